@@ -1,0 +1,26 @@
+#pragma once
+// Character-aware helpers over UTF-8 text. Widths and length limits in the program
+// count characters, never bytes. An invalid byte counts as one character.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class Utf8 {
+public:
+    // Decodes the code point at pos; sets len to the bytes it takes (1 for an invalid byte,
+    // which decodes as U+FFFD).
+    static char32_t Decodificar(std::string_view texto, size_t pos, size_t& len);
+    static void Acrescentar(std::string& destino, char32_t codigo);
+    static bool EhValido(std::string_view texto);
+
+    static size_t Comprimento(std::string_view texto);
+    // The first n characters.
+    static std::string Cortar(std::string_view texto, size_t n);
+    // Characters [inicio, inicio + n), 0-based.
+    static std::string Trecho(std::string_view texto, size_t inicio, size_t n);
+    // Cut or pad to exactly n characters.
+    static std::string AjustarDireita(std::string_view texto, size_t n, char preenchimento = ' ');
+    static std::string AjustarEsquerda(std::string_view texto, size_t n, char preenchimento = ' ');
+};
