@@ -72,6 +72,9 @@ private:
 };
 KIRU_EXCECAO(EInOutBasesError, EInOutError);
 
+// A text that does not read as the number or date it should be.
+KIRU_EXCECAO(EConvertError, EKiruExcecao);
+
 // A store document that cannot be read, written or found.
 KIRU_EXCECAO(ERepositorioXMLError, EKiruExcecao);
 

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "model/util/TIni.h"
+#include "tests/apoio/PastaTemporaria.h"
+
+namespace {
+
+class TIniTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(TIni::Holders(), 0);
+        TIni::DefinirPastaInicial(pasta.Caminho());
+    }
+    void TearDown() override { EXPECT_EQ(TIni::Holders(), 0); }
+
+    void GravarIni(const std::string& conteudo) { pasta.Gravar("KIRU2005.INI", conteudo); }
+    std::string LerIni() { return pasta.Ler("KIRU2005.INI"); }
+
+    PastaTemporaria pasta;
+};
+
+} // namespace
+
+TEST_F(TIniTest, SemArquivoValemOsPadroes)
+{
+    TIni::Referencia ini;
+    const std::string base = pasta.Caminho() + "/";
+    EXPECT_EQ(ini->GetNomeArquivo(), base + "KIRU2005.INI");
+    EXPECT_EQ(ini->GetDirAplicacao(), base);
+    EXPECT_EQ(ini->GetDirDados(), base + "Dados/");
+    EXPECT_EQ(ini->GetDirTabBases(), base + "TabelasBase/");
+    EXPECT_FALSE(ini->GetStatusExcecao());
+    EXPECT_FALSE(ini->GetMostraTelasMensagens());
+    EXPECT_FALSE(ini->GetMostraAnimacaoAbertura());
+    EXPECT_FALSE(ini->GetOrdPagamentoItem());
+    EXPECT_FALSE(ini->GetOrdBemItem());
+    EXPECT_FALSE(ini->GetOrdDividaItem());
+    EXPECT_FALSE(ini->GetOrdPorCPF());
+    EXPECT_FALSE(ini->GetOrdDescendente());
+    EXPECT_FALSE(ini->GetPendenciaAberta());
+    EXPECT_FALSE(ini->GetEfetuarLog());
+    EXPECT_EQ(ini->LerTexto("Dir", "DirDados"), "");
+}
+
+TEST_F(TIniTest, PastasSobrepostasTerminamComBarra)
+{
+    GravarIni("[dirdados]\r\nDIR=/srv/kiru/dados\r\n"
+              "[DirTabBases]\r\n  Dir = /srv/tabelas/  \r\n"
+              "[DirAplicacao]\r\nDir=/opt/kiru\r\n"
+              "[Excecao]\r\nStatus=1\r\n");
+    TIni::Referencia ini;
+    EXPECT_EQ(ini->GetDirDados(), "/srv/kiru/dados/");
+    EXPECT_EQ(ini->GetDirTabBases(), "/srv/tabelas/");
+    EXPECT_EQ(ini->GetDirAplicacao(), "/opt/kiru/");
+    EXPECT_TRUE(ini->GetStatusExcecao());
+}
+
+TEST_F(TIniTest, AplicacaoSobrepostaNaoMoveDadosNemTabelas)
+{
+    GravarIni("[DirAplicacao]\nDir=/opt/kiru\n");
+    TIni::Referencia ini;
+    EXPECT_EQ(ini->GetDirAplicacao(), "/opt/kiru/");
+    EXPECT_EQ(ini->GetDirDados(), pasta.Caminho() + "/Dados/");
+    EXPECT_EQ(ini->GetDirTabBases(), pasta.Caminho() + "/TabelasBase/");
+}
+
+TEST_F(TIniTest, LeituraDeBooleanos)
+{
+    GravarIni("; comentário\n[Preferencias]\nOrdBemItem=2\nOrdDividaItem=sim\nordporcpf=-1\n"
+              "OrdDescendente=0\nPendenciaAberta=\nEfetuarLog = 1 \nMostraTelasMensagens=1x\n"
+              "[Outra]\nMostraAnimacaoAbertura=1\n");
+    TIni::Referencia ini;
+    EXPECT_TRUE(ini->GetOrdBemItem());
+    EXPECT_FALSE(ini->GetOrdDividaItem());
+    EXPECT_TRUE(ini->GetOrdPorCPF());
+    EXPECT_FALSE(ini->GetOrdDescendente());
+    EXPECT_FALSE(ini->GetPendenciaAberta());
+    EXPECT_TRUE(ini->GetEfetuarLog());
+    EXPECT_FALSE(ini->GetMostraTelasMensagens());
+    EXPECT_FALSE(ini->GetMostraAnimacaoAbertura()); // in another section
+}
+
+TEST_F(TIniTest, PreferenciaGravadaEhVistaPorOutroHolderNaHora)
+{
+    TIni* a = TIni::Create();
+    TIni* b = TIni::Create();
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(TIni::Holders(), 2);
+    a->SetOrdPorCPF(true);
+    EXPECT_TRUE(b->GetOrdPorCPF());
+    EXPECT_EQ(LerIni(), "[Preferencias]\r\nOrdPorCPF=1\r\n");
+    a->SetOrdPorCPF(false);
+    EXPECT_FALSE(b->GetOrdPorCPF());
+    b->Free();
+    a->Free();
+}
+
+TEST_F(TIniTest, GravacaoPreservaOResto)
+{
+    GravarIni("[Excecao]\nStatus=1\n\n[PREFERENCIAS]\nOrdBemItem=1\n\n[DirDados]\nDir=/d\n");
+    TIni::Referencia ini;
+    ini->SetOrdBemItem(false);
+    ini->SetOrdDividaItem(true);
+    ini->SetMostraAnimacaoAbertura(true);
+    EXPECT_EQ(LerIni(), "[Excecao]\nStatus=1\n\n[PREFERENCIAS]\nOrdBemItem=0\nOrdDividaItem=1\n"
+                        "MostraAnimacaoAbertura=1\n\n[DirDados]\nDir=/d\n");
+    EXPECT_FALSE(ini->GetOrdBemItem());
+    EXPECT_TRUE(ini->GetOrdDividaItem());
+    EXPECT_TRUE(ini->GetMostraAnimacaoAbertura());
+}
+
+TEST_F(TIniTest, FalhaAoGravarEhIgnorada)
+{
+    TIni::Referencia ini;
+    ini->SetOrdBemItem(true);
+    ASSERT_EQ(::chmod(pasta.Caminho().c_str(), 0500), 0);
+    ini->SetOrdBemItem(false); // cannot write in the folder
+    ::chmod(pasta.Caminho().c_str(), 0700);
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(ini->GetOrdBemItem());
+    }
+}
+
+TEST_F(TIniTest, PastasSaoLidasSoNaPrimeiraCriacao)
+{
+    TIni* a = TIni::Create();
+    GravarIni("[DirDados]\nDir=/outro\n");
+    TIni* b = TIni::Create();
+    EXPECT_EQ(b->GetDirDados(), pasta.Caminho() + "/Dados/");
+    b->Free();
+    a->Free();
+    // A new instance after the last holder is gone reads the file again.
+    TIni::Referencia c;
+    EXPECT_EQ(c->GetDirDados(), "/outro/");
+}
+
+TEST_F(TIniTest, ValorEmWindows1252)
+{
+    GravarIni("[DirDados]\nDir=/srv/declara\xE7\xF5" "es\n");
+    TIni::Referencia ini;
+    EXPECT_EQ(ini->GetDirDados(), "/srv/declarações/");
+}
