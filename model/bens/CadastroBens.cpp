@@ -1,0 +1,11 @@
+#include "model/bens/CadastroBens.h"
+
+double CadastroBens::CalcularTotalAnoAnterior(const IdDeclaracaoPtr& id)
+{
+    return Somar(id, &Bem::GetValorAnoAnterior);
+}
+
+double CadastroBens::CalcularTotalAnoAtual(const IdDeclaracaoPtr& id)
+{
+    return Somar(id, &Bem::GetValorAnoAtual);
+}

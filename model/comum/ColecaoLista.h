@@ -1,0 +1,83 @@
+#pragma once
+// The collection behind every sheet iterator: navigation over a list of items (entity pointers,
+// or shared keys) that it shares with its owner. A repository hands out one collection over its
+// cached view, so callers see later insertions, deletions and re-orderings (a live view); a
+// collection built over a list nobody else holds simply owns it.
+//
+// Interface is the family's iterator interface (IIteratorLista<Item> plus, say, Localizar); the
+// operations below implement it whether or not that interface declares positional access.
+// Families add their search on top, usually with LocalizarOuLancar.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/comum/IIteratorLista.h"
+#include "model/erros/Excecoes.h"
+
+template <typename Item, typename InterfaceIterador = IIteratorLista<Item>>
+class ColecaoLista : public InterfaceIterador {
+public:
+    using Interface = InterfaceIterador;
+    using Lista = std::vector<Item>;
+
+    explicit ColecaoLista(std::shared_ptr<const Lista> lista) : lista_(std::move(lista)) {}
+    ColecaoLista(const ColecaoLista&) = delete;
+    ColecaoLista& operator=(const ColecaoLista&) = delete;
+
+    Item Primeiro() const { return Obter(0); }
+    Item Ultimo() const { return Obter(Quantidade() - 1); }
+
+    Item Proximo(const Item& item) const
+    {
+        const int i = IndiceDe(item);
+        return (i >= 0 && i + 1 < Quantidade()) ? (*lista_)[i + 1] : Item{};
+    }
+
+    Item Anterior(const Item& item) const
+    {
+        const int i = IndiceDe(item);
+        return i > 0 ? (*lista_)[i - 1] : Item{};
+    }
+
+    bool TemProximo(const Item& item) const
+    {
+        const int i = IndiceDe(item);
+        return i >= 0 && i + 1 < Quantidade();
+    }
+
+    bool TemAnterior(const Item& item) const { return IndiceDe(item) > 0; }
+
+    int Quantidade() const { return static_cast<int>(lista_->size()); }
+
+    int IndiceDe(const Item& item) const
+    {
+        for (size_t i = 0; i < lista_->size(); ++i)
+            if ((*lista_)[i] == item) return static_cast<int>(i);
+        return -1;
+    }
+
+    Item Obter(int posicao) const
+    {
+        if (posicao < 0 || posicao >= Quantidade())
+            throw EIndiceInvalido("Índice fora dos limites da lista (" + std::to_string(posicao) + ")");
+        return (*lista_)[posicao];
+    }
+
+    const Lista& Itens() const { return *lista_; }
+
+protected:
+    // The family's search: none for an empty list; otherwise the first item, from the first,
+    // that satisfies the predicate; when none does, raises Excecao with the message.
+    template <typename Excecao, typename Predicado>
+    Item LocalizarOuLancar(Predicado&& predicado, const std::string& mensagem) const
+    {
+        if (lista_->empty()) return Item{};
+        for (const Item& item : *lista_)
+            if (predicado(*item)) return item;
+        throw Excecao(mensagem);
+    }
+
+private:
+    std::shared_ptr<const Lista> lista_;
+};

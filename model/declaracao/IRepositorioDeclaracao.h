@@ -1,0 +1,28 @@
+#pragma once
+// The store's side of whole declarations and of the declaration index, used by CadastroDeclaracoes.
+
+#include <memory>
+#include <string>
+
+#include "model/declaracao/IIteratorIdDeclaracao.h"
+
+class Declaracao;
+
+class IRepositorioDeclaracao {
+public:
+    virtual ~IRepositorioDeclaracao() = default;
+
+    // Writes the declaration object and the open key into its document and updates the index.
+    virtual void Salvar(const IdDeclaracaoPtr& id) = 0;
+    // True when the declaration can be opened; afterwards no declaration is open.
+    virtual bool ExisteDeclaracao(const IdDeclaracaoPtr& id) = 0;
+    // The declaration object (owned by the store); a new declaration when it cannot be loaded.
+    virtual Declaracao* Recuperar(const IdDeclaracaoPtr& id) = 0;
+    // Fresh keys of every index entry, in index order.
+    virtual std::shared_ptr<IIteratorIdDeclaracao> RecuperarIdDeclaracoes() = 0;
+    // The first index entry with that identifier, as a fresh key; none when there is none.
+    virtual IdDeclaracaoPtr LocalizarIdDeclaracao(const std::string& identificador) = 0;
+    // Forgets the open declaration and every cache owner.
+    virtual void Reiniciar() = 0;
+    virtual void Excluir(const IdDeclaracaoPtr& id) = 0;
+};

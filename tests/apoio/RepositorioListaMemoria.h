@@ -1,0 +1,94 @@
+#pragma once
+// In-memory implementation of any list repository (IRepositorioLista), with the store's
+// observable semantics: one cache per repository holding one declaration at a time, reloaded
+// from the saved copy when another declaration is asked for; the same live iterator for every
+// retrieval; sort modes; edits, insertions and deletions reach the saved copy only on Salvar;
+// deleting, updating or saving a declaration the cache does not hold raises the store's message.
+//
+//   auto repositorio = std::make_shared<RepositorioListaMemoria<IRepositorioBem, ColecaoBens>>("Bens");
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/comum/ListaCache.h"
+#include "model/erros/Excecoes.h"
+
+template <typename IRepositorio, typename Colecao>
+class RepositorioListaMemoria : public IRepositorio {
+public:
+    using T = typename IRepositorio::Entidade;
+    using Iterador = typename IRepositorio::Iterador;
+
+    // plural names the family in the messages ("Bens").
+    explicit RepositorioListaMemoria(std::string plural) : plural_(std::move(plural)) {}
+
+    void SetIgnorarErros(bool) override {}
+    bool GetIgnorarErros() const override { return false; }
+
+    std::shared_ptr<Iterador> Recuperar(const IdDeclaracaoPtr& id, int ordem) override
+    {
+        Garantir(id);
+        cache_.AplicarOrdem(ordem);
+        return cache_.Iterador();
+    }
+
+    bool Selecionar(const IdDeclaracaoPtr&) override { return true; }
+
+    void Incluir(const IdDeclaracaoPtr& id, std::unique_ptr<T> item) override
+    {
+        Garantir(id);
+        cache_.Incluir(std::move(item));
+    }
+
+    void Excluir(const IdDeclaracaoPtr& id, T* item) override
+    {
+        Exigir(id, "Excluir");
+        cache_.Excluir(item);
+    }
+
+    void Atualizar(const IdDeclaracaoPtr& id, T*) override { Exigir(id, "Atualizar"); }
+
+    void Salvar(const IdDeclaracaoPtr& id) override
+    {
+        Exigir(id, "Salvar");
+        std::vector<T>& salvo = salvos_[id->IDDeclaracao()];
+        salvo.clear();
+        for (const auto& item : cache_.Mestre()) salvo.push_back(*item);
+    }
+
+    void Ordenar(const IdDeclaracaoPtr& id, int ordem) override
+    {
+        Garantir(id);
+        cache_.AplicarOrdem(ordem);
+    }
+
+    // What the last Salvar wrote for the declaration, in document order.
+    const std::vector<T>& Salvo(const std::string& identificador) { return salvos_[identificador]; }
+    // How many times the cache was loaded from the saved copies.
+    int Carregamentos() const { return carregamentos_; }
+
+private:
+    void Garantir(const IdDeclaracaoPtr& id)
+    {
+        if (dono_ == id->IDDeclaracao()) return;
+        std::vector<std::unique_ptr<T>> itens;
+        for (const T& item : salvos_[id->IDDeclaracao()]) itens.push_back(std::make_unique<T>(item));
+        cache_.Carregar(std::move(itens));
+        dono_ = id->IDDeclaracao();
+        ++carregamentos_;
+    }
+
+    void Exigir(const IdDeclaracaoPtr& id, const std::string& operacao) const
+    {
+        if (dono_.empty() || dono_ != id->IDDeclaracao())
+            throw ERepositorioXMLError("Repositório XML - " + operacao + " " + plural_ + " antes de Recuperar " + plural_);
+    }
+
+    std::string plural_;
+    ListaCache<T, Colecao> cache_;
+    std::string dono_;
+    std::map<std::string, std::vector<T>> salvos_;
+    int carregamentos_ = 0;
+};
