@@ -106,3 +106,22 @@ std::string Utf8::AjustarEsquerda(std::string_view texto, size_t n, char preench
         r.insert(0, n - atual, preenchimento);
     return r;
 }
+
+std::u32string Utf8::Codigos(std::string_view texto)
+{
+    std::u32string r;
+    for (size_t pos = 0; pos < texto.size();) {
+        size_t len;
+        r += Decodificar(texto, pos, len);
+        pos += len;
+    }
+    return r;
+}
+
+std::string Utf8::DeCodigos(std::u32string_view codigos)
+{
+    std::string r;
+    for (char32_t c : codigos)
+        Acrescentar(r, c);
+    return r;
+}

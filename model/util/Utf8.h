@@ -16,6 +16,9 @@ public:
     static bool EhValido(std::string_view texto);
 
     static size_t Comprimento(std::string_view texto);
+    // The text as code points and back (for work by character position).
+    static std::u32string Codigos(std::string_view texto);
+    static std::string DeCodigos(std::u32string_view codigos);
     // The first n characters.
     static std::string Cortar(std::string_view texto, size_t n);
     // Characters [inicio, inicio + n), 0-based.

@@ -47,3 +47,9 @@ TEST(Utf8, BytesInvalidosContamUmCaracterCada)
     EXPECT_EQ(Utf8::Comprimento(ruim), 4u);
     EXPECT_EQ(Utf8::Comprimento("\xE2\x82"), 2u); // truncated sequence
 }
+
+TEST(Utf8, CodigosIdaEVolta)
+{
+    EXPECT_EQ(Utf8::Codigos("aç€"), (std::u32string{U'a', U'ç', U'€'}));
+    EXPECT_EQ(Utf8::DeCodigos(U"São"), "São");
+}

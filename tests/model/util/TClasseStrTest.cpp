@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "model/erros/Excecoes.h"
+#include "model/util/TClasseStr.h"
+#include "model/util/TIni.h"
+#include "tests/apoio/PastaTemporaria.h"
+
+TEST(TClasseStr, RegraDosCentavos)
+{
+    struct Caso { double valor; double esperado; };
+    const Caso casos[] = {
+        {10.005, 10.00},  {1.23999, 1.24},    {2000.006, 2000.00}, {-1.239, -1.23},
+        {1.234999, 1.23}, {0.0, 0.0},         {1234.56, 1234.56},  {0.1 + 0.2, 0.3},
+        {99999999999.99, 99999999999.99},     {-0.019999, -0.02}, {-0.00999, -0.01},  {1.99996, 2.00}, {1.99995, 1.99},
+        {0.00005, 0.00},  {-5.0, -5.0},       {123456789.125, 123456789.12},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TClasseStr::TruncarDuasCasas(c.valor), c.esperado) << c.valor;
+    // Never a negative zero.
+    for (double v : {-0.004, -0.0, -0.00994, -0.0000001}) {
+        const double r = TClasseStr::TruncarDuasCasas(v);
+        EXPECT_EQ(r, 0.0) << v;
+        EXPECT_FALSE(std::signbit(r)) << v;
+    }
+    EXPECT_TRUE(std::isnan(TClasseStr::TruncarDuasCasas(NAN)));
+}
+
+TEST(TClasseStr, TextoParaValor)
+{
+    EXPECT_EQ(TClasseStr::ConverterTextoEmValor("R$ 1.234,56", ','), 1234.56);
+    EXPECT_EQ(TClasseStr::ConverterTextoEmValor("-12.5", '.'), -12.5);
+    EXPECT_EQ(TClasseStr::ConverterTextoEmValor("1.234,56", '.'), 1.23456);
+    EXPECT_EQ(TClasseStr::ConverterTextoEmValor("", ','), 0.0);
+    EXPECT_EQ(TClasseStr::ConverterTextoEmValor("abc", ','), 0.0);
+    EXPECT_EQ(TClasseStr::ConverterTextoEmValor("1-2", ','), 0.0);
+
+    EXPECT_TRUE(TClasseStr::EhValorMonetarioValido("99999999999,99"));
+    EXPECT_TRUE(TClasseStr::EhValorMonetarioValido("-9999999999,9"));
+    EXPECT_FALSE(TClasseStr::EhValorMonetarioValido("-99999999999"));
+    EXPECT_FALSE(TClasseStr::EhValorMonetarioValido("100000000000"));
+    EXPECT_FALSE(TClasseStr::EhValorMonetarioValido("1,234"));
+    EXPECT_TRUE(TClasseStr::EhValorMonetarioValido("-0,5"));
+    EXPECT_THROW(TClasseStr::EhValorMonetarioValido("1.234,00"), EConvertError);
+    EXPECT_THROW(TClasseStr::EhValorMonetarioValido(""), EConvertError);
+}
+
+TEST(TClasseStr, Textos)
+{
+    EXPECT_EQ(TClasseStr::RemoverEspacos(" a b  c "), "abc");
+    EXPECT_EQ(TClasseStr::NormalizarEspacos("\t  RUA   DAS  FLORES \r\n"), "RUA DAS FLORES");
+    EXPECT_EQ(TClasseStr::RemoverCaractere("1.234.567", '.'), "1234567");
+    EXPECT_EQ(TClasseStr::RemoverMascara("111.444.777-35"), "11144477735");
+    EXPECT_EQ(TClasseStr::RemoverMascara("11.222.333/0001-81_"), "11222333000181");
+    EXPECT_EQ(TClasseStr::PontuarCpfCnpj("11144477735"), "111.444.777-35");
+    EXPECT_EQ(TClasseStr::PontuarCpfCnpj("11222333000181"), "11.222.333/0001-81");
+    EXPECT_EQ(TClasseStr::PontuarCpfCnpj("123"), "123");
+
+    EXPECT_TRUE(TClasseStr::SomenteCaracteresValidos("", ',', '.'));
+    EXPECT_TRUE(TClasseStr::SomenteCaracteresValidos("-1.234,5", ',', '.'));
+    EXPECT_FALSE(TClasseStr::SomenteCaracteresValidos("1 234", ',', '.'));
+    EXPECT_EQ(TClasseStr::ManterCaracteresValidos("R$ -1.234,5", ',', ','), "-1234,5");
+
+    struct Caso { const char* texto; int largura; const char* esperado; };
+    const Caso zeros[] = {
+        {"-5", 4, "-005"}, {"12345", 3, "123"}, {"7", 3, "007"}, {"a1b2", 4, "0012"}, {"12-3", 5, "-1203"},
+        {"", 2, "00"},
+    };
+    for (const auto& c : zeros)
+        EXPECT_EQ(TClasseStr::PreencherComZeros(c.texto, c.largura, ' ', ' '), c.esperado) << c.texto;
+
+    EXPECT_EQ(TClasseStr::ContarCampos("UFs,2,20", ','), 3);
+    EXPECT_EQ(TClasseStr::ContarCampos(",UFs,2,20", ','), 3);
+    EXPECT_EQ(TClasseStr::ContarCampos("", ','), 0);
+    EXPECT_EQ(TClasseStr::ObterCampo("UFs,2,20", ',', 1), "UFs");
+    EXPECT_EQ(TClasseStr::ObterCampo("UFs,2,20", ',', 2), "2");
+    EXPECT_EQ(TClasseStr::ObterCampo("UFs,2,20", ',', 3), "20");
+    EXPECT_EQ(TClasseStr::ObterCampo("UFs,2,20", ',', 4), "");
+    EXPECT_EQ(TClasseStr::ObterCampo("", ',', 1), "");
+    EXPECT_EQ(TClasseStr::ObterCampo("a,,c", ',', 2), "");
+
+    EXPECT_EQ(TClasseStr::SomarBytes("AB\xFF", 10), 10 + 65 + 66 + 255);
+    EXPECT_THROW(TClasseStr::SomarBytes("\x01", INT32_MAX), EKiruExcecao);
+    char destino[4] = {};
+    TClasseStr::CopiarBytes(destino, "abc", 3);
+    EXPECT_STREQ(destino, "abc");
+
+    EXPECT_EQ(TClasseStr::FormatarTituloEleitoral("0"), "");
+    EXPECT_EQ(TClasseStr::FormatarTituloEleitoral(" 123 "), "0000000000123");
+    EXPECT_EQ(TClasseStr::FormatarTituloEleitoral(""), "");
+    EXPECT_EQ(TClasseStr::FormatarTituloEleitoral("1234567890123"), "1234567890123");
+}
+
+TEST(TClasseStr, NormalizarData)
+{
+    struct Caso { const char* texto; const char* esperado; };
+    const Caso casos[] = {
+        {"__/__/____", "__/__/____"}, {"01/02/04__", "01/02/2004"}, {"01/02/05__", "01/02/1905"},
+        {"01/02/00__", "01/02/2000"}, {"29/02/96__", "29/02/1996"}, {"31/12/2004", "31/12/2004"},
+        {"01/01/0999", "01/01/0999"}, {"15/03/1975", "15/03/1975"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TClasseStr::NormalizarData(c.texto), c.esperado) << c.texto;
+    for (const char* ruim : {"31/02/2004", "29/02/05__", "__/__/2004", "1_/__/____", "ab/cd/efgh"}) {
+        try {
+            TClasseStr::NormalizarData(ruim);
+            ADD_FAILURE() << ruim;
+        } catch (const EDataInvalida& e) {
+            EXPECT_STREQ(e.what(), "Data inválida") << ruim;
+        }
+    }
+}
+
+TEST(TClasseStr, SimNao)
+{
+    EXPECT_EQ(TClasseStr::ConverterSimNaoParaTexto(1), "S");
+    EXPECT_EQ(TClasseStr::ConverterSimNaoParaTexto(0), "N");
+    EXPECT_EQ(TClasseStr::ConverterSimNaoParaTexto(255), " ");
+    struct Caso { const char* texto; int esperado; };
+    const Caso casos[] = {{"v", 1}, {"S", 1}, {"s", 1}, {"N", 0}, {"f", 0}, {"Sim", 255}, {"", 255}, {" ", 255}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TClasseStr::ConverterTextoParaSimNao(c.texto), c.esperado) << c.texto;
+    EXPECT_EQ(TClasseStr::ConverterIndiceParaSimNao(0), 1);
+    EXPECT_EQ(TClasseStr::ConverterIndiceParaSimNao(1), 0);
+    EXPECT_EQ(TClasseStr::ConverterIndiceParaSimNao(-1), 255);
+    EXPECT_EQ(TClasseStr::ConverterSimNaoParaIndice(1), 0);
+    EXPECT_EQ(TClasseStr::ConverterSimNaoParaIndice(0), 1);
+    EXPECT_EQ(TClasseStr::ConverterSimNaoParaIndice(255), -1);
+}
+
+TEST(TClasseStr, MovimentoNaGrade)
+{
+    // Editable area: columns 1..3, rows 2..4.
+    const auto prox = [](int c, int l) { return TClasseStr::ProximaCelulaLinha(c, l, 3, 4, 1, 2); };
+    const auto ant = [](int c, int l) { return TClasseStr::CelulaAnteriorLinha(c, l, 3, 4, 1, 2); };
+    const auto desce = [](int c, int l) { return TClasseStr::ProximaCelulaColuna(c, l, 3, 4, 1, 2); };
+    const auto sobe = [](int c, int l) { return TClasseStr::CelulaAnteriorColuna(c, l, 3, 4, 1, 2); };
+    EXPECT_EQ(prox(1, 2), (CelulaGrade{2, 2}));
+    EXPECT_EQ(prox(3, 2), (CelulaGrade{1, 3}));
+    EXPECT_EQ(prox(3, 4), (CelulaGrade{1, 2}));
+    EXPECT_EQ(ant(2, 3), (CelulaGrade{1, 3}));
+    EXPECT_EQ(ant(1, 3), (CelulaGrade{3, 2}));
+    EXPECT_EQ(ant(1, 2), (CelulaGrade{3, 4}));
+    EXPECT_EQ(desce(1, 2), (CelulaGrade{1, 3}));
+    EXPECT_EQ(desce(1, 4), (CelulaGrade{2, 2}));
+    EXPECT_EQ(desce(3, 4), (CelulaGrade{1, 2}));
+    EXPECT_EQ(sobe(2, 3), (CelulaGrade{2, 2}));
+    EXPECT_EQ(sobe(2, 2), (CelulaGrade{1, 4}));
+    EXPECT_EQ(sobe(1, 2), (CelulaGrade{3, 4}));
+}
+
+namespace {
+
+class LogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TIni::DefinirPastaInicial(pasta.Caminho());
+        pasta.Gravar("KIRU2005.INI", "[Preferencias]\r\nEfetuarLog=1\r\n");
+        TClasseStr::Inicializar();
+    }
+    void TearDown() override
+    {
+        TClasseStr::Finalizar();
+        EXPECT_EQ(TIni::Holders(), 0);
+    }
+    // Lines without their date and time.
+    static std::vector<std::string> Linhas(const std::string& log)
+    {
+        std::vector<std::string> r;
+        size_t inicio = 0;
+        for (size_t fim; (fim = log.find("\r\n", inicio)) != std::string::npos; inicio = fim + 2) {
+            const std::string linha = log.substr(inicio, fim - inicio);
+            r.push_back(linha.size() >= 19 ? linha.substr(19) : linha);
+        }
+        EXPECT_EQ(inicio, log.size()) << "última linha sem CR LF";
+        return r;
+    }
+
+    PastaTemporaria pasta;
+};
+
+} // namespace
+
+TEST_F(LogTest, CriaAcrescentaELinhaVazia)
+{
+    TClasseStr::GravarLog("primeira");
+    TClasseStr::GravarLog("");
+    TClasseStr::GravarLog("terceira");
+    EXPECT_EQ(Linhas(pasta.Ler("KIRU.TXT")),
+              (std::vector<std::string>{", Arquivo de log CRIADO", "", ", primeira", "", ", terceira"}));
+}
+
+TEST_F(LogTest, ZeraAcimaDeUmMilhaoDeBytes)
+{
+    pasta.Gravar("KIRU.TXT", std::string(1000000, 'x'));
+    TClasseStr::GravarLog("cabe");
+    const std::string log = pasta.Ler("KIRU.TXT");
+    EXPECT_EQ(log.size(), 1000000u + 19 + 8);
+    EXPECT_EQ(log.substr(1000000 + 19), ", cabe\r\n");
+
+    pasta.Gravar("KIRU.TXT", std::string(1000001, 'x'));
+    TClasseStr::GravarLog("depois");
+    EXPECT_EQ(Linhas(pasta.Ler("KIRU.TXT")),
+              (std::vector<std::string>{", Arquivo de log ZERADO", "", ", depois"}));
+}
+
+TEST_F(LogTest, DesligadoNaoEscreve)
+{
+    pasta.Gravar("KIRU2005.INI", "[Preferencias]\r\nEfetuarLog=0\r\n");
+    TClasseStr::GravarLog("nada");
+    EXPECT_FALSE(std::ifstream(pasta.Arquivo("KIRU.TXT")).good());
+}
+
+TEST_F(LogTest, FalhaESilenciosa)
+{
+    // The log's name is taken by a folder: nothing can be written, nothing is raised.
+    std::filesystem::create_directory(pasta.Arquivo("KIRU.TXT"));
+    EXPECT_NO_THROW(TClasseStr::GravarLog("perdida"));
+}
