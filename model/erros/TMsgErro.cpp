@@ -199,16 +199,6 @@ std::optional<std::string> Formatar(const std::string& formato, const Argumentos
     return saida;
 }
 
-std::string Aparar(const std::string& t)
-{
-    size_t inicio = 0, fim = t.size();
-    while (inicio < fim && static_cast<unsigned char>(t[inicio]) <= ' ')
-        ++inicio;
-    while (fim > inicio && static_cast<unsigned char>(t[fim - 1]) <= ' ')
-        --fim;
-    return t.substr(inicio, fim - inicio);
-}
-
 } // namespace
 
 std::shared_ptr<IApresentadorMensagens> TMsgErro::DefinirApresentador(
@@ -223,7 +213,7 @@ std::string TMsgErro::FmtMsgErr(const std::string& formato, const ArgumentosMsg&
     std::string texto = formato;
     for (size_t pos; (pos = texto.find("%l")) != std::string::npos;)
         texto.replace(pos, 2, "\r");
-    texto = Aparar(texto);
+    texto = std::string(Utf8::Aparar(texto));
     if (!argumentos.empty()) {
         const auto formatado = Formatar(texto, argumentos);
         if (!formatado)

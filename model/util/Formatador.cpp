@@ -40,11 +40,6 @@ char Dobrar(char32_t codigo)
     return 0;
 }
 
-void InserirAntes(std::u32string& texto, size_t posicao, char32_t c)
-{
-    texto.insert(std::min(posicao - 1, texto.size()), 1, c);
-}
-
 } // namespace
 
 std::string Formatador::FormatarCpfCnpj(const std::string& texto)
@@ -65,10 +60,10 @@ std::string Formatador::FormatarCpf(const std::string& texto)
 std::string Formatador::FormatarCnpj(const std::string& texto)
 {
     std::u32string t = Utf8::Codigos(TClasseStr::RemoverMascara(texto));
-    InserirAntes(t, 13, U'-');
-    InserirAntes(t, 9, U'/');
-    InserirAntes(t, 6, U'.');
-    InserirAntes(t, 3, U'.');
+    Utf8::InserirAntes(t, 13, U'-');
+    Utf8::InserirAntes(t, 9, U'/');
+    Utf8::InserirAntes(t, 6, U'.');
+    Utf8::InserirAntes(t, 3, U'.');
     return Utf8::DeCodigos(t);
 }
 

@@ -16,22 +16,6 @@ namespace {
 
 bool EhDigito(char c) { return c >= '0' && c <= '9'; }
 
-std::string Aparar(const std::string& t)
-{
-    size_t inicio = 0, fim = t.size();
-    while (inicio < fim && static_cast<unsigned char>(t[inicio]) <= ' ')
-        ++inicio;
-    while (fim > inicio && static_cast<unsigned char>(t[fim - 1]) <= ' ')
-        --fim;
-    return t.substr(inicio, fim - inicio);
-}
-
-// Inserts c before the 1-based character position (at the end when past it).
-void InserirAntes(std::u32string& texto, size_t posicao, char32_t c)
-{
-    texto.insert(std::min(posicao - 1, texto.size()), 1, c);
-}
-
 TIni* iniDoLog = nullptr;
 
 } // namespace
@@ -86,7 +70,7 @@ std::string TClasseStr::RemoverEspacos(const std::string& texto)
 std::string TClasseStr::NormalizarEspacos(const std::string& texto)
 {
     std::string r;
-    for (char c : Aparar(texto))
+    for (char c : Utf8::Aparar(texto))
         if (c != ' ' || r.empty() || r.back() != ' ')
             r += c;
     return r;
@@ -114,14 +98,14 @@ std::string TClasseStr::PontuarCpfCnpj(const std::string& texto)
 {
     std::u32string t = Utf8::Codigos(texto);
     if (t.size() == 11) {
-        InserirAntes(t, 10, U'-');
-        InserirAntes(t, 7, U'.');
-        InserirAntes(t, 4, U'.');
+        Utf8::InserirAntes(t, 10, U'-');
+        Utf8::InserirAntes(t, 7, U'.');
+        Utf8::InserirAntes(t, 4, U'.');
     } else if (t.size() == 14) {
-        InserirAntes(t, 13, U'-');
-        InserirAntes(t, 9, U'/');
-        InserirAntes(t, 6, U'.');
-        InserirAntes(t, 3, U'.');
+        Utf8::InserirAntes(t, 13, U'-');
+        Utf8::InserirAntes(t, 9, U'/');
+        Utf8::InserirAntes(t, 6, U'.');
+        Utf8::InserirAntes(t, 3, U'.');
     } else {
         return texto;
     }
@@ -203,7 +187,7 @@ void TClasseStr::CopiarBytes(void* destino, const void* origem, size_t quantidad
 
 std::string TClasseStr::FormatarTituloEleitoral(const std::string& texto)
 {
-    std::string r = Aparar(texto);
+    std::string r(Utf8::Aparar(texto));
     const size_t n = Utf8::Comprimento(r);
     if (n < 13)
         r.insert(0, 13 - n, '0');

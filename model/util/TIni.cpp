@@ -19,15 +19,6 @@ std::unique_ptr<TIni> instancia;
 int holders = 0;
 std::optional<std::string> pastaInicial;
 
-std::string_view Aparar(std::string_view t)
-{
-    while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ')
-        t.remove_suffix(1);
-    return t;
-}
-
 bool IguaisSemCaixa(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -86,24 +77,24 @@ struct ArquivoIni {
     // The name of a section header line, or nothing.
     static std::optional<std::string_view> Secao(std::string_view linha)
     {
-        linha = Aparar(linha);
+        linha = Utf8::Aparar(linha);
         if (linha.empty() || linha.front() != '[')
             return std::nullopt;
         const size_t fecha = linha.find(']');
-        return Aparar(linha.substr(1, fecha == std::string_view::npos ? std::string_view::npos : fecha - 1));
+        return Utf8::Aparar(linha.substr(1, fecha == std::string_view::npos ? std::string_view::npos : fecha - 1));
     }
 
     // Key and value of a "key=value" line.
     static bool Par(std::string_view linha, std::string_view& chave, std::string_view& valor)
     {
-        const std::string_view t = Aparar(linha);
+        const std::string_view t = Utf8::Aparar(linha);
         if (t.empty() || t.front() == ';')
             return false;
         const size_t igual = t.find('=');
         if (igual == std::string_view::npos)
             return false;
-        chave = Aparar(t.substr(0, igual));
-        valor = Aparar(t.substr(igual + 1));
+        chave = Utf8::Aparar(t.substr(0, igual));
+        valor = Utf8::Aparar(t.substr(igual + 1));
         return true;
     }
 

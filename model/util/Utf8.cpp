@@ -125,3 +125,17 @@ std::string Utf8::DeCodigos(std::u32string_view codigos)
         Acrescentar(r, c);
     return r;
 }
+
+std::string_view Utf8::Aparar(std::string_view t)
+{
+    while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ')
+        t.remove_suffix(1);
+    return t;
+}
+
+void Utf8::InserirAntes(std::u32string& texto, size_t posicao, char32_t c)
+{
+    texto.insert(posicao == 0 || posicao - 1 > texto.size() ? texto.size() : posicao - 1, 1, c);
+}
