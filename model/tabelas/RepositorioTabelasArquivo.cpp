@@ -1,0 +1,300 @@
+#include "model/tabelas/RepositorioTabelasArquivo.h"
+
+#include "model/erros/Excecoes.h"
+#include "model/tabelas/Cep.h"
+#include "model/tabelas/ColecaoCEP.h"
+#include "model/tabelas/ColecaoElementosTabela.h"
+#include "model/tabelas/ColecaoRepresentacao.h"
+#include "model/tabelas/ElementoTabela.h"
+#include "model/tabelas/ElementoTabelaComposite.h"
+#include "model/tabelas/OcupacaoPrincipalNivel2.h"
+#include "model/tabelas/Representacao.h"
+#include "model/util/Cp1252.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr char kControle1 = 0x10;
+constexpr char kControle2 = 0x0C;
+
+bool EhLinhaControle(std::string_view linha)
+{
+    return linha.size() >= 2 && linha[0] == kControle1 && linha[1] == kControle2;
+}
+
+// Calls f for every line. A line ends at CR, LF or CR LF; nothing after the last line end
+// counts as a line.
+template <class F>
+void ParaCadaLinha(std::string_view conteudo, F&& f)
+{
+    const char* const dados = conteudo.data();
+    const size_t tamanho = conteudo.size();
+    size_t inicio = 0;
+    while (inicio < tamanho) {
+        const void* lf = std::memchr(dados + inicio, '\n', tamanho - inicio);
+        size_t fim = lf ? static_cast<size_t>(static_cast<const char*>(lf) - dados) : tamanho;
+        if (const void* cr = std::memchr(dados + inicio, '\r', fim - inicio))
+            fim = static_cast<size_t>(static_cast<const char*>(cr) - dados);
+        f(conteudo.substr(inicio, fim - inicio));
+        inicio = fim + 1;
+        if (fim < tamanho && dados[fim] == '\r' && inicio < tamanho && dados[inicio] == '\n')
+            ++inicio;
+    }
+}
+
+uint64_t SomaBytes(std::string_view linha)
+{
+    uint64_t soma = 0;
+    for (unsigned char c : linha)
+        soma += c;
+    return soma;
+}
+
+std::string Texto(std::string_view linha, const std::vector<int>& deslocamentos, int campo)
+{
+    return Cp1252::ParaUtf8(TDefRepositorios::LerCampo(linha, deslocamentos, campo));
+}
+
+} // namespace
+
+struct RepositorioTabelasArquivo::ArvoreOcupacoes {
+    std::vector<ElementoTabelaComposite> grupos;
+    ListaElementosTabela lista;
+};
+
+RepositorioTabelasArquivo::RepositorioTabelasArquivo(std::string pastaTabelas)
+    : pastaTabelas_(std::move(pastaTabelas))
+{
+    for (int t = 0; t < TDefRepositorios::QuantidadeTabelas; ++t)
+        tamanhoLinha_[t] = MontarDeslocamentos(TDefRepositorios::GetDefinicao(t), deslocamentos_[t]);
+}
+
+RepositorioTabelasArquivo::~RepositorioTabelasArquivo() = default;
+
+int RepositorioTabelasArquivo::MontarDeslocamentos(std::string_view definicao, std::vector<int>& deslocamentos)
+{
+    deslocamentos.assign(1, 0);
+    int deslocamento = 0;
+    const int campos = TDefRepositorios::GetNumeroCampos(definicao);
+    for (int campo = 2; campo <= campos; ++campo) {
+        deslocamentos.push_back(deslocamento);
+        deslocamento += TDefRepositorios::GetTamanhoCampo(definicao, campo);
+    }
+    deslocamentos.push_back(deslocamento);
+    return deslocamento + 1;
+}
+
+bool RepositorioTabelasArquivo::ConferirSoma(std::string_view conteudo)
+{
+    uint64_t soma = 0;
+    bool temLinha = false;
+    std::string_view ultima;
+    ParaCadaLinha(conteudo, [&](std::string_view linha) {
+        temLinha = true;
+        ultima = linha;
+        if (!EhLinhaControle(linha))
+            soma += SomaBytes(linha);
+    });
+    // The sum is kept in 32-bit signed arithmetic: a sum that does not fit fails.
+    if (!temLinha || !EhLinhaControle(ultima) || soma > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+        return false;
+    char esperado[16];
+    std::snprintf(esperado, sizeof esperado, "%010u", static_cast<unsigned>(soma));
+    return ultima.substr(2) == esperado;
+}
+
+bool RepositorioTabelasArquivo::LerArquivo(const std::string& caminho, std::string& conteudo)
+{
+    conteudo.clear();
+    std::FILE* arquivo = std::fopen(caminho.c_str(), "rb");
+    if (!arquivo)
+        return false;
+    char bloco[65536];
+    size_t lidos;
+    while ((lidos = std::fread(bloco, 1, sizeof bloco, arquivo)) > 0)
+        conteudo.append(bloco, lidos);
+    const bool ok = !std::ferror(arquivo);
+    std::fclose(arquivo);
+    return ok;
+}
+
+std::string RepositorioTabelasArquivo::CaminhoTabela(int tabela) const
+{
+    return pastaTabelas_ + TDefRepositorios::GetNomeRepositorio(TDefRepositorios::GetDefinicao(tabela)) + ".txt";
+}
+
+bool RepositorioTabelasArquivo::ObterConteudo(int tabela, std::string& conteudo)
+{
+    return LerArquivo(CaminhoTabela(tabela), conteudo);
+}
+
+// Loads a table on its first request. A failed load raises and is not kept, so the next
+// request reads the file again; with the ignore-errors flag on, whatever was read is kept.
+template <class Linha, class Montar>
+std::shared_ptr<RepositorioTabelasArquivo::Tabela<Linha>>
+RepositorioTabelasArquivo::Carregar(int tabela, std::shared_ptr<Tabela<Linha>>& cache, Montar montar)
+{
+    if (cache)
+        return cache;
+    auto nova = std::make_shared<Tabela<Linha>>();
+    std::string conteudo;
+    const bool lido = ObterConteudo(tabela, conteudo);
+    const bool valido = lido && ConferirSoma(conteudo);
+    if (!valido && !ignorarErros_)
+        throw EInOutBasesError("Erro de checksum ao ler o arquivo " + CaminhoTabela(tabela) + ".");
+
+    const std::vector<int>& deslocamentos = deslocamentos_[tabela];
+    nova->linhas.reserve(conteudo.size() / static_cast<size_t>(tamanhoLinha_[tabela]) + 1);
+    ParaCadaLinha(conteudo, [&](std::string_view linha) {
+        if (!EhLinhaControle(linha))
+            nova->linhas.push_back(montar(linha, deslocamentos));
+    });
+    nova->lista.reserve(nova->linhas.size());
+    for (const Linha& linha : nova->linhas)
+        nova->lista.push_back(&linha);
+    cache = nova;
+    return nova;
+}
+
+std::shared_ptr<RepositorioTabelasArquivo::Tabela<ElementoTabela>>
+RepositorioTabelasArquivo::CarregarElementos(int tabela)
+{
+    if (tabela == TDefRepositorios::TipoLogradouros) {
+        // The street type is both the code and the description; the second field is not read.
+        return Carregar(tabela, elementos_[tabela], [](std::string_view linha, const std::vector<int>& d) {
+            std::string tipo = Texto(linha, d, 2);
+            return ElementoTabela(tipo, tipo);
+        });
+    }
+    return Carregar(tabela, elementos_[tabela], [](std::string_view linha, const std::vector<int>& d) {
+        return ElementoTabela(Texto(linha, d, 2), Texto(linha, d, 3));
+    });
+}
+
+std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarElementos(int tabela)
+{
+    auto carregada = CarregarElementos(tabela);
+    return std::make_shared<ColecaoElementosTabela>(
+        std::shared_ptr<const ListaElementosTabela>(carregada, &carregada->lista));
+}
+
+std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarOcupacaoPrincipal()
+{
+    if (!arvore_) {
+        auto grupos = CarregarElementos(TDefRepositorios::OcupPrincipal1);
+        auto ocupacoes = Carregar(TDefRepositorios::OcupPrincipal2, ocupacoes_,
+                                  [](std::string_view linha, const std::vector<int>& d) {
+                                      OcupacaoPrincipalNivel2 o;
+                                      o.SetCodigoGrupo(Texto(linha, d, 2));
+                                      o.SetCodigo(Texto(linha, d, 3));
+                                      o.SetDescricao(Texto(linha, d, 4));
+                                      return o;
+                                  });
+        auto arvore = std::make_shared<ArvoreOcupacoes>();
+        arvore->grupos.reserve(grupos->linhas.size());
+        for (const ElementoTabela& grupo : grupos->linhas) {
+            // Each group's children live with the group's iterator.
+            auto filhos = std::make_shared<Tabela<ElementoTabela>>();
+            for (const OcupacaoPrincipalNivel2& o : ocupacoes->linhas)
+                if (o.GetCodigoGrupo() == grupo.GetCodigo())
+                    filhos->linhas.emplace_back(o.GetCodigo(), o.GetDescricao());
+            for (const ElementoTabela& filho : filhos->linhas)
+                filhos->lista.push_back(&filho);
+            arvore->grupos.emplace_back(grupo.GetCodigo(), grupo.GetDescricao(),
+                                        std::make_shared<ColecaoElementosTabela>(
+                                            std::shared_ptr<const ListaElementosTabela>(filhos, &filhos->lista)));
+        }
+        for (const ElementoTabelaComposite& grupo : arvore->grupos)
+            arvore->lista.push_back(&grupo);
+        arvore_ = arvore;
+    }
+    for (ElementoTabelaComposite& grupo : arvore_->grupos)
+        grupo.GetFilhos().SetPosicao(0);
+    return std::make_shared<ColecaoElementosTabela>(
+        std::shared_ptr<const ListaElementosTabela>(arvore_, &arvore_->lista));
+}
+
+std::shared_ptr<IIteratorRepresentacao> RepositorioTabelasArquivo::RecuperarRepresentacoes()
+{
+    auto carregada = Carregar(TDefRepositorios::Representacoes, representacoes_,
+                              [](std::string_view linha, const std::vector<int>& d) {
+                                  Representacao r;
+                                  r.SetCodigo(Texto(linha, d, 2));
+                                  r.SetCidade(Texto(linha, d, 3));
+                                  r.SetPais(Texto(linha, d, 4));
+                                  r.SetRepresentacao(Texto(linha, d, 5));
+                                  return r;
+                              });
+    return std::make_shared<ColecaoRepresentacao>(
+        std::shared_ptr<const ListaRepresentacoes>(carregada, &carregada->lista));
+}
+
+std::shared_ptr<IIteratorCEP> RepositorioTabelasArquivo::RecuperarCeps()
+{
+    auto carregada = Carregar(TDefRepositorios::Ceps, ceps_, [](std::string_view linha, const std::vector<int>& d) {
+        Cep c;
+        c.SetCodigoMunicipio(Texto(linha, d, 2));
+        c.SetCepInicial(Texto(linha, d, 3));
+        c.SetCepFinal(Texto(linha, d, 4));
+        return c;
+    });
+    return std::make_shared<ColecaoCEP>(std::shared_ptr<const ListaCeps>(carregada, &carregada->lista));
+}
+
+std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarNaturezaOcupacao()
+{
+    return RecuperarElementos(TDefRepositorios::NaturezaOcupacao);
+}
+std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarUFs()
+{
+    return RecuperarElementos(TDefRepositorios::UFs);
+}
+std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarMunicipios()
+{
+    return RecuperarElementos(TDefRepositorios::Municipios);
+}
+std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarPaises()
+{
+    return RecuperarElementos(TDefRepositorios::Paises);
+}
+std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarTipoLogradouros()
+{
+    return RecuperarElementos(TDefRepositorios::TipoLogradouros);
+}
+std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarDependencias()
+{
+    return RecuperarElementos(TDefRepositorios::Dependencias);
+}
+std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarTipoBens()
+{
+    return RecuperarElementos(TDefRepositorios::TipoBens);
+}
+std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarTipoBensAR()
+{
+    return RecuperarElementos(TDefRepositorios::TipoBensAR);
+}
+std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarTipoDivida()
+{
+    return RecuperarElementos(TDefRepositorios::TipoDivida);
+}
+std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarTipoPagamentos()
+{
+    return RecuperarElementos(TDefRepositorios::TipoPagamentos);
+}
+std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarTipoAtividadesRurais()
+{
+    return RecuperarElementos(TDefRepositorios::TipoAtividadesRurais);
+}
+std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarCondicoesExploracao()
+{
+    return RecuperarElementos(TDefRepositorios::CondicoesExploracao);
+}
+std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarBancos()
+{
+    return RecuperarElementos(TDefRepositorios::Bancos);
+}
