@@ -1,0 +1,51 @@
+// Text readers and shapers over arbitrary input: numbers, dates, names, e-mail, the
+// declaration-file normalisation and message shaping.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "model/erros/Excecoes.h"
+#include "model/erros/TMsgErro.h"
+#include "model/util/Datas.h"
+#include "model/util/Formatador.h"
+#include "model/util/Numeros.h"
+#include "model/util/TClasseStr.h"
+#include "model/util/Utf8.h"
+#include "model/util/Validador.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
+{
+    const std::string texto(reinterpret_cast<const char*>(dados), tamanho);
+
+    double valor = 0;
+    if (Numeros::Ler(texto, valor)) {
+        Numeros::Formatar(valor, 2, true, 13);
+        TClasseStr::TruncarDuasCasas(valor);
+    }
+    long long inteiro = 0;
+    Numeros::LerInteiro(texto, inteiro);
+    TClasseStr::ConverterTextoEmValor(texto, ',');
+    Formatador::DesformatarValor(texto);
+
+    double data = 0;
+    if (Datas::LerTexto(texto, data))
+        Datas::ParaTexto(data);
+    try { TClasseStr::NormalizarData(texto); } catch (const EDataInvalida&) {}
+    try { Validador::ValidarData(texto); } catch (const EInvalido&) {}
+    try { Validador::ValidarNome(texto); } catch (const EInvalido&) {}
+    try { Validador::ValidarEmail(texto); } catch (const EInvalido&) {}
+    try { Validador::ValidarNI(texto); } catch (const EInvalido&) {}
+    try { Validador::ValidarTituloEleitoral(texto); } catch (const EInvalido&) {}
+
+    if (Utf8::Comprimento(Formatador::NormalizarTexto(texto)) != Utf8::Comprimento(texto))
+        std::abort();
+    Formatador::LimparCaracteresInvalidos(texto);
+    Formatador::FormatarCpfCnpj(texto);
+    TClasseStr::NormalizarEspacos(texto);
+
+    TMsgErro::FmtMsgErr(texto, {1, 2.5, "x"});
+    TMsgErro::FmtMsgErr(texto);
+    TMsgErro::FmtMsgErr("Texto: %s", {texto});
+    return 0;
+}
