@@ -1,0 +1,45 @@
+#include "shell/controls/TTratadorExcecoes.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+TTratadorExcecoes::Tratador& Atual()
+{
+    static TTratadorExcecoes::Tratador tratador;
+    return tratador;
+}
+
+} // namespace
+
+TTratadorExcecoes::Tratador TTratadorExcecoes::Instalar(Tratador tratador)
+{
+    Tratador anterior = std::move(Atual());
+    Atual() = std::move(tratador);
+    return anterior;
+}
+
+void TTratadorExcecoes::Tratar(const std::exception& e) noexcept
+{
+    try {
+        if (Atual()) {
+            Atual()(e);
+            return;
+        }
+    } catch (...) {
+        // The handler itself failed: fall through to the plain report.
+    }
+    std::fprintf(stderr, "%s\n", e.what());
+}
+
+void TTratadorExcecoes::Executar(const std::function<void()>& acao) noexcept
+{
+    try {
+        acao();
+    } catch (const std::exception& e) {
+        Tratar(e);
+    } catch (...) {
+        Tratar(std::runtime_error("Erro desconhecido"));
+    }
+}
