@@ -1,5 +1,6 @@
 #include "shell/controls/TCalculadora.h"
 
+#include "model/util/Numeros.h"
 #include "shell/controls/TFormatoNumerico.h"
 
 #include <cfloat>
@@ -50,10 +51,10 @@ void TCalculadora::MostrarResultado()
 
 void TCalculadora::MostrarValor(bool digitando)
 {
-    const std::string fixo = TFormatoNumerico::Fixo(valor_, 9, 18);
-    const size_t ponto = fixo.find('.');
+    const std::string fixo = Numeros::Formatar(std::fabs(valor_), 9, false, 18);
+    const size_t ponto = fixo.find(',');
     const std::string inteiros = fixo.substr(0, ponto);
-    if (inteiros.size() >= 11) {
+    if (inteiros.size() >= 11 || fixo.find('E') != std::string::npos) {
         visor_ = VisorErro;
         visorNegativo_ = false;
         novaEntrada_ = true;

@@ -1,26 +1,12 @@
 #include "shell/controls/TFormatoNumerico.h"
 
+#include "model/util/Numeros.h"
+
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace {
-
-// Significant digits of |valor| and the power of ten of the first one.
-void DigitosSignificativos(long double valor, int significativos, std::string& digitos, int& expoente)
-{
-    char buf[128];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific,
-                           significativos - 1);
-    std::string s(buf, r.ptr);
-    const size_t e = s.find('e');
-    expoente = std::atoi(s.c_str() + e + 1);
-    digitos.clear();
-    for (size_t i = 0; i < e; ++i)
-        if (s[i] != '.')
-            digitos += s[i];
-}
 
 // Splits a section into prefix, number placeholders and suffix.
 struct Secao {
@@ -88,10 +74,18 @@ std::vector<std::string> Secoes(const std::string& padrao)
     return r;
 }
 
+// |valor| with the given decimals, no grouping; scientific beyond 15 integer digits.
+std::string Fixo(long double valor, int casas)
+{
+    return Numeros::Formatar(std::fabs(valor), casas, false, 15);
+}
+
 std::string AplicarSecao(const Secao& sec, long double valorAbs)
 {
-    const std::string fixo = TFormatoNumerico::Fixo(valorAbs, sec.maxDecimais);
-    const size_t p = fixo.find('.');
+    const std::string fixo = Fixo(valorAbs, sec.maxDecimais);
+    if (fixo.find('E') != std::string::npos)
+        return sec.prefixo + fixo + sec.sufixo;
+    const size_t p = fixo.find(',');
     std::string inteiros = fixo.substr(0, p);
     std::string decimais = p == std::string::npos ? "" : fixo.substr(p + 1);
     while (static_cast<int>(decimais.size()) > sec.minDecimais && !decimais.empty() && decimais.back() == '0')
@@ -120,38 +114,6 @@ bool SoZeros(const std::string& s)
 
 } // namespace
 
-std::string TFormatoNumerico::Fixo(long double valor, int casas, int significativos)
-{
-    const long double abs = std::fabs(valor);
-    if (abs == 0)
-        return casas > 0 ? "0." + std::string(static_cast<size_t>(casas), '0') : "0";
-    std::string digitos;
-    int expoente = 0;
-    DigitosSignificativos(abs, significativos, digitos, expoente);
-    // Place the digits: digit k has the power expoente - k.
-    const int primeiro = std::max(expoente, 0); // highest power written
-    std::string texto; // powers primeiro .. -casas, no point
-    for (int pot = primeiro; pot >= -casas; --pot) {
-        const int k = expoente - pot;
-        texto += (k >= 0 && k < static_cast<int>(digitos.size())) ? digitos[static_cast<size_t>(k)] : '0';
-    }
-    // Round half away from zero on the first dropped digit.
-    const int k = expoente + casas + 1;
-    const bool subir = k >= 0 && k < static_cast<int>(digitos.size()) && digitos[static_cast<size_t>(k)] >= '5';
-    if (subir) {
-        int i = static_cast<int>(texto.size()) - 1;
-        while (i >= 0 && texto[static_cast<size_t>(i)] == '9')
-            texto[static_cast<size_t>(i--)] = '0';
-        if (i < 0)
-            texto.insert(0, "1");
-        else
-            ++texto[static_cast<size_t>(i)];
-    }
-    if (casas > 0)
-        texto.insert(texto.size() - static_cast<size_t>(casas), ".");
-    return texto;
-}
-
 std::string TFormatoNumerico::Formatar(const std::string& padrao, long double valor)
 {
     if (padrao.empty())
@@ -170,76 +132,23 @@ std::string TFormatoNumerico::Formatar(const std::string& padrao, long double va
 
 std::string TFormatoNumerico::FormatarGeral(long double valor)
 {
-    if (valor == 0)
-        return "0";
-    std::string digitos;
-    int expoente = 0;
-    DigitosSignificativos(valor, 15, digitos, expoente);
-    while (digitos.size() > 1 && digitos.back() == '0')
-        digitos.pop_back();
-    std::string r = valor < 0 ? "-" : "";
-    if (expoente >= 15 || expoente < -5) {
-        r += digitos.substr(0, 1);
-        if (digitos.size() > 1)
-            r += "," + digitos.substr(1);
-        return r + "E" + std::to_string(expoente);
-    }
-    if (expoente < 0)
-        return r + "0," + std::string(static_cast<size_t>(-expoente - 1), '0') + digitos;
-    const size_t inteiros = static_cast<size_t>(expoente) + 1;
-    if (digitos.size() <= inteiros)
-        return r + digitos + std::string(inteiros - digitos.size(), '0');
-    return r + digitos.substr(0, inteiros) + "," + digitos.substr(inteiros);
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, 15);
+    const std::string texto(buf, r.ptr);
+    const size_t e = texto.find('e');
+    std::string mantissa = texto.substr(0, e);
+    for (char& c : mantissa)
+        if (c == '.')
+            c = ',';
+    if (e == std::string::npos)
+        return mantissa;
+    return mantissa + "E" + std::to_string(std::stoi(texto.substr(e + 1)));
 }
 
 bool TFormatoNumerico::Converter(const std::string& texto, long double& valor)
 {
-    size_t ini = 0;
-    size_t fim = texto.size();
-    while (ini < fim && texto[ini] == ' ')
-        ++ini;
-    while (fim > ini && texto[fim - 1] == ' ')
-        --fim;
-    std::string s;
-    size_t i = ini;
-    if (i < fim && (texto[i] == '+' || texto[i] == '-')) {
-        if (texto[i] == '-')
-            s += '-';
-        ++i;
-    }
-    int digitosMantissa = 0;
-    while (i < fim && texto[i] >= '0' && texto[i] <= '9') {
-        s += texto[i++];
-        ++digitosMantissa;
-    }
-    if (i < fim && texto[i] == ',') {
-        s += '.';
-        ++i;
-        while (i < fim && texto[i] >= '0' && texto[i] <= '9') {
-            s += texto[i++];
-            ++digitosMantissa;
-        }
-    }
-    if (digitosMantissa == 0)
-        return false;
-    if (i < fim && (texto[i] == 'e' || texto[i] == 'E')) {
-        s += 'e';
-        ++i;
-        if (i < fim && (texto[i] == '+' || texto[i] == '-'))
-            s += texto[i++];
-        int digitosExpoente = 0;
-        while (i < fim && texto[i] >= '0' && texto[i] <= '9') {
-            s += texto[i++];
-            ++digitosExpoente;
-        }
-        if (digitosExpoente == 0)
-            return false;
-    }
-    if (i != fim)
-        return false;
     long double v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v))
+    if (!Numeros::Ler(texto, v) || !std::isfinite(v))
         return false;
     valor = v;
     return true;
@@ -247,12 +156,14 @@ bool TFormatoNumerico::Converter(const std::string& texto, long double& valor)
 
 long double TFormatoNumerico::Cortar(long double valor, int casas)
 {
-    std::string texto = Fixo(valor, casas + 2, 17);
+    std::string texto = Numeros::Formatar(std::fabs(valor), casas + 2, false, 17);
+    if (texto.find('E') != std::string::npos)
+        return valor;
     texto.resize(texto.size() - 2);
     if (casas == 0)
-        texto.pop_back(); // the point
+        texto.pop_back(); // the separator
     long double v = 0;
-    std::from_chars(texto.data(), texto.data() + texto.size(), v);
+    Numeros::Ler(texto, v);
     if (v == 0)
         return 0;
     return valor < 0 ? -v : v;

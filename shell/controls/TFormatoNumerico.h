@@ -1,7 +1,7 @@
 #pragma once
-// Number text of the program's controls, always in the Brazilian form ("," decimals,
-// "." thousands) whatever the process locale: conversions go through std::to_chars and
-// std::from_chars, which never look at the locale.
+// Display patterns of the program's numeric controls, always in the Brazilian form
+// ("," decimals, "." thousands) whatever the process locale; the digits come from the
+// model's locale-free Numeros.
 
 #include <string>
 
@@ -17,15 +17,11 @@ public:
     // Shortest general rendering with up to 15 significant digits: 1234,5; 0,1; 1E20.
     static std::string FormatarGeral(long double valor);
 
-    // Reads a plain number text: optional sign, digits, optional "," and decimals, optional
-    // exponent ("1,5E3"). Blanks around are ignored. False when it is not such a number.
+    // Reads a plain number text (Numeros::Ler): optional sign, digits, optional "," and
+    // decimals, optional exponent ("1,5E3"). False when it is not such a number.
     static bool Converter(const std::string& texto, long double& valor);
 
     // Rounds at casas + 2 decimals, then cuts (toward zero) at casas decimals: the cents
     // rule for any number of decimals (1,234999 with 2 gives 1,23; 1,23999 gives 1,24).
     static long double Cortar(long double valor, int casas);
-
-    // |valor| in fixed notation with the given decimals, "." as the point, no grouping,
-    // rounded half away from zero after rounding to `significativos` digits.
-    static std::string Fixo(long double valor, int casas, int significativos = 15);
 };
