@@ -1,5 +1,8 @@
 #include "shell/controls/TTratadorExcecoes.h"
 
+#include "model/erros/Excecoes.h"
+#include "model/erros/TMsgErro.h"
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -23,10 +26,13 @@ TTratadorExcecoes::Tratador TTratadorExcecoes::Instalar(Tratador tratador)
 void TTratadorExcecoes::Tratar(const std::exception& e) noexcept
 {
     try {
-        if (Atual()) {
+        if (Atual())
             Atual()(e);
-            return;
-        }
+        else if (dynamic_cast<const EAvisoKiru*>(&e))
+            TMsgErro::MostrarAviso(e.what());
+        else
+            TMsgErro::MostrarErro(e.what());
+        return;
     } catch (...) {
         // The handler itself failed: fall through to the plain report.
     }

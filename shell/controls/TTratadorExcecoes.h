@@ -1,7 +1,8 @@
 #pragma once
 // The one guard through which every Qt slot and event handler that can throw runs: no
 // exception crosses Qt's event loop. The main window installs the application-wide
-// handler; until then the message goes to standard error.
+// handler; until then a warning (EAvisoKiru) shows in a warning box and anything else in
+// an error box, through TMsgErro.
 
 #include <exception>
 #include <functional>
