@@ -10,6 +10,7 @@
 #include "model/tabelas/OcupacaoPrincipalNivel2.h"
 #include "model/tabelas/Representacao.h"
 #include "model/util/Cp1252.h"
+#include "model/util/TArqTools.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -67,8 +68,13 @@ struct RepositorioTabelasArquivo::ArvoreOcupacoes {
     ListaElementosTabela lista;
 };
 
+RepositorioTabelasArquivo::RepositorioTabelasArquivo() : RepositorioTabelasArquivo(std::string())
+{
+    pastaDoIni_ = true;
+}
+
 RepositorioTabelasArquivo::RepositorioTabelasArquivo(std::string pastaTabelas)
-    : pastaTabelas_(std::move(pastaTabelas))
+    : pastaDoIni_(false), pastaTabelas_(std::move(pastaTabelas))
 {
     for (int t = 0; t < TDefRepositorios::QuantidadeTabelas; ++t)
         tamanhoLinha_[t] = MontarDeslocamentos(TDefRepositorios::GetDefinicao(t), deslocamentos_[t]);
@@ -125,6 +131,8 @@ bool RepositorioTabelasArquivo::LerArquivo(const std::string& caminho, std::stri
 
 std::string RepositorioTabelasArquivo::CaminhoTabela(int tabela) const
 {
+    if (pastaDoIni_)
+        return TArqTools::ObterCaminhoTabela(tabela);
     return pastaTabelas_ + TDefRepositorios::GetNomeRepositorio(TDefRepositorios::GetDefinicao(tabela)) + ".txt";
 }
 

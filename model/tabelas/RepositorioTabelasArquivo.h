@@ -18,6 +18,8 @@ class Representacao;
 
 class RepositorioTabelasArquivo : public IRepositorioTabelas {
 public:
+    // The tables of the settings' tables folder (TArqTools::ObterCaminhoTabela).
+    RepositorioTabelasArquivo();
     // The tables of the given folder, which ends with a path separator.
     explicit RepositorioTabelasArquivo(std::string pastaTabelas);
     ~RepositorioTabelasArquivo() override;
@@ -76,6 +78,7 @@ private:
     std::shared_ptr<IIteratorTabela> RecuperarElementos(int tabela);
 
     bool ignorarErros_ = false;
+    bool pastaDoIni_;
     std::string pastaTabelas_;
     std::vector<int> deslocamentos_[TDefRepositorios::QuantidadeTabelas];
     int tamanhoLinha_[TDefRepositorios::QuantidadeTabelas] = {};

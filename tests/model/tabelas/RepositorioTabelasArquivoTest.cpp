@@ -4,15 +4,15 @@
 #include "model/tabelas/ElementoTabelaComposite.h"
 #include "model/tabelas/Representacao.h"
 #include "model/tabelas/RepositorioTabelasArquivo.h"
+#include "model/util/TArqTools.h"
+#include "model/util/TIni.h"
+#include "tests/apoio/PastaTemporaria.h"
 #include "tests/model/tabelas/ArquivoTabela.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-
-#include <stdlib.h>
 
 namespace {
 
@@ -285,14 +285,10 @@ TEST(RepositorioTabelasArquivo, SomaQueNaoCabeEm32BitsFalha)
 
 TEST(RepositorioTabelasArquivo, LeOArquivoDaPastaDeTabelas)
 {
-    std::string modelo = (std::filesystem::temp_directory_path() / "kiru_tabelas_XXXXXX").string();
-    ASSERT_NE(mkdtemp(modelo.data()), nullptr);
-    const std::filesystem::path pasta = modelo;
-    {
-        std::ofstream(pasta / "Paises.txt", std::ios::binary) << ArquivoTabela({Campos({{"105", 3}, {"Brasil", 42}})});
-    }
-    RepositorioTabelasArquivo repositorio(pasta.string() + "/");
-    EXPECT_EQ(repositorio.CaminhoTabela(T::Paises), pasta.string() + "/Paises.txt");
+    PastaTemporaria pasta;
+    pasta.Gravar("Paises.txt", ArquivoTabela({Campos({{"105", 3}, {"Brasil", 42}})}));
+    RepositorioTabelasArquivo repositorio(pasta.Caminho() + "/");
+    EXPECT_EQ(repositorio.CaminhoTabela(T::Paises), pasta.Arquivo("Paises.txt"));
     auto paises = repositorio.RecuperarPaises();
     ASSERT_EQ(paises->Quantidade(), 1);
     EXPECT_EQ(paises->Proximo()->GetDescricao(), "Brasil");
@@ -300,11 +296,30 @@ TEST(RepositorioTabelasArquivo, LeOArquivoDaPastaDeTabelas)
         repositorio.RecuperarUFs();
         ADD_FAILURE() << "UFs.txt does not exist";
     } catch (const EInOutBasesError& e) {
-        EXPECT_EQ(std::string(e.what()), "Erro de checksum ao ler o arquivo " + pasta.string() + "/UFs.txt.");
+        EXPECT_EQ(std::string(e.what()), "Erro de checksum ao ler o arquivo " + pasta.Arquivo("UFs.txt") + ".");
     }
-    std::filesystem::create_directory(pasta / "Bancos.txt"); // a folder, not a file
+    std::filesystem::create_directory(pasta.Arquivo("Bancos.txt")); // a folder, not a file
     EXPECT_THROW(repositorio.RecuperarBancos(), EInOutBasesError);
-    std::filesystem::remove_all(pasta);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RepositorioTabelasArquivo, SemPastaUsaAPastaDeTabelasDasConfiguracoes)
+{
+    ASSERT_EQ(TIni::Holders(), 0);
+    PastaTemporaria pasta;
+    TIni::DefinirPastaInicial(pasta.Caminho());
+    pasta.Gravar("KIRU2005.INI", "[DirTabBases]\r\nDir=" + pasta.Arquivo("tabelas") + "\r\n");
+    std::filesystem::create_directory(pasta.Arquivo("tabelas"));
+    pasta.Gravar("tabelas/UFs.txt", ArquivoTabela({Campos({{"DF", 2}, {"Distrito Federal", 20}})}));
+
+    RepositorioTabelasArquivo repositorio;
+    EXPECT_EQ(TArqTools::ObterCaminhoTabela(TDefRepositorios::UFs), pasta.Arquivo("tabelas/UFs.txt"));
+    EXPECT_EQ(repositorio.CaminhoTabela(TDefRepositorios::Ceps), pasta.Arquivo("tabelas/Ceps.txt"));
+    EXPECT_EQ(repositorio.RecuperarUFs()->Proximo()->GetDescricao(), "Distrito Federal");
+    EXPECT_EQ(TIni::Holders(), 0);
 }
 
 } // namespace
