@@ -1,8 +1,66 @@
 #include "model/bens/Bem.h"
 
-#include "model/erros/Excecoes.h"
+#include <cstdio>
+
+#include "model/comum/Conversao.h"
+#include "model/tabelas/CadastroTabelas.h"
+#include "model/tabelas/ElementoTabela.h"
+#include "model/util/Validador.h"
+
+namespace {
+
+void VerificarNaTabela(const std::string& codigo, std::shared_ptr<IIteratorTabela> (CadastroTabelas::*tabela)())
+{
+    CadastroTabelas& tabelas = CadastroTabelas::ObterInstancia();
+    tabelas.VerificarElemento(ElementoTabela(codigo, ""), *(tabelas.*tabela)());
+}
+
+// Value checks of the pending-item sweep: a value too long, with more than two decimals or
+// negative is an error with the validator's message.
+void VerificarValor(double valor)
+{
+    ConverterErro<EValorMonetarioInvalido>([&] { Validador::ValidarValorMonetarioPositivo(valor); });
+}
+
+}  // namespace
+
+void Bem::ValidarCodigo(const std::string& codigo)
+{
+    ConverterErroTabela("Código de bem/direito em branco ou inválido",
+                        [&] { VerificarNaTabela(codigo, &CadastroTabelas::RecuperarTipoBens); });
+}
 
 void Bem::ValidarDiscriminacao(const std::string& discriminacao)
 {
     if (discriminacao.empty()) throw EErroKiru("Discriminação do bem não pode ser omitida");
+}
+
+void Bem::ValidarCodigoPais(int codigoPais)
+{
+    char codigo[16];
+    std::snprintf(codigo, sizeof codigo, "%03d", codigoPais);
+    ConverterErroTabela("Código de pais inválido", [&] { VerificarNaTabela(codigo, &CadastroTabelas::RecuperarPaises); });
+}
+
+void Bem::VerificarPendencias(ListaPendencias& lista, int32_t item) const
+{
+    const bool exterior = GetLocalizacao() == 1;
+
+    VerificarCampo(lista, Ficha, "Tipo do Bem ou Direito", item, [&] {
+        ValidarCodigo(GetCodigo());
+        if ((exterior && GetCodigo() == "61") || (GetLocalizacao() == 0 && GetCodigo() == "62"))
+            throw EErroKiru("Código do bem incompatível com a localização");
+    });
+    if (exterior) {
+        VerificarCampo(lista, Ficha, "Código do país onde se localiza o bem", item, [&] {
+            if (GetCodigoPais() == 0) throw EErroKiru("Falta informar o país de localização do bem");
+            ValidarCodigoPais(GetCodigoPais());
+        });
+    }
+    VerificarCampo(lista, Ficha, "Descricao do bem ou direito", item, [&] { ValidarDiscriminacao(GetDiscriminacao()); });
+    if (GetValorAnoAnterior() == 0 && GetValorAnoAtual() == 0)
+        lista.push_back(Pendencia::CreateComMensagem(false, Ficha, "Valor do Bem ou Direito no ano anterior",
+                                                     "Valor do bem  não informado", item));
+    VerificarCampo(lista, Ficha, "Valor do Bem ou Direito no ano anterior", item, [&] { VerificarValor(GetValorAnoAnterior()); });
+    VerificarCampo(lista, Ficha, "Valor do Bem ou Direito no ano atual", item, [&] { VerificarValor(GetValorAnoAtual()); });
 }

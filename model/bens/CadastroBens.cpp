@@ -9,3 +9,8 @@ double CadastroBens::CalcularTotalAnoAtual(const IdDeclaracaoPtr& id)
 {
     return Somar(id, &Bem::GetValorAnoAtual);
 }
+
+void CadastroBens::VerificarPendencias(const IdDeclaracaoPtr& id, ListaPendencias& lista)
+{
+    VerificarPendenciasItens(id, lista);
+}

@@ -1,7 +1,10 @@
 #include "model/declaracao/IdDeclaracao.h"
 
-#include "model/erros/Excecoes.h"
+#include "model/comum/Conversao.h"
+#include "model/util/Formatador.h"
+#include "model/util/TClasseStr.h"
 #include "model/util/Utf8.h"
+#include "model/util/Validador.h"
 
 bool IdDeclaracao::EhIdentificadorValido(const std::string& identificador)
 {
@@ -16,4 +19,24 @@ void IdDeclaracao::ValidarIdentificador(const std::string& identificador)
     if (!EhIdentificadorValido(identificador))
         throw EErroKiru("Identificador de declaração inválido: \"" + Utf8::Cortar(identificador, 40) +
                         "\". O identificador deve ter onze dígitos.");
+}
+
+void IdDeclaracao::SetCPF(const std::string& cpf)
+{
+    CPF_ = Utf8::Cortar(TClasseStr::RemoverMascara(cpf), 11);
+}
+
+std::string IdDeclaracao::GetCPFFormatado() const
+{
+    return Utf8::Comprimento(CPF_) == 11 ? Formatador::FormatarCpf(CPF_) : CPF_;
+}
+
+void IdDeclaracao::ValidarNome(const std::string& nome)
+{
+    ConverterErro<ENomeInvalido>([&] { Validador::ValidarNome(nome); });
+}
+
+void IdDeclaracao::ValidarCPF(const std::string& cpf)
+{
+    ConverterErro<ECpfInvalido>([&] { Validador::ValidarCPF(cpf); });
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "model/declaracao/ColecaoIdDeclaracoes.h"
 #include "model/declaracao/ControladorDeclaracao.h"
 #include "tests/apoio/RepositorioDeclaracaoMemoria.h"
@@ -75,4 +77,40 @@ TEST(IdDeclaracao, ControladorEncaminhaAoRepositorio)
     EXPECT_TRUE(controlador.ExisteDeclaracao(id));
     controlador.ExcluirDeclaracao(id);
     EXPECT_EQ(controlador.RecuperarIdDeclaracoes()->Quantidade(), 0);
+}
+
+TEST(IdDeclaracao, CPFSemMascaraComOnzeCaracteres)
+{
+    IdDeclaracao id;
+    id.SetCPF("111.444.777-35");
+    EXPECT_EQ(id.GetCPF(), "11144477735");
+    EXPECT_EQ(id.GetCPFFormatado(), "111.444.777-35");
+    id.SetCPF("111.444.777-3599");
+    EXPECT_EQ(id.GetCPF(), "11144477735");
+    id.SetCPF("1114447773");
+    EXPECT_EQ(id.GetCPFFormatado(), "1114447773");
+}
+
+TEST(IdDeclaracao, ValidacoesViramErroKiru)
+{
+    EXPECT_NO_THROW(IdDeclaracao::ValidarCPF("11144477735"));
+    EXPECT_NO_THROW(IdDeclaracao::ValidarNome("FULANO DE TAL"));
+    const struct {
+        std::function<void()> validacao;
+        const char* mensagem;
+    } casos[] = {
+        {[] { IdDeclaracao::ValidarCPF("11144477736"); }, "Número de inscrição no CPF inválido"},
+        {[] { IdDeclaracao::ValidarCPF(" "); }, "Número de inscrição no CPF em branco"},
+        {[] { IdDeclaracao::ValidarNome("FULANO"); }, "Nome tem menos de 2 partes"},
+        {[] { IdDeclaracao::ValidarNome("ESPÓLIO DE FULANO"); },
+         "Na declaração de espólio, deve ser informado o nome do contribuinte, sem a palavra ESPÓLIO"},
+    };
+    for (const auto& caso : casos) {
+        try {
+            caso.validacao();
+            ADD_FAILURE() << caso.mensagem;
+        } catch (const EErroKiru& e) {
+            EXPECT_STREQ(e.what(), caso.mensagem);
+        }
+    }
 }

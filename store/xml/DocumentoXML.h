@@ -1,0 +1,35 @@
+#pragma once
+// One XML document of the store (a declaration's DEC, GC or VC document, or the index), over
+// pugixml. A document is active once it was loaded or created; loading a file that fails
+// leaves it empty and inactive. Saving writes the whole text (EscritorXML) to a temporary file
+// in the same folder and renames it over the old file, so a failed save leaves the old file
+// intact. Elements are found by name only (NoXML); the namespace is declared once, as the
+// default namespace of the root.
+
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+class DocumentoXML {
+public:
+    // The namespace of every document of the store.
+    static constexpr const char* Namespace = "http://www.receita.fazenda.gov.br/declaracao";
+
+    // Replaces the content by an empty root element carrying the namespace declaration.
+    void Novo(const std::string& nomeRaiz);
+    // Raises EErroCargaXML; the document is then empty and inactive.
+    void Carregar(const std::string& caminho);
+    void CarregarTexto(std::string_view texto);
+    // Raises ERepositorioXMLError when the file cannot be written; the old file stays.
+    void Salvar(const std::string& caminho) const;
+    std::string Texto() const;
+
+    void Esvaziar();
+    bool Ativo() const { return ativo_; }
+    pugi::xml_node Raiz() const { return documento_.document_element(); }
+
+private:
+    pugi::xml_document documento_;
+    bool ativo_ = false;
+};

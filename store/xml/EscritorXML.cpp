@@ -1,0 +1,64 @@
+#include "store/xml/EscritorXML.h"
+
+namespace {
+
+void EscreverNo(const pugi::xml_node& no, int nivel, bool indentar, std::string& saida)
+{
+    const std::string recuo = indentar ? std::string(static_cast<size_t>(nivel) * 2, ' ') : std::string();
+    switch (no.type()) {
+    case pugi::node_element: {
+        saida += recuo + "<" + no.name();
+        for (const pugi::xml_attribute& atributo : no.attributes())
+            saida += std::string(" ") + atributo.name() + "=\"" + EscritorXML::Escapar(atributo.value(), true) + "\"";
+        if (!no.first_child()) {
+            saida += "/>";
+        } else {
+            // An element holding text keeps its content exactly as it is, without added blanks.
+            const bool filhosIndentados = indentar && !no.find_child([](const pugi::xml_node& f) {
+                return f.type() == pugi::node_pcdata || f.type() == pugi::node_cdata;
+            });
+            saida += ">";
+            if (filhosIndentados) saida += "\n";
+            for (const pugi::xml_node& filho : no.children()) EscreverNo(filho, nivel + 1, filhosIndentados, saida);
+            saida += (filhosIndentados ? recuo : std::string()) + "</" + no.name() + ">";
+        }
+        break;
+    }
+    case pugi::node_pcdata:
+    case pugi::node_cdata:
+        saida += EscritorXML::Escapar(no.value(), false);
+        return;
+    case pugi::node_comment:
+        saida += recuo + "<!--" + no.value() + "-->";
+        break;
+    default:
+        return;  // declarations, doctypes and processing instructions are not kept
+    }
+    if (indentar) saida += "\n";
+}
+
+}  // namespace
+
+std::string EscritorXML::Escapar(const std::string& texto, bool atributo)
+{
+    std::string saida;
+    saida.reserve(texto.size());
+    for (char c : texto) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        const bool especial = c == '&' || c == '<' || c == '>' || (atributo && (c == '"' || c == '\''));
+        const bool controle = u < 0x20 && (atributo || (c != '\n' && c != '\t'));
+        if (especial || controle)
+            saida += "&#" + std::to_string(u) + ";";
+        else
+            saida += c;
+    }
+    return saida;
+}
+
+std::string EscritorXML::Escrever(const pugi::xml_document& documento)
+{
+    std::string saida = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    for (const pugi::xml_node& no : documento.children())
+        if (no.type() == pugi::node_element) EscreverNo(no, 0, true, saida);
+    return saida;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The text of the store's documents: UTF-8 without byte-order mark, beginning with
+// <?xml version="1.0" encoding="UTF-8"?>, one element per line indented by two blanks,
+// attributes in the order they were added. Inside attribute values the characters " & ' < >
+// are written as the numeric references &#34; &#38; &#39; &#60; &#62;, and control characters
+// (tab and line breaks included) as &#N;, so every value reads back exactly.
+
+#include <string>
+
+#include <pugixml.hpp>
+
+class EscritorXML {
+public:
+    static std::string Escrever(const pugi::xml_document& documento);
+    // An attribute value or text with the references above.
+    static std::string Escapar(const std::string& texto, bool atributo);
+};

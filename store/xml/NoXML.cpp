@@ -1,0 +1,60 @@
+#include "store/xml/NoXML.h"
+
+#include <cstring>
+
+bool NoXML::TemNome(const pugi::xml_node& no, const std::string& nome)
+{
+    if (no.type() != pugi::node_element) return false;
+    const char* completo = no.name();
+    const char* doisPontos = std::strrchr(completo, ':');
+    return nome == (doisPontos ? doisPontos + 1 : completo);
+}
+
+pugi::xml_node NoXML::Filho(const pugi::xml_node& pai, const std::string& nome)
+{
+    for (const pugi::xml_node& filho : pai.children())
+        if (TemNome(filho, nome)) return filho;
+    return pugi::xml_node();
+}
+
+std::vector<pugi::xml_node> NoXML::Filhos(const pugi::xml_node& pai, const std::string& nome)
+{
+    std::vector<pugi::xml_node> filhos;
+    for (const pugi::xml_node& filho : pai.children())
+        if (TemNome(filho, nome)) filhos.push_back(filho);
+    return filhos;
+}
+
+std::vector<pugi::xml_node> NoXML::Elementos(const pugi::xml_node& pai)
+{
+    std::vector<pugi::xml_node> filhos;
+    for (const pugi::xml_node& filho : pai.children())
+        if (filho.type() == pugi::node_element) filhos.push_back(filho);
+    return filhos;
+}
+
+std::string NoXML::Atributo(const pugi::xml_node& no, const std::string& nome)
+{
+    return no.attribute(nome.c_str()).value();
+}
+
+void NoXML::DefinirAtributo(pugi::xml_node no, const std::string& nome, const std::string& valor)
+{
+    pugi::xml_attribute atributo = no.attribute(nome.c_str());
+    if (!atributo) atributo = no.append_attribute(nome.c_str());
+    atributo.set_value(valor.c_str());
+}
+
+pugi::xml_node NoXML::CriarApos(pugi::xml_node pai, const std::string& nome, const std::string& ancora)
+{
+    const pugi::xml_node referencia = Filho(pai, ancora);
+    return referencia ? pai.insert_child_after(nome.c_str(), referencia) : pai.append_child(nome.c_str());
+}
+
+pugi::xml_node NoXML::Substituir(pugi::xml_node antigo)
+{
+    pugi::xml_node pai = antigo.parent();
+    const pugi::xml_node novo = pai.insert_child_before(antigo.name(), antigo);
+    pai.remove_child(antigo);
+    return novo;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Element helpers of the store's mappers. Elements are found by their local name (a prefix, if
+// a document has one, is ignored) and never by namespace; a missing attribute reads as "".
+// pugixml keeps attributes and children in the order they are added, which is the order the
+// documents are written in.
+
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+class NoXML {
+public:
+    static bool TemNome(const pugi::xml_node& no, const std::string& nome);
+    // The first child element with that name; an empty node when there is none.
+    static pugi::xml_node Filho(const pugi::xml_node& pai, const std::string& nome);
+    // The child elements with that name, in document order.
+    static std::vector<pugi::xml_node> Filhos(const pugi::xml_node& pai, const std::string& nome);
+    // Every child element, in document order.
+    static std::vector<pugi::xml_node> Elementos(const pugi::xml_node& pai);
+
+    static std::string Atributo(const pugi::xml_node& no, const std::string& nome);
+    // Sets the attribute, appending it after the others when it is new.
+    static void DefinirAtributo(pugi::xml_node no, const std::string& nome, const std::string& valor);
+
+    // A new empty element placed right after the first child named `ancora`, or appended at the
+    // end when there is none.
+    static pugi::xml_node CriarApos(pugi::xml_node pai, const std::string& nome, const std::string& ancora);
+    // A new empty element with the old one's name, in its place; the old one is removed.
+    static pugi::xml_node Substituir(pugi::xml_node antigo);
+};

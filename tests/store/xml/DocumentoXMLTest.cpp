@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+#include "store/xml/DocumentoXML.h"
+#include "store/xml/EErroCargaXML.h"
+#include "store/xml/NoXML.h"
+#include "tests/apoio/PastaTemporaria.h"
+
+namespace {
+
+const std::string kValorDificil = "a\"b&c'd<e>f\tg\nh\ri ÇÃO ª";
+
+DocumentoXML Exemplo()
+{
+    DocumentoXML documento;
+    documento.Novo("Declaracoes");
+    pugi::xml_node entrada = documento.Raiz().append_child("IdDeclaracao");
+    NoXML::DefinirAtributo(entrada, "Nome", kValorDificil);
+    NoXML::DefinirAtributo(entrada, "CPF", "1");
+    NoXML::DefinirAtributo(entrada, "Nome", "troca o valor, não a ordem");
+    documento.Raiz().append_child("Vazio");
+    return documento;
+}
+
+}  // namespace
+
+TEST(DocumentoXML, TextoDoDocumento)
+{
+    DocumentoXML documento = Exemplo();
+    NoXML::DefinirAtributo(NoXML::Filho(documento.Raiz(), "Vazio"), "Texto", kValorDificil);
+    EXPECT_EQ(documento.Texto(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<Declaracoes xmlns=\"http://www.receita.fazenda.gov.br/declaracao\">\n"
+              "  <IdDeclaracao Nome=\"troca o valor, não a ordem\" CPF=\"1\"/>\n"
+              "  <Vazio Texto=\"a&#34;b&#38;c&#39;d&#60;e&#62;f&#9;g&#10;h&#13;i ÇÃO ª\"/>\n"
+              "</Declaracoes>\n");
+}
+
+TEST(DocumentoXML, ValoresVoltamIguais)
+{
+    DocumentoXML documento = Exemplo();
+    NoXML::DefinirAtributo(NoXML::Filho(documento.Raiz(), "Vazio"), "Texto", kValorDificil);
+    DocumentoXML relido;
+    relido.CarregarTexto(documento.Texto());
+    EXPECT_TRUE(relido.Ativo());
+    EXPECT_EQ(NoXML::Atributo(NoXML::Filho(relido.Raiz(), "Vazio"), "Texto"), kValorDificil);
+    EXPECT_EQ(NoXML::Atributo(NoXML::Filho(relido.Raiz(), "Vazio"), "Falta"), "");
+    EXPECT_EQ(relido.Texto(), documento.Texto());
+}
+
+TEST(DocumentoXML, ElementosPeloNomeSemPrefixo)
+{
+    DocumentoXML documento;
+    documento.CarregarTexto("<d:Raiz xmlns:d='x'><d:Bens><d:Bem Codigo='11'/><Outro/><Bem Codigo='12'/></d:Bens></d:Raiz>");
+    const pugi::xml_node bens = NoXML::Filho(documento.Raiz(), "Bens");
+    ASSERT_TRUE(bens);
+    const auto itens = NoXML::Filhos(bens, "Bem");
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_EQ(NoXML::Atributo(itens[1], "Codigo"), "12");
+    EXPECT_FALSE(NoXML::Filho(documento.Raiz(), "Dividas"));
+}
+
+TEST(DocumentoXML, CriarAposESubstituir)
+{
+    DocumentoXML documento;
+    documento.CarregarTexto("<R><Pagamentos/><Dividas/></R>");
+    NoXML::CriarApos(documento.Raiz(), "Bens", "Pagamentos");
+    NoXML::CriarApos(documento.Raiz(), "Inventariante", "NaoHa");
+    NoXML::DefinirAtributo(NoXML::Substituir(NoXML::Filho(documento.Raiz(), "Dividas")), "A", "1");
+    std::vector<std::string> nomes;
+    for (const auto& no : NoXML::Elementos(documento.Raiz())) nomes.push_back(no.name());
+    EXPECT_EQ(nomes, (std::vector<std::string>{"Pagamentos", "Bens", "Dividas", "Inventariante"}));
+    EXPECT_EQ(NoXML::Atributo(NoXML::Filho(documento.Raiz(), "Dividas"), "A"), "1");
+}
+
+TEST(DocumentoXML, ErroDeSintaxeDizLinhaEColuna)
+{
+    const struct {
+        const char* texto;
+        int linha;
+        int coluna;
+    } casos[] = {
+        {"<a>\n  <b x=1/>\n</a>", 2, 8},
+        {"<a>\n<ção>\n</a>", 3, 3},
+        {"", 1, 1},
+    };
+    for (const auto& caso : casos) {
+        DocumentoXML documento;
+        documento.Novo("R");
+        try {
+            documento.CarregarTexto(caso.texto);
+            ADD_FAILURE() << caso.texto;
+        } catch (const EErroCargaXML& e) {
+            EXPECT_TRUE(e.EhErroSintaxe());
+            EXPECT_EQ(e.Linha(), caso.linha) << caso.texto;
+            EXPECT_EQ(e.Coluna(), caso.coluna) << caso.texto;
+        }
+        EXPECT_FALSE(documento.Ativo());
+    }
+}
+
+TEST(DocumentoXML, ArquivoAusente)
+{
+    PastaTemporaria pasta;
+    DocumentoXML documento;
+    try {
+        documento.Carregar(pasta.Arquivo("nada.xml"));
+        FAIL();
+    } catch (const EErroCargaXML& e) {
+        EXPECT_FALSE(e.EhErroSintaxe());
+    }
+    EXPECT_FALSE(documento.Ativo());
+}
+
+TEST(DocumentoXML, GravacaoQueFalhaDeixaOArquivoAntigo)
+{
+    PastaTemporaria pasta;
+    const std::string caminho = pasta.Arquivo("declaracoes.xml");
+    pasta.Gravar("declaracoes.xml", "antigo");
+    DocumentoXML documento = Exemplo();
+
+    // A file size limit makes the write of the new content fail part-way.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit anterior{};
+    getrlimit(RLIMIT_FSIZE, &anterior);
+    rlimit limite = anterior;
+    limite.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &limite);
+    EXPECT_THROW(documento.Salvar(caminho), ERepositorioXMLError);
+    setrlimit(RLIMIT_FSIZE, &anterior);
+
+    EXPECT_EQ(pasta.Ler("declaracoes.xml"), "antigo");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.Caminho()), std::filesystem::directory_iterator()), 1);
+
+    EXPECT_THROW(documento.Salvar(pasta.Arquivo("nao/existe.xml")), ERepositorioXMLError);
+    documento.Salvar(caminho);
+    EXPECT_EQ(pasta.Ler("declaracoes.xml"), documento.Texto());
+}
