@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "model/comum/Ordem.h"
+#include "model/comum/PercursoLista.h"
 #include "model/declaracao/IdDeclaracao.h"
 #include "model/pendencias/Pendencia.h"
 
@@ -29,17 +31,11 @@ public:
     void Atualizar(const IdDeclaracaoPtr& id, Entidade* item) { repositorio_->Atualizar(id, item); }
     void Ordenar(const IdDeclaracaoPtr& id, int ordem) { repositorio_->Ordenar(id, ordem); }
 
-    // Visits a list the way every family walks it: the first item, then the next while there is one.
+    // Visits a list the way every family walks it (PercursoLista.h).
     template <typename Acao>
     static void Percorrer(const Iterador& iterador, Acao&& acao)
     {
-        if (iterador.Quantidade() == 0) return;
-        auto item = iterador.Primeiro();
-        acao(item);
-        while (iterador.TemProximo(item)) {
-            item = iterador.Proximo(item);
-            acao(item);
-        }
+        PercorrerLista(iterador, std::forward<Acao>(acao));
     }
 
 protected:
@@ -48,9 +44,7 @@ protected:
     template <typename Valor>
     double Somar(const IdDeclaracaoPtr& id, Valor valor)
     {
-        double total = 0;
-        Percorrer(*Recuperar(id, Ordem::Atual), [&](const auto& item) { total += ((*item).*valor)(); });
-        return total;
+        return SomarLista(*Recuperar(id, Ordem::Atual), valor);
     }
 
     // The sheet's pending-item sweep: every item's VerificarPendencias(lista, n), numbered from 1

@@ -7,13 +7,12 @@
 //
 //   auto repositorio = std::make_shared<RepositorioListaMemoria<IRepositorioBem, ColecaoBens>>("Bens");
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "model/comum/ListaCache.h"
 #include "model/erros/Excecoes.h"
+#include "tests/apoio/CacheListaMemoria.h"
 
 template <typename IRepositorio, typename Colecao>
 class RepositorioListaMemoria : public IRepositorio {
@@ -29,23 +28,23 @@ public:
 
     std::shared_ptr<Iterador> Recuperar(const IdDeclaracaoPtr& id, int ordem) override
     {
-        Garantir(id);
-        cache_.AplicarOrdem(ordem);
-        return cache_.Iterador();
+        cache_.Garantir(id->IDDeclaracao());
+        cache_.Lista().AplicarOrdem(ordem);
+        return cache_.Lista().Iterador();
     }
 
     bool Selecionar(const IdDeclaracaoPtr&) override { return true; }
 
     void Incluir(const IdDeclaracaoPtr& id, std::unique_ptr<T> item) override
     {
-        Garantir(id);
-        cache_.Incluir(std::move(item));
+        cache_.Garantir(id->IDDeclaracao());
+        cache_.Lista().Incluir(std::move(item));
     }
 
     void Excluir(const IdDeclaracaoPtr& id, T* item) override
     {
         Exigir(id, "Excluir");
-        cache_.Excluir(item);
+        cache_.Lista().Excluir(item);
     }
 
     void Atualizar(const IdDeclaracaoPtr& id, T*) override { Exigir(id, "Atualizar"); }
@@ -53,42 +52,27 @@ public:
     void Salvar(const IdDeclaracaoPtr& id) override
     {
         Exigir(id, "Salvar");
-        std::vector<T>& salvo = salvos_[id->IDDeclaracao()];
-        salvo.clear();
-        for (const auto& item : cache_.Mestre()) salvo.push_back(*item);
+        cache_.Gravar();
     }
 
     void Ordenar(const IdDeclaracaoPtr& id, int ordem) override
     {
-        Garantir(id);
-        cache_.AplicarOrdem(ordem);
+        cache_.Garantir(id->IDDeclaracao());
+        cache_.Lista().AplicarOrdem(ordem);
     }
 
     // What the last Salvar wrote for the declaration, in document order.
-    const std::vector<T>& Salvo(const std::string& identificador) { return salvos_[identificador]; }
+    const std::vector<T>& Salvo(const std::string& identificador) { return cache_.Salvo(identificador); }
     // How many times the cache was loaded from the saved copies.
-    int Carregamentos() const { return carregamentos_; }
+    int Carregamentos() const { return cache_.Carregamentos(); }
 
 private:
-    void Garantir(const IdDeclaracaoPtr& id)
-    {
-        if (dono_ == id->IDDeclaracao()) return;
-        std::vector<std::unique_ptr<T>> itens;
-        for (const T& item : salvos_[id->IDDeclaracao()]) itens.push_back(std::make_unique<T>(item));
-        cache_.Carregar(std::move(itens));
-        dono_ = id->IDDeclaracao();
-        ++carregamentos_;
-    }
-
     void Exigir(const IdDeclaracaoPtr& id, const std::string& operacao) const
     {
-        if (dono_.empty() || dono_ != id->IDDeclaracao())
+        if (!cache_.Detem(id->IDDeclaracao()))
             throw ERepositorioXMLError("Repositório XML - " + operacao + " " + plural_ + " antes de Recuperar " + plural_);
     }
 
     std::string plural_;
-    ListaCache<T, Colecao> cache_;
-    std::string dono_;
-    std::map<std::string, std::vector<T>> salvos_;
-    int carregamentos_ = 0;
+    CacheListaMemoria<T, Colecao> cache_;
 };

@@ -1,0 +1,50 @@
+#pragma once
+// The in-memory store of one cached list, shared by the in-memory repositories: saved copies by
+// owner (a declaration's identifier, or the identifier plus the list's name) and one cache
+// (ListaCache) holding one owner's list at a time, reloaded from the saved copy when another
+// owner is asked for. Edits, insertions and deletions reach the saved copy only on Gravar.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/comum/ListaCache.h"
+
+template <typename T, typename Colecao>
+class CacheListaMemoria {
+public:
+    // Makes the cache hold the owner's list; true when it had to be loaded.
+    bool Garantir(const std::string& dono)
+    {
+        if (Detem(dono)) return false;
+        std::vector<std::unique_ptr<T>> itens;
+        for (const T& item : salvos_[dono]) itens.push_back(std::make_unique<T>(item));
+        cache_.Carregar(std::move(itens));
+        dono_ = dono;
+        ++carregamentos_;
+        return true;
+    }
+
+    bool Detem(const std::string& dono) const { return dono_ == dono; }
+
+    // Copies the cache, in document order, over its owner's saved copy.
+    void Gravar()
+    {
+        std::vector<T>& salvo = salvos_[dono_.value()];
+        salvo.clear();
+        for (const auto& item : cache_.Mestre()) salvo.push_back(*item);
+    }
+
+    ListaCache<T, Colecao>& Lista() { return cache_; }
+    const std::vector<T>& Salvo(const std::string& dono) { return salvos_[dono]; }
+    void DefinirSalvo(const std::string& dono, std::vector<T> itens) { salvos_[dono] = std::move(itens); }
+    int Carregamentos() const { return carregamentos_; }
+
+private:
+    ListaCache<T, Colecao> cache_;
+    std::optional<std::string> dono_;  // none before the first load
+    std::map<std::string, std::vector<T>> salvos_;
+    int carregamentos_ = 0;
+};
