@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "model/erros/Excecoes.h"
+#include "model/tabelas/CadastroTabelas.h"
+#include "model/tabelas/Cep.h"
+#include "model/tabelas/ElementoTabela.h"
+#include "model/tabelas/Representacao.h"
 #include "model/util/Datas.h"
 #include "model/util/Formatador.h"
 #include "model/util/Numeros.h"
@@ -269,4 +273,61 @@ void Validador::ValidarValorMonetarioPositivo(double valor)
     if (valor < 0)
         throw EValorMonetarioNegativo("Valor negativo");
     ValidarValorMonetario(valor);
+}
+
+void Validador::ValidarCEPMunicipio(const std::string& cep, const std::string& codigoMunicipio)
+{
+    const char* const mensagem = "CEP não pertence ao município";
+    long long numero;
+    if (!Numeros::LerInteiro(cep, numero))
+        throw ECepInvalido(mensagem);
+    auto ceps = CadastroTabelas::ObterInstancia().RecuperarCeps();
+    while (ceps->TemProximo()) {
+        const Cep* faixa = ceps->Proximo();
+        if (Utf8::Aparar(faixa->GetCodigoMunicipio()) != codigoMunicipio)
+            continue;
+        // A range whose ends are not whole numbers holds no postcode.
+        long long inicial, final;
+        if (Numeros::LerInteiro(faixa->GetCepInicial(), inicial) && Numeros::LerInteiro(faixa->GetCepFinal(), final) &&
+            inicial <= numero && numero <= final)
+            return;
+    }
+    throw ECepInvalido(mensagem);
+}
+
+void Validador::ValidarNaturezaOcupacao(const std::string& codigo)
+{
+    CadastroTabelas& tabelas = CadastroTabelas::ObterInstancia();
+    tabelas.VerificarElemento(ElementoTabela(codigo, ""), *tabelas.RecuperarNaturezaOcupacao());
+}
+
+void Validador::ValidarOcupacaoPrincipal(const std::string& codigo)
+{
+    CadastroTabelas::ObterInstancia().VerificarOcupacaoPrincipal(ElementoTabela(codigo, ""));
+}
+
+void Validador::ValidarUF(const std::string& codigo)
+{
+    CadastroTabelas& tabelas = CadastroTabelas::ObterInstancia();
+    tabelas.VerificarElemento(ElementoTabela(codigo, ""), *tabelas.RecuperarUFs());
+}
+
+void Validador::ValidarCodigoExterior(const std::string& codigo)
+{
+    CadastroTabelas& tabelas = CadastroTabelas::ObterInstancia();
+    Representacao representacao;
+    representacao.SetCodigo(codigo);
+    tabelas.VerificarRepresentacao(representacao, *tabelas.RecuperarRepresentacoes());
+}
+
+void Validador::ValidarCondicaoExploracao(const std::string& codigo)
+{
+    CadastroTabelas& tabelas = CadastroTabelas::ObterInstancia();
+    tabelas.VerificarElemento(ElementoTabela(codigo, ""), *tabelas.RecuperarCondicoesExploracao());
+}
+
+void Validador::ValidarTipoAtividadeRural(const std::string& codigo)
+{
+    CadastroTabelas& tabelas = CadastroTabelas::ObterInstancia();
+    tabelas.VerificarElemento(ElementoTabela(codigo, ""), *tabelas.RecuperarTipoAtividadesRurais());
 }

@@ -40,6 +40,21 @@ public:
     static void ValidarDDD(const std::string& texto);
     static void ValidarDDI(const std::string& texto);
     static void ValidarCEP(const std::string& texto);
+    // Some postcode range of the municipality (table Ceps, its municipality code without
+    // blanks at its ends) holds the postcode, all compared as whole numbers. ECepInvalido
+    // when none does, and when the postcode is not a whole number.
+    static void ValidarCEPMunicipio(const std::string& cep, const std::string& codigoMunicipio);
+
+    // Membership of a code in a reference table, compared as exact text;
+    // ElementoTabelaInvalidoException when it is not there.
+    static void ValidarNaturezaOcupacao(const std::string& codigo);
+    // An occupation of any group of the occupation table.
+    static void ValidarOcupacaoPrincipal(const std::string& codigo);
+    static void ValidarUF(const std::string& codigo);
+    // The code of a representation abroad.
+    static void ValidarCodigoExterior(const std::string& codigo);
+    static void ValidarCondicaoExploracao(const std::string& codigo);
+    static void ValidarTipoAtividadeRural(const std::string& codigo);
 
     // At most 11 integer digits and 2 decimals.
     static void ValidarValorMonetario(double valor);

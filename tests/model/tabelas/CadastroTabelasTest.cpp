@@ -2,7 +2,7 @@
 #include "model/tabelas/CadastroTabelas.h"
 #include "model/tabelas/ElementoTabela.h"
 #include "model/tabelas/Representacao.h"
-#include "tests/model/tabelas/ArquivoTabela.h"
+#include "tests/apoio/ArquivoTabela.h"
 
 #include <gtest/gtest.h>
 

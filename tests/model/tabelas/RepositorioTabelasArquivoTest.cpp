@@ -7,7 +7,7 @@
 #include "model/util/TArqTools.h"
 #include "model/util/TIni.h"
 #include "tests/apoio/PastaTemporaria.h"
-#include "tests/model/tabelas/ArquivoTabela.h"
+#include "tests/apoio/ArquivoTabela.h"
 
 #include <gtest/gtest.h>
 
