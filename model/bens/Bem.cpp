@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "model/comum/Conversao.h"
+#include "model/comum/VerificarValorPositivo.h"
 #include "model/tabelas/CadastroTabelas.h"
 #include "model/tabelas/ElementoTabela.h"
-#include "model/util/Validador.h"
 
 namespace {
 
@@ -13,13 +13,6 @@ void VerificarNaTabela(const std::string& codigo, std::shared_ptr<IIteratorTabel
 {
     CadastroTabelas& tabelas = CadastroTabelas::ObterInstancia();
     tabelas.VerificarElemento(ElementoTabela(codigo, ""), *(tabelas.*tabela)());
-}
-
-// Value checks of the pending-item sweep: a value too long, with more than two decimals or
-// negative is an error with the validator's message.
-void VerificarValor(double valor)
-{
-    ConverterErro<EValorMonetarioInvalido>([&] { Validador::ValidarValorMonetarioPositivo(valor); });
 }
 
 }  // namespace
@@ -61,6 +54,6 @@ void Bem::VerificarPendencias(ListaPendencias& lista, int32_t item) const
     if (GetValorAnoAnterior() == 0 && GetValorAnoAtual() == 0)
         lista.push_back(Pendencia::CreateComMensagem(false, Ficha, "Valor do Bem ou Direito no ano anterior",
                                                      "Valor do bem  não informado", item));
-    VerificarCampo(lista, Ficha, "Valor do Bem ou Direito no ano anterior", item, [&] { VerificarValor(GetValorAnoAnterior()); });
-    VerificarCampo(lista, Ficha, "Valor do Bem ou Direito no ano atual", item, [&] { VerificarValor(GetValorAnoAtual()); });
+    VerificarValorPositivo(lista, Ficha, "Valor do Bem ou Direito no ano anterior", item, GetValorAnoAnterior());
+    VerificarValorPositivo(lista, Ficha, "Valor do Bem ou Direito no ano atual", item, GetValorAnoAtual());
 }
