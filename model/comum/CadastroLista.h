@@ -55,6 +55,16 @@ protected:
         Percorrer(*Recuperar(id, Ordem::Documento), [&](const auto& item) { item->VerificarPendencias(lista, ++numero); });
     }
 
+    // The first item, in the sort mode `ordem`, that satisfies the predicate; none when none does.
+    template <typename Predicado>
+    Entidade* LocalizarPrimeiro(const IdDeclaracaoPtr& id, int ordem, Predicado&& predicado)
+    {
+        const auto iterador = Recuperar(id, ordem);
+        for (int i = 0; i < iterador->Quantidade(); ++i)
+            if (Entidade* item = iterador->Obter(i); predicado(*item)) return item;
+        return nullptr;
+    }
+
     IRepositorio& Repositorio() { return *repositorio_; }
 
 private:

@@ -7,10 +7,16 @@
 //   ConverterErro<ECpfInvalido>([&] { Validador::ValidarCPF(cpf); });
 //   ConverterErro<ETituloEleitorInvalido, EAvisoKiru>([&] { Validador::ValidarTituloEleitoral(t); });
 //   ConverterErroTabela("UF em branco ou sigla inválida", [&] { Validador::ValidarUF(uf); });
+//   ValidarCodigoTabela(codigo, &CadastroTabelas::RecuperarTipoDivida, "Código de dívida ... inválido");
+//   SubstituirErro<ENIInvalido, EAvisoKiru>(mensagem, [&] { Validador::ValidarNI(ni); });
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "model/erros/Excecoes.h"
+#include "model/tabelas/CadastroTabelas.h"
+#include "model/tabelas/ElementoTabela.h"
 
 template <typename Origem, typename Destino = EErroKiru, typename Verificacao>
 void ConverterErro(Verificacao&& verificacao)
@@ -22,12 +28,30 @@ void ConverterErro(Verificacao&& verificacao)
     }
 }
 
-template <typename Destino = EErroKiru, typename Verificacao>
-void ConverterErroTabela(const std::string& mensagem, Verificacao&& verificacao)
+// A failure of class Origem (or a descendant) becomes Destino with the entity's own message.
+template <typename Origem, typename Destino = EErroKiru, typename Verificacao>
+void SubstituirErro(const std::string& mensagem, Verificacao&& verificacao)
 {
     try {
         verificacao();
-    } catch (const ElementoTabelaInvalidoException&) {
+    } catch (const Origem&) {
         throw Destino(mensagem);
     }
+}
+
+template <typename Destino = EErroKiru, typename Verificacao>
+void ConverterErroTabela(const std::string& mensagem, Verificacao&& verificacao)
+{
+    SubstituirErro<ElementoTabelaInvalidoException, Destino>(mensagem, std::forward<Verificacao>(verificacao));
+}
+
+// The code must be the code of a row of the table that `tabela` retrieves (membership check of
+// CadastroTabelas: exact text, so an empty code fails too); otherwise EErroKiru(mensagem).
+inline void ValidarCodigoTabela(const std::string& codigo, std::shared_ptr<IIteratorTabela> (CadastroTabelas::*tabela)(),
+                                const std::string& mensagem)
+{
+    ConverterErroTabela(mensagem, [&] {
+        CadastroTabelas& tabelas = CadastroTabelas::ObterInstancia();
+        tabelas.VerificarElemento(ElementoTabela(codigo, ""), *(tabelas.*tabela)());
+    });
 }

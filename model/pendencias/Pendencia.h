@@ -42,6 +42,12 @@ template <typename Verificacao>
 void VerificarCampo(ListaPendencias& lista, const std::string& ficha, const std::string& campo,
                     int32_t item, Verificacao&& verificacao);
 
+// The same, for a check the sheet reports with its own text: a model exception becomes one
+// error item with `mensagem` (the exception's own text is not used).
+template <typename Verificacao>
+void VerificarCampoComMensagem(ListaPendencias& lista, const std::string& ficha, const std::string& campo,
+                               int32_t item, const std::string& mensagem, Verificacao&& verificacao);
+
 #include "model/erros/Excecoes.h"
 
 template <typename Verificacao>
@@ -52,5 +58,16 @@ void VerificarCampo(ListaPendencias& lista, const std::string& ficha, const std:
         verificacao();
     } catch (const Ekiru& e) {
         lista.push_back(Pendencia::Create(&e, ficha, campo, item));
+    }
+}
+
+template <typename Verificacao>
+void VerificarCampoComMensagem(ListaPendencias& lista, const std::string& ficha, const std::string& campo,
+                               int32_t item, const std::string& mensagem, Verificacao&& verificacao)
+{
+    try {
+        verificacao();
+    } catch (const Ekiru&) {
+        lista.push_back(Pendencia::CreateComMensagem(true, ficha, campo, mensagem, item));
     }
 }

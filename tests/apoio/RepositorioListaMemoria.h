@@ -7,6 +7,7 @@
 //
 //   auto repositorio = std::make_shared<RepositorioListaMemoria<IRepositorioBem, ColecaoBens>>("Bens");
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,8 @@ public:
     const std::vector<T>& Salvo(const std::string& identificador) { return cache_.Salvo(identificador); }
     // How many times the cache was loaded from the saved copies.
     int Carregamentos() const { return cache_.Carregamentos(); }
+    // The order-number counter the last Salvar wrote for the declaration (lists that keep one).
+    int32_t ContadorSalvo(const std::string& identificador) { return cache_.ContadorSalvo(identificador); }
 
 private:
     void Exigir(const IdDeclaracaoPtr& id, const std::string& operacao) const
