@@ -21,7 +21,9 @@ public:
     using Interface = InterfaceIterador;
     using Lista = std::vector<Item>;
 
-    explicit ColecaoLista(std::shared_ptr<const Lista> lista) : lista_(std::move(lista)) {}
+    // A null list counts as an empty one.
+    explicit ColecaoLista(std::shared_ptr<const Lista> lista)
+        : lista_(lista ? std::move(lista) : std::make_shared<const Lista>()) {}
     ColecaoLista(const ColecaoLista&) = delete;
     ColecaoLista& operator=(const ColecaoLista&) = delete;
 
