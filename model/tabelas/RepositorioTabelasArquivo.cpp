@@ -18,6 +18,8 @@
 #include <limits>
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr char kControle1 = 0x10;
@@ -26,26 +28,6 @@ constexpr char kControle2 = 0x0C;
 bool EhLinhaControle(std::string_view linha)
 {
     return linha.size() >= 2 && linha[0] == kControle1 && linha[1] == kControle2;
-}
-
-// Calls f for every line. A line ends at CR, LF or CR LF; nothing after the last line end
-// counts as a line.
-template <class F>
-void ParaCadaLinha(std::string_view conteudo, F&& f)
-{
-    const char* const dados = conteudo.data();
-    const size_t tamanho = conteudo.size();
-    size_t inicio = 0;
-    while (inicio < tamanho) {
-        const void* lf = std::memchr(dados + inicio, '\n', tamanho - inicio);
-        size_t fim = lf ? static_cast<size_t>(static_cast<const char*>(lf) - dados) : tamanho;
-        if (const void* cr = std::memchr(dados + inicio, '\r', fim - inicio))
-            fim = static_cast<size_t>(static_cast<const char*>(cr) - dados);
-        f(conteudo.substr(inicio, fim - inicio));
-        inicio = fim + 1;
-        if (fim < tamanho && dados[fim] == '\r' && inicio < tamanho && dados[inicio] == '\n')
-            ++inicio;
-    }
 }
 
 uint64_t SomaBytes(std::string_view linha)
@@ -95,17 +77,34 @@ int RepositorioTabelasArquivo::MontarDeslocamentos(std::string_view definicao, s
     return deslocamento + 1;
 }
 
-bool RepositorioTabelasArquivo::ConferirSoma(std::string_view conteudo)
+bool RepositorioTabelasArquivo::SepararLinhas(std::string_view conteudo, std::vector<std::string_view>& dados)
 {
+    dados.clear();
+    const char* const bytes = conteudo.data();
+    const size_t tamanho = conteudo.size();
     uint64_t soma = 0;
-    bool temLinha = false;
     std::string_view ultima;
-    ParaCadaLinha(conteudo, [&](std::string_view linha) {
+    bool temLinha = false;
+    size_t inicio = 0;
+    while (inicio < tamanho) {
+        const void* lf = std::memchr(bytes + inicio, '\n', tamanho - inicio);
+        size_t fim = lf ? static_cast<size_t>(static_cast<const char*>(lf) - bytes) : tamanho;
+        if (fim > inicio && lf && bytes[fim - 1] == '\r')
+            --fim; // CR LF
+        // A CR alone ends a line too.
+        if (const void* cr = std::memchr(bytes + inicio, '\r', fim - inicio))
+            fim = static_cast<size_t>(static_cast<const char*>(cr) - bytes);
+        const std::string_view linha = conteudo.substr(inicio, fim - inicio);
         temLinha = true;
         ultima = linha;
-        if (!EhLinhaControle(linha))
+        if (!EhLinhaControle(linha)) {
             soma += SomaBytes(linha);
-    });
+            dados.push_back(linha);
+        }
+        inicio = fim + 1;
+        if (fim < tamanho && bytes[fim] == '\r' && inicio < tamanho && bytes[inicio] == '\n')
+            ++inicio;
+    }
     // The sum is kept in 32-bit signed arithmetic: a sum that does not fit fails.
     if (!temLinha || !EhLinhaControle(ultima) || soma > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
         return false;
@@ -114,16 +113,34 @@ bool RepositorioTabelasArquivo::ConferirSoma(std::string_view conteudo)
     return ultima.substr(2) == esperado;
 }
 
+bool RepositorioTabelasArquivo::ConferirSoma(std::string_view conteudo)
+{
+    std::vector<std::string_view> dados;
+    return SepararLinhas(conteudo, dados);
+}
+
 bool RepositorioTabelasArquivo::LerArquivo(const std::string& caminho, std::string& conteudo)
 {
     conteudo.clear();
     std::FILE* arquivo = std::fopen(caminho.c_str(), "rb");
     if (!arquivo)
         return false;
-    char bloco[65536];
-    size_t lidos;
-    while ((lidos = std::fread(bloco, 1, sizeof bloco, arquivo)) > 0)
-        conteudo.append(bloco, lidos);
+    // Only a regular file is a table; it is read in one go at the size it has now, then on
+    // until its end.
+    struct stat estado;
+    if (fstat(fileno(arquivo), &estado) != 0 || !S_ISREG(estado.st_mode)) {
+        std::fclose(arquivo);
+        return false;
+    }
+    size_t lidos = 0;
+    conteudo.resize(static_cast<size_t>(estado.st_size) + 1);
+    for (;;) {
+        lidos += std::fread(conteudo.data() + lidos, 1, conteudo.size() - lidos, arquivo);
+        if (lidos < conteudo.size())
+            break;
+        conteudo.resize(conteudo.size() * 2);
+    }
+    conteudo.resize(lidos);
     const bool ok = !std::ferror(arquivo);
     std::fclose(arquivo);
     return ok;
@@ -152,16 +169,16 @@ RepositorioTabelasArquivo::Carregar(int tabela, std::shared_ptr<Tabela<Linha>>& 
     auto nova = std::make_shared<Tabela<Linha>>();
     std::string conteudo;
     const bool lido = ObterConteudo(tabela, conteudo);
-    const bool valido = lido && ConferirSoma(conteudo);
+    std::vector<std::string_view> linhas;
+    const bool valido = lido && SepararLinhas(conteudo, linhas);
     if (!valido && !ignorarErros_)
         throw EInOutBasesError("Erro de checksum ao ler o arquivo " + CaminhoTabela(tabela) + ".");
 
+    // Decoded only now, after the sum has been proven (or errors are ignored).
     const std::vector<int>& deslocamentos = deslocamentos_[tabela];
-    nova->linhas.reserve(conteudo.size() / static_cast<size_t>(tamanhoLinha_[tabela]) + 1);
-    ParaCadaLinha(conteudo, [&](std::string_view linha) {
-        if (!EhLinhaControle(linha))
-            nova->linhas.push_back(montar(linha, deslocamentos));
-    });
+    nova->linhas.reserve(linhas.size());
+    for (std::string_view linha : linhas)
+        nova->linhas.push_back(montar(linha, deslocamentos));
     nova->lista.reserve(nova->linhas.size());
     for (const Linha& linha : nova->linhas)
         nova->lista.push_back(&linha);

@@ -50,8 +50,11 @@ public:
     // (the sum of the widths plus 1).
     static int MontarDeslocamentos(std::string_view definicao, std::vector<int>& deslocamentos);
 
-    // True when the last line is a control line whose ten digits are the byte sum of every
-    // line that does not begin with the control bytes (line ends excluded).
+    // Splits a file into lines (ended by CR, LF or CR LF) and keeps in dados those that do not
+    // begin with the control bytes. True when the last line is a control line whose ten digits
+    // are the byte sum of the kept lines (line ends excluded), within 32-bit signed arithmetic.
+    static bool SepararLinhas(std::string_view conteudo, std::vector<std::string_view>& dados);
+    // The same, when the lines themselves are not needed.
     static bool ConferirSoma(std::string_view conteudo);
 
     // The whole file; false when it cannot be read.

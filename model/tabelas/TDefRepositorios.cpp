@@ -1,6 +1,8 @@
 #include "model/tabelas/TDefRepositorios.h"
 
 #include <cassert>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -97,6 +99,11 @@ std::string_view TDefRepositorios::LerCampo(std::string_view linha, const std::v
     if (inicio >= linha.size())
         return {};
     std::string_view valor = linha.substr(inicio, fim - inicio);
+    // Wide fields are mostly blanks: drop them eight at a time first.
+    constexpr uint64_t kOitoBrancos = 0x2020202020202020ULL;
+    uint64_t oito;
+    while (valor.size() >= 8 && (std::memcpy(&oito, valor.data() + valor.size() - 8, 8), oito == kOitoBrancos))
+        valor.remove_suffix(8);
     while (!valor.empty() && EhBranco(valor.back()))
         valor.remove_suffix(1);
     return valor;

@@ -31,14 +31,24 @@ int Cp1252::Byte(char32_t codigo)
 
 std::string Cp1252::ParaUtf8(std::string_view bytes)
 {
+    // Runs of ASCII are copied whole; reference tables are read through here.
+    size_t altos = 0;
+    for (unsigned char b : bytes)
+        altos += b >> 7;
+    if (altos == 0)
+        return std::string(bytes);
     std::string r;
-    r.reserve(bytes.size() + bytes.size() / 8);
-    for (unsigned char b : bytes) {
-        if (b < 0x80)
-            r += static_cast<char>(b);
-        else
+    r.reserve(bytes.size() + 2 * altos);
+    size_t inicio = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80) {
+            r.append(bytes.data() + inicio, i - inicio);
             Utf8::Acrescentar(r, Codigo(b));
+            inicio = i + 1;
+        }
     }
+    r.append(bytes.data() + inicio, bytes.size() - inicio);
     return r;
 }
 
