@@ -1,0 +1,41 @@
+#pragma once
+// The drop-down window of a grid box: a pop-up holding the grid of its items. The grid
+// never takes the keyboard focus; keys typed while it is open move its selection, Enter
+// picks, Esc closes unchanged, and a left click picks a cell on its release.
+
+#include <QFrame>
+
+#include <functional>
+
+class QTableWidget;
+
+class TDropDownGrid : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit TDropDownGrid(QWidget* dono);
+
+    QTableWidget* Grade() const { return grade_; }
+
+    // Whether a click on the cell may pick it (the box checks the item count and asks
+    // OnClickItem); returns the item index picked or -1.
+    std::function<int(int linha, int coluna)> PodeEscolher;
+    // Called when the window closes: the item picked, or -1 when closed unchanged.
+    std::function<void(int indice)> AoFechar;
+    // The item under the grid's current cell, or -1.
+    std::function<int()> IndiceAtual;
+
+    void Abrir(const QPoint& posicaoGlobal);
+    void Fechar(int indice);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    QTableWidget* grade_;
+    int escolhido_ = -1;
+    int aceito_ = -1;
+    bool fechando_ = false;
+};
