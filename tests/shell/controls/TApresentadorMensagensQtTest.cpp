@@ -27,23 +27,31 @@ protected:
     void SetUp() override { anterior_ = TMsgErro::DefinirApresentador(std::make_shared<TApresentadorMensagensQt>()); }
     void TearDown() override { TMsgErro::DefinirApresentador(anterior_); }
 
-    // When the box shows, records it and then runs acao on it.
+    // When the box shows, records it and then runs acao on it. Acts only after the box's
+    // own start-up work (queued when it showed) has run.
     void QuandoAbrir(std::function<void(QMessageBox*)> acao)
     {
-        QTimer::singleShot(50, [this, acao] {
+        QTimer::singleShot(20, [this, acao] {
             auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(caixa, nullptr);
-            vista.titulo = caixa->windowTitle();
-            vista.texto = caixa->text();
-            vista.icone = caixa->icon();
-            vista.noTopo = caixa->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-            for (QAbstractButton* b : caixa->buttons()) {
-                vista.botoes << b->text();
-                vista.larguras << b->minimumWidth();
-                vista.largurasNaturais << b->sizeHint().width();
+            if (!caixa || !caixa->isVisible()) {
+                QuandoAbrir(acao);
+                return;
             }
-            acao(caixa);
+            QTimer::singleShot(0, caixa, [this, acao, caixa] { Agir(caixa, acao); });
         });
+    }
+    void Agir(QMessageBox* caixa, const std::function<void(QMessageBox*)>& acao)
+    {
+        vista.titulo = caixa->windowTitle();
+        vista.texto = caixa->text();
+        vista.icone = caixa->icon();
+        vista.noTopo = caixa->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        for (QAbstractButton* b : caixa->buttons()) {
+            vista.botoes << b->text();
+            vista.larguras << b->minimumWidth();
+            vista.largurasNaturais << b->sizeHint().width();
+        }
+        acao(caixa);
     }
     static void Tecla(QMessageBox* caixa, Qt::Key tecla)
     {
