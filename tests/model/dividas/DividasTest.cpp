@@ -151,3 +151,11 @@ TEST_F(DividasTest, LocalizarEPosicoes)
         EXPECT_STREQ(e.what(), "Divida com código %s%n não encontrada.");
     }
 }
+
+TEST(Divida, FalhaDeOutraFamiliaEncerraAVarredura)
+{
+    // Without the reference tables the code check fails outside the model's family: no item, the caller sees it.
+    ListaPendencias lista;
+    EXPECT_THROW(NovaDivida("11", "Banco", 1, 1).VerificarPendencias(lista, 1), ECadastroTabelas);
+    EXPECT_TRUE(lista.empty());
+}

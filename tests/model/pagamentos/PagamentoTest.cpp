@@ -225,3 +225,10 @@ TEST_F(PagamentoTest, LocalizarPorCodigo)
     }
     EXPECT_EQ(colecao.Localizar("%s"), &p);
 }
+
+TEST(Pagamento, FalhaDeOutraFamiliaEncerraAVarredura)
+{
+    ListaPendencias lista;
+    EXPECT_THROW(Novo({.codigo = "01"}).VerificarPendencias(lista, 1), ECadastroTabelas);
+    EXPECT_TRUE(lista.empty());
+}
