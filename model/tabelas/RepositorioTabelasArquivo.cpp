@@ -32,15 +32,26 @@ bool EhLinhaControle(std::string_view linha)
 
 uint64_t SomaBytes(std::string_view linha)
 {
+    // 32-bit partial sums (which the compiler vectorises) over blocks too short to overflow.
+    constexpr size_t kBloco = size_t{1} << 24;
     uint64_t soma = 0;
-    for (unsigned char c : linha)
-        soma += c;
+    for (size_t inicio = 0; inicio < linha.size(); inicio += kBloco) {
+        const std::string_view bloco = linha.substr(inicio, kBloco);
+        uint32_t parcial = 0;
+        for (unsigned char c : bloco)
+            parcial += c;
+        soma += parcial;
+    }
     return soma;
 }
 
 std::string Texto(std::string_view linha, const std::vector<int>& deslocamentos, int campo)
 {
-    return Cp1252::ParaUtf8(TDefRepositorios::LerCampo(linha, deslocamentos, campo));
+    const std::string_view bytes = TDefRepositorios::LerCampo(linha, deslocamentos, campo);
+    for (unsigned char c : bytes)
+        if (c >= 0x80)
+            return Cp1252::ParaUtf8(bytes);
+    return std::string(bytes); // plain ASCII reads the same in both
 }
 
 } // namespace
