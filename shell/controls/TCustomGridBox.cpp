@@ -171,7 +171,7 @@ void TCustomGridBox::LimparItens()
 void TCustomGridBox::VerificarIndice(int indice, int limite) const
 {
     if (indice < 0 || indice >= limite)
-        throw EIndiceInvalido("Índice da lista fora dos limites (" + std::to_string(indice) + ")");
+        throw EIndiceInvalido("Índice de lista fora dos limites (" + std::to_string(indice) + ")");
 }
 
 std::string TCustomGridBox::ObterTextoCelula(int linha, int coluna) const
@@ -190,7 +190,7 @@ void TCustomGridBox::SetItemIndex(int indice)
     if (indice == itemIndex_)
         return;
     if (indice >= contagem_)
-        throw EIndiceInvalido("Índice da lista fora dos limites (" + std::to_string(indice) + ")");
+        throw EIndiceInvalido("Índice de lista fora dos limites (" + std::to_string(indice) + ")");
     AceitarValor(indice);
     EnviarValorLista();
     update();

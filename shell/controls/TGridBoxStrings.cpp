@@ -129,17 +129,18 @@ std::string TGridBoxStrings::MontarTextoVirgulas(const std::vector<std::string>&
                 aspas = true;
         if (c > 0)
             r += ',';
-        if (!aspas) {
-            r += s;
-            continue;
-        }
-        r += '"';
-        for (char ch : s) {
-            if (ch == '"')
-                r += '"';
-            r += ch;
-        }
-        r += '"';
+        r += aspas ? EntreAspas(s) : s;
     }
     return r;
+}
+
+std::string TGridBoxStrings::EntreAspas(const std::string& texto)
+{
+    std::string r = "\"";
+    for (char ch : texto) {
+        if (ch == '"')
+            r += '"';
+        r += ch;
+    }
+    return r + '"';
 }

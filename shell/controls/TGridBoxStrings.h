@@ -25,6 +25,8 @@ public:
     // Comma text as the platform's string lists read and write it.
     static std::vector<std::string> LerTextoVirgulas(const std::string& texto);
     static std::string MontarTextoVirgulas(const std::vector<std::string>& celulas);
+    // The text in double quotes, its own quotes doubled.
+    static std::string EntreAspas(const std::string& texto);
 
 private:
     TCustomGridBox& caixa_;
