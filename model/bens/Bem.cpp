@@ -4,23 +4,10 @@
 
 #include "model/comum/Conversao.h"
 #include "model/comum/VerificarValorPositivo.h"
-#include "model/tabelas/CadastroTabelas.h"
-#include "model/tabelas/ElementoTabela.h"
-
-namespace {
-
-void VerificarNaTabela(const std::string& codigo, std::shared_ptr<IIteratorTabela> (CadastroTabelas::*tabela)())
-{
-    CadastroTabelas& tabelas = CadastroTabelas::ObterInstancia();
-    tabelas.VerificarElemento(ElementoTabela(codigo, ""), *(tabelas.*tabela)());
-}
-
-}  // namespace
 
 void Bem::ValidarCodigo(const std::string& codigo)
 {
-    ConverterErroTabela("Código de bem/direito em branco ou inválido",
-                        [&] { VerificarNaTabela(codigo, &CadastroTabelas::RecuperarTipoBens); });
+    ValidarCodigoTabela(codigo, &CadastroTabelas::RecuperarTipoBens, "Código de bem/direito em branco ou inválido");
 }
 
 void Bem::ValidarDiscriminacao(const std::string& discriminacao)
@@ -32,7 +19,7 @@ void Bem::ValidarCodigoPais(int codigoPais)
 {
     char codigo[16];
     std::snprintf(codigo, sizeof codigo, "%03d", codigoPais);
-    ConverterErroTabela("Código de pais inválido", [&] { VerificarNaTabela(codigo, &CadastroTabelas::RecuperarPaises); });
+    ValidarCodigoTabela(codigo, &CadastroTabelas::RecuperarPaises, "Código de pais inválido");
 }
 
 void Bem::VerificarPendencias(ListaPendencias& lista, int32_t item) const

@@ -1,6 +1,6 @@
 #include "model/bens/ColecaoBens.h"
 
-#include "model/util/Numeros.h"
+#include "model/comum/Ordem.h"
 
 Bem* ColecaoBens::Localizar(const std::string& codigo) const
 {
@@ -10,6 +10,5 @@ Bem* ColecaoBens::Localizar(const std::string& codigo) const
 
 long long ColecaoBens::ChaveOrdenacao(const Bem& bem)
 {
-    long long valor = 0;
-    return Numeros::LerInteiro(bem.GetCodigo(), valor) ? valor : 0;
+    return Ordem::ChaveCodigo(bem.GetCodigo());
 }
