@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/erros/Excecoes.h"
+#include "model/rendpj/RendPJ.h"
+
+namespace {
+
+const char* const CnpjValido = "11222333000181";
+const char* const CpfValido = "11144477735";
+const char* const Titular = "Rendimentos Tributáveis Recebidos de PJ pelo Titular";
+const char* const Dependentes = "Rendimentos Tributáveis Recebidos de PJ pelos Dependentes";
+const char* const CampoNumero = "CNPJ/CPF da Principal Fonte Pagadora";
+const char* const CampoRendimento = "Rendimento Tributável recebido";
+const char* const Faltam = "Faltam valores na ficha Rend. Tributáveis recebidos de PJ";
+
+Pendencia Item(bool erro, const std::string& ficha, const std::string& campo, const std::string& mensagem, int item = 1)
+{
+    return Pendencia::CreateComMensagem(erro, ficha, campo, mensagem, item);
+}
+
+RendPJ Rend(const std::string& numero, const std::string& nome, double rendimento, double imposto = 0)
+{
+    RendPJ r;
+    r.SetCGCCPF(numero);
+    r.SetNomeFontePagadora(nome);
+    r.SetRendimentoPJ(rendimento);
+    r.SetImpostoRetidoFonte(imposto);
+    return r;
+}
+
+}  // namespace
+
+TEST(RendPJ, NumerosSemMascaraECortadosPorCaracteres)
+{
+    const struct {
+        std::string digitado;
+        std::string guardado;
+        std::string formatado;
+    } casos[] = {
+        {"11.222.333/0001-81", "11222333000181", "11.222.333/0001-81"},
+        {"111.444.777-35", "11144477735", "111.444.777-35"},
+        {"1122233300018199", "11222333000181", "11.222.333/0001-81"},
+        {"1_2-3", "123", "123"},
+        {"ÁÉÍÓÚÁÉÍÓÚÁÉÍÓÚ", "ÁÉÍÓÚÁÉÍÓÚÁÉÍÓ", "ÁÉ.ÍÓÚ.ÁÉÍ/ÓÚÁÉ-ÍÓ"},  // 14 characters, 28 bytes
+        {"", "", ""},
+    };
+    for (const auto& caso : casos) {
+        RendPJ r;
+        r.SetCGCCPF(caso.digitado);
+        EXPECT_EQ(r.GetCGCCPF(), caso.guardado) << caso.digitado;
+        EXPECT_EQ(r.GetCGCCPFFormatado(), caso.formatado) << caso.digitado;
+    }
+
+    RendPJ r;
+    r.SetCpfBeneficiario("111.444.777-35999");
+    EXPECT_EQ(r.GetCpfBeneficiario(), "11144477735");
+    r.SetCpfBeneficiario("ççççççççççççç");
+    EXPECT_EQ(r.GetCpfBeneficiario(), "ççççççççççç");
+}
+
+TEST(RendPJ, ValidacoesDosNumeros)
+{
+    EXPECT_NO_THROW(RendPJ::ValidarCGCCPF(CnpjValido));
+    EXPECT_NO_THROW(RendPJ::ValidarCGCCPF(CpfValido));
+    for (const char* numero : {"", "123", "11222333000180", "11144477736", "1114447773X"}) {
+        try {
+            RendPJ::ValidarCGCCPF(numero);
+            ADD_FAILURE() << "aceitou " << numero;
+        } catch (const EErroKiru& e) {
+            EXPECT_STREQ(e.what(), "CNPJ/CPF da fonte pagadora em branco ou inválido.") << numero;
+        }
+    }
+
+    EXPECT_NO_THROW(RendPJ::ValidarCpfBeneficiario(CpfValido));
+    for (const char* cpf : {"", "   "}) {
+        try {
+            RendPJ::ValidarCpfBeneficiario(cpf);
+            ADD_FAILURE() << "aceitou CPF em branco";
+        } catch (const EAvisoKiru& e) {
+            EXPECT_STREQ(e.what(), "Número de inscrição no CPF em branco");
+        }
+    }
+    try {
+        RendPJ::ValidarCpfBeneficiario("11144477736");
+        ADD_FAILURE() << "aceitou CPF inválido";
+    } catch (const EErroKiru& e) {
+        EXPECT_STREQ(e.what(), "Número de inscrição no CPF inválido");
+    }
+}
+
+TEST(RendPJ, PendenciasDaFontePagadoraEDosValores)
+{
+    const struct {
+        const char* caso;
+        RendPJ rend;
+        bool completa;
+        std::vector<Pendencia> esperadas;
+    } casos[] = {
+        {"tudo certo", Rend(CnpjValido, "Empresa", 1000, 10), true, {}},
+        {"sem nome", Rend(CnpjValido, "", 1000), true,
+         {Item(false, Titular, "Nome da Fonte Pagadora", "Nome da Fonte Pagadora ausente")}},
+        {"número inválido com imposto retido", Rend("123", "Empresa", 1000, 10), true,
+         {Item(true, Titular, CampoNumero, "CNPJ/CPF da fonte pagadora em branco ou inválido")}},
+        {"número inválido sem imposto, com nome", Rend("123", "Empresa", 1000), true,
+         {Item(false, Titular, CampoNumero, "CNPJ/CPF da fonte pagadora em branco ou inválido.")}},
+        {"número inválido sem imposto e sem nome", Rend("", "", 1000), true,
+         {Item(true, Titular, CampoNumero, "Nome da fonte pagadora ausente e CNPJ/CPF em branco ou inválido")}},
+        {"nome de um branco conta como nome", Rend("", " ", 1000), true,
+         {Item(false, Titular, CampoNumero, "CNPJ/CPF da fonte pagadora em branco ou inválido.")}},
+        {"sem valores", Rend(CnpjValido, "Empresa", 0), true, {Item(true, Titular, CampoRendimento, Faltam)}},
+        {"sem valores no modelo simplificado", Rend(CnpjValido, "Empresa", 0), false,
+         {Item(true, Titular, CampoRendimento, Faltam)}},
+        {"valores negativos e com centavos demais", Rend(CnpjValido, "Empresa", -1, 0.125), true,
+         {Item(true, Titular, CampoRendimento, "Valor negativo"),
+          Item(true, Titular, "Imposto Retido na Fonte", "Parte fracionária com mais de dois dígitos")}},
+    };
+    for (const auto& caso : casos) {
+        ListaPendencias lista;
+        caso.rend.VerificarPendencias(lista, 1, caso.completa);
+        EXPECT_EQ(lista, caso.esperadas) << caso.caso;
+    }
+}
+
+TEST(RendPJ, SoPrevidenciaOuSoDecimoTerceiroConformeOModelo)
+{
+    RendPJ previdencia = Rend(CnpjValido, "Empresa", 0);
+    previdencia.SetPrevidenciaOficial(100);
+    ListaPendencias completa;
+    previdencia.VerificarPendencias(completa, 1, true);
+    EXPECT_TRUE(completa.empty());
+
+    RendPJ decimo = Rend(CnpjValido, "Empresa", 0);
+    decimo.SetDecimoTerceiro(100);
+    ListaPendencias simplificada;
+    decimo.VerificarPendencias(simplificada, 1, false);
+    EXPECT_EQ(simplificada, (ListaPendencias{Item(true, Titular, CampoRendimento, Faltam)}));
+
+    // The last two money checks, in their order.
+    RendPJ negativos = Rend(CnpjValido, "Empresa", 10);
+    negativos.SetDecimoTerceiro(-1);
+    negativos.SetPrevidenciaOficial(-2);
+    ListaPendencias lista;
+    negativos.VerificarPendencias(lista, 4, true);
+    EXPECT_EQ(lista, (ListaPendencias{Item(true, Titular, "Décimo Terceiro", "Valor negativo", 4),
+                                      Item(true, Titular, "Previdencia Oficial", "Valor negativo", 4)}));
+}
+
+TEST(RendPJ, PendenciasDoDependente)
+{
+    const struct {
+        const char* cpf;
+        std::vector<Pendencia> esperadas;
+    } casos[] = {
+        {CpfValido, {}},
+        {"", {Item(false, Dependentes, "CPF do dependente", "Número de inscrição no CPF em branco", 2)}},
+        {"11144477736", {Item(true, Dependentes, "CPF do dependente", "Número de inscrição no CPF inválido", 2)}},
+    };
+    for (const auto& caso : casos) {
+        RendPJ r = Rend(CnpjValido, "Empresa", 1000);
+        r.SetEhDependente(true);
+        r.SetCpfBeneficiario(caso.cpf);
+        ListaPendencias lista;
+        r.VerificarPendencias(lista, 2, true);
+        EXPECT_EQ(lista, caso.esperadas) << caso.cpf;
+    }
+
+    // A titular entry's beneficiary CPF is not examined.
+    RendPJ titular = Rend(CnpjValido, "Empresa", 1000);
+    ListaPendencias lista;
+    titular.VerificarPendencias(lista, 1, true);
+    EXPECT_TRUE(lista.empty());
+}
