@@ -43,6 +43,7 @@ public:
 
     ListaCache<T, Colecao>& Lista() { return cache_; }
     const std::vector<T>& Salvo(const std::string& dono) { return salvos_[dono]; }
+    bool TemSalvo(const std::string& dono) const { return salvos_.count(dono) != 0; }
     void DefinirSalvo(const std::string& dono, std::vector<T> itens) { salvos_[dono] = std::move(itens); }
     int Carregamentos() const { return carregamentos_; }
     // The order-number counter the last Gravar wrote for the owner (lists that keep one).
