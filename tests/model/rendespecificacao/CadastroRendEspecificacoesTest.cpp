@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/rendespecificacao/ControladorRendEspecificacao.h"
+#include "tests/apoio/EsperarExcecao.h"
 #include "tests/apoio/RepositorioRendEspecificacaoMemoria.h"
 
 namespace {
@@ -136,12 +137,5 @@ TEST_F(CadastroRendEspecificacoesTest, ListaForaDoCacheRecusada)
         {[&] { controlador.SalvarRendEspecificacoes(outra, Outros); },
          "Repositório XML - Salvar RendEspecificacoes antes de Recuperar RendEspecificacoes"},
     };
-    for (const auto& caso : casos) {
-        try {
-            caso.operacao();
-            ADD_FAILURE() << "sem exceção: " << caso.mensagem;
-        } catch (const ERepositorioXMLError& e) {
-            EXPECT_STREQ(e.what(), caso.mensagem);
-        }
-    }
+    for (const auto& caso : casos) EsperarExcecao<ERepositorioXMLError>(caso.operacao, caso.mensagem);
 }

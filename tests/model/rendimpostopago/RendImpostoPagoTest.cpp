@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/rendimpostopago/ControladorRendImpostoPago.h"
+#include "tests/apoio/EsperarExcecao.h"
 #include "tests/apoio/RepositorioRegistroMemoria.h"
 
 namespace {
@@ -103,13 +104,9 @@ TEST(CadastroRendImpostoPago, RecuperarEditarSalvarEVerificar)
     ControladorRendImpostoPago controlador{std::unique_ptr<CadastroRendImpostoPago>(cadastro)};
     auto id = std::make_shared<IdDeclaracao>("11144477735");
 
-    try {
-        controlador.SalvarRendImpostoPago(id);
-        ADD_FAILURE() << "salvou antes de recuperar";
-    } catch (const ERepositorioXMLError& e) {
-        EXPECT_STREQ(e.what(),
-                     "Repositório XML - Salvar Rendimentos e Imposto Pago antes de Recuperar Rendimentos e Imposto Pago");
-    }
+    EsperarExcecao<ERepositorioXMLError>(
+        [&] { controlador.SalvarRendImpostoPago(id); },
+        "Repositório XML - Salvar Rendimentos e Imposto Pago antes de Recuperar Rendimentos e Imposto Pago");
 
     EXPECT_TRUE(cadastro->Selecionar(id));
     RendImpostoPago* r = controlador.RecuperarRendImpostoPago(id);

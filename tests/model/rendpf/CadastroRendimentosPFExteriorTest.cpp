@@ -7,6 +7,7 @@
 #include "model/rendpf/ControladorRendimentoPFExterior.h"
 #include "model/rendpf/IRepositorioRendPF.h"
 #include "model/rendpf/IRepositorioRendPFDependente.h"
+#include "tests/apoio/EsperarExcecao.h"
 #include "tests/apoio/RepositorioRendPFMemoria.h"
 
 namespace {
@@ -108,12 +109,8 @@ TEST_F(CadastroRendimentosPFTest, PendenciasSoDoTitular)
 
 TEST_F(CadastroRendimentosPFTest, SalvarGravaOsMesesEOsCPFs)
 {
-    try {
-        controlador.SalvarRendimentosPF(id, true);
-        ADD_FAILURE() << "salvou antes de recuperar";
-    } catch (const ERepositorioXMLError& e) {
-        EXPECT_STREQ(e.what(), "Repositório XML - Salvar Rendimentos PF antes de Recuperar Rendimentos PF");
-    }
+    EsperarExcecao<ERepositorioXMLError>([&] { controlador.SalvarRendimentosPF(id, true); },
+                                         "Repositório XML - Salvar Rendimentos PF antes de Recuperar Rendimentos PF");
 
     auto meses = controlador.RecuperarRendimentosPF(id, true);
     meses->GetCPFDependentes().push_back("11144477735");
@@ -143,15 +140,9 @@ TEST_F(CadastroRendimentosPFTest, LadoSemOsDozeMesesLevantaErroDeIndice)
         [&] { controlador.CalcularTotalCarneLeao(id, false); },
         [&] { controlador.PossuiRendimentosPF(id, false); },
     };
-    for (const auto& operacao : operacoes) {
-        try {
-            operacao();
-            ADD_FAILURE() << "sem exceção";
-        } catch (const EIndiceInvalido& e) {
-            EXPECT_STREQ(e.what(),
-                         "Falta o mês 12 na ficha Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior");
-        }
-    }
+    for (const auto& operacao : operacoes)
+        EsperarExcecao<EIndiceInvalido>(
+            operacao, "Falta o mês 12 na ficha Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior");
 
     // A side without any record: month lookups raise, the sweep adds nothing.
     dependentes->DefinirSalvo(id->IDDeclaracao(), {});

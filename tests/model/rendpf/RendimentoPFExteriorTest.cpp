@@ -7,6 +7,7 @@
 
 #include "model/erros/Excecoes.h"
 #include "model/rendpf/ColecaoRendimentosPF.h"
+#include "tests/apoio/EsperarExcecao.h"
 
 namespace {
 
@@ -31,12 +32,8 @@ TEST(RendimentoPFExterior, DeducaoDeDependentesEmMultiplosDe106)
         std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
     };
     for (double invalido : invalidos) {
-        try {
-            RendimentoPFExterior::ValidarDeducaoDependentes(invalido);
-            ADD_FAILURE() << "aceitou " << invalido;
-        } catch (const EErroKiru& e) {
-            EXPECT_STREQ(e.what(), MensagemDeducao) << invalido;
-        }
+        SCOPED_TRACE(invalido);
+        EsperarExcecao<EErroKiru>([&] { RendimentoPFExterior::ValidarDeducaoDependentes(invalido); }, MensagemDeducao);
     }
 }
 

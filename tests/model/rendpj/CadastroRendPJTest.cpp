@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/rendpj/ControladorRendPJ.h"
+#include "tests/apoio/EsperarExcecao.h"
 #include "tests/apoio/RepositorioRendPJMemoria.h"
 
 namespace {
@@ -171,12 +172,5 @@ TEST_F(CadastroRendPJTest, ErrosDoRepositorioPassamSemMudanca)
         {[&] { controlador.SalvarRendimentosPJ(outra, true); },
          "Repositório XML - Erro ao Salvar Rendimento PJ com Declaração inativa"},
     };
-    for (const auto& caso : casos) {
-        try {
-            caso.operacao();
-            ADD_FAILURE() << "sem exceção: " << caso.mensagem;
-        } catch (const ERepositorioXMLError& e) {
-            EXPECT_STREQ(e.what(), caso.mensagem);
-        }
-    }
+    for (const auto& caso : casos) EsperarExcecao<ERepositorioXMLError>(caso.operacao, caso.mensagem);
 }

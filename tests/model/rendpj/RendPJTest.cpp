@@ -5,6 +5,7 @@
 
 #include "model/erros/Excecoes.h"
 #include "model/rendpj/RendPJ.h"
+#include "tests/apoio/EsperarExcecao.h"
 
 namespace {
 
@@ -65,30 +66,13 @@ TEST(RendPJ, ValidacoesDosNumeros)
 {
     EXPECT_NO_THROW(RendPJ::ValidarCGCCPF(CnpjValido));
     EXPECT_NO_THROW(RendPJ::ValidarCGCCPF(CpfValido));
-    for (const char* numero : {"", "123", "11222333000180", "11144477736", "1114447773X"}) {
-        try {
-            RendPJ::ValidarCGCCPF(numero);
-            ADD_FAILURE() << "aceitou " << numero;
-        } catch (const EErroKiru& e) {
-            EXPECT_STREQ(e.what(), "CNPJ/CPF da fonte pagadora em branco ou inválido.") << numero;
-        }
-    }
+    for (const char* numero : {"", "123", "11222333000180", "11144477736", "1114447773X"})
+        EsperarExcecao<EErroKiru>([&] { RendPJ::ValidarCGCCPF(numero); }, "CNPJ/CPF da fonte pagadora em branco ou inválido.");
 
     EXPECT_NO_THROW(RendPJ::ValidarCpfBeneficiario(CpfValido));
-    for (const char* cpf : {"", "   "}) {
-        try {
-            RendPJ::ValidarCpfBeneficiario(cpf);
-            ADD_FAILURE() << "aceitou CPF em branco";
-        } catch (const EAvisoKiru& e) {
-            EXPECT_STREQ(e.what(), "Número de inscrição no CPF em branco");
-        }
-    }
-    try {
-        RendPJ::ValidarCpfBeneficiario("11144477736");
-        ADD_FAILURE() << "aceitou CPF inválido";
-    } catch (const EErroKiru& e) {
-        EXPECT_STREQ(e.what(), "Número de inscrição no CPF inválido");
-    }
+    for (const char* cpf : {"", "   "})
+        EsperarExcecao<EAvisoKiru>([&] { RendPJ::ValidarCpfBeneficiario(cpf); }, "Número de inscrição no CPF em branco");
+    EsperarExcecao<EErroKiru>([] { RendPJ::ValidarCpfBeneficiario("11144477736"); }, "Número de inscrição no CPF inválido");
 }
 
 TEST(RendPJ, PendenciasDaFontePagadoraEDosValores)
