@@ -2,20 +2,14 @@
 
 #include <cstdint>
 
-#include "model/comum/ColecaoLista.h"
+#include "model/comum/ColecaoListaNumerada.h"
 #include "model/rendespecificacao/IIteratorRendEspecificacoes.h"
 
-class ColecaoRendEspecificacoes : public ColecaoLista<RendEspecificacao*, IIteratorRendEspecificacoes> {
+class ColecaoRendEspecificacoes : public ColecaoListaNumerada<RendEspecificacao*, IIteratorRendEspecificacoes> {
 public:
-    using ColecaoLista::ColecaoLista;
+    using ColecaoListaNumerada::ColecaoListaNumerada;
 
-    void SetUltimoNroOrdem(int32_t numero) override { ultimoNroOrdem_ = numero; }
-    int32_t GetUltimoNroOrdem() const override { return ultimoNroOrdem_; }
     // Also passes every key already in the list, so a last order number behind the lines (one
-    // read as 0 from a document without it) never gives an existing key again. Raises EErroKiru
-    // when the numbers are exhausted.
+    // read as 0 from a document without it) never gives an existing key again.
     int32_t RecuperarProximoNumeroOrdem() override;
-
-private:
-    int32_t ultimoNroOrdem_ = 0;
 };

@@ -15,7 +15,10 @@ public:
     // Whether the store could open the declaration; never raises.
     bool Selecionar(const IdDeclaracaoPtr& id) { return repositorio_->Selecionar(id); }
     void Salvar(const IdDeclaracaoPtr& id) { repositorio_->Salvar(id); }
-    void VerificarPendencias(const IdDeclaracaoPtr& id, ListaPendencias& lista) { Recuperar(id)->VerificarPendencias(lista); }
+    void VerificarPendencias(const IdDeclaracaoPtr& id, ListaPendencias& lista)
+    {
+        Recuperar(id)->VerificarPendencias(lista);
+    }
 
 private:
     std::shared_ptr<IRepositorioRendImpostoPago> repositorio_;

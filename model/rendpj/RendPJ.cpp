@@ -15,11 +15,7 @@ const char* const NumeroInvalido = "CNPJ/CPF da fonte pagadora em branco ou inv√
 
 void RendPJ::ValidarCGCCPF(const std::string& numero)
 {
-    try {
-        Validador::ValidarNI(numero);
-    } catch (const EInvalido&) {
-        throw EErroKiru(std::string(NumeroInvalido) + ".");
-    }
+    SubstituirErro<EInvalido>(std::string(NumeroInvalido) + ".", [&] { Validador::ValidarNI(numero); });
 }
 
 void RendPJ::ValidarCpfBeneficiario(const std::string& cpf)

@@ -5,7 +5,6 @@
 // number is saved with it; deleting, updating or saving a list the cache does not hold raises
 // the store's message; unsaved changes are lost when another list is loaded.
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +18,7 @@ class RepositorioRendEspecificacaoMemoria : public IRepositorioRendEspecificacao
 public:
     std::shared_ptr<IIteratorRendEspecificacoes> Recuperar(const IdDeclaracaoPtr& id, const std::string& lista) override
     {
-        Garantir(id, lista);
+        cache_.Garantir(Dono(id, lista));
         return cache_.Lista().Iterador();
     }
 
@@ -27,12 +26,11 @@ public:
     {
         Exigir(id, lista, "Salvar");
         cache_.Gravar();
-        ultimos_[Dono(id, lista)] = cache_.Lista().Iterador()->GetUltimoNroOrdem();
     }
 
     void Incluir(const IdDeclaracaoPtr& id, std::unique_ptr<RendEspecificacao> linha, const std::string& lista) override
     {
-        Garantir(id, lista);
+        cache_.Garantir(Dono(id, lista));
         cache_.Lista().Incluir(std::move(linha));
     }
 
@@ -50,27 +48,22 @@ public:
     // What the last Salvar wrote for the declaration's list, and its last order number.
     const std::vector<RendEspecificacao>& Salvo(const std::string& identificador, const std::string& lista)
     {
-        return cache_.Salvo(identificador + "/" + lista);
+        return cache_.Salvo(Dono(identificador, lista));
     }
     int32_t UltimoSalvo(const std::string& identificador, const std::string& lista)
     {
-        return ultimos_[identificador + "/" + lista];
+        return cache_.ContadorSalvo(Dono(identificador, lista));
     }
-    // Sets a saved list as a document could hold it (before it is retrieved).
-    void DefinirSalvo(const std::string& identificador, const std::string& lista, std::vector<RendEspecificacao> linhas,
-                      int32_t ultimo)
+    // Sets a saved list as a document without its last order number holds it (before it is
+    // retrieved).
+    void DefinirSalvo(const std::string& identificador, const std::string& lista, std::vector<RendEspecificacao> linhas)
     {
-        cache_.DefinirSalvo(identificador + "/" + lista, std::move(linhas));
-        ultimos_[identificador + "/" + lista] = ultimo;
+        cache_.DefinirSalvo(Dono(identificador, lista), std::move(linhas));
     }
 
 private:
-    static std::string Dono(const IdDeclaracaoPtr& id, const std::string& lista) { return id->IDDeclaracao() + "/" + lista; }
-
-    void Garantir(const IdDeclaracaoPtr& id, const std::string& lista)
-    {
-        if (cache_.Garantir(Dono(id, lista))) cache_.Lista().Iterador()->SetUltimoNroOrdem(ultimos_[Dono(id, lista)]);
-    }
+    static std::string Dono(const std::string& identificador, const std::string& lista) { return identificador + "/" + lista; }
+    static std::string Dono(const IdDeclaracaoPtr& id, const std::string& lista) { return Dono(id->IDDeclaracao(), lista); }
 
     void Exigir(const IdDeclaracaoPtr& id, const std::string& lista, const std::string& operacao) const
     {
@@ -79,5 +72,4 @@ private:
     }
 
     CacheListaMemoria<RendEspecificacao, ColecaoRendEspecificacoes> cache_;
-    std::map<std::string, int32_t> ultimos_;
 };

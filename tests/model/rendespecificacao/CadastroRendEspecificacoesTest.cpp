@@ -95,7 +95,7 @@ TEST_F(CadastroRendEspecificacoesTest, ChaveRepetidaDevolveAPrimeira)
         linhas[i].SetNome(nomes[i]);
         linhas[i].SetChave(chaves[i]);
     }
-    repositorio->DefinirSalvo(id->IDDeclaracao(), Outros, linhas, 0);
+    repositorio->DefinirSalvo(id->IDDeclaracao(), Outros, linhas);
     EXPECT_EQ(controlador.RecuperarRendEspecificacaoPorChave(id, Outros, 7)->GetNome(), "b");
     EXPECT_EQ(controlador.RecuperarRendEspecificacaoPorChave(id, Outros, 4)->GetNome(), "a");
 

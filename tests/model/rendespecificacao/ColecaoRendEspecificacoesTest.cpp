@@ -67,6 +67,6 @@ TEST(ColecaoRendEspecificacoes, NumerosDeOrdemEsgotados)
     ColecaoRendEspecificacoes colecao(std::make_shared<std::vector<RendEspecificacao*>>());
     colecao.SetUltimoNroOrdem(std::numeric_limits<int32_t>::max() - 1);
     EXPECT_EQ(colecao.RecuperarProximoNumeroOrdem(), std::numeric_limits<int32_t>::max());
-    EXPECT_THROW(colecao.RecuperarProximoNumeroOrdem(), EErroKiru);
+    EXPECT_THROW(colecao.RecuperarProximoNumeroOrdem(), EIndiceInvalido);
     EXPECT_EQ(colecao.GetUltimoNroOrdem(), std::numeric_limits<int32_t>::max());
 }

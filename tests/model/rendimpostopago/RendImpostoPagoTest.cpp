@@ -4,6 +4,7 @@
 
 #include "model/rendimpostopago/ControladorRendImpostoPago.h"
 #include "tests/apoio/EsperarExcecao.h"
+#include "tests/apoio/PendenciaTeste.h"
 #include "tests/apoio/RepositorioRegistroMemoria.h"
 
 namespace {
@@ -14,11 +15,6 @@ const char* const Titular = "Demais Rendimentos e Imposto Pago do Titular";
 const char* const Dependentes = "Demais Rendimentos e Imposto Pago dos Dependentes";
 const char* const Total = "Total dos Rendimentos Tributáveis Recebidos de Pessoa Física/Exterior";
 const char* const Decimo = "13o. salário recebido por dependentes";
-
-Pendencia Erro(const char* ficha, const char* campo, const char* mensagem)
-{
-    return Pendencia::CreateComMensagem(true, ficha, campo, mensagem, 0);
-}
 
 }  // namespace
 
@@ -42,14 +38,14 @@ TEST(RendImpostoPago, VerificacaoDeCadaValor)
         std::vector<Pendencia> esperadas;
     } casos[] = {
         {"13º do titular negativo, rótulo dos dependentes", &RendImpostoPago::SetRendTribExcl13Titular, -10,
-         {Erro(Titular, Decimo, "Valor negativo")}},
+         {Erro(Titular, Decimo, "Valor negativo", 0)}},
         {"13º dos dependentes negativo", &RendImpostoPago::SetRendTribExcl13Dependentes, -0.01,
-         {Erro(Dependentes, Decimo, "Valor negativo")}},
+         {Erro(Dependentes, Decimo, "Valor negativo", 0)}},
         {"rendimentos cortados aos centavos", &RendImpostoPago::SetRendTribPFImpPago, 1234.567, {}},
         {"imposto longo demais", &RendImpostoPago::SetImpComplementarPFImpPago, 1e11,
-         {Erro(Titular, Total, "Valor informado excede o tamanho do campo")}},
-        {"isentos negativos", &RendImpostoPago::SetRendTribIsenNTribPFImpPago, -1, {Erro(Titular, Total, "Valor negativo")}},
-        {"exclusivos negativos", &RendImpostoPago::SetRendTribExclPFImpPago, -1, {Erro(Titular, Total, "Valor negativo")}},
+         {Erro(Titular, Total, "Valor informado excede o tamanho do campo", 0)}},
+        {"isentos negativos", &RendImpostoPago::SetRendTribIsenNTribPFImpPago, -1, {Erro(Titular, Total, "Valor negativo", 0)}},
+        {"exclusivos negativos", &RendImpostoPago::SetRendTribExclPFImpPago, -1, {Erro(Titular, Total, "Valor negativo", 0)}},
         {"menos de um centavo negativo vira zero", &RendImpostoPago::SetRendTribPFImpPago, -0.001, {}},
         // The dependants' lines 01, 02, 03 and 05 are not checked.
         {"dependentes linha 01", &RendImpostoPago::SetRendTribPFImpPagoDependentes, -1, {}},
@@ -76,9 +72,9 @@ TEST(RendImpostoPago, OrdemDasVerificacoes)
     ListaPendencias lista;
     r.VerificarPendencias(lista);
     const std::vector<Pendencia> esperadas = {
-        Erro(Titular, Total, "Valor negativo"),       Erro(Titular, Total, "Valor negativo"),
-        Erro(Titular, Total, "Valor negativo"),       Erro(Titular, Total, "Valor negativo"),
-        Erro(Dependentes, Decimo, "Valor negativo"), Erro(Titular, Decimo, "Valor negativo"),
+        Erro(Titular, Total, "Valor negativo", 0),       Erro(Titular, Total, "Valor negativo", 0),
+        Erro(Titular, Total, "Valor negativo", 0),       Erro(Titular, Total, "Valor negativo", 0),
+        Erro(Dependentes, Decimo, "Valor negativo", 0), Erro(Titular, Decimo, "Valor negativo", 0),
     };
     EXPECT_EQ(lista, esperadas);
 }
@@ -117,5 +113,5 @@ TEST(CadastroRendImpostoPago, RecuperarEditarSalvarEVerificar)
 
     ListaPendencias lista;
     cadastro->VerificarPendencias(id, lista);
-    EXPECT_EQ(lista, (ListaPendencias{Erro(Titular, Decimo, "Valor negativo")}));
+    EXPECT_EQ(lista, (ListaPendencias{Erro(Titular, Decimo, "Valor negativo", 0)}));
 }

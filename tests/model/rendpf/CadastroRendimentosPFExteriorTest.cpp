@@ -8,6 +8,7 @@
 #include "model/rendpf/IRepositorioRendPF.h"
 #include "model/rendpf/IRepositorioRendPFDependente.h"
 #include "tests/apoio/EsperarExcecao.h"
+#include "tests/apoio/PendenciaTeste.h"
 #include "tests/apoio/RepositorioRendPFMemoria.h"
 
 namespace {
@@ -102,9 +103,8 @@ TEST_F(CadastroRendimentosPFTest, PendenciasSoDoTitular)
     Mes(8, false)->SetDeducaoDependentes(212);
     ListaPendencias lista;
     cadastro->VerificarPendencias(id, lista);
-    EXPECT_EQ(lista, (ListaPendencias{Pendencia::CreateComMensagem(
-                          true, "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior", "RendPF",
-                          "Valor negativo", 3)}));
+    EXPECT_EQ(lista, (ListaPendencias{Erro("Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior", "RendPF",
+                                           "Valor negativo", 3)}));
 }
 
 TEST_F(CadastroRendimentosPFTest, SalvarGravaOsMesesEOsCPFs)

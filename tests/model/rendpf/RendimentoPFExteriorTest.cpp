@@ -8,16 +8,12 @@
 #include "model/erros/Excecoes.h"
 #include "model/rendpf/ColecaoRendimentosPF.h"
 #include "tests/apoio/EsperarExcecao.h"
+#include "tests/apoio/PendenciaTeste.h"
 
 namespace {
 
 const char* const Ficha = "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior";
 const char* const MensagemDeducao = "O valor mensal para cada dependente é R$106,00. Corrija o valor informado.";
-
-Pendencia Erro(const char* campo, const char* mensagem, int item)
-{
-    return Pendencia::CreateComMensagem(true, Ficha, campo, mensagem, item);
-}
 
 }  // namespace
 
@@ -47,7 +43,7 @@ TEST(RendimentoPFExterior, PendenciasDeUmMes)
     // A negative deduction that is not a multiple gets one item from each check.
     mes.SetDeducaoDependentes(-100);
     mes.VerificarPendencias(lista, 5);
-    EXPECT_EQ(lista, (ListaPendencias{Erro("Dependentes", MensagemDeducao, 5), Erro("Dependentes", "Valor negativo", 5)}));
+    EXPECT_EQ(lista, (ListaPendencias{Erro(Ficha, "Dependentes", MensagemDeducao, 5), Erro(Ficha, "Dependentes", "Valor negativo", 5)}));
 
     // Every amount, in its order and with its label.
     RendimentoPFExterior todos;
@@ -61,13 +57,13 @@ TEST(RendimentoPFExterior, PendenciasDeUmMes)
     lista.clear();
     todos.VerificarPendencias(lista, 1);
     const ListaPendencias esperadas = {
-        Erro("RendPF", "Valor negativo", 1),
-        Erro("RendExterior", "Parte fracionária com mais de dois dígitos", 1),
-        Erro("PrevOficial", "Valor negativo", 1),
-        Erro("Dependentes", "Valor negativo", 1),
-        Erro("Pensao", "Valor negativo", 1),
-        Erro("LivroCaixa", "Valor informado excede o tamanho do campo", 1),
-        Erro("CarneLeao", "Valor negativo", 1),
+        Erro(Ficha, "RendPF", "Valor negativo", 1),
+        Erro(Ficha, "RendExterior", "Parte fracionária com mais de dois dígitos", 1),
+        Erro(Ficha, "PrevOficial", "Valor negativo", 1),
+        Erro(Ficha, "Dependentes", "Valor negativo", 1),
+        Erro(Ficha, "Pensao", "Valor negativo", 1),
+        Erro(Ficha, "LivroCaixa", "Valor informado excede o tamanho do campo", 1),
+        Erro(Ficha, "CarneLeao", "Valor negativo", 1),
     };
     EXPECT_EQ(lista, esperadas);
 }

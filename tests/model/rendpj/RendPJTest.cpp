@@ -6,6 +6,7 @@
 #include "model/erros/Excecoes.h"
 #include "model/rendpj/RendPJ.h"
 #include "tests/apoio/EsperarExcecao.h"
+#include "tests/apoio/PendenciaTeste.h"
 
 namespace {
 
@@ -16,11 +17,6 @@ const char* const Dependentes = "Rendimentos Tributáveis Recebidos de PJ pelos 
 const char* const CampoNumero = "CNPJ/CPF da Principal Fonte Pagadora";
 const char* const CampoRendimento = "Rendimento Tributável recebido";
 const char* const Faltam = "Faltam valores na ficha Rend. Tributáveis recebidos de PJ";
-
-Pendencia Item(bool erro, const std::string& ficha, const std::string& campo, const std::string& mensagem, int item = 1)
-{
-    return Pendencia::CreateComMensagem(erro, ficha, campo, mensagem, item);
-}
 
 RendPJ Rend(const std::string& numero, const std::string& nome, double rendimento, double imposto = 0)
 {
@@ -85,21 +81,21 @@ TEST(RendPJ, PendenciasDaFontePagadoraEDosValores)
     } casos[] = {
         {"tudo certo", Rend(CnpjValido, "Empresa", 1000, 10), true, {}},
         {"sem nome", Rend(CnpjValido, "", 1000), true,
-         {Item(false, Titular, "Nome da Fonte Pagadora", "Nome da Fonte Pagadora ausente")}},
+         {Aviso(Titular, "Nome da Fonte Pagadora", "Nome da Fonte Pagadora ausente", 1)}},
         {"número inválido com imposto retido", Rend("123", "Empresa", 1000, 10), true,
-         {Item(true, Titular, CampoNumero, "CNPJ/CPF da fonte pagadora em branco ou inválido")}},
+         {Erro(Titular, CampoNumero, "CNPJ/CPF da fonte pagadora em branco ou inválido", 1)}},
         {"número inválido sem imposto, com nome", Rend("123", "Empresa", 1000), true,
-         {Item(false, Titular, CampoNumero, "CNPJ/CPF da fonte pagadora em branco ou inválido.")}},
+         {Aviso(Titular, CampoNumero, "CNPJ/CPF da fonte pagadora em branco ou inválido.", 1)}},
         {"número inválido sem imposto e sem nome", Rend("", "", 1000), true,
-         {Item(true, Titular, CampoNumero, "Nome da fonte pagadora ausente e CNPJ/CPF em branco ou inválido")}},
+         {Erro(Titular, CampoNumero, "Nome da fonte pagadora ausente e CNPJ/CPF em branco ou inválido", 1)}},
         {"nome de um branco conta como nome", Rend("", " ", 1000), true,
-         {Item(false, Titular, CampoNumero, "CNPJ/CPF da fonte pagadora em branco ou inválido.")}},
-        {"sem valores", Rend(CnpjValido, "Empresa", 0), true, {Item(true, Titular, CampoRendimento, Faltam)}},
+         {Aviso(Titular, CampoNumero, "CNPJ/CPF da fonte pagadora em branco ou inválido.", 1)}},
+        {"sem valores", Rend(CnpjValido, "Empresa", 0), true, {Erro(Titular, CampoRendimento, Faltam, 1)}},
         {"sem valores no modelo simplificado", Rend(CnpjValido, "Empresa", 0), false,
-         {Item(true, Titular, CampoRendimento, Faltam)}},
+         {Erro(Titular, CampoRendimento, Faltam, 1)}},
         {"valores negativos e com centavos demais", Rend(CnpjValido, "Empresa", -1, 0.125), true,
-         {Item(true, Titular, CampoRendimento, "Valor negativo"),
-          Item(true, Titular, "Imposto Retido na Fonte", "Parte fracionária com mais de dois dígitos")}},
+         {Erro(Titular, CampoRendimento, "Valor negativo", 1),
+          Erro(Titular, "Imposto Retido na Fonte", "Parte fracionária com mais de dois dígitos", 1)}},
     };
     for (const auto& caso : casos) {
         ListaPendencias lista;
@@ -120,7 +116,7 @@ TEST(RendPJ, SoPrevidenciaOuSoDecimoTerceiroConformeOModelo)
     decimo.SetDecimoTerceiro(100);
     ListaPendencias simplificada;
     decimo.VerificarPendencias(simplificada, 1, false);
-    EXPECT_EQ(simplificada, (ListaPendencias{Item(true, Titular, CampoRendimento, Faltam)}));
+    EXPECT_EQ(simplificada, (ListaPendencias{Erro(Titular, CampoRendimento, Faltam, 1)}));
 
     // The last two money checks, in their order.
     RendPJ negativos = Rend(CnpjValido, "Empresa", 10);
@@ -128,8 +124,8 @@ TEST(RendPJ, SoPrevidenciaOuSoDecimoTerceiroConformeOModelo)
     negativos.SetPrevidenciaOficial(-2);
     ListaPendencias lista;
     negativos.VerificarPendencias(lista, 4, true);
-    EXPECT_EQ(lista, (ListaPendencias{Item(true, Titular, "Décimo Terceiro", "Valor negativo", 4),
-                                      Item(true, Titular, "Previdencia Oficial", "Valor negativo", 4)}));
+    EXPECT_EQ(lista, (ListaPendencias{Erro(Titular, "Décimo Terceiro", "Valor negativo", 4),
+                                      Erro(Titular, "Previdencia Oficial", "Valor negativo", 4)}));
 }
 
 TEST(RendPJ, PendenciasDoDependente)
@@ -139,8 +135,8 @@ TEST(RendPJ, PendenciasDoDependente)
         std::vector<Pendencia> esperadas;
     } casos[] = {
         {CpfValido, {}},
-        {"", {Item(false, Dependentes, "CPF do dependente", "Número de inscrição no CPF em branco", 2)}},
-        {"11144477736", {Item(true, Dependentes, "CPF do dependente", "Número de inscrição no CPF inválido", 2)}},
+        {"", {Aviso(Dependentes, "CPF do dependente", "Número de inscrição no CPF em branco", 2)}},
+        {"11144477736", {Erro(Dependentes, "CPF do dependente", "Número de inscrição no CPF inválido", 2)}},
     };
     for (const auto& caso : casos) {
         RendPJ r = Rend(CnpjValido, "Empresa", 1000);
