@@ -63,31 +63,34 @@ TEST_F(CadastroRendPJTest, ListasSeparadasPorDependente)
 
 TEST_F(CadastroRendPJTest, TotaisDoModeloCompletoESimplificado)
 {
+    // The dependants' amounts are twice the titular's.
     for (bool dependente : {false, true}) {
-        RendPJ* a = Incluir(dependente, X, 1000.004);
-        a->SetImpostoRetidoFonte(10.5);
-        a->SetDecimoTerceiro(80);
-        a->SetPrevidenciaOficial(11);
-        RendPJ* b = Incluir(dependente, Y, 0.001);
-        b->SetImpostoRetidoFonte(0.25);
-        b->SetDecimoTerceiro(20);
-        b->SetPrevidenciaOficial(0.5);
+        const double fator = dependente ? 2 : 1;
+        RendPJ* a = Incluir(dependente, X, 1000.004 * fator);
+        a->SetImpostoRetidoFonte(10.5 * fator);
+        a->SetDecimoTerceiro(80 * fator);
+        a->SetPrevidenciaOficial(11 * fator);
+        RendPJ* b = Incluir(dependente, Y, 0.001 * fator);
+        b->SetImpostoRetidoFonte(0.25 * fator);
+        b->SetDecimoTerceiro(20 * fator);
+        b->SetPrevidenciaOficial(0.5 * fator);
     }
     for (bool dependente : {false, true}) {
+        const double fator = dependente ? 2 : 1;
         // Plain sums, not cut to cents.
-        EXPECT_DOUBLE_EQ(controlador.CalcularTotalRendimentosPJ(id, dependente), 1000.005);
-        EXPECT_DOUBLE_EQ(controlador.CalcularTotalImpostoRetidoFontePJ(id, dependente), 10.75);
-        EXPECT_DOUBLE_EQ(controlador.CalcularTotalPrevidenciaOficialPJ(id, dependente), 11.5);
-        EXPECT_DOUBLE_EQ(controlador.CalcularTotalDecimoTerceiroPJ(id, dependente), 100);
+        EXPECT_DOUBLE_EQ(controlador.CalcularTotalRendimentosPJ(id, dependente), 1000.005 * fator);
+        EXPECT_DOUBLE_EQ(controlador.CalcularTotalImpostoRetidoFontePJ(id, dependente), 10.75 * fator);
+        EXPECT_DOUBLE_EQ(controlador.CalcularTotalPrevidenciaOficialPJ(id, dependente), 11.5 * fator);
+        EXPECT_DOUBLE_EQ(controlador.CalcularTotalDecimoTerceiroPJ(id, dependente), 100 * fator);
     }
     EXPECT_DOUBLE_EQ(cadastro->CalcularTotalDecimoTerceiroTitular(id), 100);
-    EXPECT_DOUBLE_EQ(cadastro->CalcularTotalDecimoTerceiroDependentes(id), 100);
+    EXPECT_DOUBLE_EQ(cadastro->CalcularTotalDecimoTerceiroDependentes(id), 200);
 
     id->SetCompleta(false);
     for (bool dependente : {false, true}) {
         EXPECT_EQ(controlador.CalcularTotalPrevidenciaOficialPJ(id, dependente), 0);
         EXPECT_EQ(controlador.CalcularTotalDecimoTerceiroPJ(id, dependente), 0);
-        EXPECT_DOUBLE_EQ(controlador.CalcularTotalRendimentosPJ(id, dependente), 1000.005);
+        EXPECT_DOUBLE_EQ(controlador.CalcularTotalRendimentosPJ(id, dependente), dependente ? 2000.01 : 1000.005);
     }
 
     auto vazia = std::make_shared<IdDeclaracao>("52998224725");
