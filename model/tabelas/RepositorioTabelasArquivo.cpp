@@ -1,6 +1,7 @@
 #include "model/tabelas/RepositorioTabelasArquivo.h"
 
 #include "model/erros/Excecoes.h"
+#include "model/erros/TMsgErro.h"
 #include "model/tabelas/Cep.h"
 #include "model/tabelas/ColecaoCEP.h"
 #include "model/tabelas/ColecaoElementosTabela.h"
@@ -47,11 +48,7 @@ uint64_t SomaBytes(std::string_view linha)
 
 std::string Texto(std::string_view linha, const std::vector<int>& deslocamentos, int campo)
 {
-    const std::string_view bytes = TDefRepositorios::LerCampo(linha, deslocamentos, campo);
-    for (unsigned char c : bytes)
-        if (c >= 0x80)
-            return Cp1252::ParaUtf8(bytes);
-    return std::string(bytes); // plain ASCII reads the same in both
+    return Cp1252::ParaUtf8(TDefRepositorios::LerCampo(linha, deslocamentos, campo));
 }
 
 } // namespace
@@ -70,7 +67,7 @@ RepositorioTabelasArquivo::RepositorioTabelasArquivo(std::string pastaTabelas)
     : pastaDoIni_(false), pastaTabelas_(std::move(pastaTabelas))
 {
     for (int t = 0; t < TDefRepositorios::QuantidadeTabelas; ++t)
-        tamanhoLinha_[t] = MontarDeslocamentos(TDefRepositorios::GetDefinicao(t), deslocamentos_[t]);
+        MontarDeslocamentos(TDefRepositorios::GetDefinicao(t), deslocamentos_[t]);
 }
 
 RepositorioTabelasArquivo::~RepositorioTabelasArquivo() = default;
@@ -183,7 +180,7 @@ RepositorioTabelasArquivo::Carregar(int tabela, std::shared_ptr<Tabela<Linha>>& 
     std::vector<std::string_view> linhas;
     const bool valido = lido && SepararLinhas(conteudo, linhas);
     if (!valido && !ignorarErros_)
-        throw EInOutBasesError("Erro de checksum ao ler o arquivo " + CaminhoTabela(tabela) + ".");
+        throw EInOutBasesError(TMsgErro::FmtMsgErr("Erro de checksum ao ler o arquivo %s", {CaminhoTabela(tabela)}));
 
     // Decoded only now, after the sum has been proven (or errors are ignored).
     const std::vector<int>& deslocamentos = deslocamentos_[tabela];

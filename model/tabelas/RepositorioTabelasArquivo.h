@@ -84,7 +84,6 @@ private:
     bool pastaDoIni_;
     std::string pastaTabelas_;
     std::vector<int> deslocamentos_[TDefRepositorios::QuantidadeTabelas];
-    int tamanhoLinha_[TDefRepositorios::QuantidadeTabelas] = {};
     std::shared_ptr<Tabela<ElementoTabela>> elementos_[TDefRepositorios::QuantidadeTabelas];
     std::shared_ptr<Tabela<Representacao>> representacoes_;
     std::shared_ptr<Tabela<OcupacaoPrincipalNivel2>> ocupacoes_;
