@@ -6,7 +6,7 @@
 //
 // Interface is the family's iterator interface (IIteratorLista<Item> plus, say, Localizar); the
 // operations below implement it whether or not that interface declares positional access.
-// Families add their search on top, usually with LocalizarOuLancar.
+// Families add their search on top, with LocalizarOuLancar or LocalizarPrimeiro.
 
 #include <memory>
 #include <string>
@@ -78,6 +78,15 @@ protected:
         for (const Item& item : *lista_)
             if (predicado(*item)) return item;
         throw Excecao(mensagem);
+    }
+
+    // The first item, from the first, that satisfies the predicate; none when no item does.
+    template <typename Predicado>
+    Item LocalizarPrimeiro(Predicado&& predicado) const
+    {
+        for (const Item& item : *lista_)
+            if (predicado(*item)) return item;
+        return Item{};
     }
 
 private:

@@ -32,6 +32,13 @@ public:
 
     bool Detem(const std::string& dono) const { return dono_ == dono; }
 
+    // Drops the cached list, unsaved changes included; the next Garantir loads again.
+    void Esquecer()
+    {
+        cache_.Limpar();
+        dono_.reset();
+    }
+
     // Copies the cache, in document order, over its owner's saved copy.
     void Gravar()
     {

@@ -1,0 +1,24 @@
+#include "model/rural/RegrasAR.h"
+
+#include <cstdio>
+
+#include "model/comum/Conversao.h"
+#include "model/util/TClasseStr.h"
+#include "model/util/Validador.h"
+
+std::string RegrasAR::Ficha(const std::string& ficha, const std::string& pais)
+{
+    return ficha + " - " + (pais == Brasil ? Brasil : Exterior);
+}
+
+void RegrasAR::ValidarValorEmCentavos(double valor)
+{
+    ConverterErro<EValorMonetarioInvalido>([&] { Validador::ValidarValorMonetarioPositivo(TClasseStr::TruncarDuasCasas(valor)); });
+}
+
+std::string RegrasAR::TextoCodigoPais(int codigo)
+{
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%03d", codigo);
+    return texto;
+}

@@ -1,0 +1,35 @@
+#include "model/rural/bens/BemAR.h"
+
+#include "model/comum/Conversao.h"
+#include "model/comum/VerificarValorPositivo.h"
+#include "model/comum/VerificarNaTabela.h"
+#include "model/rural/RegrasAR.h"
+#include "model/util/Utf8.h"
+
+void BemAR::ValidarCodigo(const std::string& codigo)
+{
+    ConverterErroTabela("Código de bem inválido", [&] { VerificarNaTabela(codigo, &CadastroTabelas::RecuperarTipoBensAR); });
+}
+
+void BemAR::ValidarDiscriminacao(const std::string& texto)
+{
+    if (texto.empty())
+        throw EErroKiru("Preencha o campo de discriminação com descrição, data e valor de aquisição e de venda, quando for o caso.");
+}
+
+void BemAR::ValidarPaisBem(const std::string& codigo)
+{
+    // A longer code is refused whole: cutting it to three characters could name another country.
+    if (Utf8::Comprimento(codigo) > 3) throw EErroKiru("Código de país inválido");
+    ConverterErroTabela("Código de país inválido", [&] { VerificarNaTabela(codigo, &CadastroTabelas::RecuperarPaises); });
+}
+
+void BemAR::VerificarPendencias(ListaPendencias& lista, int32_t item) const
+{
+    const std::string ficha = RegrasAR::Ficha(Ficha, GetPais());
+    VerificarCampo(lista, ficha, "Tipo do Bem", item, [&] { ValidarCodigo(GetCodigo()); });
+    if (GetPais() == RegrasAR::Exterior)
+        VerificarCampo(lista, ficha, "Pais do Bem", item, [&] { ValidarPaisBem(RegrasAR::TextoCodigoPais(GetPaisBem())); });
+    VerificarCampo(lista, ficha, "Descricao do Bem", item, [&] { ValidarDiscriminacao(GetDiscriminacao()); });
+    VerificarValorPositivo(lista, ficha, "Valor do Bem", item, GetValorAnoAtual());
+}

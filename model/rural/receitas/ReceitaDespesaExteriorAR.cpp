@@ -1,0 +1,32 @@
+#include "model/rural/receitas/ReceitaDespesaExteriorAR.h"
+
+#include "model/comum/Conversao.h"
+#include "model/comum/VerificarNaTabela.h"
+#include "model/rural/RegrasAR.h"
+#include "model/util/TClasseStr.h"
+#include "model/util/Validador.h"
+
+void ReceitaDespesaExteriorAR::ValidarValor(double valor)
+{
+    RegrasAR::ValidarValorEmCentavos(valor);
+}
+
+void ReceitaDespesaExteriorAR::ValidarResultadoDolar(double valor)
+{
+    ConverterErro<EValorMonetarioInvalido>([&] { Validador::ValidarValorMonetario(TClasseStr::TruncarDuasCasas(valor)); });
+}
+
+void ReceitaDespesaExteriorAR::ValidarCodigoPais(int32_t codigo)
+{
+    ConverterErroTabela("Código inválido de país",
+                        [&] { VerificarNaTabela(RegrasAR::TextoCodigoPais(codigo), &CadastroTabelas::RecuperarPaises); });
+}
+
+void ReceitaDespesaExteriorAR::VerificarPendencias(ListaPendencias& lista, int32_t item) const
+{
+    VerificarCampo(lista, Ficha, "Pais", item, [&] { ValidarCodigoPais(GetCodigoPais()); });
+    VerificarCampo(lista, Ficha, "Receita bruta anual - moeda estrangeira", item, [&] { ValidarValor(GetReceitaBrutaTotal()); });
+    VerificarCampo(lista, Ficha, "Despesas custeio/investimento - moeda estrangeira", item,
+                   [&] { ValidarValor(GetDespesaCusteioInvestimento()); });
+    VerificarCampo(lista, Ficha, "Resultado I - US$", item, [&] { ValidarResultadoDolar(GetResultadoDolar()); });
+}
