@@ -2,13 +2,12 @@
 
 #include "model/comum/Conversao.h"
 #include "model/comum/VerificarValorPositivo.h"
-#include "model/comum/VerificarNaTabela.h"
 #include "model/rural/RegrasAR.h"
 #include "model/util/Utf8.h"
 
 void BemAR::ValidarCodigo(const std::string& codigo)
 {
-    ConverterErroTabela("Código de bem inválido", [&] { VerificarNaTabela(codigo, &CadastroTabelas::RecuperarTipoBensAR); });
+    ValidarCodigoTabela(codigo, &CadastroTabelas::RecuperarTipoBensAR, "Código de bem inválido");
 }
 
 void BemAR::ValidarDiscriminacao(const std::string& texto)
@@ -21,7 +20,7 @@ void BemAR::ValidarPaisBem(const std::string& codigo)
 {
     // A longer code is refused whole: cutting it to three characters could name another country.
     if (Utf8::Comprimento(codigo) > 3) throw EErroKiru("Código de país inválido");
-    ConverterErroTabela("Código de país inválido", [&] { VerificarNaTabela(codigo, &CadastroTabelas::RecuperarPaises); });
+    ValidarCodigoTabela(codigo, &CadastroTabelas::RecuperarPaises, "Código de país inválido");
 }
 
 void BemAR::VerificarPendencias(ListaPendencias& lista, int32_t item) const

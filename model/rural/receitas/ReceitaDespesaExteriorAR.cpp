@@ -1,7 +1,6 @@
 #include "model/rural/receitas/ReceitaDespesaExteriorAR.h"
 
 #include "model/comum/Conversao.h"
-#include "model/comum/VerificarNaTabela.h"
 #include "model/rural/RegrasAR.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/Validador.h"
@@ -18,8 +17,7 @@ void ReceitaDespesaExteriorAR::ValidarResultadoDolar(double valor)
 
 void ReceitaDespesaExteriorAR::ValidarCodigoPais(int32_t codigo)
 {
-    ConverterErroTabela("Código inválido de país",
-                        [&] { VerificarNaTabela(RegrasAR::TextoCodigoPais(codigo), &CadastroTabelas::RecuperarPaises); });
+    ValidarCodigoTabela(RegrasAR::TextoCodigoPais(codigo), &CadastroTabelas::RecuperarPaises, "Código inválido de país");
 }
 
 void ReceitaDespesaExteriorAR::VerificarPendencias(ListaPendencias& lista, int32_t item) const
