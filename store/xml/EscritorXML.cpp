@@ -1,5 +1,7 @@
 #include "store/xml/EscritorXML.h"
 
+#include "model/util/Utf8.h"
+
 namespace {
 
 void EscreverNo(const pugi::xml_node& no, int nivel, bool indentar, std::string& saida)
@@ -43,14 +45,28 @@ std::string EscritorXML::Escapar(const std::string& texto, bool atributo)
 {
     std::string saida;
     saida.reserve(texto.size());
-    for (char c : texto) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        const bool especial = c == '&' || c == '<' || c == '>' || (atributo && (c == '"' || c == '\''));
-        const bool controle = u < 0x20 && (atributo || (c != '\n' && c != '\t'));
-        if (especial || controle)
-            saida += "&#" + std::to_string(u) + ";";
-        else
-            saida += c;
+    for (size_t pos = 0; pos < texto.size();) {
+        size_t tamanho = 1;
+        const char32_t codigo = Utf8::Decodificar(texto, pos, tamanho);
+        const char c = texto[pos];
+        if (codigo < 0x20) {
+            // Tab and line breaks are kept as references; other control characters cannot be
+            // written in XML and are left out.
+            const bool quebra = c == '\t' || c == '\n' || c == '\r';
+            if (quebra && (atributo || c == '\r'))
+                saida += "&#" + std::to_string(static_cast<int>(c)) + ";";
+            else if (quebra)
+                saida += c;
+        } else if (c == '&' || c == '<' || c == '>' || (atributo && (c == '"' || c == '\''))) {
+            saida += "&#" + std::to_string(static_cast<int>(c)) + ";";
+        } else if (codigo == 0xFFFE || codigo == 0xFFFF) {
+            // not characters of XML
+        } else if (codigo == 0xFFFD) {
+            Utf8::Acrescentar(saida, codigo);  // an invalid byte becomes the replacement character
+        } else {
+            saida.append(texto, pos, tamanho);
+        }
+        pos += tamanho;
     }
     return saida;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sys/resource.h>
 
+#include "model/util/Utf8.h"
 #include "store/xml/DocumentoXML.h"
 #include "store/xml/EErroCargaXML.h"
 #include "store/xml/NoXML.h"
@@ -138,4 +139,18 @@ TEST(DocumentoXML, GravacaoQueFalhaDeixaOArquivoAntigo)
     EXPECT_THROW(documento.Salvar(pasta.Arquivo("nao/existe.xml")), ERepositorioXMLError);
     documento.Salvar(caminho);
     EXPECT_EQ(pasta.Ler("declaracoes.xml"), documento.Texto());
+}
+
+TEST(DocumentoXML, TextoEscritoEhUtf8ValidoSemControles)
+{
+    DocumentoXML documento;
+    documento.Novo("R");
+    // An invalid byte, a lone continuation byte, controls XML cannot hold, and kept line breaks.
+    NoXML::DefinirAtributo(documento.Raiz(), "A", std::string("a\xE9" "b\x80" "c\x01\x1F\x0B" "d\te\nf\rg\x7F" "ç"));
+    const std::string texto = documento.Texto();
+    EXPECT_TRUE(Utf8::EhValido(texto));
+    EXPECT_NE(texto.find("A=\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "cd&#9;e&#10;f&#13;g\x7F" "ç\""), std::string::npos);
+    DocumentoXML relido;
+    relido.CarregarTexto(texto);
+    EXPECT_EQ(relido.Texto(), texto);
 }

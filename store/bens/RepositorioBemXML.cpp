@@ -1,0 +1,8 @@
+#include "store/bens/RepositorioBemXML.h"
+
+#include "store/raiz/TipoCache.h"
+
+RepositorioBemXML::RepositorioBemXML(std::shared_ptr<IRepositorioKIRUXML> raiz)
+    : RepositorioListaXML(std::move(raiz), {"Bens", "Pagamentos", TipoCache::Bens, "Bens", "Bem"})
+{
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The list mapper every list sheet shares: a container element holding one item element per
+// entity, written and read by the family's item mapper. The item mapper (FabricaBem and the
+// like) gives:
+//
+//   using Entidade = Bem;
+//   static constexpr const char* Elemento = "Bem";                 // the item element's name
+//   static void Gravar(const Bem* bem, pugi::xml_node elemento);  // fills a new empty element
+//   static std::unique_ptr<Bem> Ler(const pugi::xml_node& elemento);
+//   static bool EhVazio(const Bem& bem);                           // blank items are not written
+//
+// Lists whose items are numbered keep the last order number in the container's attribute
+// "ultimoNroOrdem".
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "store/comum/ValorXML.h"
+#include "store/xml/NoXML.h"
+
+template <typename Fabrica>
+class FabricaColecaoXML {
+public:
+    using Entidade = typename Fabrica::Entidade;
+    using Lista = std::vector<std::unique_ptr<Entidade>>;
+
+    static constexpr const char* AtributoUltimoNroOrdem = "ultimoNroOrdem";
+
+    // Appends one item per entity of the list, in list order, leaving blank entities out.
+    static void Gravar(const Lista& lista, pugi::xml_node container)
+    {
+        for (const auto& item : lista)
+            if (item && !Fabrica::EhVazio(*item)) Fabrica::Gravar(item.get(), container.append_child(Fabrica::Elemento));
+    }
+
+    // One entity per child named as the item element, in document order; other children are
+    // ignored; no container gives an empty list.
+    static Lista Ler(const pugi::xml_node& container)
+    {
+        Lista lista;
+        for (const pugi::xml_node& item : NoXML::Filhos(container, Fabrica::Elemento))
+            if (std::unique_ptr<Entidade> entidade = Fabrica::Ler(item)) lista.push_back(std::move(entidade));
+        return lista;
+    }
+
+    static void GravarUltimoNroOrdem(int32_t numero, pugi::xml_node container)
+    {
+        NoXML::DefinirAtributo(container, AtributoUltimoNroOrdem, ValorXML::Inteiro(numero));
+    }
+
+    // 0 when absent or not a number.
+    static int32_t LerUltimoNroOrdem(const pugi::xml_node& container)
+    {
+        int32_t numero = 0;
+        return ValorXML::LerInteiro(NoXML::Atributo(container, AtributoUltimoNroOrdem), numero) ? numero : 0;
+    }
+};

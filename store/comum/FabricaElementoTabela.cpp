@@ -1,0 +1,11 @@
+#include "store/comum/FabricaElementoTabela.h"
+
+const MapaXML<ElementoTabela>& FabricaElementoTabela::Atributos()
+{
+    using Mapa = MapaXML<ElementoTabela>;
+    static const Mapa mapa{
+        Mapa::TextoSePreenchido("Codigo", &ElementoTabela::GetCodigo, &ElementoTabela::SetCodigo),
+        Mapa::TextoSePreenchido("Descricao", &ElementoTabela::GetDescricao, &ElementoTabela::SetDescricao),
+    };
+    return mapa;
+}

@@ -1,0 +1,237 @@
+#pragma once
+// The cached list of one sheet over the open declaration's document: the shared machinery of
+// every list repository of the store. The container element (DescricaoListaXML::container)
+// is a child of the document's root, or of the element `pai` returns; a missing container is
+// created right after the `ancora` sibling (or appended).
+//
+//  - The cache (ListaCache) holds one declaration's list at a time; the root repository's
+//    owner of the cache kind tells which. Retrieving, including or sorting for another
+//    declaration opens it and reloads the cache; a reload frees the old entities and clears
+//    the modified mark.
+//  - Including writes the item into the document at once and appends the entity to the cache;
+//    deleting and updating touch only the cache; all three mark it modified. Saving rewrites
+//    the container from the master list (document order, blank items left out) and writes the
+//    document.
+//  - Unsaved changes are never dropped silently: the root has them written into its documents
+//    before it opens another declaration (ICacheFolha), and the destructor saves them for the
+//    cache's own declaration. The destructor never throws; a failure goes to the log.
+
+#include <memory>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "model/comum/ListaCache.h"
+#include "model/comum/Ordem.h"
+#include "model/erros/Excecoes.h"
+#include "model/util/TClasseStr.h"
+#include "store/comum/FabricaColecaoXML.h"
+#include "store/comum/RelancarErro.h"
+#include "store/raiz/IRepositorioKIRUXML.h"
+#include "store/xml/NoXML.h"
+
+struct DescricaoListaXML {
+    const char* container;  // "Bens"
+    const char* ancora;     // the sibling a missing container is placed after ("Pagamentos")
+    int tipoCache;          // TipoCache
+    const char* plural;     // names the family in the messages ("Bens")
+    const char* singular;   // "Bem"
+    DocumentoKIRU documento = DocumentoKIRU::Declaracao;
+    // The container's parent; none: the document's root element.
+    pugi::xml_node (*pai)(IRepositorioKIRUXML& raiz) = nullptr;
+};
+
+template <typename Colecao, typename Fabrica>
+class ListaXML : private ICacheFolha {
+public:
+    using T = typename Fabrica::Entidade;
+    using Interface = typename Colecao::Interface;
+
+    ListaXML(std::shared_ptr<IRepositorioKIRUXML> raiz, const DescricaoListaXML& descricao)
+        : raiz_(std::move(raiz)), d_(descricao)
+    {
+        raiz_->RegistrarCache(this);
+    }
+
+    ~ListaXML() override
+    {
+        raiz_->RemoverCache(this);
+        try {
+            if (modificado_ && dono_ && raiz_->DocumentosSaoDe(*dono_)) {
+                GravarContainer();
+                raiz_->SalvarDocumento(d_.documento);
+            }
+        } catch (const std::exception& e) {
+            TClasseStr::GravarLog(Mensagem("Erro salvando ", d_.plural) + ": " + e.what());
+        }
+    }
+
+    ListaXML(const ListaXML&) = delete;
+    ListaXML& operator=(const ListaXML&) = delete;
+
+    std::shared_ptr<Interface> Recuperar(const IdDeclaracaoPtr& id, int ordem)
+    {
+        if (!DetemCache(id)) GarantirCache(id, Mensagem("Erro recuperando cache local de ", d_.plural));
+        cache_.AplicarOrdem(ordem);
+        return cache_.Iterador();
+    }
+
+    bool Selecionar(const IdDeclaracaoPtr& id)
+    {
+        try {
+            raiz_->AbrirDeclaracao(id);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    void Incluir(const IdDeclaracaoPtr& id, std::unique_ptr<T> item)
+    {
+        try {
+            if (!DetemCache(id)) GarantirCache(id, Mensagem("Erro recuperando cache local de ", d_.plural));
+            Fabrica::Gravar(item.get(), Container().append_child(Fabrica::Elemento));
+            cache_.Incluir(std::move(item));
+            modificado_ = true;
+        } catch (...) {
+            RelancarErroRepositorio(Mensagem("Erro ao Incluir ", d_.singular) + " no repositório");
+        }
+    }
+
+    void Excluir(const IdDeclaracaoPtr& id, T* item)
+    {
+        Exigir(id, "Excluir");
+        if (cache_.Excluir(item)) modificado_ = true;
+    }
+
+    void Atualizar(const IdDeclaracaoPtr& id)
+    {
+        Exigir(id, "Atualizar");
+        modificado_ = true;
+    }
+
+    void Salvar(const IdDeclaracaoPtr& id)
+    {
+        Exigir(id, "Salvar");
+        try {
+            GravarContainer();
+            raiz_->SalvarDocumento(d_.documento);
+            modificado_ = false;
+        } catch (...) {
+            RelancarErroRepositorio(Mensagem("Erro salvando ", d_.plural));
+        }
+    }
+
+    void Ordenar(const IdDeclaracaoPtr& id, int ordem)
+    {
+        if (!DetemCache(id)) GarantirCache(id, Mensagem("Erro ao mudar índice de ordenação de ", d_.plural));
+        cache_.AplicarOrdem(ordem);
+    }
+
+    bool Modificado() const { return modificado_; }
+    const ListaCache<T, Colecao>& Cache() const { return cache_; }
+
+private:
+    static constexpr bool Numerada = requires(Interface& i) { i.SetUltimoNroOrdem(i.GetUltimoNroOrdem()); };
+
+    static std::string Mensagem(const std::string& texto, const std::string& nome)
+    {
+        return "Repositório XML - " + texto + nome;
+    }
+
+    // The key's declaration is open and the cache holds it.
+    bool DetemCache(const IdDeclaracaoPtr& id) const
+    {
+        if (!raiz_->EhDeclaracaoAberta(id)) return false;
+        const IdDeclaracaoPtr dono = raiz_->GetIdDeclaracaoCache(d_.tipoCache);
+        return dono && dono->MesmaDeclaracao(*id);
+    }
+
+    void Exigir(const IdDeclaracaoPtr& id, const std::string& operacao) const
+    {
+        if (!DetemCache(id))
+            throw ERepositorioXMLError(Mensagem(operacao + " " + d_.plural + " antes de Recuperar ", d_.plural));
+    }
+
+    // Opens the key's declaration when it is not the open one and loads the cache. On failure
+    // the cache is emptied and holds no declaration.
+    void GarantirCache(const IdDeclaracaoPtr& id, const std::string& mensagem)
+    {
+        try {
+            if (!raiz_->EhDeclaracaoAberta(id)) raiz_->AbrirDeclaracao(id);
+            CarregarCache();
+        } catch (...) {
+            LimparCache();
+            raiz_->SetIdDeclaracaoCache(nullptr, d_.tipoCache);
+            RelancarErroRepositorio(mensagem);
+        }
+    }
+
+    void CarregarCache()
+    {
+        const IdDeclaracaoPtr aberta = raiz_->GetIdDeclaracaoAberta();
+        raiz_->SetIdDeclaracaoCache(aberta, d_.tipoCache);
+        try {
+            const pugi::xml_node container = Container();
+            cache_.Carregar(FabricaColecaoXML<Fabrica>::Ler(container));
+            if constexpr (Numerada) cache_.Iterador()->SetUltimoNroOrdem(FabricaColecaoXML<Fabrica>::LerUltimoNroOrdem(container));
+            dono_ = aberta;
+            modificado_ = false;
+        } catch (...) {
+            RelancarErroRepositorio(Mensagem("Erro carregando cache local de ", d_.plural));
+        }
+    }
+
+    void LimparCache()
+    {
+        cache_.Limpar();
+        dono_.reset();
+        modificado_ = false;
+    }
+
+    pugi::xml_node Pai() const
+    {
+        return d_.pai ? d_.pai(*raiz_) : raiz_->GetDocumento(d_.documento).Raiz();
+    }
+
+    // The container, created in place when the document lacks it.
+    pugi::xml_node Container() const
+    {
+        const pugi::xml_node pai = Pai();
+        if (!pai) throw ERepositorioXMLError(Mensagem("Documento sem elemento raiz: ", d_.container));
+        const pugi::xml_node container = NoXML::Filho(pai, d_.container);
+        return container ? container : NoXML::CriarApos(pai, d_.container, d_.ancora);
+    }
+
+    // Replaces the container by one written from the master list.
+    void GravarContainer()
+    {
+        pugi::xml_node pai = Pai();
+        if (!pai) throw ERepositorioXMLError(Mensagem("Documento sem elemento raiz: ", d_.container));
+        const pugi::xml_node antigo = NoXML::Filho(pai, d_.container);
+        pugi::xml_node novo =
+            antigo ? pai.insert_child_before(d_.container, antigo) : NoXML::CriarApos(pai, d_.container, d_.ancora);
+        try {
+            if constexpr (Numerada)
+                FabricaColecaoXML<Fabrica>::GravarUltimoNroOrdem(cache_.Iterador()->GetUltimoNroOrdem(), novo);
+            FabricaColecaoXML<Fabrica>::Gravar(cache_.Mestre(), novo);
+        } catch (...) {
+            pai.remove_child(novo);
+            throw;
+        }
+        if (antigo) pai.remove_child(antigo);
+    }
+
+    void GravarAlteracoes(const IdDeclaracao& documentos) override
+    {
+        if (!modificado_ || !dono_ || !dono_->MesmaDeclaracao(documentos)) return;
+        GravarContainer();
+        modificado_ = false;
+    }
+
+    std::shared_ptr<IRepositorioKIRUXML> raiz_;
+    DescricaoListaXML d_;
+    ListaCache<T, Colecao> cache_;
+    bool modificado_ = false;
+    IdDeclaracaoPtr dono_;  // the declaration whose list the cache holds
+};

@@ -1,0 +1,177 @@
+#pragma once
+// The attribute list of one kind of element: a mapper says once, in writing order, which
+// attribute holds which field and by which convention (ValorXML), and MapaXML writes and reads
+// them all. Every attribute is read in its own guard: a missing or unconvertible value leaves
+// that field as it is (its default in a new object) and the reading goes on with the next one.
+//
+//   const MapaXML<Bem> kMapa{
+//       MapaXML<Bem>::Texto("Discriminacao", &Bem::GetDiscriminacao, &Bem::SetDiscriminacao),
+//       MapaXML<Bem>::Inteiro("Localizacao", &Bem::GetLocalizacao, &Bem::SetLocalizacao),
+//       MapaXML<Bem>::Numero("ValorAnoAtual", &Bem::GetValorAnoAtual, &Bem::SetValorAnoAtual),
+//   };
+
+#include <exception>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "model/util/Datas.h"
+#include "store/comum/ValorXML.h"
+#include "store/xml/NoXML.h"
+
+template <typename T>
+class MapaXML {
+public:
+    struct Atributo {
+        const char* nome;
+        // The text to write; none leaves the attribute out.
+        std::function<std::optional<std::string>(const T&)> gravar;
+        // Reads the text into the object; `presente` tells whether the element has the attribute.
+        std::function<void(T&, const std::string& texto, bool presente)> ler;
+    };
+
+    MapaXML(std::initializer_list<Atributo> atributos) : atributos_(atributos) {}
+
+    void Gravar(const T& objeto, pugi::xml_node elemento) const
+    {
+        for (const Atributo& atributo : atributos_)
+            if (const std::optional<std::string> texto = atributo.gravar(objeto))
+                NoXML::DefinirAtributo(elemento, atributo.nome, *texto);
+    }
+
+    void Ler(const pugi::xml_node& elemento, T& objeto) const
+    {
+        for (const Atributo& atributo : atributos_) {
+            const pugi::xml_attribute xml = elemento.attribute(atributo.nome);
+            try {
+                atributo.ler(objeto, xml.value(), !xml.empty());
+            } catch (const std::exception&) {
+                // the field keeps its value
+            }
+        }
+    }
+
+    // Text, always written; a missing attribute reads as "".
+    template <typename G, typename S>
+    static Atributo Texto(const char* nome, G get, S set)
+    {
+        return {nome, [get](const T& o) -> std::optional<std::string> { return std::string(std::invoke(get, o)); },
+                [set](T& o, const std::string& t, bool) { std::invoke(set, o, t); }};
+    }
+
+    // Text, written only when not empty; a missing attribute reads as "".
+    template <typename G, typename S>
+    static Atributo TextoSePreenchido(const char* nome, G get, S set)
+    {
+        return {nome,
+                [get](const T& o) -> std::optional<std::string> {
+                    std::string t(std::invoke(get, o));
+                    if (t.empty()) return std::nullopt;
+                    return t;
+                },
+                [set](T& o, const std::string& t, bool) { std::invoke(set, o, t); }};
+    }
+
+    // Text, written only when not empty and read only when present.
+    template <typename G, typename S>
+    static Atributo TextoSePresente(const char* nome, G get, S set)
+    {
+        Atributo a = TextoSePreenchido(nome, get, set);
+        a.ler = [set](T& o, const std::string& t, bool presente) {
+            if (presente) std::invoke(set, o, t);
+        };
+        return a;
+    }
+
+    // Decimal integer of the field's type.
+    template <typename G, typename S>
+    static Atributo Inteiro(const char* nome, G get, S set)
+    {
+        using Valor = std::decay_t<std::invoke_result_t<G, const T&>>;
+        return {nome,
+                [get](const T& o) -> std::optional<std::string> {
+                    return ValorXML::Inteiro(static_cast<long long>(std::invoke(get, o)));
+                },
+                [set](T& o, const std::string& t, bool) {
+                    Valor v{};
+                    if (ValorXML::LerInteiro(t, v)) std::invoke(set, o, v);
+                }};
+    }
+
+    // Money and other floating-point values.
+    template <typename G, typename S>
+    static Atributo Numero(const char* nome, G get, S set)
+    {
+        return {nome, [get](const T& o) -> std::optional<std::string> { return ValorXML::Numero(std::invoke(get, o)); },
+                [set](T& o, const std::string& t, bool) {
+                    double v = 0;
+                    if (ValorXML::LerNumero(t, v)) std::invoke(set, o, v);
+                }};
+    }
+
+    // Date, written only when filled in (later than DataVazia).
+    template <typename G, typename S>
+    static Atributo Data(const char* nome, G get, S set)
+    {
+        return {nome,
+                [get](const T& o) -> std::optional<std::string> {
+                    const double d = std::invoke(get, o);
+                    if (!(d > DataVazia)) return std::nullopt;
+                    return ValorXML::Data(d);
+                },
+                LerData(set)};
+    }
+
+    // Date, always written (the empty date as "31/12/1870").
+    template <typename G, typename S>
+    static Atributo DataSempre(const char* nome, G get, S set)
+    {
+        return {nome, [get](const T& o) -> std::optional<std::string> { return ValorXML::Data(std::invoke(get, o)); },
+                LerData(set)};
+    }
+
+    // "true" / "false"; only the exact text "true" reads as true.
+    template <typename G, typename S>
+    static Atributo Booleano(const char* nome, G get, S set)
+    {
+        return {nome, [get](const T& o) -> std::optional<std::string> { return ValorXML::Booleano(std::invoke(get, o)); },
+                [set](T& o, const std::string& t, bool) { std::invoke(set, o, ValorXML::LerBooleano(t)); }};
+    }
+
+    // "true" / "false" in any letter case; any other text leaves the field.
+    template <typename G, typename S>
+    static Atributo BooleanoSemCaixa(const char* nome, G get, S set)
+    {
+        Atributo a = Booleano(nome, get, set);
+        a.ler = [set](T& o, const std::string& t, bool) {
+            bool v = false;
+            if (ValorXML::LerBooleanoSemCaixa(t, v)) std::invoke(set, o, v);
+        };
+        return a;
+    }
+
+    // Yes/no answer: "S", "N" or one blank.
+    template <typename G, typename S>
+    static Atributo SimNao(const char* nome, G get, S set)
+    {
+        return {nome, [get](const T& o) -> std::optional<std::string> { return ValorXML::SimNao(std::invoke(get, o)); },
+                [set](T& o, const std::string& t, bool) { std::invoke(set, o, ValorXML::LerSimNao(t)); }};
+    }
+
+private:
+    template <typename S>
+    static std::function<void(T&, const std::string&, bool)> LerData(S set)
+    {
+        return [set](T& o, const std::string& t, bool) {
+            double d = 0;
+            if (ValorXML::LerData(t, d)) std::invoke(set, o, d);
+        };
+    }
+
+    std::vector<Atributo> atributos_;
+};

@@ -1,0 +1,319 @@
+#include "store/raiz/RepositorioKIRUXML.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "model/util/TArqTools.h"
+#include "model/util/TClasseStr.h"
+#include "store/comum/RelancarErro.h"
+#include "store/indice/FabricaIdDeclaracao.h"
+#include "store/raiz/EsqueletoDeclaracao.h"
+#include "store/xml/EErroCargaXML.h"
+#include "store/xml/NoXML.h"
+
+namespace {
+
+const char* const kArquivoDeclaracao = "arquivo da declaração";
+const char* const kArquivoGanhosCapital = "arquivo de Ganhos de Capital";
+const char* const kArquivoVariacaoCambial = "arquivo de Variação Cambial";
+
+const char* const kErroSalvarDeclaracao = "Repositório XML - Erro salvando o arquivo de Declaração!";
+const char* const kErroSalvarGanhosCapital = "Repositório XML - Erro salvando o arquivo de Ganhos de Capital!";
+const char* const kErroSalvarVariacaoCambial = "Repositório XML - Erro salvando o arquivo de Variação Cambial!";
+
+const char* const kDadosDeclaracao = "DadosDeclaracao";
+const char* const kIdDeclaracao = "IdDeclaracao";
+
+bool Mesma(const IdDeclaracaoPtr& a, const IdDeclaracaoPtr& b)
+{
+    return a && b && a->MesmaDeclaracao(*b);
+}
+
+}  // namespace
+
+RepositorioKIRUXML::RepositorioKIRUXML()
+{
+    indice_.Verificar();
+}
+
+RepositorioKIRUXML::~RepositorioKIRUXML()
+{
+    Fechar();
+}
+
+// ---- the open declaration and its documents
+
+bool RepositorioKIRUXML::EhDeclaracaoAberta(const IdDeclaracaoPtr& id) const
+{
+    return Mesma(aberta_, id);
+}
+
+void RepositorioKIRUXML::AbrirDeclaracao(const IdDeclaracaoPtr& id)
+{
+    if (EhDeclaracaoAberta(id)) return;
+    if (!id) throw ERepositorioXMLError("Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!");
+    SalvarDocumentosCarregados();
+
+    const std::string dec = TArqTools::LocalizarArquivoDeclaracao(*id);
+    const std::string gc = TArqTools::LocalizarArquivoGanhosCapital(*id);
+    const std::string vc = TArqTools::LocalizarArquivoVariacaoCambial(*id);
+    if (dec.empty() || gc.empty() || vc.empty())
+        throw ERepositorioXMLError("Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!");
+
+    EsvaziarDocumentos();
+    try {
+        CarregarDocumento(ganhosCapital_, gc, kArquivoGanhosCapital);
+        caminhoGanhosCapital_ = gc;
+        CarregarDocumento(variacaoCambial_, vc, kArquivoVariacaoCambial);
+        caminhoVariacaoCambial_ = vc;
+        CarregarDocumento(declaracao_, dec, kArquivoDeclaracao);
+        caminhoDeclaracao_ = dec;
+    } catch (...) {
+        EsvaziarDocumentos();
+        Fechar();
+        throw;
+    }
+    documentos_ = id;
+    aberta_ = id;
+}
+
+void RepositorioKIRUXML::CarregarDocumento(DocumentoXML& documento, const std::string& caminho, const char* nome)
+{
+    try {
+        documento.Carregar(caminho);
+    } catch (const EErroCargaXML& e) {
+        if (e.EhErroSintaxe())
+            throw ERepositorioXMLError(std::string("Repositório XML - Erro Fatal, ") + nome +
+                                       " está corrompido. Linha : " + std::to_string(e.Linha()) +
+                                       " Coluna : " + std::to_string(e.Coluna()));
+        throw ERepositorioXMLError(std::string("Repositório XML - Erro Fatal, ") + nome + " não pode ser aberto!");
+    }
+}
+
+void RepositorioKIRUXML::Fechar()
+{
+    Reiniciar();
+    objeto_.reset();
+}
+
+void RepositorioKIRUXML::EsvaziarDocumentos()
+{
+    declaracao_.Esvaziar();
+    ganhosCapital_.Esvaziar();
+    variacaoCambial_.Esvaziar();
+    caminhoDeclaracao_.clear();
+    caminhoGanhosCapital_.clear();
+    caminhoVariacaoCambial_.clear();
+    documentos_.reset();
+}
+
+void RepositorioKIRUXML::SalvarDocumentosCarregados()
+{
+    if (!documentos_) return;
+    const IdDeclaracaoPtr documentos = documentos_;
+    for (ICacheFolha* cache : caches_) cache->GravarAlteracoes(*documentos);
+    SalvarDocumentoDeclaracao();
+    SalvarDocumentoGanhosCapital();
+    SalvarDocumentoVariacaoCambial();
+}
+
+void RepositorioKIRUXML::SalvarDocumento(const DocumentoXML& documento, const std::string& caminho, const char* erro)
+{
+    if (!documentos_ || !documento.Ativo() || caminho.empty()) return;
+    try {
+        documento.Salvar(caminho);
+    } catch (const std::exception&) {
+        throw ERepositorioXMLError(erro);
+    }
+}
+
+void RepositorioKIRUXML::SalvarDocumentoDeclaracao()
+{
+    SalvarDocumento(declaracao_, caminhoDeclaracao_, kErroSalvarDeclaracao);
+}
+
+void RepositorioKIRUXML::SalvarDocumentoGanhosCapital()
+{
+    SalvarDocumento(ganhosCapital_, caminhoGanhosCapital_, kErroSalvarGanhosCapital);
+}
+
+void RepositorioKIRUXML::SalvarDocumentoVariacaoCambial()
+{
+    SalvarDocumento(variacaoCambial_, caminhoVariacaoCambial_, kErroSalvarVariacaoCambial);
+}
+
+bool RepositorioKIRUXML::DocumentosSaoDe(const IdDeclaracao& id) const
+{
+    return documentos_ && documentos_->MesmaDeclaracao(id);
+}
+
+// ---- cache owners
+
+IdDeclaracaoPtr RepositorioKIRUXML::GetIdDeclaracaoCache(int tipo) const
+{
+    const int dono = TipoCache::Dono(tipo);
+    return dono < 0 ? nullptr : donos_[static_cast<size_t>(dono)];
+}
+
+void RepositorioKIRUXML::SetIdDeclaracaoCache(const IdDeclaracaoPtr& id, int tipo)
+{
+    const int dono = TipoCache::Dono(tipo);
+    if (dono >= 0) donos_[static_cast<size_t>(dono)] = id;
+}
+
+void RepositorioKIRUXML::RegistrarCache(ICacheFolha* cache)
+{
+    if (std::find(caches_.begin(), caches_.end(), cache) == caches_.end()) caches_.push_back(cache);
+}
+
+void RepositorioKIRUXML::RemoverCache(ICacheFolha* cache)
+{
+    caches_.erase(std::remove(caches_.begin(), caches_.end(), cache), caches_.end());
+}
+
+void RepositorioKIRUXML::Reiniciar()
+{
+    aberta_.reset();
+    donos_.fill(nullptr);
+}
+
+// ---- whole declarations
+
+bool RepositorioKIRUXML::ExisteAlgumDocumento(const IdDeclaracao& id) const
+{
+    return !TArqTools::LocalizarArquivoDeclaracao(id).empty() || !TArqTools::LocalizarArquivoGanhosCapital(id).empty() ||
+           !TArqTools::LocalizarArquivoVariacaoCambial(id).empty();
+}
+
+Declaracao* RepositorioKIRUXML::Recuperar(const IdDeclaracaoPtr& id)
+{
+    if (!id) throw ERepositorioXMLError("Repositório XML - Erro recuperando cache local de Declaração");
+    if (EhDeclaracaoAberta(id) && Mesma(donos_[TipoCache::DadosDeclaracao], id)) return objeto_.get();
+    if (!EhDeclaracaoAberta(id)) Fechar();
+    if (id->IDDeclaracao().empty() || !ExisteAlgumDocumento(*id))
+        CriarDeclaracao(id);
+    else
+        CarregarObjetoDeclaracao(id);
+    if (mapa_ && objeto_) mapa_->Equipar(*objeto_);
+    return objeto_.get();
+}
+
+void RepositorioKIRUXML::CarregarObjetoDeclaracao(const IdDeclaracaoPtr& id)
+{
+    try {
+        AbrirDeclaracao(id);
+        donos_[TipoCache::DadosDeclaracao] = aberta_;
+        pugi::xml_node raiz = declaracao_.Raiz();
+        if (!raiz) throw ERepositorioXMLError("Repositório XML - Erro recuperando cache local de Declaração");
+        pugi::xml_node dados = NoXML::Filho(raiz, kDadosDeclaracao);
+        if (!dados) dados = raiz.prepend_child(kDadosDeclaracao);
+        objeto_ = mapa_ ? mapa_->Ler(dados, aberta_) : nullptr;
+    } catch (...) {
+        Fechar();
+        RelancarErroRepositorio("Repositório XML - Erro recuperando cache local de Declaração");
+    }
+}
+
+void RepositorioKIRUXML::CriarDeclaracao(const IdDeclaracaoPtr& id)
+{
+    // The documents in memory belong to another declaration: their changes are kept first.
+    SalvarDocumentosCarregados();
+    Fechar();
+    objeto_ = mapa_ ? mapa_->Ler(pugi::xml_node(), id) : nullptr;
+    if (id->IDDeclaracao().empty()) return;
+
+    EsvaziarDocumentos();
+    try {
+        EsqueletoDeclaracao::Escrever(declaracao_, *id);
+        if (objeto_) mapa_->Gravar(*objeto_, NoXML::Filho(declaracao_.Raiz(), kDadosDeclaracao), pugi::xml_node());
+        ganhosCapital_.Novo("GanhosCapital");
+        variacaoCambial_.Novo("VariacaoCambial");
+        documentos_ = id;
+        caminhoDeclaracao_ = TArqTools::ObterCaminhoArquivoDeclaracao(*id);
+        caminhoGanhosCapital_ = TArqTools::ObterCaminhoArquivoGanhosCapital(*id);
+        caminhoVariacaoCambial_ = TArqTools::ObterCaminhoArquivoVariacaoCambial(*id);
+        std::error_code erro;
+        std::filesystem::create_directories(TArqTools::ObterPastaDeclaracao(*id), erro);
+        SalvarDocumentoDeclaracao();
+        SalvarDocumentoGanhosCapital();
+        SalvarDocumentoVariacaoCambial();
+    } catch (...) {
+        // None of the documents existed before: a declaration written only in part goes.
+        TArqTools::ExcluirArquivosDeclaracao(*id);
+        EsvaziarDocumentos();
+        objeto_.reset();
+        RelancarErroRepositorio(kErroSalvarDeclaracao);
+    }
+    aberta_ = id;
+    donos_[TipoCache::DadosDeclaracao] = id;
+    indice_.Substituir(*id);
+    indice_.Salvar();
+}
+
+void RepositorioKIRUXML::Salvar(const IdDeclaracaoPtr& id)
+{
+    if (!EhDeclaracaoAberta(id) || !Mesma(donos_[TipoCache::DadosDeclaracao], id))
+        throw ERepositorioXMLError("Repositório XML - Salvar Declaracao antes de recuperar Declaracao");
+    try {
+        pugi::xml_node raiz = declaracao_.Raiz();
+        if (!raiz) throw ERepositorioXMLError("Repositório XML - Erro salvando Declaracao");
+        if (mapa_ && objeto_) {
+            const pugi::xml_node antigo = NoXML::Filho(raiz, kDadosDeclaracao);
+            const pugi::xml_node novo =
+                antigo ? raiz.insert_child_before(kDadosDeclaracao, antigo) : raiz.prepend_child(kDadosDeclaracao);
+            mapa_->Gravar(*objeto_, novo, antigo);
+            if (antigo) raiz.remove_child(antigo);
+        }
+
+        const pugi::xml_node antigo = NoXML::Filho(raiz, kIdDeclaracao);
+        pugi::xml_node novo;
+        if (antigo) {
+            novo = raiz.insert_child_before(kIdDeclaracao, antigo);
+        } else {
+            const std::vector<pugi::xml_node> filhos = NoXML::Elementos(raiz);
+            novo = filhos.empty() ? raiz.append_child(kIdDeclaracao) : raiz.insert_child_after(kIdDeclaracao, filhos.front());
+        }
+        FabricaIdDeclaracao::Gravar(aberta_.get(), novo);
+        if (antigo) raiz.remove_child(antigo);
+
+        SalvarDocumentoDeclaracao();
+        indice_.Substituir(*aberta_);
+        indice_.Salvar();
+    } catch (...) {
+        RelancarErroRepositorio("Repositório XML - Erro salvando Declaracao");
+    }
+}
+
+bool RepositorioKIRUXML::ExisteDeclaracao(const IdDeclaracaoPtr& id)
+{
+    try {
+        AbrirDeclaracao(id);
+        aberta_.reset();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::shared_ptr<IIteratorIdDeclaracao> RepositorioKIRUXML::RecuperarIdDeclaracoes()
+{
+    return indice_.Listar();
+}
+
+IdDeclaracaoPtr RepositorioKIRUXML::LocalizarIdDeclaracao(const std::string& identificador)
+{
+    return indice_.Localizar(identificador);
+}
+
+void RepositorioKIRUXML::Excluir(const IdDeclaracaoPtr& id)
+{
+    // Another declaration's documents keep their unsaved changes; the deleted one's are dropped.
+    if (documentos_ && !documentos_->MesmaDeclaracao(*id)) SalvarDocumentosCarregados();
+    Fechar();
+    EsvaziarDocumentos();
+    TArqTools::ExcluirArquivosDeclaracao(*id);
+    if (!TArqTools::LocalizarArquivoDeclaracao(*id).empty())
+        throw ERepositorioXMLError("Repositório XML - Erro excluindo o arquivo da declaração!");
+    while (indice_.Localizar(id->IDDeclaracao())) indice_.Remover(id->IDDeclaracao());
+    indice_.Salvar();
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The root repository: the one object that knows which declaration is open. It keeps the open
+// declaration's three documents (DEC, GC, VC), the declaration index, the owners of the sheet
+// caches and the declaration object; it creates, opens, saves and deletes declarations.
+//
+// Data is never lost by a change of declaration or a failure:
+//  - before the documents in memory are replaced (another declaration is opened, a new one is
+//    created, one is deleted), the sheet caches write their unsaved changes into them and the
+//    documents are written to their files;
+//  - every document is written whole to a temporary file and renamed over the old one;
+//  - a declaration whose documents exist but cannot be read is never replaced: Recuperar raises
+//    the load error and the files stay as they are; a skeleton is written only for a
+//    declaration none of whose three documents exists;
+//  - deleting removes the files first and the index entry only once the DEC file is gone.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/declaracao/IRepositorioDeclaracao.h"
+#include "store/indice/IndiceDeclaracoes.h"
+#include "store/raiz/IMapaDeclaracao.h"
+#include "store/raiz/IRepositorioKIRUXML.h"
+#include "store/raiz/TipoCache.h"
+
+class RepositorioKIRUXML : public IRepositorioDeclaracao, public IRepositorioKIRUXML {
+public:
+    // Checks the declaration index against the data folder, or rebuilds it.
+    RepositorioKIRUXML();
+    ~RepositorioKIRUXML() override;
+    RepositorioKIRUXML(const RepositorioKIRUXML&) = delete;
+    RepositorioKIRUXML& operator=(const RepositorioKIRUXML&) = delete;
+
+    void SetMapaDeclaracao(std::shared_ptr<IMapaDeclaracao> mapa) { mapa_ = std::move(mapa); }
+    // DEC documents the index check left out because they could not be read.
+    const std::vector<std::string>& ProblemasIndice() const { return indice_.Problemas(); }
+
+    // IRepositorioDeclaracao
+    void Salvar(const IdDeclaracaoPtr& id) override;
+    bool ExisteDeclaracao(const IdDeclaracaoPtr& id) override;
+    Declaracao* Recuperar(const IdDeclaracaoPtr& id) override;
+    std::shared_ptr<IIteratorIdDeclaracao> RecuperarIdDeclaracoes() override;
+    IdDeclaracaoPtr LocalizarIdDeclaracao(const std::string& identificador) override;
+    void Reiniciar() override;
+    void Excluir(const IdDeclaracaoPtr& id) override;
+
+    // IRepositorioKIRUXML
+    bool EhDeclaracaoAberta(const IdDeclaracaoPtr& id) const override;
+    void AbrirDeclaracao(const IdDeclaracaoPtr& id) override;
+    DocumentoXML& GetDocumentoDeclaracao() override { return declaracao_; }
+    DocumentoXML& GetDocumentoGanhosCapital() override { return ganhosCapital_; }
+    DocumentoXML& GetDocumentoVariacaoCambial() override { return variacaoCambial_; }
+    std::string GetNamespace() const override { return DocumentoXML::Namespace; }
+    IdDeclaracaoPtr GetIdDeclaracaoAberta() const override { return aberta_; }
+    IdDeclaracaoPtr GetIdDeclaracaoCache(int tipo) const override;
+    void SetIdDeclaracaoCache(const IdDeclaracaoPtr& id, int tipo) override;
+    void SalvarDocumentoDeclaracao() override;
+    void SalvarDocumentoGanhosCapital() override;
+    void SalvarDocumentoVariacaoCambial() override;
+    void RegistrarCache(ICacheFolha* cache) override;
+    void RemoverCache(ICacheFolha* cache) override;
+    bool DocumentosSaoDe(const IdDeclaracao& id) const override;
+
+private:
+    // Forgets the open declaration and every cache owner and frees the declaration object; the
+    // documents stay loaded.
+    void Fechar();
+    void EsvaziarDocumentos();
+    // The sheet caches' unsaved changes into the documents, then the documents to their files.
+    void SalvarDocumentosCarregados();
+    void SalvarDocumento(const DocumentoXML& documento, const std::string& caminho, const char* nome);
+    void CarregarDocumento(DocumentoXML& documento, const std::string& caminho, const char* nome);
+    void CarregarObjetoDeclaracao(const IdDeclaracaoPtr& id);
+    // The skeleton documents of a new declaration, its folder and its index entry.
+    void CriarDeclaracao(const IdDeclaracaoPtr& id);
+    bool ExisteAlgumDocumento(const IdDeclaracao& id) const;
+
+    IndiceDeclaracoes indice_;
+    DocumentoXML declaracao_;
+    DocumentoXML ganhosCapital_;
+    DocumentoXML variacaoCambial_;
+    std::string caminhoDeclaracao_;
+    std::string caminhoGanhosCapital_;
+    std::string caminhoVariacaoCambial_;
+    IdDeclaracaoPtr aberta_;
+    IdDeclaracaoPtr documentos_;  // the declaration whose documents are loaded
+    std::array<IdDeclaracaoPtr, TipoCache::Ultimo + 1> donos_;
+    std::shared_ptr<IMapaDeclaracao> mapa_;
+    std::shared_ptr<Declaracao> objeto_;
+    std::vector<ICacheFolha*> caches_;
+};

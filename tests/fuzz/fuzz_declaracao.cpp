@@ -1,0 +1,92 @@
+// A declaration document (DEC) of arbitrary bytes, opened through the store as the program
+// opens one: the root repository and the sheet repositories read it, change it and save it.
+// A document that cannot be read is reported and stays on disk byte for byte; one that can
+// be read is written back as a document that reads again with the same assets.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "model/comum/Ordem.h"
+#include "model/erros/Excecoes.h"
+#include "model/util/TIni.h"
+#include "store/bens/RepositorioBemXML.h"
+#include "store/identificacao/RepositorioContribuinteXML.h"
+#include "store/inventariante/RepositorioInventarianteXML.h"
+#include "store/raiz/RepositorioKIRUXML.h"
+
+namespace {
+
+const char* const kId = "11144477735";
+
+std::string Ler(const std::string& caminho)
+{
+    std::ifstream f(caminho, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+void Gravar(const std::string& caminho, const std::string& conteudo)
+{
+    std::ofstream(caminho, std::ios::binary | std::ios::trunc) << conteudo;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
+{
+    static const std::string pasta = [] {
+        char modelo[] = "/tmp/kiru-fuzz-declaracao-XXXXXX";
+        if (!::mkdtemp(modelo)) std::abort();
+        TIni::DefinirPastaInicial(modelo);
+        std::filesystem::create_directories(std::string(modelo) + "/Dados/" + kId);
+        return std::string(modelo) + "/Dados/" + kId + "/";
+    }();
+    const std::string dec = pasta + "DEC" + kId + ".xml";
+    const std::string conteudo(reinterpret_cast<const char*>(dados), tamanho);
+    Gravar(dec, conteudo);
+    Gravar(pasta + "GC" + kId + ".xml", "<GanhosCapital/>");
+    Gravar(pasta + "VC" + kId + ".xml", "<VariacaoCambial/>");
+    std::remove((pasta + "../declaracoes.xml").c_str());
+
+    auto id = std::make_shared<IdDeclaracao>(kId);
+    int quantidade = -1;
+    {
+        auto raiz = std::make_shared<RepositorioKIRUXML>();
+        RepositorioBemXML bens(raiz);
+        RepositorioContribuinteXML contribuintes(raiz);
+        RepositorioInventarianteXML inventariantes(raiz);
+        try {
+            raiz->Recuperar(id);
+        } catch (const ERepositorioXMLError&) {
+            if (Ler(dec) != conteudo) std::abort();  // never replaced
+            return 0;
+        }
+        try {
+            contribuintes.Recuperar(id)->SetTituloEleitoral("1");
+            contribuintes.Salvar(id);
+            inventariantes.Recuperar(id)->SetNomeInventariante("X");
+            inventariantes.Salvar(id);
+            auto lista = bens.Recuperar(id, Ordem::Codigo);
+            auto bem = std::make_unique<Bem>();
+            bem->SetCodigo("11");
+            bens.Incluir(id, std::move(bem));
+            for (int i = 0; i < lista->Quantidade(); ++i) bens.Atualizar(id, lista->Obter(i));
+            bens.Salvar(id);
+            raiz->Salvar(id);
+            quantidade = lista->Quantidade();
+        } catch (const ERepositorioXMLError&) {
+            // a document without a root element has no place for the sheets
+        }
+    }
+    if (quantidade < 0) return 0;
+    auto raiz = std::make_shared<RepositorioKIRUXML>();
+    RepositorioBemXML bens(raiz);
+    if (bens.Recuperar(id, Ordem::Documento)->Quantidade() > quantidade) std::abort();
+    return 0;
+}

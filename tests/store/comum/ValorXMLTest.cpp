@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "model/util/Datas.h"
+#include "store/comum/ValorXML.h"
+
+TEST(ValorXML, NumeroComoODocumentoEscreve)
+{
+    const struct {
+        double valor;
+        const char* texto;
+    } casos[] = {
+        {1500, "1500"},
+        {1500.5, "1500,5"},
+        {-0.01, "-0,01"},
+        {0.00001, "0,00001"},
+        {0.000001, "1E-6"},
+        {-0.0000015, "-1,5E-6"},
+        {0, "0"},
+        {-0.0, "0"},
+        {0.1 + 0.2, "0,3"},
+        {1234567.89, "1234567,89"},
+        {123456789012345, "123456789012345"},
+        {1e15, "1E15"},
+        {1.5e20, "1,5E20"},
+        {999999999999999.9, "1E15"},
+        {0.123456789012345678, "0,123456789012346"},
+        {100, "100"},
+        {std::numeric_limits<double>::quiet_NaN(), "0"},
+    };
+    for (const auto& caso : casos) EXPECT_EQ(ValorXML::Numero(caso.valor), caso.texto) << caso.texto;
+}
+
+TEST(ValorXML, NumeroVoltaIgual)
+{
+    for (double valor : {1500.0, 1500.5, -0.01, 0.00001, 0.000001, 1234567.89, 1e15, -1.5e20, 0.07, 99999999.99}) {
+        double lido = 0;
+        ASSERT_TRUE(ValorXML::LerNumero(ValorXML::Numero(valor), lido)) << valor;
+        EXPECT_EQ(lido, valor);
+    }
+}
+
+TEST(ValorXML, LeituraDeNumeros)
+{
+    const struct {
+        const char* texto;
+        bool ok;
+        double valor;
+    } casos[] = {
+        {"1500,5", true, 1500.5}, {"1500.5", true, 1500.5}, {" -0,01 ", true, -0.01}, {"1E-6", true, 1e-6},
+        {"1,5e20", true, 1.5e20}, {"abc", false, 0},        {"", false, 0},          {"1.234,56", false, 0},
+        {"1,2,3", false, 0},      {"1E999", false, 0},      {"NAN", false, 0},       {"12abc", false, 0},
+    };
+    for (const auto& caso : casos) {
+        double valor = 7;
+        EXPECT_EQ(ValorXML::LerNumero(caso.texto, valor), caso.ok) << caso.texto;
+        EXPECT_EQ(valor, caso.ok ? caso.valor : 7) << caso.texto;
+    }
+}
+
+TEST(ValorXML, InteirosDatasBooleanosERespostas)
+{
+    int inteiro = 5;
+    EXPECT_TRUE(ValorXML::LerInteiro("-12", inteiro));
+    EXPECT_EQ(inteiro, -12);
+    EXPECT_FALSE(ValorXML::LerInteiro("1,5", inteiro));
+    EXPECT_FALSE(ValorXML::LerInteiro("99999999999", inteiro));
+    uint8_t byte = 3;
+    EXPECT_FALSE(ValorXML::LerInteiro("256", byte));
+    EXPECT_EQ(byte, 3);
+
+    double data = 0;
+    ASSERT_TRUE(Datas::Codificar(2004, 2, 29, data));
+    EXPECT_EQ(ValorXML::Data(data), "29/02/2004");
+    double lida = DataVazia;
+    EXPECT_TRUE(ValorXML::LerData("29/02/2004", lida));
+    EXPECT_EQ(lida, data);
+    EXPECT_FALSE(ValorXML::LerData("", lida));
+    EXPECT_FALSE(ValorXML::LerData("31/02/2004", lida));
+    EXPECT_EQ(ValorXML::Data(DataVazia), "31/12/1870");
+
+    EXPECT_EQ(ValorXML::Booleano(true), "true");
+    EXPECT_TRUE(ValorXML::LerBooleano("true"));
+    EXPECT_FALSE(ValorXML::LerBooleano("TRUE"));
+    bool b = false;
+    EXPECT_TRUE(ValorXML::LerBooleanoSemCaixa("TrUe", b));
+    EXPECT_TRUE(b);
+    EXPECT_FALSE(ValorXML::LerBooleanoSemCaixa("sim", b));
+    EXPECT_TRUE(b);
+
+    EXPECT_EQ(ValorXML::SimNao(1), "S");
+    EXPECT_EQ(ValorXML::SimNao(0), "N");
+    EXPECT_EQ(ValorXML::SimNao(255), " ");
+    EXPECT_EQ(ValorXML::LerSimNao(" "), 255);
+    EXPECT_EQ(ValorXML::LerSimNao("v"), 1);
+}

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/erros/Excecoes.h"
+#include "store/raiz/RepositorioKIRUXML.h"
+#include "store/raiz/TipoCache.h"
+#include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/LimiteGravacao.h"
+#include "tests/apoio/PastaDados.h"
+
+namespace fs = std::filesystem;
+using namespace DeclaracaoDisco;
+
+namespace {
+
+const char* const kA = "11144477735";
+const char* const kB = "52998224725";
+
+std::vector<std::string> Indice(const PastaDados& pasta)
+{
+    DocumentoXML indice;
+    Ler(pasta, "declaracoes.xml", indice);
+    std::vector<std::string> ids;
+    for (const auto& entrada : NoXML::Filhos(indice.Raiz(), "IdDeclaracao")) ids.push_back(NoXML::Atributo(entrada, "IDDeclaracao"));
+    return ids;
+}
+
+}  // namespace
+
+TEST(RepositorioKIRUXML, NovaDeclaracaoEscreveOEsqueleto)
+{
+    PastaDados pasta;
+    RepositorioKIRUXML raiz;
+    raiz.Recuperar(Chave(kA));
+
+    for (const char* tipo : {"DEC", "GC", "VC"}) EXPECT_TRUE(pasta.Existe(Arquivo(tipo, kA))) << tipo;
+    EXPECT_EQ(Indice(pasta), std::vector<std::string>{kA});
+    EXPECT_TRUE(raiz.EhDeclaracaoAberta(Chave(kA)));
+
+    DocumentoXML dec;
+    Ler(pasta, Arquivo("DEC", kA), dec);
+    EXPECT_STREQ(dec.Raiz().name(), "Declaracao");
+    EXPECT_EQ(Nomes(dec.Raiz()),
+              (std::vector<std::string>{"DadosDeclaracao", "IdDeclaracao", "Contribuinte", "RendsPJ", "RendsPF",
+                                        "RendimentosIsento", "RendTribExclusiva", "Dependentes", "Pagamentos", "Bens",
+                                        "Dividas", "Inventariante", "RendaVariaveis", "Procurador", "RendImpostoPago",
+                                        "ATIVIDADERURAL_BRASIL", "ATIVIDADERURAL_EXTERIOR"}));
+    EXPECT_EQ(Nomes(NoXML::Filho(dec.Raiz(), "RendsPJ")), (std::vector<std::string>{"Titular", "Dependente"}));
+    const auto meses = NoXML::Filhos(NoXML::Filho(dec.Raiz(), "RendsPF"), "RendimentoPFExterior");
+    ASSERT_EQ(meses.size(), 12u);
+    EXPECT_EQ(NoXML::Atributo(meses[11], "Mes"), "12");
+    EXPECT_EQ(NoXML::Atributo(meses[11], "CarneLeao"), "0");
+    EXPECT_EQ(NoXML::Filhos(NoXML::Filho(dec.Raiz(), "RendaVariaveis"), "RendaVariavel").size(), 12u);
+    for (const char* secao : {"ATIVIDADERURAL_BRASIL", "ATIVIDADERURAL_EXTERIOR"}) {
+        const pugi::xml_node rural = NoXML::Filho(dec.Raiz(), secao);
+        EXPECT_EQ(Nomes(rural), (std::vector<std::string>{"IdsAR", "RebanhosAR", "BensAR", "DividasAR", "RDsAR", "ResultadoAR"}));
+        EXPECT_EQ(NoXML::Filhos(NoXML::Filho(rural, "RebanhosAR"), "RebanhoAR").size(), 5u);
+        EXPECT_EQ(NoXML::Filhos(NoXML::Filho(rural, "RDsAR"), "RDAR").size(), std::string(secao) == "ATIVIDADERURAL_BRASIL" ? 12u : 0u);
+    }
+    EXPECT_EQ(NoXML::Atributo(NoXML::Filho(dec.Raiz(), "IdDeclaracao"), "Nome"), "FULANO DE TAL");
+
+    DocumentoXML gc, vc;
+    Ler(pasta, Arquivo("GC", kA), gc);
+    Ler(pasta, Arquivo("VC", kA), vc);
+    EXPECT_STREQ(gc.Raiz().name(), "GanhosCapital");
+    EXPECT_STREQ(vc.Raiz().name(), "VariacaoCambial");
+    EXPECT_TRUE(Nomes(gc.Raiz()).empty());
+    EXPECT_EQ(NoXML::Atributo(vc.Raiz(), "xmlns"), DocumentoXML::Namespace);
+}
+
+TEST(RepositorioKIRUXML, DeclaracaoDanificadaNaoEhSubstituida)
+{
+    const struct {
+        const char* tipo;
+        const char* texto;
+        const char* mensagem;
+    } casos[] = {
+        {"DEC", "<?xml version=\"1.0\"?>\n<Declaracao>\n  <Bens>\n    <Bem Codigo=\"11",
+         "Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : 4 Coluna : 18"},
+        {"VC", "<VariacaoCambial xmlns=\"x\">\n  <Especie", 
+         "Repositório XML - Erro Fatal, arquivo de Variação Cambial está corrompido. Linha : 2 Coluna : 10"},
+        {"GC", "", "Repositório XML - Erro Fatal, arquivo de Ganhos de Capital está corrompido. Linha : 1 Coluna : 1"},
+    };
+    for (const auto& caso : casos) {
+        PastaDados pasta;
+        {
+            RepositorioKIRUXML raiz;
+            raiz.Recuperar(Chave(kA));
+        }
+        pasta.Gravar(Arquivo(caso.tipo, kA), caso.texto);
+        const std::string dec = pasta.Ler(Arquivo("DEC", kA));
+
+        RepositorioKIRUXML raiz;
+        EXPECT_EQ(Mensagem([&] { raiz.Recuperar(Chave(kA)); }), caso.mensagem) << caso.tipo;
+        EXPECT_EQ(pasta.Ler(Arquivo(caso.tipo, kA)), caso.texto) << caso.tipo;
+        EXPECT_EQ(pasta.Ler(Arquivo("DEC", kA)), dec) << caso.tipo;
+        EXPECT_EQ(raiz.GetIdDeclaracaoAberta(), nullptr);
+        EXPECT_FALSE(raiz.ExisteDeclaracao(Chave(kA)));
+        EXPECT_EQ(Mensagem([&] { raiz.AbrirDeclaracao(Chave(kA)); }), caso.mensagem);
+        EXPECT_EQ(Indice(pasta), std::vector<std::string>{kA}) << caso.tipo;
+    }
+}
+
+TEST(RepositorioKIRUXML, DocumentoAusente)
+{
+    PastaDados pasta;
+    RepositorioKIRUXML raiz;
+    raiz.Recuperar(Chave(kA));
+    raiz.Recuperar(Chave(kB));
+    raiz.AbrirDeclaracao(Chave(kA));  // writes kB's documents
+    fs::remove(pasta.Dados() + Arquivo("GC", kB));
+
+    const std::string naoEncontrado =
+        "Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!";
+    EXPECT_EQ(Mensagem([&] { raiz.AbrirDeclaracao(Chave(kB)); }), naoEncontrado);
+    EXPECT_TRUE(raiz.EhDeclaracaoAberta(Chave(kA)));
+    EXPECT_TRUE(raiz.DocumentosSaoDe(*Chave(kA)));
+
+    // A declaration with some of its documents is not new: no skeleton over the others.
+    const std::string dec = pasta.Ler(Arquivo("DEC", kB));
+    EXPECT_EQ(Mensagem([&] { raiz.Recuperar(Chave(kB)); }), naoEncontrado);
+    EXPECT_EQ(pasta.Ler(Arquivo("DEC", kB)), dec);
+    EXPECT_FALSE(pasta.Existe(Arquivo("GC", kB)));
+    EXPECT_EQ(Indice(pasta), (std::vector<std::string>{kA, kB}));
+}
+
+TEST(RepositorioKIRUXML, DonosDosCaches)
+{
+    PastaDados pasta;
+    RepositorioKIRUXML raiz;
+    raiz.Recuperar(Chave(kA));
+    const IdDeclaracaoPtr a = Chave(kA);
+    raiz.SetIdDeclaracaoCache(a, 19);
+    EXPECT_EQ(raiz.GetIdDeclaracaoCache(20), a);
+    raiz.SetIdDeclaracaoCache(a, 34);
+    EXPECT_EQ(raiz.GetIdDeclaracaoCache(TipoCache::BensAR), a);
+    raiz.SetIdDeclaracaoCache(a, 39);
+    EXPECT_EQ(raiz.GetIdDeclaracaoCache(39), nullptr);
+    EXPECT_EQ(raiz.GetIdDeclaracaoCache(-1), nullptr);
+    for (int tipo = 0; tipo <= 38; ++tipo) raiz.SetIdDeclaracaoCache(a, tipo);
+
+    raiz.Reiniciar();
+    EXPECT_EQ(raiz.GetIdDeclaracaoAberta(), nullptr);
+    for (int tipo = 0; tipo <= 38; ++tipo) EXPECT_EQ(raiz.GetIdDeclaracaoCache(tipo), nullptr) << tipo;
+}
+
+TEST(RepositorioKIRUXML, SalvarGravaAChaveAberta)
+{
+    PastaDados pasta;
+    RepositorioKIRUXML raiz;
+    const IdDeclaracaoPtr aberta = Chave(kA);
+    raiz.Recuperar(aberta);
+    aberta->SetNome("FULANO DA SILVA");
+    aberta->SetRetificadora(1);
+    const IdDeclaracaoPtr outra = Chave(kA, "OUTRO NOME");
+    raiz.Salvar(outra);
+
+    DocumentoXML dec;
+    Ler(pasta, Arquivo("DEC", kA), dec);
+    EXPECT_EQ(NoXML::Atributo(NoXML::Filho(dec.Raiz(), "IdDeclaracao"), "Nome"), "FULANO DA SILVA");
+    EXPECT_EQ(Nomes(dec.Raiz())[1], "IdDeclaracao");
+    EXPECT_EQ(raiz.LocalizarIdDeclaracao(kA)->GetNome(), "FULANO DA SILVA");
+    EXPECT_EQ(raiz.LocalizarIdDeclaracao(kA)->GetRetificadora(), 1);
+    EXPECT_EQ(Indice(pasta), std::vector<std::string>{kA});
+
+    // A document without the key element gets it as the second child.
+    NoXML::Filho(raiz.GetDocumentoDeclaracao().Raiz(), "IdDeclaracao").parent().remove_child(
+        NoXML::Filho(raiz.GetDocumentoDeclaracao().Raiz(), "IdDeclaracao"));
+    raiz.Salvar(aberta);
+    EXPECT_EQ(Nomes(raiz.GetDocumentoDeclaracao().Raiz())[1], "IdDeclaracao");
+}
+
+TEST(RepositorioKIRUXML, ExisteDeclaracaoFechaADeclaracaoAberta)
+{
+    PastaDados pasta;
+    RepositorioKIRUXML raiz;
+    raiz.Recuperar(Chave(kB));
+    raiz.Recuperar(Chave(kA));
+    EXPECT_TRUE(raiz.ExisteDeclaracao(Chave(kB)));
+    EXPECT_EQ(raiz.GetIdDeclaracaoAberta(), nullptr);
+    EXPECT_EQ(Mensagem([&] { raiz.Salvar(Chave(kA)); }),
+              "Repositório XML - Salvar Declaracao antes de recuperar Declaracao");
+    raiz.Recuperar(Chave(kA));
+    raiz.Salvar(Chave(kA));
+    EXPECT_FALSE(raiz.ExisteDeclaracao(Chave("39053344705")));
+    EXPECT_TRUE(raiz.EhDeclaracaoAberta(Chave(kA)));  // a missing declaration leaves the open one open
+}
+
+TEST(RepositorioKIRUXML, Excluir)
+{
+    PastaDados pasta;
+    RepositorioKIRUXML raiz;
+    raiz.Recuperar(Chave(kA));
+    raiz.Recuperar(Chave(kB));
+    raiz.Excluir(Chave(kA));  // not the open one
+    EXPECT_EQ(raiz.GetIdDeclaracaoAberta(), nullptr);
+    EXPECT_FALSE(pasta.Existe(kA));
+    EXPECT_EQ(Indice(pasta), std::vector<std::string>{kB});
+    EXPECT_EQ(raiz.LocalizarIdDeclaracao(kA), nullptr);
+
+    // Nothing of a deleted declaration is written back afterwards.
+    raiz.Recuperar(Chave(kB));
+    raiz.Excluir(Chave(kB));
+    raiz.SalvarDocumentoDeclaracao();
+    raiz.Recuperar(Chave(kA));
+    EXPECT_FALSE(pasta.Existe(kB));
+    EXPECT_EQ(Indice(pasta), std::vector<std::string>{kA});
+}
+
+TEST(RepositorioKIRUXML, ExcluirSemApagarODocumentoMantemAEntrada)
+{
+    PastaDados pasta;
+    RepositorioKIRUXML raiz;
+    raiz.Recuperar(Chave(kA));
+    // A DEC that cannot be deleted (here a folder with something inside).
+    fs::remove(pasta.Dados() + Arquivo("DEC", kA));
+    fs::create_directories(pasta.Dados() + Arquivo("DEC", kA) + "/x");
+    EXPECT_EQ(Mensagem([&] { raiz.Excluir(Chave(kA)); }), "Repositório XML - Erro excluindo o arquivo da declaração!");
+    EXPECT_EQ(Indice(pasta), std::vector<std::string>{kA});
+    EXPECT_FALSE(pasta.Existe(Arquivo("GC", kA)));
+}
+
+TEST(RepositorioKIRUXML, GravacaoQueFalhaDeixaODocumentoAnterior)
+{
+    PastaDados pasta;
+    RepositorioKIRUXML raiz;
+    const IdDeclaracaoPtr a = Chave(kA);
+    raiz.Recuperar(a);
+    const std::string antes = pasta.Ler(Arquivo("DEC", kA));
+    a->SetNome("UM NOME BEM MAIOR QUE O ANTERIOR");
+    {
+        LimiteGravacao limite(antes.size() / 2);
+        EXPECT_EQ(Mensagem([&] { raiz.Salvar(a); }), "Repositório XML - Erro salvando o arquivo de Declaração!");
+    }
+    EXPECT_EQ(pasta.Ler(Arquivo("DEC", kA)), antes);
+    EXPECT_EQ(raiz.LocalizarIdDeclaracao(kA)->GetNome(), "FULANO DE TAL");
+    RepositorioKIRUXML outra;
+    EXPECT_TRUE(outra.ExisteDeclaracao(Chave(kA)));
+    raiz.Salvar(a);
+    EXPECT_EQ(outra.LocalizarIdDeclaracao(kA)->GetNome(), "FULANO DE TAL");
+    EXPECT_EQ(RepositorioKIRUXML().LocalizarIdDeclaracao(kA)->GetNome(), "UM NOME BEM MAIOR QUE O ANTERIOR");
+}
+
+TEST(RepositorioKIRUXML, NovaDeclaracaoQueNaoPodeSerGravadaNaoDeixaRestos)
+{
+    PastaDados pasta;
+    RepositorioKIRUXML raiz;
+    {
+        LimiteGravacao limite(200);
+        EXPECT_EQ(Mensagem([&] { raiz.Recuperar(Chave(kA)); }), "Repositório XML - Erro salvando o arquivo de Declaração!");
+    }
+    EXPECT_FALSE(pasta.Existe(kA));
+    EXPECT_TRUE(Indice(pasta).empty());
+    EXPECT_EQ(raiz.GetIdDeclaracaoAberta(), nullptr);
+    raiz.Recuperar(Chave(kA));
+    EXPECT_EQ(Indice(pasta), std::vector<std::string>{kA});
+}
+
+TEST(RepositorioKIRUXML, EsqueletoSubstituiEntradaSemDuplicar)
+{
+    PastaDados pasta;
+    {
+        RepositorioKIRUXML raiz;
+        raiz.Recuperar(Chave(kA));
+    }
+    // The documents went, the entry stayed (the index is only checked at start-up).
+    RepositorioKIRUXML raiz;
+    fs::remove_all(pasta.Dados() + kA);
+    raiz.Recuperar(Chave(kA, "NOVO NOME"));
+    EXPECT_EQ(Indice(pasta), std::vector<std::string>{kA});
+    EXPECT_EQ(raiz.LocalizarIdDeclaracao(kA)->GetNome(), "NOVO NOME");
+}
