@@ -1,0 +1,8 @@
+#include "store/dependentes/RepositorioDependenteXML.h"
+
+#include "store/raiz/TipoCache.h"
+
+RepositorioDependenteXML::RepositorioDependenteXML(std::shared_ptr<IRepositorioKIRUXML> raiz)
+    : RepositorioListaXML(std::move(raiz), {"Dependentes", "RendTribExclusiva", TipoCache::Dependentes, "Dependentes", "Dependente"})
+{
+}
