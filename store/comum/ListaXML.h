@@ -139,10 +139,11 @@ private:
         return "Repositório XML - " + texto + nome;
     }
 
-    // The key's declaration is open and the cache holds it.
+    // The key's declaration is open, the root names it as the owner of the cache kind, and this
+    // list was loaded for it (kinds shared by two lists say nothing of the other list).
     bool DetemCache(const IdDeclaracaoPtr& id) const
     {
-        if (!raiz_->EhDeclaracaoAberta(id)) return false;
+        if (!raiz_->EhDeclaracaoAberta(id) || !dono_ || !dono_->MesmaDeclaracao(*id)) return false;
         const IdDeclaracaoPtr dono = raiz_->GetIdDeclaracaoCache(d_.tipoCache);
         return dono && dono->MesmaDeclaracao(*id);
     }
