@@ -10,6 +10,8 @@
 //
 // The macros leave the class in a public section.
 
+#include <utility>
+
 #define KIRU_CAMPO_LEITURA(Tipo, Nome, ...)              \
 public:                                                   \
     const Tipo& Get##Nome() const { return Nome##_; }     \
@@ -22,3 +24,20 @@ public:
 #define KIRU_CAMPO(Tipo, Nome, ...)                       \
     KIRU_CAMPO_LEITURA(Tipo, Nome, __VA_ARGS__)           \
     void Set##Nome(const Tipo& valor) { Nome##_ = valor; }
+
+// A part the entity holds for its whole life (a group of lines, a sub-list): never missing.
+//
+//   KIRU_PARTE(ColecaoPrazoVCReal, ColecaoPrazoVCReal)   member ColecaoPrazoVCReal_, GetColecaoPrazoVCReal()
+//                                                        (the part itself, to edit in place) and
+//                                                        SetColecaoPrazoVCReal(parte), which replaces
+//                                                        the content and frees the old one
+#define KIRU_PARTE(Tipo, Nome)                            \
+public:                                                   \
+    Tipo& Get##Nome() { return Nome##_; }                 \
+    const Tipo& Get##Nome() const { return Nome##_; }     \
+    void Set##Nome(Tipo parte) { Nome##_ = std::move(parte); } \
+                                                          \
+private:                                                  \
+    Tipo Nome##_;                                         \
+                                                          \
+public:

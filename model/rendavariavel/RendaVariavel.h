@@ -24,12 +24,8 @@ public:
     // Checks every value but IRFonteDayTradeAnteriorJaneiro (the carried results in every month).
     void VerificarPendencias(ListaPendencias& lista, int32_t item) const;
 
-    GanhosLiquidosPerdas& GetGCComuns() { return GCComuns_; }
-    const GanhosLiquidosPerdas& GetGCComuns() const { return GCComuns_; }
-    void SetGCComuns(const GanhosLiquidosPerdas& grupo) { GCComuns_ = grupo; }
-    GanhosLiquidosPerdas& GetGCDayTrade() { return GCDayTrade_; }
-    const GanhosLiquidosPerdas& GetGCDayTrade() const { return GCDayTrade_; }
-    void SetGCDayTrade(const GanhosLiquidosPerdas& grupo) { GCDayTrade_ = grupo; }
+    KIRU_PARTE(GanhosLiquidosPerdas, GCComuns)
+    KIRU_PARTE(GanhosLiquidosPerdas, GCDayTrade)
 
     int GetMes() const { return Mes_; }
 
@@ -40,7 +36,5 @@ public:
     KIRU_CAMPO(double, ResultNegAteMesAnteriorOpDayTrade)  // used in January only
 
 private:
-    GanhosLiquidosPerdas GCComuns_;
-    GanhosLiquidosPerdas GCDayTrade_;
     int Mes_;
 };
