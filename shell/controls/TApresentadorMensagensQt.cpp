@@ -59,20 +59,21 @@ int TApresentadorMensagensQt::Exibir(const PedidoDialogo& pedido)
     if (botoes.empty())
         botoes.push_back(caixa.addButton("Ok", QMessageBox::AcceptRole));
     const size_t padrao = static_cast<size_t>(pedido.BotaoPadrao) < botoes.size() ? pedido.BotaoPadrao : 0;
-    caixa.setDefaultButton(botoes[padrao]);
+    // With the focus moved on, Enter answers the next button even before the window is active.
+    const size_t foco = pedido.FocarProximo && botoes.size() > 1 ? (padrao + 1) % botoes.size() : padrao;
+    caixa.setDefaultButton(botoes[foco]);
     const int escape = IndiceEscape(pedido);
     if (escape >= 0)
         caixa.setEscapeButton(botoes[static_cast<size_t>(escape)]);
 
     // Centred on the screen; the focus moves on to the next button when asked, once shown.
-    QTimer::singleShot(0, &caixa, [&caixa, &botoes, &pedido, padrao] {
+    QTimer::singleShot(0, &caixa, [&caixa, &botoes, foco] {
         if (QScreen* tela = caixa.screen()) {
             QRect g = caixa.frameGeometry();
             g.moveCenter(tela->availableGeometry().center());
             caixa.move(g.topLeft());
         }
-        if (pedido.FocarProximo && botoes.size() > 1)
-            botoes[(padrao + 1) % botoes.size()]->setFocus(Qt::TabFocusReason);
+        botoes[foco]->setFocus(Qt::TabFocusReason);
     });
     caixa.exec();
 
