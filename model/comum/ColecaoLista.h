@@ -52,10 +52,15 @@ public:
 
     int Quantidade() const { return static_cast<int>(lista_->size()); }
 
+    // Items are distinct, so a walk's next step is found at the last position or right after
+    // it without searching the whole list (a walk stays linear).
     int IndiceDe(const Item& item) const
     {
-        for (size_t i = 0; i < lista_->size(); ++i)
-            if ((*lista_)[i] == item) return static_cast<int>(i);
+        const Lista& lista = *lista_;
+        for (size_t i = ultimo_; i < lista.size() && i <= ultimo_ + 1; ++i)
+            if (lista[i] == item) return Lembrar(i);
+        for (size_t i = 0; i < lista.size(); ++i)
+            if (lista[i] == item) return Lembrar(i);
         return -1;
     }
 
@@ -90,5 +95,12 @@ protected:
     }
 
 private:
+    int Lembrar(size_t posicao) const
+    {
+        ultimo_ = posicao;
+        return static_cast<int>(posicao);
+    }
+
     std::shared_ptr<const Lista> lista_;
+    mutable size_t ultimo_ = 0;  // where the last item was found
 };

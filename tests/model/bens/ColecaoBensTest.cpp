@@ -93,3 +93,17 @@ TEST(ColecaoBens, ChaveDeOrdenacaoEhOCodigoNumerico)
         EXPECT_EQ(ColecaoBens::ChaveOrdenacao(bem), caso.chave) << caso.codigo;
     }
 }
+
+// The live list changes under the collection between two steps of a walk.
+TEST(ColecaoBens, NavegaAposMudancasNaLista)
+{
+    Lista l;
+    EXPECT_EQ(l.colecao.IndiceDe(&l.c), 2);
+    *l.itens = {&l.c, &l.a};  // re-ordered, one item gone
+    EXPECT_EQ(l.colecao.IndiceDe(&l.c), 0);
+    EXPECT_EQ(l.colecao.Proximo(&l.c), &l.a);
+    EXPECT_EQ(l.colecao.IndiceDe(&l.b), -1);
+    l.itens->clear();
+    EXPECT_EQ(l.colecao.IndiceDe(&l.a), -1);
+    EXPECT_FALSE(l.colecao.TemProximo(&l.a));
+}
