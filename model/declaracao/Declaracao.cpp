@@ -6,17 +6,44 @@
 #include "model/comum/Conversao.h"
 #include "model/comum/Ordem.h"
 #include "model/conjuge/CadastroConjuges.h"
+#include "model/dependentes/CadastroDependentes.h"
 #include "model/dividas/CadastroDividas.h"
 #include "model/erros/Excecoes.h"
+#include "model/ganhocapital/CadastroGanhosCapital.h"
 #include "model/identificacao/CadastroContribuintes.h"
 #include "model/inventariante/CadastroInventariantes.h"
+#include "model/rendavariavel/CadastroRendaVariavel.h"
+#include "model/rendpj/CadastroRendPJ.h"
+#include "model/rural/bens/CadastroBensAR.h"
+#include "model/rural/dividas/CadastroDividasAR.h"
+#include "model/rural/imoveis/CadastroIdentificacaoAR.h"
+#include "model/rural/rebanho/CadastroRebanhoAR.h"
+#include "model/rural/receitas/CadastroReceitasDespesasAR.h"
+#include "model/rural/receitas/CadastroReceitasDespesasExteriorAR.h"
+#include "model/rural/resultado/CadastroResultadoAR.h"
+#include "model/variacaocambial/CadastroVariacaoCambial.h"
+#include "model/variacaocambial/Especie.h"
+#include "model/variacaocambial/VariacaoCambialMista.h"
 #include "model/util/ClasseNumeroRecibo.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/Utf8.h"
 
 namespace {
 const char* const FichaIdentificacao = "Identificação do Contribuinte";
+
+// Whether some item of the list satisfies the test; walks first to last and stops at the first hit.
+template <typename Iterador, typename Teste>
+bool AlgumItem(const Iterador& iterador, Teste&& teste)
+{
+    if (iterador.Quantidade() == 0) return false;
+    auto item = iterador.Primeiro();
+    for (;;) {
+        if (teste(item)) return true;
+        if (!iterador.TemProximo(item)) return false;
+        item = iterador.Proximo(item);
+    }
 }
+}  // namespace
 
 Declaracao::Declaracao(IdDeclaracaoPtr id) : InformacoesBancarias_(std::make_unique<InformacoesBancarias>()), id_(std::move(id)) {}
 
@@ -117,11 +144,34 @@ void Declaracao::ValidarCPFInventariante()
         throw EErroKiru("O CPF do Inventariante não pode ser o mesmo do Contribuinte");
 }
 
+void Declaracao::VerificarFichaIdentificacaoAR()
+{
+    if (RecuperarIdentificacaoARBrasil()->Quantidade() > 0) return;
+    const auto resultadoPreenchido = [&] {
+        const ResultadoAR* resultado = RecuperarResultadoARBrasil();
+        return resultado->GetPrejuizoExercicioAnterior() != 0 || resultado->GetReceitaRecebidaAnoAtualVendaEntregaFutura() != 0 ||
+               resultado->GetValorAdiantamentoAteAnoAnterior() != 0 || resultado->GetOpcaoArbitramento() != 0;
+    };
+    const bool outraFicha = RecuperarReceitasDespesasAR()->PossuiValores() || resultadoPreenchido() ||
+                            RecuperarRebanhoARBrasil()->PossuiValores() || RecuperarBensARBrasil()->Quantidade() > 0 ||
+                            RecuperarDividasARBrasil()->Quantidade() > 0;
+    if (outraFicha) throw EErroKiru("Ficha Identificação em branco e outra ficha da Atividade Rural preenchida.");
+}
+
 // ---- Pending items, saving and loading
 
 void Declaracao::VerificarPendencias(ListaPendencias& lista)
 {
     const IdDeclaracaoPtr& id = id_;
+    VerificarCampo(lista, "Dados e Identificação do Imóvel Explorado - Brasil", "Código da Atividade", 0,
+                   [&] { VerificarFichaIdentificacaoAR(); });
+    identificacaoAR_->VerificarPendencias(id, lista);
+    receitasDespesasAR_->VerificarPendencias(id, lista);
+    receitasDespesasExteriorAR_->VerificarPendencias(id, lista);
+    resultadoAR_->VerificarPendencias(id, lista);
+    rebanhoAR_->VerificarPendencias(id, lista);
+    bensAR_->VerificarPendencias(id, lista);
+    dividasAR_->VerificarPendencias(id, lista);
     VerificarCampo(lista, FichaIdentificacao, "Nome do Contribuinte", 0, [&] { IdDeclaracao::ValidarCPF(id->GetCPF()); });
     VerificarCampo(lista, FichaIdentificacao, "Nome do Contribuinte", 0, [&] { IdDeclaracao::ValidarNome(id->GetNome()); });
     contribuintes_->VerificarPendencias(id, lista);
@@ -139,6 +189,9 @@ void Declaracao::VerificarPendencias(ListaPendencias& lista)
     VerificarCampo(lista, "Espólio", "N.º do CPF do Inventariante", 0, [&] { ValidarCPFInventariante(); });
     bens_->VerificarPendencias(id, lista);
     dividas_->VerificarPendencias(id, lista);
+    dependentes_->VerificarPendencias(id, lista);
+    rendPJ_->VerificarPendencias(id, lista);
+    rendaVariavel_->VerificarPendencias(id, lista);
 }
 
 void Declaracao::SalvarFichas()
@@ -148,6 +201,17 @@ void Declaracao::SalvarFichas()
     conjuges_->Salvar(id_);
     bens_->Salvar(id_);
     dividas_->Salvar(id_);
+    rendaVariavel_->Salvar(id_);
+    ganhosCapital_->SalvarBensImoveis(id_);
+    ganhosCapital_->SalvarBensMoveis(id_);
+    ganhosCapital_->SalvarBensParticipacao(id_);
+    for (bool exterior : {false, true}) identificacaoAR_->Salvar(id_, exterior);
+    receitasDespesasAR_->Salvar(id_);
+    receitasDespesasExteriorAR_->Salvar(id_);
+    for (bool exterior : {false, true}) bensAR_->Salvar(id_, exterior);
+    for (bool exterior : {false, true}) dividasAR_->Salvar(id_, exterior);
+    for (bool exterior : {false, true}) rebanhoAR_->Salvar(id_, exterior);
+    for (bool exterior : {false, true}) resultadoAR_->Salvar(id_, exterior);
 }
 
 void Declaracao::CarregarFichas()
@@ -157,6 +221,22 @@ void Declaracao::CarregarFichas()
     conjuges_->Recuperar(id_);
     bens_->Recuperar(id_, Ordem::Documento);
     dividas_->Recuperar(id_, Ordem::Documento);
+    rendaVariavel_->Recuperar(id_);
+    RecuperarIdentificacaoARBrasil();
+    RecuperarReceitasDespesasAR();
+    RecuperarBensARBrasil();
+    RecuperarDividasARBrasil();
+    RecuperarRebanhoARBrasil();
+    RecuperarResultadoARBrasil();
+    RecuperarIdentificacaoARExterior();
+    RecuperarReceitasDespesasExteriorAR();
+    RecuperarBensARExterior();
+    RecuperarDividasARExterior();
+    RecuperarRebanhoARExterior();
+    RecuperarResultadoARExterior();
+    ganhosCapital_->RecuperarBensImoveis(id_);
+    ganhosCapital_->RecuperarBensMoveis(id_);
+    ganhosCapital_->RecuperarBensParticipacao(id_);
 }
 
 // ---- Records and totals through the registries
@@ -191,6 +271,71 @@ std::shared_ptr<IIteratorDivida> Declaracao::RecuperarDividas()
     return dividas_->Recuperar(id_, Ordem::Documento);
 }
 
+std::shared_ptr<IIteratorDependentes> Declaracao::RecuperarDependentes()
+{
+    return dependentes_->Recuperar(id_, Ordem::Documento);
+}
+
+std::shared_ptr<IIteratorRendPJ> Declaracao::RecuperarRendPJTitular()
+{
+    return rendPJ_->Recuperar(id_, false);
+}
+
+std::shared_ptr<IIteratorRendPJ> Declaracao::RecuperarRendPJDependentes()
+{
+    return rendPJ_->Recuperar(id_, true);
+}
+
+std::shared_ptr<ColecaoRendaVariavel> Declaracao::RecuperarRendasVariaveis()
+{
+    return rendaVariavel_->Recuperar(id_);
+}
+
+std::string Declaracao::RecuperarFontePagadoraPrincipalTitular()
+{
+    return rendPJ_->RecuperarPrincipalFontePagadora(id_, false);
+}
+
+std::string Declaracao::RecuperarFontePagadoraPrincipal()
+{
+    return rendPJ_->RecuperarPrincipalFontePagadoraDeclaracao(id_);
+}
+
+std::shared_ptr<IIteratorIdentificacaoAR> Declaracao::RecuperarIdentificacaoAR(bool exterior)
+{
+    return identificacaoAR_->Recuperar(id_, exterior, Ordem::Documento);
+}
+
+std::shared_ptr<IIteratorBensAR> Declaracao::RecuperarBensAR(bool exterior)
+{
+    return bensAR_->Recuperar(id_, exterior, Ordem::Documento);
+}
+
+std::shared_ptr<IIteratorDividasAR> Declaracao::RecuperarDividasAR(bool exterior)
+{
+    return dividasAR_->Recuperar(id_, exterior, Ordem::Documento);
+}
+
+std::shared_ptr<IIteratorRebanhoAR> Declaracao::RecuperarRebanhoAR(bool exterior)
+{
+    return rebanhoAR_->Recuperar(id_, exterior);
+}
+
+ResultadoAR* Declaracao::RecuperarResultadoAR(bool exterior)
+{
+    return resultadoAR_->Recuperar(id_, exterior);
+}
+
+std::shared_ptr<IIteratorReceitasDespesasAR> Declaracao::RecuperarReceitasDespesasAR()
+{
+    return receitasDespesasAR_->Recuperar(id_);
+}
+
+std::shared_ptr<IIteratorReceitasDespesasExteriorAR> Declaracao::RecuperarReceitasDespesasExteriorAR()
+{
+    return receitasDespesasExteriorAR_->Recuperar(id_);
+}
+
 double Declaracao::CalcularTotalBensAnoAnterior()
 {
     return bens_->CalcularTotalAnoAnterior(id_);
@@ -211,7 +356,162 @@ double Declaracao::CalcularTotalDividasAnoAtual()
     return dividas_->CalcularTotalAnoAtual(id_);
 }
 
+double Declaracao::CalcularTotalRendPJTitular()
+{
+    return Centavos(rendPJ_->CalcularTotalRendimentos(id_, false));
+}
+
+double Declaracao::CalcularTotalRendPJDependentes()
+{
+    return Centavos(rendPJ_->CalcularTotalRendimentos(id_, true));
+}
+
+double Declaracao::CalcularImpostoRetidoFonteTitular()
+{
+    return Centavos(rendPJ_->CalcularTotalImpostoRetidoFonte(id_, false));
+}
+
+double Declaracao::CalcularImpostoRetidoFonteDependentes()
+{
+    return Centavos(rendPJ_->CalcularTotalImpostoRetidoFonte(id_, true));
+}
+
+double Declaracao::CalcularTotalDecimoTerceiroTitular()
+{
+    return rendPJ_->CalcularTotalDecimoTerceiroTitular(id_);
+}
+
+double Declaracao::CalcularTotalDecimoTerceiroDependentes()
+{
+    return rendPJ_->CalcularTotalDecimoTerceiroDependentes(id_);
+}
+
 double Declaracao::CalcularTotalConjuge()
 {
     return GetConjuge()->CalcularTotal();
+}
+
+double Declaracao::CalcularImpostoPagoRendaVariavel()
+{
+    return rendaVariavel_->CalcularTotalImpostoPago(id_);
+}
+
+double Declaracao::CalcularImpostoPagoGanhoCapital()
+{
+    return ganhosCapital_->RecuperarTransportes(id_).GetTotalImpostoPago();
+}
+
+double Declaracao::CalcularImpostoPagoVariacaoCambialBens()
+{
+    return variacaoCambial_->RecuperarTransportes(id_).GetImpostoBens();
+}
+
+double Declaracao::CalcularImpostoPagoVariacaoCambialEspecie()
+{
+    return variacaoCambial_->RecuperarTransportes(id_).GetImpostoEspecie();
+}
+
+// ---- Variable income
+
+double Declaracao::CalcularBaseCalculoMesOpComuns(int mes) { return rendaVariavel_->CalcularBaseCalculoComuns(id_, mes); }
+double Declaracao::CalcularBaseCalculoMesDayTrade(int mes) { return rendaVariavel_->CalcularBaseCalculoDayTrade(id_, mes); }
+double Declaracao::CalcularImpostoDevidoMesOpComuns(int mes) { return rendaVariavel_->CalcularImpostoDevidoComuns(id_, mes); }
+double Declaracao::CalcularImpostoDevidoMesDayTrade(int mes) { return rendaVariavel_->CalcularImpostoDevidoDayTrade(id_, mes); }
+double Declaracao::CalcularTotalImpostoDevidoMes(int mes) { return rendaVariavel_->CalcularTotalImpostoDevido(id_, mes); }
+double Declaracao::CalcularIRFonteMesesAnterioresDayTrade(int mes)
+{
+    return rendaVariavel_->CalcularIRFonteDayTradeMesesAnteriores(id_, mes);
+}
+double Declaracao::CalcularIRFonteDayTradeACompensar(int mes) { return rendaVariavel_->CalcularIRFonteDayTradeACompensar(id_, mes); }
+double Declaracao::CalcularImpostoAPagarMes(int mes) { return rendaVariavel_->CalcularImpostoAPagar(id_, mes); }
+double Declaracao::CalcularPrejuizoACompensarMesOpComuns(int mes) { return rendaVariavel_->CalcularPrejuizoACompensarComuns(id_, mes); }
+double Declaracao::CalcularPrejuizoACompensarMesDayTrade(int mes) { return rendaVariavel_->CalcularPrejuizoACompensarDayTrade(id_, mes); }
+double Declaracao::CalcularResultadoNegativoMesAnteriorOpComuns(int mes)
+{
+    return rendaVariavel_->CalcularResultadoNegativoAteMesAnteriorComuns(id_, mes);
+}
+double Declaracao::CalcularResultadoNegativoMesAnteriorDayTrade(int mes)
+{
+    return rendaVariavel_->CalcularResultadoNegativoAteMesAnteriorDayTrade(id_, mes);
+}
+double Declaracao::CalcularTotalAnualBaseCalculoRendaVariavel() { return rendaVariavel_->CalcularTotalAnualBaseCalculo(id_); }
+double Declaracao::CalcularTotalAnualFonteDayTradeCompensar() { return rendaVariavel_->CalcularTotalAnualIRFonteDayTradeACompensar(id_); }
+double Declaracao::CalcularTotalAnualFonteDayTradeMesesAnteriores()
+{
+    return rendaVariavel_->CalcularTotalAnualIRFonteDayTradeMesesAnteriores(id_);
+}
+double Declaracao::CalcularTotalAnualImpostoDevidoRendaVariavel() { return rendaVariavel_->CalcularTotalAnualImpostoDevido(id_); }
+double Declaracao::CalcularTotalAnualImpostoDevidoConsolidacao() { return rendaVariavel_->CalcularTotalAnualImpostoDevidoConsolidacao(id_); }
+double Declaracao::CalcularTotalAnualImpostoPagarRendaVariavel() { return rendaVariavel_->CalcularTotalAnualImpostoAPagar(id_); }
+double Declaracao::CalcularTotalAnualPrejuizoCompensar() { return rendaVariavel_->CalcularTotalAnualPrejuizoACompensar(id_); }
+double Declaracao::CalcularTotalAnualResultadoNegativoMesAnterior()
+{
+    return rendaVariavel_->CalcularTotalAnualResultadoNegativoAteMesAnterior(id_);
+}
+double Declaracao::CalcularTotalAnualResultadoLiquidoRendaVariavel() { return rendaVariavel_->CalcularTotalAnualResultadoLiquido(id_); }
+
+// ---- Rural result and the obligation tests
+
+double Declaracao::CalcularResultadoAR()
+{
+    return resultadoAR_->CalcularResultadoAR(id_);
+}
+
+double Declaracao::CalcularResultadoTributavelAR()
+{
+    const double resultado = CalcularResultadoAR();
+    return resultado > 0 ? resultado : 0;
+}
+
+bool Declaracao::PossuiRendaVariavel()
+{
+    for (int mes = 1; mes <= 12; ++mes)
+        if (rendaVariavel_->CalcularResultadoLiquidoComuns(id_, mes) != 0 ||
+            rendaVariavel_->CalcularResultadoLiquidoDayTrade(id_, mes) != 0)
+            return true;
+    return false;
+}
+
+bool Declaracao::PossuiImpostoGanhoCapital()
+{
+    const auto comImposto = [](const BemGanhoCapital* bem) { return bem->GetImpostoDevido() > 0; };
+    return AlgumItem(*ganhosCapital_->RecuperarBensImoveis(id_), comImposto) ||
+           AlgumItem(*ganhosCapital_->RecuperarBensMoveis(id_), comImposto) ||
+           AlgumItem(*ganhosCapital_->RecuperarBensParticipacao(id_), comImposto);
+}
+
+bool Declaracao::PossuiImpostoVariacaoCambial()
+{
+    const auto apuracaoComImposto = [](const VariacaoCambial* operacao) {
+        const auto* apuracao = dynamic_cast<const ApuracaoVC*>(operacao);
+        return apuracao && apuracao->GetTotalImpostoDevido() > 0;
+    };
+    const auto mistaComImposto = [](const VariacaoCambial* operacao) {
+        const auto* mista = dynamic_cast<const VariacaoCambialMista*>(operacao);
+        return mista && (mista->GetApuracaoReal().GetTotalImpostoDevido() > 0 ||
+                         mista->GetApuracaoEstrangeira().GetTotalImpostoDevido() > 0);
+    };
+    const auto especieComImposto = [](const VariacaoCambial* operacao) {
+        const auto* especie = dynamic_cast<const Especie*>(operacao);
+        return especie && especie->GetImposto() > 0;
+    };
+    return AlgumItem(*variacaoCambial_->RecuperarReais(id_), apuracaoComImposto) ||
+           AlgumItem(*variacaoCambial_->RecuperarMEstrangeira(id_), apuracaoComImposto) ||
+           AlgumItem(*variacaoCambial_->RecuperarMistas(id_), mistaComImposto) ||
+           AlgumItem(*variacaoCambial_->RecuperarEspecies(id_), especieComImposto);
+}
+
+bool Declaracao::ObrigadoPelasRegrasComuns()
+{
+    return CalcularTotalRendTributaveis() > LimiteRendTributaveis ||
+           CalcularTotalIsentos() + CalcularTotalExclusivos() > LimiteIsentosExclusivos ||
+           CalcularTotalBensAnoAtual() > LimiteBens || PossuiRendaVariavel() || PossuiImpostoGanhoCapital() ||
+           PossuiImpostoVariacaoCambial();
+}
+
+bool Declaracao::ObrigadoPelaReceitaRural()
+{
+    const double receitaBrasil = RecuperarResultadoARBrasil()->CalcularReceitaTotal(id_, false);
+    const double resultadoExterior = RecuperarResultadoARExterior()->CalcularResultadoIReais(id_, true);
+    return receitaBrasil + resultadoExterior > LimiteReceitaRural;
 }

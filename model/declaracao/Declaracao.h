@@ -14,13 +14,35 @@
 class CadastroContribuintes;
 class CadastroInventariantes;
 class CadastroConjuges;
+class CadastroDependentes;
 class CadastroBens;
 class CadastroDividas;
+class CadastroRendaVariavel;
+class CadastroGanhosCapital;
+class CadastroVariacaoCambial;
+class CadastroIdentificacaoAR;
+class CadastroReceitasDespesasAR;
+class CadastroReceitasDespesasExteriorAR;
+class CadastroBensAR;
+class CadastroDividasAR;
+class CadastroRebanhoAR;
+class CadastroResultadoAR;
+class CadastroRendPJ;
+class ColecaoRendaVariavel;
 class Contribuinte;
 class Conjuge;
 class Inventariante;
 class IIteratorBem;
+class IIteratorBensAR;
+class IIteratorDependentes;
 class IIteratorDivida;
+class IIteratorDividasAR;
+class IIteratorIdentificacaoAR;
+class IIteratorRebanhoAR;
+class IIteratorReceitasDespesasAR;
+class IIteratorReceitasDespesasExteriorAR;
+class IIteratorRendPJ;
+class ResultadoAR;
 
 class Declaracao {
 public:
@@ -83,6 +105,8 @@ public:
     static void ValidarMudancaEndereco(uint8_t valor);
     static void ValidarNumeroReciboDeclaracaoAnterior(const std::string& recibo);
     void ValidarCPFInventariante();
+    // A Brazil rural sheet filled while the Brazil side has no rural property.
+    void VerificarFichaIdentificacaoAR();
 
     // Records through the registries.
     Contribuinte* GetContribuinte();
@@ -93,13 +117,88 @@ public:
     Inventariante* GetInventariante();
     std::shared_ptr<IIteratorBem> RecuperarBens();
     std::shared_ptr<IIteratorDivida> RecuperarDividas();
+    std::shared_ptr<IIteratorDependentes> RecuperarDependentes();
+    std::shared_ptr<IIteratorRendPJ> RecuperarRendPJTitular();
+    std::shared_ptr<IIteratorRendPJ> RecuperarRendPJDependentes();
+    // The twelve months.
+    std::shared_ptr<ColecaoRendaVariavel> RecuperarRendasVariaveis();
+    // The CNPJ/CPF of the titular's payer with the largest taxable income; of all payers.
+    std::string RecuperarFontePagadoraPrincipalTitular();
+    std::string RecuperarFontePagadoraPrincipal();
+
+    // Rural records by side (false Brazil, true abroad).
+    std::shared_ptr<IIteratorIdentificacaoAR> RecuperarIdentificacaoAR(bool exterior);
+    std::shared_ptr<IIteratorIdentificacaoAR> RecuperarIdentificacaoARBrasil() { return RecuperarIdentificacaoAR(false); }
+    std::shared_ptr<IIteratorIdentificacaoAR> RecuperarIdentificacaoARExterior() { return RecuperarIdentificacaoAR(true); }
+    std::shared_ptr<IIteratorBensAR> RecuperarBensAR(bool exterior);
+    std::shared_ptr<IIteratorBensAR> RecuperarBensARBrasil() { return RecuperarBensAR(false); }
+    std::shared_ptr<IIteratorBensAR> RecuperarBensARExterior() { return RecuperarBensAR(true); }
+    std::shared_ptr<IIteratorDividasAR> RecuperarDividasAR(bool exterior);
+    std::shared_ptr<IIteratorDividasAR> RecuperarDividasARBrasil() { return RecuperarDividasAR(false); }
+    std::shared_ptr<IIteratorDividasAR> RecuperarDividasARExterior() { return RecuperarDividasAR(true); }
+    std::shared_ptr<IIteratorRebanhoAR> RecuperarRebanhoAR(bool exterior);
+    std::shared_ptr<IIteratorRebanhoAR> RecuperarRebanhoARBrasil() { return RecuperarRebanhoAR(false); }
+    std::shared_ptr<IIteratorRebanhoAR> RecuperarRebanhoARExterior() { return RecuperarRebanhoAR(true); }
+    ResultadoAR* RecuperarResultadoAR(bool exterior);
+    ResultadoAR* RecuperarResultadoARBrasil() { return RecuperarResultadoAR(false); }
+    ResultadoAR* RecuperarResultadoARExterior() { return RecuperarResultadoAR(true); }
+    // Brazil, twelve months.
+    std::shared_ptr<IIteratorReceitasDespesasAR> RecuperarReceitasDespesasAR();
+    std::shared_ptr<IIteratorReceitasDespesasAR> RecuperarReceitasDespesasARBrasil() { return RecuperarReceitasDespesasAR(); }
+    std::shared_ptr<IIteratorReceitasDespesasExteriorAR> RecuperarReceitasDespesasExteriorAR();
 
     // Totals forwarded to the registries.
     double CalcularTotalBensAnoAnterior();
     double CalcularTotalBensAnoAtual();
     double CalcularTotalDividasAnoAnterior();
     double CalcularTotalDividasAnoAtual();
+    // Cut to cents.
+    double CalcularTotalRendPJTitular();
+    double CalcularTotalRendPJDependentes();
+    double CalcularImpostoRetidoFonteTitular();
+    double CalcularImpostoRetidoFonteDependentes();
+    double CalcularTotalDecimoTerceiroTitular();
+    double CalcularTotalDecimoTerceiroDependentes();
     double CalcularTotalConjuge();
+    double CalcularImpostoPagoRendaVariavel();
+    double CalcularImpostoPagoGanhoCapital();
+    double CalcularImpostoPagoVariacaoCambialBens();
+    double ObterImpostoPagoVariacaoCambialBens() { return CalcularImpostoPagoVariacaoCambialBens(); }
+    double CalcularImpostoPagoVariacaoCambialEspecie();
+
+    // Variable income of month 1 to 12.
+    double CalcularBaseCalculoMesOpComuns(int mes);
+    double CalcularBaseCalculoMesDayTrade(int mes);
+    double CalcularImpostoDevidoMesOpComuns(int mes);
+    double CalcularImpostoDevidoMesDayTrade(int mes);
+    double CalcularTotalImpostoDevidoMes(int mes);
+    double CalcularIRFonteMesesAnterioresDayTrade(int mes);
+    double CalcularIRFonteDayTradeACompensar(int mes);
+    double CalcularImpostoAPagarMes(int mes);
+    double CalcularPrejuizoACompensarMesOpComuns(int mes);
+    double CalcularPrejuizoACompensarMesDayTrade(int mes);
+    double CalcularResultadoNegativoMesAnteriorOpComuns(int mes);
+    double CalcularResultadoNegativoMesAnteriorDayTrade(int mes);
+    // Variable income of the year.
+    double CalcularTotalAnualBaseCalculoRendaVariavel();
+    double CalcularTotalAnualFonteDayTradeCompensar();
+    double CalcularTotalAnualFonteDayTradeMesesAnteriores();
+    double CalcularTotalAnualImpostoDevidoRendaVariavel();
+    double CalcularTotalAnualImpostoDevidoConsolidacao();
+    double CalcularTotalAnualImpostoPagarRendaVariavel();
+    double CalcularTotalAnualPrejuizoCompensar();
+    double CalcularTotalAnualResultadoNegativoMesAnterior();
+    double CalcularTotalAnualResultadoLiquidoRendaVariavel();
+
+    // The rural result of both sides, cut to cents: a loss on one side never reduces a gain on
+    // the other. The taxable one is never below 0.
+    double CalcularResultadoAR();
+    double CalcularResultadoTributavelAR();
+
+    // Tests of the obligation to file.
+    bool PossuiRendaVariavel();
+    bool PossuiImpostoGanhoCapital();
+    bool PossuiImpostoVariacaoCambial();
 
     // Registries, injected by the store each time it hands the declaration out.
     void SetCadastroContribuintes(CadastroContribuintes* cadastro) { contribuintes_ = cadastro; }
@@ -107,6 +206,18 @@ public:
     void SetCadastroConjuges(CadastroConjuges* cadastro) { conjuges_ = cadastro; }
     void SetCadastroBens(CadastroBens* cadastro) { bens_ = cadastro; }
     void SetCadastroDividas(CadastroDividas* cadastro) { dividas_ = cadastro; }
+    void SetCadastroDependentes(CadastroDependentes* cadastro) { dependentes_ = cadastro; }
+    void SetCadastroRendaVariavel(CadastroRendaVariavel* cadastro) { rendaVariavel_ = cadastro; }
+    void SetCadastroGanhosCapital(CadastroGanhosCapital* cadastro) { ganhosCapital_ = cadastro; }
+    void SetCadastroVariacaoCambial(CadastroVariacaoCambial* cadastro) { variacaoCambial_ = cadastro; }
+    void SetCadastroIdentificacaoAR(CadastroIdentificacaoAR* cadastro) { identificacaoAR_ = cadastro; }
+    void SetCadastroReceitasDespesasAR(CadastroReceitasDespesasAR* cadastro) { receitasDespesasAR_ = cadastro; }
+    void SetCadastroReceitasDespesasExteriorAR(CadastroReceitasDespesasExteriorAR* cadastro) { receitasDespesasExteriorAR_ = cadastro; }
+    void SetCadastroBensAR(CadastroBensAR* cadastro) { bensAR_ = cadastro; }
+    void SetCadastroDividasAR(CadastroDividasAR* cadastro) { dividasAR_ = cadastro; }
+    void SetCadastroRebanhoAR(CadastroRebanhoAR* cadastro) { rebanhoAR_ = cadastro; }
+    void SetCadastroResultadoAR(CadastroResultadoAR* cadastro) { resultadoAR_ = cadastro; }
+    void SetCadastroRendPJ(CadastroRendPJ* cadastro) { rendPJ_ = cadastro; }
 
 protected:
     // Limits of the obligation to file.
@@ -117,6 +228,11 @@ protected:
 
     static double Centavos(double valor);
 
+    // The obligation tests 1 to 6 shared by both models, with the model's own totals.
+    bool ObrigadoPelasRegrasComuns();
+    // The Brazil gross rural revenue plus the abroad result I in reais is above the limit.
+    bool ObrigadoPelaReceitaRural();
+
 private:
     uint8_t DeclaracaoConjunta_ = 255;
     uint8_t MudancaEndereco_ = 1;
@@ -125,9 +241,23 @@ private:
     std::unique_ptr<InformacoesBancarias> InformacoesBancarias_;
     IdDeclaracaoPtr id_;
 
+protected:
+    // The registries, not owned.
     CadastroContribuintes* contribuintes_ = nullptr;
     CadastroInventariantes* inventariantes_ = nullptr;
     CadastroConjuges* conjuges_ = nullptr;
+    CadastroDependentes* dependentes_ = nullptr;
     CadastroBens* bens_ = nullptr;
     CadastroDividas* dividas_ = nullptr;
+    CadastroRendaVariavel* rendaVariavel_ = nullptr;
+    CadastroGanhosCapital* ganhosCapital_ = nullptr;
+    CadastroVariacaoCambial* variacaoCambial_ = nullptr;
+    CadastroIdentificacaoAR* identificacaoAR_ = nullptr;
+    CadastroReceitasDespesasAR* receitasDespesasAR_ = nullptr;
+    CadastroReceitasDespesasExteriorAR* receitasDespesasExteriorAR_ = nullptr;
+    CadastroBensAR* bensAR_ = nullptr;
+    CadastroDividasAR* dividasAR_ = nullptr;
+    CadastroRebanhoAR* rebanhoAR_ = nullptr;
+    CadastroResultadoAR* resultadoAR_ = nullptr;
+    CadastroRendPJ* rendPJ_ = nullptr;
 };

@@ -2,8 +2,12 @@
 
 #include "model/comum/Conversao.h"
 #include "model/comum/VerificarValorPositivo.h"
+#include "model/ganhocapital/CadastroGanhosCapital.h"
+#include "model/rendavariavel/CadastroRendaVariavel.h"
+#include "model/rendpj/CadastroRendPJ.h"
 #include "model/util/Utf8.h"
 #include "model/util/Validador.h"
+#include "model/variacaocambial/CadastroVariacaoCambial.h"
 
 void RendTribExclusiva::ValidarValorNaoNegativo(double valor)
 {
@@ -15,37 +19,37 @@ void RendTribExclusiva::ValidarValorNaoNegativo(double valor)
 double RendTribExclusiva::ObterDecimoTerceiroTitular() const
 {
     if (!rendPJ_) return 0;
-    return 0;
+    return rendPJ_->CalcularTotalDecimoTerceiroTitular(id_);
 }
 
 double RendTribExclusiva::ObterDecimoTerceiroDependentes() const
 {
     if (!rendPJ_) return 0;
-    return 0;
+    return rendPJ_->CalcularTotalDecimoTerceiroDependentes(id_);
 }
 
 double RendTribExclusiva::ObterGanhoCapital() const
 {
     if (!ganhosCapital_) return 0;
-    return 0;
+    return ganhosCapital_->RecuperarTransportes(id_).GetTotalExclusivo();
 }
 
 double RendTribExclusiva::ObterGanhoCapitalBensMoedaEstrangeira() const
 {
     if (!variacaoCambial_) return 0;
-    return 0;
+    return variacaoCambial_->RecuperarTransportes(id_).GetExclusivoBens();
 }
 
 double RendTribExclusiva::ObterGanhoCapitalEspecieMoedaEstrangeira() const
 {
     if (!variacaoCambial_) return 0;
-    return 0;
+    return variacaoCambial_->RecuperarTransportes(id_).GetExclusivoEspecie();
 }
 
 double RendTribExclusiva::ObterGanhoLiquidoRendaVariavel() const
 {
     if (!rendaVariavel_) return 0;
-    return 0;
+    return rendaVariavel_->CalcularGanhosLiquidos(id_);
 }
 
 double RendTribExclusiva::CalcularTotal() const

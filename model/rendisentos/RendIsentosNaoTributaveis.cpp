@@ -1,40 +1,43 @@
 #include "model/rendisentos/RendIsentosNaoTributaveis.h"
 
 #include "model/comum/VerificarValorPositivo.h"
+#include "model/ganhocapital/CadastroGanhosCapital.h"
+#include "model/rural/resultado/CadastroResultadoAR.h"
 #include "model/util/Numeros.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/Utf8.h"
+#include "model/variacaocambial/CadastroVariacaoCambial.h"
 
 // A link the store has not set (a record built elsewhere) carries nothing.
 
 double RendIsentosNaoTributaveis::CalcularResultadoNaoTributavelAR() const
 {
     if (!resultadoAR_) return 0;
-    return 0;
+    return resultadoAR_->CalcularResultadoNaoTributavel(id_, false) + resultadoAR_->CalcularResultadoNaoTributavel(id_, true);
 }
 
 double RendIsentosNaoTributaveis::GetAvisoUnicoTransportado() const
 {
     if (!ganhosCapital_) return 0;
-    return 0;
+    return ganhosCapital_->RecuperarTransportes(id_).GetTotalUnicoImovel();
 }
 
 double RendIsentosNaoTributaveis::GetAvisoPequenoTransportado() const
 {
     if (!ganhosCapital_) return 0;
-    return 0;
+    return ganhosCapital_->RecuperarTransportes(id_).GetTotalPequenoValor();
 }
 
 double RendIsentosNaoTributaveis::GetReducaoTransportada() const
 {
     if (!ganhosCapital_) return 0;
-    return 0;
+    return ganhosCapital_->RecuperarTransportes(id_).GetTotalReducao();
 }
 
 double RendIsentosNaoTributaveis::GetAvisoMoedaTransportado() const
 {
     if (!variacaoCambial_) return 0;
-    return 0;
+    return variacaoCambial_->RecuperarTransportes(id_).GetIsentoBens();
 }
 
 double RendIsentosNaoTributaveis::CalcularAvisoOutrosTransportado() const

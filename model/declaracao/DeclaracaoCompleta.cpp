@@ -1,0 +1,408 @@
+#include "model/declaracao/DeclaracaoCompleta.h"
+
+#include <set>
+#include <stdexcept>
+
+#include "model/alimentandos/CadastroAlimentandos.h"
+#include "model/comum/Conversao.h"
+#include "model/comum/Ordem.h"
+#include "model/dependentes/CadastroDependentes.h"
+#include "model/erros/Excecoes.h"
+#include "model/pagamentos/CadastroPagamentos.h"
+#include "model/rendexclusiva/CadastroRendTribExclusiva.h"
+#include "model/rendisentos/CadastroRendIsentosNaoTributaveis.h"
+#include "model/rendpf/CadastroRendimentosPFExterior.h"
+#include "model/rendpj/CadastroRendPJ.h"
+#include "model/rural/resultado/CadastroResultadoAR.h"
+#include "model/util/Validador.h"
+
+namespace {
+const char* const FichaImpostoPago = "Imposto Pago";
+const bool Titular = false;
+const bool Dependentes = true;
+
+bool EhCodigo(const Pagamento& pagamento, const char* codigo1, const char* codigo2)
+{
+    return pagamento.GetCodigo() == codigo1 || pagamento.GetCodigo() == codigo2;
+}
+}  // namespace
+
+double DeclaracaoCompleta::Limitado(double valor, double teto)
+{
+    return valor - teto <= 0.001 ? valor : teto;
+}
+
+// ---- Income
+
+double DeclaracaoCompleta::CalcularTotalRendimentosPF(bool dependentes)
+{
+    return Centavos(rendimentosPF_->CalcularTotalRendPF(GetIdDeclaracao(), dependentes));
+}
+
+double DeclaracaoCompleta::CalcularTotalRendimentosExterior(bool dependentes)
+{
+    return Centavos(rendimentosPF_->CalcularTotalRendExterior(GetIdDeclaracao(), dependentes));
+}
+
+double DeclaracaoCompleta::CalcularTotalRendTributaveis()
+{
+    double total = CalcularTotalRendPJDependentes();
+    total += CalcularTotalRendPJTitular();
+    total += CalcularTotalRendimentosPF(Titular);
+    total += CalcularTotalRendimentosPF(Dependentes);
+    total += CalcularTotalRendimentosExterior(Titular);
+    total += CalcularTotalRendimentosExterior(Dependentes);
+    total += CalcularResultadoTributavelAR();
+    return Centavos(total);
+}
+
+double DeclaracaoCompleta::CalcularImpostoRetidoFonte()
+{
+    throw std::logic_error("DeclaracaoCompleta::CalcularImpostoRetidoFonte: operação do modelo simplificado");
+}
+
+double DeclaracaoCompleta::CalcularTotalIsentos()
+{
+    return Centavos(GetRendIsentosNaoTributaveis()->CalcularTotal());
+}
+
+double DeclaracaoCompleta::CalcularTotalExclusivos()
+{
+    return Centavos(GetRendTribExclusiva()->CalcularTotal());
+}
+
+// ---- Deductions
+
+double DeclaracaoCompleta::CalcularDeducoes()
+{
+    double deducoes = CalcularDeducaoDependentes();
+    deducoes += CalcularTotalPrevidenciaOficial();
+    deducoes += CalcularDeducaoInstrucao();
+    deducoes += CalcularDeducaoDespesasMedicas();
+    deducoes += CalcularDeducaoPensaoAlimenticia();
+    deducoes += CalcularTotalLivroCaixa(Titular);
+    deducoes += CalcularTotalLivroCaixa(Dependentes);
+    deducoes += CalcularDeducaoPrevidenciaPrivada();
+    return Centavos(deducoes);
+}
+
+double DeclaracaoCompleta::CalcularDeducaoDependentes()
+{
+    return Centavos(RecuperarDependentes()->Quantidade() * CadastroDependentes::DeducaoPorDependente);
+}
+
+double DeclaracaoCompleta::CalcularTotalPrevidenciaOficial()
+{
+    const IdDeclaracaoPtr& id = GetIdDeclaracao();
+    return Centavos(rendPJ_->CalcularTotalPrevidenciaOficial(id, Titular) + rendPJ_->CalcularTotalPrevidenciaOficial(id, Dependentes) +
+                    rendimentosPF_->CalcularTotalPrevidenciaOficialPF(id, Titular) +
+                    rendimentosPF_->CalcularTotalPrevidenciaOficialPF(id, Dependentes));
+}
+
+double DeclaracaoCompleta::CalcularPrevidenciaOficialTitular()
+{
+    const IdDeclaracaoPtr& id = GetIdDeclaracao();
+    return Centavos(rendPJ_->CalcularTotalPrevidenciaOficial(id, Titular) + rendimentosPF_->CalcularTotalPrevidenciaOficialPF(id, Titular));
+}
+
+double DeclaracaoCompleta::CalcularPrevidenciaOficialDependentes()
+{
+    const IdDeclaracaoPtr& id = GetIdDeclaracao();
+    return Centavos(rendPJ_->CalcularTotalPrevidenciaOficial(id, Dependentes) +
+                    rendimentosPF_->CalcularTotalPrevidenciaOficialPF(id, Dependentes));
+}
+
+double DeclaracaoCompleta::CalcularDeducaoInstrucao()
+{
+    const IdDeclaracaoPtr& id = GetIdDeclaracao();
+    std::set<int32_t> dependentesVistos, alimentandosVistos;
+    double soma = 0;
+    CadastroPagamentos::Percorrer(*RecuperarPagamentos(), [&](const Pagamento* pagamento) {
+        const int32_t chave = pagamento->GetChaveDependente();
+        if (EhCodigo(*pagamento, "03", "04") && dependentesVistos.insert(chave).second) {
+            const double instrucao = pagamentos_->CalcularTotalInstrucaoDependente(id, chave);
+            soma += instrucao > LimiteInstrucao ? LimiteInstrucao : instrucao;
+        }
+        if (EhCodigo(*pagamento, "05", "06") && alimentandosVistos.insert(chave).second) {
+            const double instrucao = pagamentos_->CalcularTotalInstrucaoAlimentando(id, chave);
+            soma += instrucao > LimiteInstrucao ? LimiteInstrucao : instrucao;
+        }
+    });
+    double titular = Centavos(CalcularDespesaInstrucaoTitular());
+    if (titular > LimiteInstrucao) titular = LimiteInstrucao;
+    return Centavos(soma + titular);
+}
+
+double DeclaracaoCompleta::CalcularDespesaInstrucaoTitular()
+{
+    return Centavos(pagamentos_->CalcularTotalInstrucaoTitularNaoNegativo(GetIdDeclaracao()));
+}
+
+double DeclaracaoCompleta::CalcularDeducaoDespesasMedicas()
+{
+    return Centavos(pagamentos_->CalcularTotalDespesasMedicasNaoNegativo(GetIdDeclaracao()));
+}
+
+double DeclaracaoCompleta::CalcularDeducaoPensaoAlimenticia()
+{
+    return Centavos(pagamentos_->CalcularTotalPensaoAlimenticiaNaoNegativo(GetIdDeclaracao()));
+}
+
+double DeclaracaoCompleta::CalcularTotalLivroCaixa(bool dependentes)
+{
+    return Centavos(rendimentosPF_->CalcularTotalLivroCaixa(GetIdDeclaracao(), dependentes));
+}
+
+double DeclaracaoCompleta::CalcularTotalPrevidenciaPrivada()
+{
+    return Centavos(pagamentos_->CalcularTotalPrevidenciaPrivadaNaoNegativo(GetIdDeclaracao()));
+}
+
+double DeclaracaoCompleta::CalcularTotalFAPI()
+{
+    return Centavos(pagamentos_->CalcularTotalFAPINaoNegativo(GetIdDeclaracao()));
+}
+
+double DeclaracaoCompleta::CalcularDeducaoPrevidenciaPrivada()
+{
+    const double teto = Centavos(CalcularTotalRendTributaveis() * 0.12);
+    return Centavos(Limitado(CalcularTotalPrevidenciaPrivada() + CalcularTotalFAPI(), teto));
+}
+
+// ---- Tax
+
+double DeclaracaoCompleta::CalcularTotalPagamentosCodigo15()
+{
+    return Centavos(pagamentos_->CalcularTotalCodigo15NaoNegativo(GetIdDeclaracao()));
+}
+
+double DeclaracaoCompleta::CalcularTotalPagamentosCodigo16()
+{
+    return Centavos(pagamentos_->CalcularTotalCodigo16NaoNegativo(GetIdDeclaracao()));
+}
+
+double DeclaracaoCompleta::CalcularTotalPagamentosCodigo17()
+{
+    return Centavos(pagamentos_->CalcularTotalCodigo17NaoNegativo(GetIdDeclaracao()));
+}
+
+double DeclaracaoCompleta::CalcularTotalIncentivos()
+{
+    return Centavos(CalcularTotalPagamentosCodigo15() + CalcularTotalPagamentosCodigo16() + CalcularTotalPagamentosCodigo17());
+}
+
+double DeclaracaoCompleta::CalcularDeducaoIncentivo()
+{
+    const double teto = Centavos(CalcularImpostoTabela(CalcularBaseCalculo()) * 0.06);
+    return Limitado(CalcularTotalIncentivos(), teto);
+}
+
+double DeclaracaoCompleta::CalcularDeducaoImposto()
+{
+    return Centavos(CalcularDeducaoIncentivo());
+}
+
+double DeclaracaoCompleta::CalcularImpostoDevido()
+{
+    const double impostoTabela = Centavos(CalcularImpostoTabela(CalcularBaseCalculo()));
+    return Centavos(impostoTabela - CalcularDeducaoIncentivo());
+}
+
+double DeclaracaoCompleta::ObterImpostoDevido()
+{
+    return Centavos(CalcularImpostoDevido());
+}
+
+double DeclaracaoCompleta::ObterImpostoPago()
+{
+    return Centavos(CalcularImpostoPago());
+}
+
+double DeclaracaoCompleta::CalcularImpostoDevidoComRendimentosExterior()
+{
+    return Centavos(CalcularImpostoTabela(CalcularBaseCalculo()) - CalcularDeducaoImposto());
+}
+
+double DeclaracaoCompleta::CalcularImpostoDevidoSemRendimentosExterior()
+{
+    const double rendExterior = CalcularTotalRendimentosExterior(Titular) + CalcularTotalRendimentosExterior(Dependentes);
+    const double tributaveis = Centavos(CalcularTotalRendTributaveis() - rendExterior);
+    const double previdencia = CalcularDeducaoPrevidenciaPrivada();
+    const double previdenciaSem = Limitado(previdencia, Centavos(tributaveis * 0.12));
+    const double deducoes = Centavos(CalcularDeducoes() - previdencia + previdenciaSem);
+    const double base = Centavos(tributaveis - deducoes);
+    const double impostoTabela = CalcularImpostoTabela(base);
+    const double incentivos = Limitado(CalcularTotalIncentivos(), Centavos(impostoTabela * 0.06));
+    return Centavos(impostoTabela - incentivos);
+}
+
+double DeclaracaoCompleta::CalcularLimiteImpostoPagoExterior()
+{
+    const double limite = Centavos(CalcularImpostoDevidoComRendimentosExterior() - CalcularImpostoDevidoSemRendimentosExterior());
+    return limite > 0 ? limite : 0;
+}
+
+double DeclaracaoCompleta::CalcularImpostoPagoExteriorDedutivel()
+{
+    const double limite = Centavos(CalcularLimiteImpostoPagoExterior());
+    return GetImpostoPagoExterior() > limite ? Centavos(limite) : Centavos(GetImpostoPagoExterior());
+}
+
+double DeclaracaoCompleta::CalcularTotalCarneLeao(bool dependentes)
+{
+    return Centavos(rendimentosPF_->CalcularTotalCarneLeao(GetIdDeclaracao(), dependentes));
+}
+
+double DeclaracaoCompleta::CalcularImpostoPago()
+{
+    double pago = CalcularImpostoRetidoFonteDependentes();
+    pago += CalcularImpostoRetidoFonteTitular();
+    pago += CalcularImpostoPagoExteriorDedutivel();
+    pago += GetImpostoComplementar();
+    pago += CalcularTotalCarneLeao(Titular);
+    pago += CalcularTotalCarneLeao(Dependentes);
+    return Centavos(pago);
+}
+
+// ---- Obligation to file
+
+bool DeclaracaoCompleta::EhObrigatoriaEntrega()
+{
+    return ObrigadoPelasRegrasComuns() || resultadoAR_->CalcularPrejuizoCompensar(GetIdDeclaracao(), true) > 0 ||
+           resultadoAR_->CalcularPrejuizoCompensar(GetIdDeclaracao(), false) > 0 || ObrigadoPelaReceitaRural();
+}
+
+// ---- Checks
+
+void DeclaracaoCompleta::ValidarValorMonetario(double valor)
+{
+    ConverterErro<EValorMonetarioInvalido>([&] { Validador::ValidarValorMonetarioPositivo(valor); });
+}
+
+void DeclaracaoCompleta::ValidarImpostoPagoExterior()
+{
+    try {
+        ValidarValorMonetario(GetImpostoPagoExterior());
+    } catch (const EErroKiru& e) {
+        throw EErroKiru(std::string("Imposto Pago no Exterior: ") + e.what());
+    }
+}
+
+void DeclaracaoCompleta::ValidarImpostoComplementar()
+{
+    try {
+        ValidarValorMonetario(GetImpostoComplementar());
+    } catch (const EErroKiru& e) {
+        throw EErroKiru(std::string("Imposto Complementar: ") + e.what());
+    }
+}
+
+void DeclaracaoCompleta::ValidarLivroCaixa()
+{
+    const IdDeclaracaoPtr& id = GetIdDeclaracao();
+    double livroCaixa = 0, rendimentos = 0;
+    for (bool dependentes : {Titular, Dependentes}) {
+        livroCaixa += rendimentosPF_->CalcularTotalLivroCaixa(id, dependentes);
+        rendimentos += rendPJ_->CalcularTotalRendimentos(id, dependentes) + rendimentosPF_->CalcularTotalRendPF(id, dependentes) +
+                       rendimentosPF_->CalcularTotalRendExterior(id, dependentes);
+    }
+    if (livroCaixa > rendimentos)
+        throw EErroKiru("Livro Caixa maior que rendimentos recebidos de pessoas jurídicas, pessoas físicas e do exterior");
+}
+
+// ---- Pending items, saving and loading
+
+void DeclaracaoCompleta::VerificarPendencias(ListaPendencias& lista)
+{
+    Declaracao::VerificarPendencias(lista);
+    const IdDeclaracaoPtr& id = GetIdDeclaracao();
+    rendimentosPF_->VerificarPendencias(id, lista);
+    isentos_->VerificarPendencias(id, lista);
+    exclusiva_->VerificarPendencias(id, lista);
+    VerificarCampo(lista, FichaImpostoPago, "02. Imposto Pago no Exterior", 0, [&] { ValidarImpostoPagoExterior(); });
+    VerificarCampo(lista, FichaImpostoPago, "01. Imposto Complementar", 0, [&] { ValidarImpostoComplementar(); });
+    VerificarCampo(lista, "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior", "LivroCaixa", 1,
+                   [&] { ValidarLivroCaixa(); });
+    pagamentos_->VerificarPendencias(id, lista);
+}
+
+void DeclaracaoCompleta::SalvarFichas()
+{
+    Declaracao::SalvarFichas();
+    const IdDeclaracaoPtr& id = GetIdDeclaracao();
+    dependentes_->Salvar(id);
+    rendPJ_->Salvar(id, Titular);
+    rendimentosPF_->SalvarRendimentosPF(id, Titular);
+    rendimentosPF_->SalvarRendimentosPF(id, Dependentes);
+    pagamentos_->Salvar(id);
+    isentos_->SalvarRendIsentosNaoTributaveis(id);
+    exclusiva_->SalvarRendTribExclusiva(id);
+}
+
+void DeclaracaoCompleta::CarregarFichas()
+{
+    Declaracao::CarregarFichas();
+    RecuperarDependentes();
+    RecuperarRendPJTitular();
+    RecuperarRendimentosPFExterior(Titular);
+    RecuperarRendimentosPFExterior(Dependentes);
+    GetRendIsentosNaoTributaveis();
+    GetRendTribExclusiva();
+    RecuperarPagamentos();
+}
+
+// ---- Records
+
+std::shared_ptr<IIteratorPagamento> DeclaracaoCompleta::RecuperarPagamentos()
+{
+    return pagamentos_->Recuperar(GetIdDeclaracao(), Ordem::Documento);
+}
+
+std::shared_ptr<IIteratorPagamento> DeclaracaoCompleta::RecuperarPagamentosOrdenados(int ordem)
+{
+    return pagamentos_->Recuperar(GetIdDeclaracao(), ordem);
+}
+
+std::shared_ptr<IIteratorAlimentandos> DeclaracaoCompleta::RecuperarAlimentandos()
+{
+    return alimentandos_->Recuperar(GetIdDeclaracao());
+}
+
+std::shared_ptr<ColecaoRendimentosPF> DeclaracaoCompleta::RecuperarRendimentosPFExterior(bool dependentes)
+{
+    return rendimentosPF_->RecuperarRendimentosPF(GetIdDeclaracao(), dependentes);
+}
+
+RendIsentosNaoTributaveis* DeclaracaoCompleta::GetRendIsentosNaoTributaveis()
+{
+    return isentos_->RecuperarRendIsentosNaoTributaveis(GetIdDeclaracao());
+}
+
+RendTribExclusiva* DeclaracaoCompleta::GetRendTribExclusiva()
+{
+    return exclusiva_->RecuperarRendTribExclusiva(GetIdDeclaracao());
+}
+
+bool DeclaracaoCompleta::PossuiRendimentosPFExterior(bool dependentes)
+{
+    return rendimentosPF_->PossuiRendimentosPF(GetIdDeclaracao(), dependentes);
+}
+
+int DeclaracaoCompleta::ContarChaves(const char* codigo1, const char* codigo2)
+{
+    std::set<int32_t> chaves;
+    CadastroPagamentos::Percorrer(*RecuperarPagamentos(), [&](const Pagamento* pagamento) {
+        if (EhCodigo(*pagamento, codigo1, codigo2)) chaves.insert(pagamento->GetChaveDependente());
+    });
+    return static_cast<int>(chaves.size());
+}
+
+int DeclaracaoCompleta::ContarDependentesDespesaInstrucao()
+{
+    return ContarChaves("03", "04");
+}
+
+int DeclaracaoCompleta::ContarAlimentandosDespesaInstrucao()
+{
+    return ContarChaves("05", "06");
+}
