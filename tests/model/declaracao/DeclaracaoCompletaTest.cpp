@@ -235,3 +235,52 @@ TEST(DeclaracaoCompleta, CarregarESalvarFichas)
     EXPECT_DOUBLE_EQ(d.registros.repIsentos->Salvo(d.id->IDDeclaracao()).GetIsentoBolsa(), 5);
     EXPECT_DOUBLE_EQ(d.registros.repExclusiva->Salvo(d.id->IDDeclaracao()).GetOutros(), 7);
 }
+
+TEST(DeclaracaoCompleta, PrejuizoRuralNoExteriorObrigaAEntregar)
+{
+    Completa d;
+    EXPECT_FALSE(d->EhObrigatoriaEntrega());
+    d->RecuperarResultadoARExterior()->SetPrejuizoExercicioAnterior(1000);
+    EXPECT_DOUBLE_EQ(d->CalcularResultadoAR(), -1000.00);
+    EXPECT_DOUBLE_EQ(d->CalcularResultadoTributavelAR(), 0);  // a loss adds nothing to the taxable income
+    EXPECT_DOUBLE_EQ(d->CalcularTotalRendTributaveis(), 0);
+    EXPECT_TRUE(d->EhObrigatoriaEntrega());
+}
+
+// The carried lines of the exempt and exclusive sheets follow the statements' totals.
+TEST(DeclaracaoCompleta, LinhasTransportadasDosDemonstrativos)
+{
+    Completa d;
+    TransportesGanhoCapital ganhos;
+    ganhos.SetTotalUnicoImovel(1000);
+    ganhos.SetTotalPequenoValor(200);
+    ganhos.SetTotalReducao(30);
+    ganhos.SetTotalExclusivo(400);
+    d.registros.ganhosCapital.SalvarTransportes(d.id, ganhos);
+    TransportesVariacaoCambial variacao;
+    variacao.SetIsentoBens(5);
+    variacao.SetExclusivoBens(60);
+    variacao.SetExclusivoEspecie(7);
+    d.registros.variacaoCambial.SalvarTransportes(d.id, variacao);
+
+    RendIsentosNaoTributaveis* isentos = d->GetRendIsentosNaoTributaveis();
+    isentos->SetAvisoUnico(1);
+    EXPECT_DOUBLE_EQ(isentos->CalcularAvisoOutrosTransportado(), 35);
+    EXPECT_DOUBLE_EQ(isentos->CalcularGCTotalTransportado(), 1235);
+    EXPECT_DOUBLE_EQ(isentos->CalcularGCIsento(), 1236);
+    EXPECT_DOUBLE_EQ(d->CalcularTotalIsentos(), 1236);
+
+    RendTribExclusiva* exclusiva = d->GetRendTribExclusiva();
+    EXPECT_DOUBLE_EQ(exclusiva->ObterGanhoCapital(), 400);
+    EXPECT_DOUBLE_EQ(d->CalcularTotalExclusivos(), 467);
+}
+
+TEST(DeclaracaoCompleta, DecimoTerceiroDaDeclaracaoSimplificadaNaoEhTransportado)
+{
+    DeclaracaoTeste<DeclaracaoSimplificada> d;
+    d.Rendimento(1000, 0, 0, false, 700);
+    d.Rendimento(1000, 0, 0, true, 300);
+    RendTribExclusiva* exclusiva = d.registros.exclusiva.RecuperarRendTribExclusiva(d.id);
+    EXPECT_DOUBLE_EQ(exclusiva->ObterDecimoTerceiroTitular(), 0);
+    EXPECT_DOUBLE_EQ(exclusiva->ObterDecimoTerceiroDependentes(), 0);
+}
