@@ -7,6 +7,7 @@
 //   static constexpr const char* Elemento = "Bem";                 // the item element's name
 //   static void Gravar(const Bem* bem, pugi::xml_node elemento);  // fills a new empty element
 //   static std::unique_ptr<Bem> Ler(const pugi::xml_node& elemento);
+//       (or Ler(elemento, const IdDeclaracao& id) when the entity is built for its declaration)
 //   static bool EhVazio(const Bem& bem);                           // blank items are not written
 //
 // Lists whose items are numbered keep the last order number in the container's attribute
@@ -37,12 +38,14 @@ public:
     }
 
     // One entity per child named as the item element, in document order; other children are
-    // ignored; no container gives an empty list.
-    static Lista Ler(const pugi::xml_node& container)
+    // ignored; no container gives an empty list. Item mappers whose entities need more (the
+    // declaration key) take it after the element.
+    template <typename... Contexto>
+    static Lista Ler(const pugi::xml_node& container, const Contexto&... contexto)
     {
         Lista lista;
         for (const pugi::xml_node& item : NoXML::Filhos(container, Fabrica::Elemento))
-            if (std::unique_ptr<Entidade> entidade = Fabrica::Ler(item)) lista.push_back(std::move(entidade));
+            if (std::unique_ptr<Entidade> entidade = Fabrica::Ler(item, contexto...)) lista.push_back(std::move(entidade));
         return lista;
     }
 

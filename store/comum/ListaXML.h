@@ -133,6 +133,8 @@ public:
 
 private:
     static constexpr bool Numerada = requires(Interface& i) { i.SetUltimoNroOrdem(i.GetUltimoNroOrdem()); };
+    // The item mapper builds each entity for the open declaration (Ler(elemento, id)).
+    static constexpr bool LeComChave = requires(const pugi::xml_node& n, const IdDeclaracao& id) { Fabrica::Ler(n, id); };
 
     static std::string Mensagem(const std::string& texto, const std::string& nome)
     {
@@ -174,7 +176,12 @@ private:
         raiz_->SetIdDeclaracaoCache(aberta, d_.tipoCache);
         try {
             const pugi::xml_node container = Container();
-            cache_.Carregar(FabricaColecaoXML<Fabrica>::Ler(container));
+            if constexpr (LeComChave) {
+                if (!aberta) throw ERepositorioXMLError(Mensagem("Erro carregando cache local de ", d_.plural));
+                cache_.Carregar(FabricaColecaoXML<Fabrica>::Ler(container, *aberta));
+            } else {
+                cache_.Carregar(FabricaColecaoXML<Fabrica>::Ler(container));
+            }
             if constexpr (Numerada) cache_.Iterador()->SetUltimoNroOrdem(FabricaColecaoXML<Fabrica>::LerUltimoNroOrdem(container));
             dono_ = aberta;
             modificado_ = false;

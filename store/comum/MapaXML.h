@@ -20,6 +20,7 @@
 
 #include <pugixml.hpp>
 
+#include "model/erros/Excecoes.h"
 #include "model/util/Datas.h"
 #include "store/comum/ValorXML.h"
 #include "store/xml/NoXML.h"
@@ -33,6 +34,8 @@ public:
         std::function<std::optional<std::string>(const T&)> gravar;
         // Reads the text into the object; `presente` tells whether the element has the attribute.
         std::function<void(T&, const std::string& texto, bool presente)> ler;
+        // Read in its own guard; false: a failure fails the reading of the whole element.
+        bool guardado = true;
     };
 
     MapaXML(std::initializer_list<Atributo> atributos) : atributos_(atributos) {}
@@ -48,6 +51,10 @@ public:
     {
         for (const Atributo& atributo : atributos_) {
             const pugi::xml_attribute xml = elemento.attribute(atributo.nome);
+            if (!atributo.guardado) {
+                atributo.ler(objeto, xml.value(), !xml.empty());
+                continue;
+            }
             try {
                 atributo.ler(objeto, xml.value(), !xml.empty());
             } catch (const std::exception&) {
@@ -101,6 +108,22 @@ public:
                     Valor v{};
                     if (ValorXML::LerInteiro(t, v)) std::invoke(set, o, v);
                 }};
+    }
+
+    // Decimal integer read without a guard: a missing or unconvertible value raises
+    // EConvertError and fails the reading of the whole element.
+    template <typename G, typename S>
+    static Atributo InteiroObrigatorio(const char* nome, G get, S set)
+    {
+        using Valor = std::decay_t<std::invoke_result_t<G, const T&>>;
+        Atributo a = Inteiro(nome, get, set);
+        a.ler = [set, nome](T& o, const std::string& t, bool) {
+            Valor v{};
+            if (!ValorXML::LerInteiro(t, v)) throw EConvertError(std::string("'") + t + "' não é um valor inteiro válido para " + nome);
+            std::invoke(set, o, v);
+        };
+        a.guardado = false;
+        return a;
     }
 
     // Money and other floating-point values.

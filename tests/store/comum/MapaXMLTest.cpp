@@ -125,3 +125,23 @@ TEST(MapaXML, CadaAtributoNaSuaGuarda)
     EXPECT_EQ(padrao.GetNome(), "");
     EXPECT_EQ(padrao.GetResposta(), 255);  // a missing answer reads as not answered
 }
+
+TEST(MapaXML, InteiroObrigatorioRuimFalhaALeituraDoElemento)
+{
+    static const Mapa mapa{
+        Mapa::Texto("Nome", &Registro::GetNome, &Registro::SetNome),
+        Mapa::InteiroObrigatorio("Chave", &Registro::GetChave, &Registro::SetChave),
+        Mapa::Numero("Valor", &Registro::GetValor, &Registro::SetValor),
+    };
+    DocumentoXML documento;
+    documento.CarregarTexto("<Raiz><R Nome=\"A\" Chave=\" 7 \" Valor=\"x\"/><R Nome=\"B\" Chave=\"x\"/><R Nome=\"C\"/></Raiz>");
+    const auto itens = NoXML::Filhos(documento.Raiz(), "R");
+    Registro lido;
+    mapa.Ler(itens[0], lido);
+    EXPECT_EQ(lido.GetChave(), 7);
+    EXPECT_EQ(lido.GetValor(), 0);  // the others keep their guard
+    for (int i : {1, 2}) {
+        Registro falho;
+        EXPECT_THROW(mapa.Ler(itens[i], falho), EConvertError);
+    }
+}

@@ -1,0 +1,8 @@
+#include "store/pagamentos/RepositorioPagamentoXML.h"
+
+#include "store/raiz/TipoCache.h"
+
+RepositorioPagamentoXML::RepositorioPagamentoXML(std::shared_ptr<IRepositorioKIRUXML> raiz)
+    : RepositorioListaXML(std::move(raiz), {"Pagamentos", "Alimentandos", TipoCache::Pagamentos, "Pagamentos", "Pagamentos"})
+{
+}
