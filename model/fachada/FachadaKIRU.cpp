@@ -39,6 +39,7 @@ FachadaKIRU::~FachadaKIRU()
     controladorRendImpostoPago_.reset();
     controladorGanhosCapital_.reset();
     controladorDividas_.reset();
+    controladorResumos_.reset();
     controladorRendaVariavel_.reset();
     controladorBens_.reset();
     controladorInventariante_.reset();
@@ -79,6 +80,7 @@ bool FachadaKIRU::Configurada() const
         && controladorInventariante_
         && controladorBens_
         && controladorRendaVariavel_
+        && controladorResumos_
         && controladorDividas_
         && controladorGanhosCapital_
         && controladorRendImpostoPago_
@@ -106,6 +108,7 @@ void FachadaKIRU::SetControladorPagamentos(std::unique_ptr<ControladorPagamentos
 void FachadaKIRU::SetControladorInventariante(std::unique_ptr<ControladorInventariante> c) { controladorInventariante_ = std::move(c); }
 void FachadaKIRU::SetControladorBens(std::unique_ptr<ControladorBens> c) { controladorBens_ = std::move(c); }
 void FachadaKIRU::SetControladorRendaVariavel(std::unique_ptr<ControladorRendaVariavel> c) { controladorRendaVariavel_ = std::move(c); }
+void FachadaKIRU::SetControladorResumos(std::unique_ptr<ControladorResumos> c) { controladorResumos_ = std::move(c); }
 void FachadaKIRU::SetControladorDividas(std::unique_ptr<ControladorDividas> c) { controladorDividas_ = std::move(c); }
 void FachadaKIRU::SetControladorGanhosCapital(std::unique_ptr<ControladorGanhosCapital> c) { controladorGanhosCapital_ = std::move(c); }
 void FachadaKIRU::SetControladorRendImpostoPago(std::unique_ptr<ControladorRendImpostoPago> c) { controladorRendImpostoPago_ = std::move(c); }
@@ -251,6 +254,23 @@ void FachadaKIRU::LimparCaches(int ignorado)
     Exigir(controladorDeclaracao_, "Declaracao").LimparCaches(ignorado);
 }
 
+// ---- Resumos
+
+void FachadaKIRU::CalcularResumoCompleta(CalculosResumoCompleta& resumo)
+{
+    Exigir(controladorResumos_, "Resumos").CalcularResumoCompleta(resumo);
+}
+
+void FachadaKIRU::CalcularResumoSimples(CalculosResumoSimples& resumo)
+{
+    Exigir(controladorResumos_, "Resumos").CalcularResumoSimples(resumo);
+}
+
+void FachadaKIRU::CalcularTransporte(CalculosTransporte& totais)
+{
+    Exigir(controladorResumos_, "Resumos").CalcularTransporte(totais);
+}
+
 // ---- Dependente
 
 std::shared_ptr<IIteratorDependentes> FachadaKIRU::RecuperarDependentes(const IdDeclaracaoPtr& id, int ordem)
@@ -286,6 +306,16 @@ Dependente* FachadaKIRU::RecuperarDependentePorChave(const IdDeclaracaoPtr& id, 
 double FachadaKIRU::CalcularDeducaoDependentes(const IdDeclaracaoPtr& id)
 {
     return Exigir(controladorDependente_, "Dependente").CalcularDeducaoDependentes(id);
+}
+
+int FachadaKIRU::ContarDependentesDespesaInstrucao(const IdDeclaracaoPtr& id)
+{
+    return Exigir(controladorDependente_, "Dependente").ContarDependentesDespesaInstrucao(id);
+}
+
+int FachadaKIRU::ContarAlimentandosDespesaInstrucao(const IdDeclaracaoPtr& id)
+{
+    return Exigir(controladorDependente_, "Dependente").ContarAlimentandosDespesaInstrucao(id);
 }
 
 // ---- Alimentando

@@ -36,6 +36,7 @@ public:
     void SetControladorInventariante(std::unique_ptr<ControladorInventariante> controlador);
     void SetControladorBens(std::unique_ptr<ControladorBens> controlador);
     void SetControladorRendaVariavel(std::unique_ptr<ControladorRendaVariavel> controlador);
+    void SetControladorResumos(std::unique_ptr<ControladorResumos> controlador);
     void SetControladorDividas(std::unique_ptr<ControladorDividas> controlador);
     void SetControladorGanhosCapital(std::unique_ptr<ControladorGanhosCapital> controlador);
     void SetControladorRendImpostoPago(std::unique_ptr<ControladorRendImpostoPago> controlador);
@@ -81,6 +82,11 @@ public:
     void ExcluirDeclaracao(const IdDeclaracaoPtr& id) override;
     void LimparCaches(int ignorado) override;
 
+    // Resumos
+    void CalcularResumoCompleta(CalculosResumoCompleta& resumo) override;
+    void CalcularResumoSimples(CalculosResumoSimples& resumo) override;
+    void CalcularTransporte(CalculosTransporte& totais) override;
+
     // Dependente
     std::shared_ptr<IIteratorDependentes> RecuperarDependentes(const IdDeclaracaoPtr& id, int ordem) override;
     void SalvarDependentes(const IdDeclaracaoPtr& id) override;
@@ -89,6 +95,8 @@ public:
     void ExcluirDependente(const IdDeclaracaoPtr& id, Dependente* dependente) override;
     Dependente* RecuperarDependentePorChave(const IdDeclaracaoPtr& id, int32_t chave) override;
     double CalcularDeducaoDependentes(const IdDeclaracaoPtr& id) override;
+    int ContarDependentesDespesaInstrucao(const IdDeclaracaoPtr& id) override;
+    int ContarAlimentandosDespesaInstrucao(const IdDeclaracaoPtr& id) override;
 
     // Alimentando
     std::shared_ptr<IIteratorAlimentandos> RecuperarAlimentandos(const IdDeclaracaoPtr& id) override;
@@ -288,6 +296,7 @@ private:
     std::unique_ptr<ControladorInventariante> controladorInventariante_;
     std::unique_ptr<ControladorBens> controladorBens_;
     std::unique_ptr<ControladorRendaVariavel> controladorRendaVariavel_;
+    std::unique_ptr<ControladorResumos> controladorResumos_;
     std::unique_ptr<ControladorDividas> controladorDividas_;
     std::unique_ptr<ControladorGanhosCapital> controladorGanhosCapital_;
     std::unique_ptr<ControladorRendImpostoPago> controladorRendImpostoPago_;

@@ -25,6 +25,7 @@
 #include "model/rendisentos/ControladorRendIsentosNaoTributaveis.h"
 #include "model/rendpf/ControladorRendimentoPFExterior.h"
 #include "model/rendpj/ControladorRendPJ.h"
+#include "model/resumos/ControladorResumos.h"
 #include "model/rural/bens/ControladorBensAR.h"
 #include "model/rural/dividas/ControladorDividasAR.h"
 #include "model/rural/imoveis/ControladorIdentificacaoAR.h"
@@ -67,6 +68,11 @@ public:
     virtual void ExcluirDeclaracao(const IdDeclaracaoPtr& id) = 0;
     virtual void LimparCaches(int ignorado) = 0;
 
+    // Resumos
+    virtual void CalcularResumoCompleta(CalculosResumoCompleta& resumo) = 0;
+    virtual void CalcularResumoSimples(CalculosResumoSimples& resumo) = 0;
+    virtual void CalcularTransporte(CalculosTransporte& totais) = 0;
+
     // Dependente
     virtual std::shared_ptr<IIteratorDependentes> RecuperarDependentes(const IdDeclaracaoPtr& id, int ordem) = 0;
     virtual void SalvarDependentes(const IdDeclaracaoPtr& id) = 0;
@@ -75,6 +81,8 @@ public:
     virtual void ExcluirDependente(const IdDeclaracaoPtr& id, Dependente* dependente) = 0;
     virtual Dependente* RecuperarDependentePorChave(const IdDeclaracaoPtr& id, int32_t chave) = 0;
     virtual double CalcularDeducaoDependentes(const IdDeclaracaoPtr& id) = 0;
+    virtual int ContarDependentesDespesaInstrucao(const IdDeclaracaoPtr& id) = 0;
+    virtual int ContarAlimentandosDespesaInstrucao(const IdDeclaracaoPtr& id) = 0;
 
     // Alimentando
     virtual std::shared_ptr<IIteratorAlimentandos> RecuperarAlimentandos(const IdDeclaracaoPtr& id) = 0;
