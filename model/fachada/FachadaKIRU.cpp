@@ -21,35 +21,36 @@ T& Exigir(const std::unique_ptr<T>& controlador, const char* nome)
 
 FachadaKIRU::FachadaKIRU() = default;
 
-// Controllers go in the reverse order of their setters.
+// Controllers go in the order of their setters: the dependants and alimentandos registries go
+// before the payments registry they refer to.
 FachadaKIRU::~FachadaKIRU()
 {
-    controladorVariacaoCambial_.reset();
-    controladorResultadoAR_.reset();
-    controladorReceitasDespesasExteriorAR_.reset();
-    controladorReceitasDespesasAR_.reset();
-    controladorRebanhoAR_.reset();
-    controladorDividasAR_.reset();
-    controladorBensAR_.reset();
-    controladorRendEspecificacao_.reset();
-    controladorRendTribExclusiva_.reset();
-    controladorRendIsentosNaoTributaveis_.reset();
-    controladorIdentificacaoAR_.reset();
-    controladorRendimentoPFExterior_.reset();
-    controladorRendImpostoPago_.reset();
-    controladorGanhosCapital_.reset();
-    controladorDividas_.reset();
-    controladorResumos_.reset();
-    controladorRendaVariavel_.reset();
-    controladorBens_.reset();
-    controladorInventariante_.reset();
-    controladorPagamentos_.reset();
-    controladorRendPJ_.reset();
-    controladorDeclaracao_.reset();
-    controladorAlimentando_.reset();
-    controladorDependente_.reset();
-    controladorConjuge_.reset();
     controladorIdentificacao_.reset();
+    controladorConjuge_.reset();
+    controladorDependente_.reset();
+    controladorAlimentando_.reset();
+    controladorDeclaracao_.reset();
+    controladorRendPJ_.reset();
+    controladorPagamentos_.reset();
+    controladorInventariante_.reset();
+    controladorBens_.reset();
+    controladorRendaVariavel_.reset();
+    controladorResumos_.reset();
+    controladorDividas_.reset();
+    controladorGanhosCapital_.reset();
+    controladorRendImpostoPago_.reset();
+    controladorRendimentoPFExterior_.reset();
+    controladorIdentificacaoAR_.reset();
+    controladorRendIsentosNaoTributaveis_.reset();
+    controladorRendTribExclusiva_.reset();
+    controladorRendEspecificacao_.reset();
+    controladorBensAR_.reset();
+    controladorDividasAR_.reset();
+    controladorRebanhoAR_.reset();
+    controladorReceitasDespesasAR_.reset();
+    controladorReceitasDespesasExteriorAR_.reset();
+    controladorResultadoAR_.reset();
+    controladorVariacaoCambial_.reset();
 }
 
 std::shared_ptr<IFachadaKIRU> FachadaKIRU::ObterInstancia(const std::function<void(FachadaKIRU&)>& configurar)

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/fachada/FachadaKIRU.h"
+#include "store/fabrica/FabricaKIRU.h"
+#include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/PastaDados.h"
+
+namespace {
+
+const std::string kCpf = "11144477735";
+
+// Every test starts and ends without a process-wide facade.
+class Fabrica : public ::testing::Test {
+protected:
+    ~Fabrica() override { FachadaKIRU::LiberarInstancia(); }
+
+    // Releases the facade as the program does at its end, then builds it again.
+    std::shared_ptr<IFachadaKIRU> Reiniciar(std::shared_ptr<IFachadaKIRU>& fachada)
+    {
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        return FabricaKIRU::ObterFachada();
+    }
+
+    static void IncluirBem(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id, const std::string& codigo, double anterior,
+                           double atual)
+    {
+        auto bem = std::make_unique<Bem>();
+        bem->SetCodigo(codigo);
+        bem->SetDiscriminacao("BEM " + codigo);
+        bem->SetValorAnoAnterior(anterior);
+        bem->SetValorAnoAtual(atual);
+        fachada.IncluirBem(id, std::move(bem));
+    }
+
+    static std::vector<std::string> Codigos(IIteratorBem& bens)
+    {
+        std::vector<std::string> codigos;
+        for (int i = 0; i < bens.Quantidade(); ++i) codigos.push_back(bens.Obter(i)->GetCodigo());
+        return codigos;
+    }
+
+    PastaDados pasta;
+};
+
+TEST_F(Fabrica, UmaSoFachadaPorProcesso)
+{
+    auto primeira = FabricaKIRU::ObterFachada();
+    auto segunda = FabricaKIRU::ObterFachada();
+    EXPECT_EQ(primeira, segunda);
+    EXPECT_NE(dynamic_cast<FachadaKIRU*>(primeira.get()), nullptr);
+}
+
+class FabricaModelos : public Fabrica, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FabricaModelos, CriarPreencherSalvarFecharReabrirExcluir)
+{
+    const bool completa = GetParam();
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = DeclaracaoDisco::Chave(kCpf, "FULANO DE TAL", completa);
+    fachada->RecuperarDeclaracao(id);
+
+    fachada->RecuperarContribuinte(id)->SetTituloEleitoral("123456789012");
+    fachada->SalvarContribuinte(id);
+    IncluirBem(*fachada, id, "21", 1000.10, 2000.20);
+    IncluirBem(*fachada, id, "11", 50000, 50000);
+    IncluirBem(*fachada, id, "01", 0, 300.33);
+    fachada->SalvarBens(id);
+    auto divida = std::make_unique<Divida>();
+    divida->SetCodigo("11");
+    divida->SetValorAnoAtual(700.07);
+    fachada->IncluirDivida(id, std::move(divida));
+    fachada->SalvarDividas(id);
+    auto dependente = std::make_unique<Dependente>();
+    dependente->SetNome("FILHO UM");
+    fachada->IncluirDependente(id, std::move(dependente));
+    fachada->SalvarDependentes(id);
+    auto pagamento = std::make_unique<Pagamento>(kCpf);
+    pagamento->SetCodigo("10");
+    pagamento->SetValorPago(150.5);
+    fachada->IncluirPagamento(id, std::move(pagamento));
+    fachada->SalvarPagamentos(id);
+
+    EXPECT_DOUBLE_EQ(fachada->CalcularTotalBensAnoAnterior(id), 51000.10);
+    EXPECT_DOUBLE_EQ(fachada->CalcularTotalBensAnoAtual(id), 52300.53);
+    EXPECT_DOUBLE_EQ(fachada->CalcularTotalDividasAnoAtual(id), 700.07);
+    fachada->SalvarDeclaracao(id);
+    fachada->LimparCaches(0);
+
+    fachada = Reiniciar(fachada);
+    IdDeclaracaoPtr aberta = fachada->RecuperarIdDeclaracao(kCpf);
+    ASSERT_NE(aberta, nullptr);
+    EXPECT_EQ(aberta->GetCompleta(), completa);
+    EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 1);
+    fachada->RecuperarDeclaracao(aberta);
+    EXPECT_EQ(fachada->RecuperarContribuinte(aberta)->GetTituloEleitoral(), "123456789012");
+    auto bens = fachada->RecuperarBens(aberta, 0);
+    EXPECT_EQ(Codigos(*bens), (std::vector<std::string>{"21", "11", "01"}));
+    EXPECT_DOUBLE_EQ(bens->Obter(0)->GetValorAnoAnterior(), 1000.10);
+    EXPECT_EQ(bens->Obter(2)->GetDiscriminacao(), "BEM 01");
+    EXPECT_DOUBLE_EQ(fachada->CalcularTotalBensAnoAtual(aberta), 52300.53);
+    EXPECT_DOUBLE_EQ(fachada->CalcularTotalDividasAnoAtual(aberta), 700.07);
+    ASSERT_EQ(fachada->RecuperarDependentes(aberta, 0)->Quantidade(), 1);
+    EXPECT_EQ(fachada->RecuperarDependentes(aberta, 0)->Primeiro()->GetNome(), "FILHO UM");
+    ASSERT_EQ(fachada->RecuperarPagamentos(aberta, 0)->Quantidade(), 1);
+    EXPECT_DOUBLE_EQ(fachada->RecuperarPagamentos(aberta, 0)->Primeiro()->GetValorPago(), 150.5);
+
+    EXPECT_TRUE(fachada->ExisteDeclaracao(aberta));
+    fachada->ExcluirDeclaracao(aberta);
+    EXPECT_EQ(fachada->RecuperarIdDeclaracao(kCpf), nullptr);
+    EXPECT_FALSE(pasta.Existe(DeclaracaoDisco::Arquivo("DEC", kCpf)));
+
+    fachada = Reiniciar(fachada);
+    EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modelos, FabricaModelos, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Completa" : "Simplificada"; });
+
+TEST_F(Fabrica, AlteracoesNaoSalvasVaoAoDiscoQuandoAFachadaTermina)
+{
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = DeclaracaoDisco::Chave(kCpf);
+    fachada->RecuperarDeclaracao(id);
+    IncluirBem(*fachada, id, "12", 10, 20);
+    fachada->RecuperarBens(id, 0)->Primeiro()->SetValorAnoAtual(25);
+    fachada->AtualizarBem(id, fachada->RecuperarBens(id, 0)->Primeiro());
+
+    fachada = Reiniciar(fachada);
+    IdDeclaracaoPtr aberta = fachada->RecuperarIdDeclaracao(kCpf);
+    ASSERT_NE(aberta, nullptr);
+    auto bens = fachada->RecuperarBens(aberta, 0);
+    ASSERT_EQ(bens->Quantidade(), 1);
+    EXPECT_DOUBLE_EQ(bens->Primeiro()->GetValorAnoAtual(), 25);
+}
+
+TEST_F(Fabrica, FamiliaSemArmazenamentoLevantaEkiru)
+{
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = DeclaracaoDisco::Chave(kCpf);
+    EXPECT_THROW(fachada->RecuperarRendImpostoPago(id), Ekiru);
+}
+
+}  // namespace
