@@ -39,6 +39,13 @@ struct DescricaoListaXML {
     DocumentoKIRU documento = DocumentoKIRU::Declaracao;
     // The container's parent; none: the document's root element.
     pugi::xml_node (*pai)(IRepositorioKIRUXML& raiz) = nullptr;
+    // Refusals, in full, of a family whose texts differ from "Excluir <plural> antes de
+    // Recuperar <plural>" (and "Salvar ...").
+    const char* erroExcluirAntes = nullptr;
+    const char* erroSalvarAntes = nullptr;
+    // Changes reach the document only through Salvar: no modified mark, nothing written when
+    // another declaration is opened or the repository goes.
+    bool somenteAoSalvar = false;
 };
 
 template <typename Colecao, typename Fabrica>
@@ -92,7 +99,7 @@ public:
             if (!DetemCache(id)) GarantirCache(id, Mensagem("Erro recuperando cache local de ", d_.plural));
             Fabrica::Gravar(item.get(), Container().append_child(Fabrica::Elemento));
             cache_.Incluir(std::move(item));
-            modificado_ = true;
+            Marcar();
         } catch (...) {
             RelancarErroRepositorio(Mensagem("Erro ao Incluir ", d_.singular) + " no repositório");
         }
@@ -100,19 +107,19 @@ public:
 
     void Excluir(const IdDeclaracaoPtr& id, T* item)
     {
-        Exigir(id, "Excluir");
-        if (cache_.Excluir(item)) modificado_ = true;
+        Exigir(id, "Excluir", d_.erroExcluirAntes);
+        if (cache_.Excluir(item)) Marcar();
     }
 
     void Atualizar(const IdDeclaracaoPtr& id)
     {
         Exigir(id, "Atualizar");
-        modificado_ = true;
+        Marcar();
     }
 
     void Salvar(const IdDeclaracaoPtr& id)
     {
-        Exigir(id, "Salvar");
+        Exigir(id, "Salvar", d_.erroSalvarAntes);
         try {
             GravarContainer();
             raiz_->SalvarDocumento(d_.documento);
@@ -150,10 +157,16 @@ private:
         return dono && dono->MesmaDeclaracao(*id);
     }
 
-    void Exigir(const IdDeclaracaoPtr& id, const std::string& operacao) const
+    void Exigir(const IdDeclaracaoPtr& id, const std::string& operacao, const char* mensagem = nullptr) const
     {
-        if (!DetemCache(id))
-            throw ERepositorioXMLError(Mensagem(operacao + " " + d_.plural + " antes de Recuperar ", d_.plural));
+        if (DetemCache(id)) return;
+        if (mensagem) throw ERepositorioXMLError(mensagem);
+        throw ERepositorioXMLError(Mensagem(operacao + " " + d_.plural + " antes de Recuperar ", d_.plural));
+    }
+
+    void Marcar()
+    {
+        if (!d_.somenteAoSalvar) modificado_ = true;
     }
 
     // Opens the key's declaration when it is not the open one and loads the cache. On failure

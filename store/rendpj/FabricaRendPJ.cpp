@@ -1,0 +1,46 @@
+#include "store/rendpj/FabricaRendPJ.h"
+
+#include <optional>
+#include <string>
+
+#include "model/util/Utf8.h"
+
+const MapaXML<RendPJ>& FabricaRendPJ::Atributos()
+{
+    using Mapa = MapaXML<RendPJ>;
+    // Only a dependant's entry carries these two; only the exact "true" makes one.
+    const Mapa::Atributo ehDependente{
+        "EhDependente",
+        [](const RendPJ& r) -> std::optional<std::string> {
+            if (!r.GetEhDependente()) return std::nullopt;
+            return ValorXML::Booleano(true);
+        },
+        [](RendPJ& r, const std::string& texto, bool) { r.SetEhDependente(ValorXML::LerBooleano(texto)); }};
+    const Mapa::Atributo cpfBeneficiario{
+        "CpfBeneficiario",
+        [](const RendPJ& r) -> std::optional<std::string> {
+            if (!r.GetEhDependente()) return std::nullopt;
+            return r.GetCpfBeneficiario();
+        },
+        [](RendPJ& r, const std::string& texto, bool) {
+            if (r.GetEhDependente()) r.SetCpfBeneficiario(texto);
+        }};
+    static const Mapa mapa{
+        Mapa::Texto("CGCCPF", &RendPJ::GetCGCCPF, &RendPJ::SetCGCCPF),
+        Mapa::Texto("NomeFontePagadora", &RendPJ::GetNomeFontePagadora, &RendPJ::SetNomeFontePagadora),
+        Mapa::Numero("RedimentoPJ", &RendPJ::GetRendimentoPJ, &RendPJ::SetRendimentoPJ),
+        Mapa::Numero("ImpostoRetidoFonte", &RendPJ::GetImpostoRetidoFonte, &RendPJ::SetImpostoRetidoFonte),
+        Mapa::Numero("DecimoTerceiro", &RendPJ::GetDecimoTerceiro, &RendPJ::SetDecimoTerceiro),
+        Mapa::Numero("PrevidenciaOficial", &RendPJ::GetPrevidenciaOficial, &RendPJ::SetPrevidenciaOficial),
+        ehDependente,
+        cpfBeneficiario,
+    };
+    return mapa;
+}
+
+bool FabricaRendPJ::EhVazio(const RendPJ& rend)
+{
+    return rend.GetCGCCPF().empty() && Utf8::Aparar(rend.GetNomeFontePagadora()).empty() && rend.GetRendimentoPJ() == 0 &&
+           rend.GetImpostoRetidoFonte() == 0 && rend.GetDecimoTerceiro() == 0 && rend.GetPrevidenciaOficial() == 0 &&
+           Utf8::Aparar(rend.GetCpfBeneficiario()).empty();
+}
