@@ -8,7 +8,10 @@
 //    element is created empty right after its `ancora` sibling). On failure the cache holds
 //    the default record and no declaration, and the next retrieval reads again.
 //  - Salvar: only for the declaration the cache holds.
-// The item mapper gives Entidade, Elemento, Gravar and Ler (see FabricaColecaoXML.h).
+// The item mapper gives Entidade, Elemento, Gravar and Ler (see FabricaColecaoXML.h); a mapper
+// whose Ler takes the declaration key gets the requested one, and the default record is then
+// built for that key too. A family that hands its records more (linked registries) overrides
+// Preparar, which every record handed out after a load, or a failed one, has gone through.
 
 #include <memory>
 #include <string>
@@ -44,9 +47,17 @@ public:
             const pugi::xml_node raiz = Raiz();
             pugi::xml_node elemento = NoXML::Filho(raiz, Fabrica::Elemento);
             if (!elemento) elemento = NoXML::CriarApos(raiz, Fabrica::Elemento, d_.ancora);
-            cache_ = Fabrica::Ler(elemento);
+            if constexpr (LeComChave)
+                cache_ = Fabrica::Ler(elemento, id);
+            else
+                cache_ = Fabrica::Ler(elemento);
+            Preparar(*cache_);
         } catch (...) {
-            cache_ = std::make_unique<T>();
+            if constexpr (LeComChave)
+                cache_ = std::make_unique<T>(id);
+            else
+                cache_ = std::make_unique<T>();
+            Preparar(*cache_);
             raiz_->SetIdDeclaracaoCache(nullptr, d_.tipoCache);
             RelancarErroRepositorio(d_.erroRecuperar);
         }
@@ -79,7 +90,12 @@ public:
         }
     }
 
+protected:
+    virtual void Preparar(T&) {}
+
 private:
+    static constexpr bool LeComChave = requires(const pugi::xml_node& n, const IdDeclaracaoPtr& id) { Fabrica::Ler(n, id); };
+
     bool DetemCache(const IdDeclaracaoPtr& id) const
     {
         if (!raiz_->EhDeclaracaoAberta(id)) return false;
