@@ -9,6 +9,7 @@
 //   static std::unique_ptr<Bem> Ler(const pugi::xml_node& elemento);
 //       (or Ler(elemento, const IdDeclaracao& id) when the entity is built for its declaration)
 //   static bool EhVazio(const Bem& bem);                           // blank items are not written
+//                                                                  // (optional: all are written)
 //
 // Lists whose items are numbered keep the last order number in the container's attribute
 // "ultimoNroOrdem".
@@ -33,8 +34,13 @@ public:
     // Appends one item per entity of the list, in list order, leaving blank entities out.
     static void Gravar(const Lista& lista, pugi::xml_node container)
     {
-        for (const auto& item : lista)
-            if (item && !Fabrica::EhVazio(*item)) Fabrica::Gravar(item.get(), container.append_child(Fabrica::Elemento));
+        for (const auto& item : lista) GravarItem(item.get(), container);
+    }
+
+    // The same for a list the caller owns otherwise (an entity's sub-list).
+    static void Gravar(const std::vector<Entidade*>& lista, pugi::xml_node container)
+    {
+        for (const Entidade* item : lista) GravarItem(item, container);
     }
 
     // One entity per child named as the item element, in document order; other children are
@@ -59,5 +65,14 @@ public:
     {
         int32_t numero = 0;
         return ValorXML::LerInteiro(NoXML::Atributo(container, AtributoUltimoNroOrdem), numero) ? numero : 0;
+    }
+
+private:
+    static void GravarItem(const Entidade* item, pugi::xml_node container)
+    {
+        if (!item) return;
+        if constexpr (requires { Fabrica::EhVazio(*item); })
+            if (Fabrica::EhVazio(*item)) return;
+        Fabrica::Gravar(item, container.append_child(Fabrica::Elemento));
     }
 };

@@ -40,6 +40,28 @@ public:
 
     MapaXML(std::initializer_list<Atributo> atributos) : atributos_(atributos) {}
 
+    // The attributes of several parts, in the order given: a derived entity's list built from
+    // its base's list and its own attributes, placed before or after them.
+    //   M::Juntar({M::Herdados(mapaBase), {M::Numero("CotacaoVista", ...)}})
+    static MapaXML Juntar(std::initializer_list<std::vector<Atributo>> partes)
+    {
+        MapaXML mapa{};
+        for (const std::vector<Atributo>& parte : partes) mapa.atributos_.insert(mapa.atributos_.end(), parte.begin(), parte.end());
+        return mapa;
+    }
+
+    // A base class's attributes, applied to the derived entity.
+    template <typename Base>
+        requires std::is_base_of_v<Base, T>
+    static std::vector<Atributo> Herdados(const MapaXML<Base>& base)
+    {
+        std::vector<Atributo> atributos;
+        for (const typename MapaXML<Base>::Atributo& a : base.Atributos()) atributos.push_back({a.nome, a.gravar, a.ler});
+        return atributos;
+    }
+
+    const std::vector<Atributo>& Atributos() const { return atributos_; }
+
     void Gravar(const T& objeto, pugi::xml_node elemento) const
     {
         for (const Atributo& atributo : atributos_)

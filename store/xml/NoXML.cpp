@@ -17,6 +17,12 @@ pugi::xml_node NoXML::Filho(const pugi::xml_node& pai, const std::string& nome)
     return pugi::xml_node();
 }
 
+pugi::xml_node NoXML::FilhoOuNovo(pugi::xml_node pai, const std::string& nome)
+{
+    const pugi::xml_node filho = Filho(pai, nome);
+    return (filho || !pai) ? filho : pai.append_child(nome.c_str());
+}
+
 std::vector<pugi::xml_node> NoXML::Filhos(const pugi::xml_node& pai, const std::string& nome)
 {
     std::vector<pugi::xml_node> filhos;

@@ -16,6 +16,9 @@ public:
     static pugi::xml_node Filho(const pugi::xml_node& pai, const std::string& nome);
     // The child elements with that name, in document order.
     static std::vector<pugi::xml_node> Filhos(const pugi::xml_node& pai, const std::string& nome);
+    // The first child element with that name, appended empty when there is none (readers that
+    // look a part up add what the document lacks).
+    static pugi::xml_node FilhoOuNovo(pugi::xml_node pai, const std::string& nome);
     // Every child element, in document order.
     static std::vector<pugi::xml_node> Elementos(const pugi::xml_node& pai);
 
