@@ -8,7 +8,9 @@ namespace {
 
 const char* const kReducoes = "ColecaoReducao";
 
-const MapaXML<BemImovelGanhoCapital>& Atributos()
+}  // namespace
+
+const MapaXML<BemImovelGanhoCapital>& FabricaBemImovelGanhoCapital::Atributos()
 {
     using B = BemImovelGanhoCapital;
     using Mapa = MapaXML<B>;
@@ -36,8 +38,6 @@ const MapaXML<BemImovelGanhoCapital>& Atributos()
     });
     return mapa;
 }
-
-}  // namespace
 
 void FabricaBemImovelGanhoCapital::Gravar(const BemImovelGanhoCapital* bem, pugi::xml_node elemento)
 {

@@ -9,10 +9,12 @@
 
 #include "model/ganhocapital/BemImovelGanhoCapital.h"
 #include "store/comum/FabricaColecaoXML.h"
+#include "store/comum/MapaXML.h"
 
 class FabricaBemImovelGanhoCapital {
 public:
     using Entidade = BemImovelGanhoCapital;
+    static const MapaXML<BemImovelGanhoCapital>& Atributos();
     static constexpr const char* Elemento = "Bem";
 
     static void Gravar(const BemImovelGanhoCapital* bem, pugi::xml_node elemento);

@@ -2,9 +2,7 @@
 
 #include "store/ganhocapital/FabricaBemGanhoCapital.h"
 
-namespace {
-
-const MapaXML<BemMovelGanhoCapital>& Atributos()
+const MapaXML<BemMovelGanhoCapital>& FabricaBemMovelGanhoCapital::Atributos()
 {
     using B = BemMovelGanhoCapital;
     using Mapa = MapaXML<B>;
@@ -15,8 +13,6 @@ const MapaXML<BemMovelGanhoCapital>& Atributos()
     });
     return mapa;
 }
-
-}  // namespace
 
 void FabricaBemMovelGanhoCapital::Gravar(const BemMovelGanhoCapital* bem, pugi::xml_node elemento)
 {

@@ -8,10 +8,12 @@
 
 #include "model/ganhocapital/BemMovelGanhoCapital.h"
 #include "store/comum/FabricaColecaoXML.h"
+#include "store/comum/MapaXML.h"
 
 class FabricaBemMovelGanhoCapital {
 public:
     using Entidade = BemMovelGanhoCapital;
+    static const MapaXML<BemMovelGanhoCapital>& Atributos();
     static constexpr const char* Elemento = "Bem";
 
     static void Gravar(const BemMovelGanhoCapital* bem, pugi::xml_node elemento);

@@ -10,7 +10,9 @@ namespace {
 const char* const kPlanilha = "ColecaoPACGC";
 const char* const kCustos = "ColecaoCAGC";
 
-const MapaXML<BemParticipacaoSocietariaGanhoCapital>& Atributos()
+}  // namespace
+
+const MapaXML<BemParticipacaoSocietariaGanhoCapital>& FabricaBemParticipacaoSocietariaGanhoCapital::Atributos()
 {
     using B = BemParticipacaoSocietariaGanhoCapital;
     using Mapa = MapaXML<B>;
@@ -24,8 +26,6 @@ const MapaXML<BemParticipacaoSocietariaGanhoCapital>& Atributos()
     });
     return mapa;
 }
-
-}  // namespace
 
 void FabricaBemParticipacaoSocietariaGanhoCapital::Gravar(const BemParticipacaoSocietariaGanhoCapital* bem,
                                                           pugi::xml_node elemento)

@@ -9,10 +9,12 @@
 
 #include "model/ganhocapital/BemParticipacaoSocietariaGanhoCapital.h"
 #include "store/comum/FabricaColecaoXML.h"
+#include "store/comum/MapaXML.h"
 
 class FabricaBemParticipacaoSocietariaGanhoCapital {
 public:
     using Entidade = BemParticipacaoSocietariaGanhoCapital;
+    static const MapaXML<BemParticipacaoSocietariaGanhoCapital>& Atributos();
     static constexpr const char* Elemento = "PS";
 
     static void Gravar(const BemParticipacaoSocietariaGanhoCapital* bem, pugi::xml_node elemento);

@@ -170,7 +170,6 @@ void RepositorioGanhosCapitalXML::GravarAlteracoes(const IdDeclaracao& documento
 
 std::shared_ptr<IIteratorGanhoCapital> RepositorioGanhosCapitalXML::Recuperar(const IdDeclaracaoPtr& id, Lista& lista)
 {
-    if (!raiz_->EhDeclaracaoAberta(id)) LimparCache(lista);
     if (!Corrente(id, lista)) GarantirCache(id, lista);
     return lista.cache.Iterador();
 }
@@ -178,7 +177,6 @@ std::shared_ptr<IIteratorGanhoCapital> RepositorioGanhosCapitalXML::Recuperar(co
 void RepositorioGanhosCapitalXML::Incluir(const IdDeclaracaoPtr& id, Lista& lista, std::unique_ptr<BemGanhoCapital> bem)
 {
     try {
-        if (!raiz_->EhDeclaracaoAberta(id)) LimparCache(lista);
         if (!Corrente(id, lista)) GarantirCache(id, lista);
         if (!bem) throw ERepositorioXMLError(Mensagem("Erro ao Incluir ") + lista.singular + " no repositório");
         lista.gravar(*bem, LocalizarContainer(lista).append_child(lista.elemento));

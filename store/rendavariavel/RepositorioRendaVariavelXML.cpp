@@ -43,7 +43,7 @@ bool RepositorioRendaVariavelXML::DetemCache(const IdDeclaracaoPtr& id) const
 std::shared_ptr<ColecaoRendaVariavel> RepositorioRendaVariavelXML::Recuperar(const IdDeclaracaoPtr& id)
 {
     if (DetemCache(id)) return cache_.Iterador();
-    if (!raiz_->EhDeclaracaoAberta(id)) LimparCache();
+    // Opening another declaration first has the cached months written into their documents.
     try {
         raiz_->AbrirDeclaracao(id);
         CarregarCache();

@@ -18,7 +18,9 @@ const char* const kApuracaoEstrangeira = "ApuracaoEstrangeira";
 const char* const kImpostos = "ColecaoICM";
 const char* const kCustos = "ColecaoCAE";
 
-const MapaXML<Especie>& AtributosEspecie()
+}  // namespace
+
+const MapaXML<Especie>& FabricaVariacaoCambial::AtributosEspecie()
 {
     using E = Especie;
     using Mapa = MapaXML<E>;
@@ -31,6 +33,8 @@ const MapaXML<Especie>& AtributosEspecie()
     });
     return mapa;
 }
+
+namespace {
 
 void GravarIdentificacao(const IdentificacaoVC& identificacao, pugi::xml_node pai)
 {
@@ -65,14 +69,14 @@ std::unique_ptr<VariacaoCambialMista> LerMista(const pugi::xml_node& elemento)
 
 void GravarEspecie(const Especie& especie, pugi::xml_node elemento)
 {
-    AtributosEspecie().Gravar(especie, elemento);
+    FabricaVariacaoCambial::AtributosEspecie().Gravar(especie, elemento);
     FabricaColecaoCustoAlienacaoEspecie::Gravar(especie.GetColecaoCAE().GetLista(), elemento.append_child(kCustos));
 }
 
 std::unique_ptr<Especie> LerEspecie(const pugi::xml_node& elemento)
 {
     auto especie = std::make_unique<Especie>();
-    AtributosEspecie().Ler(elemento, *especie);
+    FabricaVariacaoCambial::AtributosEspecie().Ler(elemento, *especie);
     especie->SetColecaoCAE(
         ColecaoCustoAlienacaoEspecie(FabricaColecaoCustoAlienacaoEspecie::Ler(NoXML::FilhoOuNovo(elemento, kCustos))));
     return especie;

@@ -13,6 +13,7 @@
 
 #include <pugixml.hpp>
 
+#include "model/variacaocambial/Especie.h"
 #include "model/variacaocambial/VariacaoCambial.h"
 #include "store/comum/MapaXML.h"
 
@@ -23,6 +24,7 @@ public:
 
     // NumeroItem, the attribute every operation and computation begins with.
     static const MapaXML<VariacaoCambial>& Atributos();
+    static const MapaXML<Especie>& AtributosEspecie();
 
     static void Gravar(const VariacaoCambial* operacao, pugi::xml_node elemento);
     // Kind 0 to 2 as above; any other kind reads an Especie.
