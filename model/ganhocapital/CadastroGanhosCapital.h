@@ -14,6 +14,7 @@ public:
     using Iterador = std::shared_ptr<IIteratorGanhoCapital>;
 
     void ExcluirRepositorio(const Id& id) { repositorio_->ExcluirRepositorio(id); }
+    void Recarregar(const Id& id) { repositorio_->Recarregar(id); }
     bool PossuiBens(const Id& id) { return repositorio_->PossuiBens(id); }
     TransportesGanhoCapital RecuperarTransportes(const Id& id) { return repositorio_->RecuperarTransportes(id); }
     void SalvarTransportes(const Id& id, const TransportesGanhoCapital& t) { repositorio_->SalvarTransportes(id, t); }

@@ -13,6 +13,7 @@ public:
     using Iterador = std::shared_ptr<IIteratorGanhoCapital>;
 
     void ExcluirGanhosCapital(const Id& id) { cadastro_->ExcluirRepositorio(id); }
+    void RecarregarGanhosCapital(const Id& id) { cadastro_->Recarregar(id); }
     bool PossuiBensGanhoCapital(const Id& id) { return cadastro_->PossuiBens(id); }
     TransportesGanhoCapital RecuperarTransportesGanhoCapital(const Id& id) { return cadastro_->RecuperarTransportes(id); }
     void SalvarArquivoGanhosCapital(const Id& id) { cadastro_->Salvar(id); }

@@ -20,6 +20,9 @@ public:
     virtual bool GetIgnorarErros() const = 0;
     // Empties the whole statement of the open declaration.
     virtual void ExcluirRepositorio(const IdDeclaracaoPtr& id) = 0;
+    // Drops every change not yet saved: the statement becomes what was last saved (a failed
+    // import undoes its reset this way).
+    virtual void Recarregar(const IdDeclaracaoPtr& id) = 0;
     // Some list holds an asset.
     virtual bool PossuiBens(const IdDeclaracaoPtr& id) = 0;
     // A new copy of the statement's totals (all 0 when there are none).

@@ -31,6 +31,7 @@ public:
     void SalvarTransportes(const Id& id, const TransportesVariacaoCambial& t) { repositorio_->SalvarTransportes(id, t); }
     void Salvar(const Id& id) { repositorio_->Salvar(id); }
     void ExcluirRepositorio(const Id& id) { repositorio_->ExcluirRepositorio(id); }
+    void Recarregar(const Id& id) { repositorio_->Recarregar(id); }
 
 private:
     std::shared_ptr<IRepositorioVariacaoCambial> repositorio_;

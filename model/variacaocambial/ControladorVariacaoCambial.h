@@ -13,6 +13,7 @@ public:
     using Iterador = std::shared_ptr<IIteratorVariacaoCambial>;
 
     void ExcluirVariacaoCambial(const Id& id) { cadastro_->ExcluirRepositorio(id); }
+    void RecarregarVariacaoCambial(const Id& id) { cadastro_->Recarregar(id); }
     bool PossuiVariacoesCambiais(const Id& id) { return cadastro_->PossuiVariacoes(id); }
     void SalvarArquivoVariacaoCambial(const Id& id) { cadastro_->Salvar(id); }
     Iterador RecuperarVariacoesCambiaisReais(const Id& id) { return cadastro_->RecuperarReais(id); }

@@ -34,4 +34,7 @@ public:
     virtual void Salvar(const IdDeclaracaoPtr& id) = 0;
     // Resets the statement to an empty one (not yet saved).
     virtual void ExcluirRepositorio(const IdDeclaracaoPtr& id) = 0;
+    // Drops every change not yet saved: the statement becomes what was last saved (a failed
+    // import undoes its reset this way).
+    virtual void Recarregar(const IdDeclaracaoPtr& id) = 0;
 };

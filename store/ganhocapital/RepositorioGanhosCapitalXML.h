@@ -47,7 +47,7 @@ public:
     // Replaces the document in memory by its file's content (only for the open declaration) and
     // empties the three caches; when the file cannot be read nothing changes and the error is
     // raised.
-    void Recarregar(const IdDeclaracaoPtr& id);
+    void Recarregar(const IdDeclaracaoPtr& id) override;
 
 private:
     // One asset list: its container, cache kind, names in the messages, mapper and cache.

@@ -27,7 +27,7 @@ public:
 
     // Replaces the document in memory by its file's content (only for the open declaration);
     // when the file cannot be read the document in memory stays as it is and the error is raised.
-    void Recarregar(const IdDeclaracaoPtr& id);
+    void Recarregar(const IdDeclaracaoPtr& id) override;
 
     // The container element of each kind (REAIS for 0 ... ESPECIES for 3); none for another kind.
     static const char* Container(int tipo);

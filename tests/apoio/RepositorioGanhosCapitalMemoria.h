@@ -17,6 +17,8 @@ public:
     void SetIgnorarErros(bool) override {}
     bool GetIgnorarErros() const override { return false; }
     void ExcluirRepositorio(const IdDeclaracaoPtr& id) override;
+    // There is no file to read back: only recorded.
+    void Recarregar(const IdDeclaracaoPtr& id) override { Registrar("Recarregar", id); }
     bool PossuiBens(const IdDeclaracaoPtr& id) override;
     TransportesGanhoCapital RecuperarTransportes(const IdDeclaracaoPtr& id) override;
     void SalvarTransportes(const IdDeclaracaoPtr& id, const TransportesGanhoCapital& transportes) override;

@@ -20,8 +20,10 @@ public:
     void SalvarTransportes(const IdDeclaracaoPtr& id, const TransportesVariacaoCambial& transportes) override;
     void Salvar(const IdDeclaracaoPtr& id) override;
     void ExcluirRepositorio(const IdDeclaracaoPtr& id) override;
+    // There is no file to read back: only recorded.
+    void Recarregar(const IdDeclaracaoPtr& id) override { chamadas_.push_back("Recarregar " + id->IDDeclaracao()); }
 
-    // "Salvar <id>" and "SalvarTransportes <id>", in order.
+    // "Salvar <id>", "SalvarTransportes <id>" and "Recarregar <id>", in order.
     const std::vector<std::string>& Chamadas() const { return chamadas_; }
 
 private:
