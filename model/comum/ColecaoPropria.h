@@ -32,9 +32,24 @@ public:
 
     ColecaoPropria(ColecaoPropria&& outra) : ColecaoPropria() { Trocar(outra); }
 
-    ColecaoPropria& operator=(ColecaoPropria outra)
+    ColecaoPropria& operator=(const ColecaoPropria& outra)
     {
-        Trocar(outra);
+        if (this == &outra) return *this;
+        std::vector<std::unique_ptr<T>> copias;
+        for (const T* item : outra.GetLista()) copias.push_back(std::make_unique<T>(*item));
+        visao_->clear();
+        donos_.clear();
+        for (auto& item : copias) Incluir(std::move(item));
+        return *this;
+    }
+
+    ColecaoPropria& operator=(ColecaoPropria&& outra)
+    {
+        if (this != &outra) {
+            visao_->clear();
+            donos_.clear();
+            Trocar(outra);
+        }
         return *this;
     }
 
