@@ -96,6 +96,7 @@ public:
     void Incluir(const IdDeclaracaoPtr& id, std::unique_ptr<T> item)
     {
         try {
+            if (!item) throw ERepositorioXMLError(Mensagem("Erro ao Incluir ", d_.singular) + " no repositório");
             if (!DetemCache(id)) GarantirCache(id, Mensagem("Erro recuperando cache local de ", d_.plural));
             Fabrica::Gravar(item.get(), Container().append_child(Fabrica::Elemento));
             cache_.Incluir(std::move(item));

@@ -6,6 +6,7 @@
 #include "model/util/TArqTools.h"
 #include "model/util/TClasseStr.h"
 #include "store/comum/RelancarErro.h"
+#include "store/declaracao/FabricaDadosDeclaracao.h"
 #include "store/indice/FabricaIdDeclaracao.h"
 #include "store/raiz/EsqueletoDeclaracao.h"
 #include "store/xml/EErroCargaXML.h"
@@ -194,7 +195,7 @@ Declaracao* RepositorioKIRUXML::Recuperar(const IdDeclaracaoPtr& id)
         CriarDeclaracao(id);
     else
         CarregarObjetoDeclaracao(id);
-    if (mapa_ && objeto_) mapa_->Equipar(*objeto_);
+    if (equipar_ && objeto_) equipar_(*objeto_);
     return objeto_.get();
 }
 
@@ -207,7 +208,7 @@ void RepositorioKIRUXML::CarregarObjetoDeclaracao(const IdDeclaracaoPtr& id)
         if (!raiz) throw ERepositorioXMLError("Repositório XML - Erro recuperando cache local de Declaração");
         pugi::xml_node dados = NoXML::Filho(raiz, kDadosDeclaracao);
         if (!dados) dados = raiz.prepend_child(kDadosDeclaracao);
-        objeto_ = mapa_ ? mapa_->Ler(dados, aberta_) : nullptr;
+        objeto_ = FabricaDadosDeclaracao::Ler(dados, aberta_->GetCompleta(), aberta_);
     } catch (...) {
         Fechar();
         RelancarErroRepositorio("Repositório XML - Erro recuperando cache local de Declaração");
@@ -219,13 +220,13 @@ void RepositorioKIRUXML::CriarDeclaracao(const IdDeclaracaoPtr& id)
     // The documents in memory belong to another declaration: their changes are kept first.
     SalvarDocumentosCarregados();
     Fechar();
-    objeto_ = mapa_ ? mapa_->Ler(pugi::xml_node(), id) : nullptr;
+    objeto_ = FabricaDadosDeclaracao::Ler(pugi::xml_node(), id->GetCompleta(), id);
     if (id->IDDeclaracao().empty()) return;
 
     EsvaziarDocumentos();
     try {
         EsqueletoDeclaracao::Escrever(declaracao_, *id);
-        if (objeto_) mapa_->Gravar(*objeto_, NoXML::Filho(declaracao_.Raiz(), kDadosDeclaracao), pugi::xml_node());
+        FabricaDadosDeclaracao::Gravar(objeto_.get(), NoXML::Filho(declaracao_.Raiz(), kDadosDeclaracao));
         ganhosCapital_.Novo("GanhosCapital");
         variacaoCambial_.Novo("VariacaoCambial");
         documentos_ = id;
@@ -257,13 +258,11 @@ void RepositorioKIRUXML::Salvar(const IdDeclaracaoPtr& id)
     try {
         pugi::xml_node raiz = declaracao_.Raiz();
         if (!raiz) throw ERepositorioXMLError("Repositório XML - Erro salvando Declaracao");
-        if (mapa_ && objeto_) {
-            const pugi::xml_node antigo = NoXML::Filho(raiz, kDadosDeclaracao);
-            const pugi::xml_node novo =
-                antigo ? raiz.insert_child_before(kDadosDeclaracao, antigo) : raiz.prepend_child(kDadosDeclaracao);
-            mapa_->Gravar(*objeto_, novo, antigo);
-            if (antigo) raiz.remove_child(antigo);
-        }
+        const pugi::xml_node antigosDados = NoXML::Filho(raiz, kDadosDeclaracao);
+        const pugi::xml_node dados =
+            antigosDados ? raiz.insert_child_before(kDadosDeclaracao, antigosDados) : raiz.prepend_child(kDadosDeclaracao);
+        FabricaDadosDeclaracao::Gravar(objeto_.get(), dados, antigosDados);
+        if (antigosDados) raiz.remove_child(antigosDados);
 
         const pugi::xml_node antigo = NoXML::Filho(raiz, kIdDeclaracao);
         pugi::xml_node novo;

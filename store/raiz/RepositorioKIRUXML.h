@@ -14,13 +14,14 @@
 //  - deleting removes the files first and the index entry only once the DEC file is gone.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "model/declaracao/Declaracao.h"
 #include "model/declaracao/IRepositorioDeclaracao.h"
 #include "store/indice/IndiceDeclaracoes.h"
-#include "store/raiz/IMapaDeclaracao.h"
 #include "store/raiz/IRepositorioKIRUXML.h"
 #include "store/raiz/TipoCache.h"
 
@@ -32,7 +33,10 @@ public:
     RepositorioKIRUXML(const RepositorioKIRUXML&) = delete;
     RepositorioKIRUXML& operator=(const RepositorioKIRUXML&) = delete;
 
-    void SetMapaDeclaracao(std::shared_ptr<IMapaDeclaracao> mapa) { mapa_ = std::move(mapa); }
+    // Hands a declaration object its registries (Declaracao::SetCadastro...); the composition
+    // root sets it, with references it does not own, and it runs on every object the root
+    // builds or reads.
+    void SetEquiparDeclaracao(std::function<void(Declaracao&)> equipar) { equipar_ = std::move(equipar); }
     // DEC documents the index check left out because they could not be read.
     const std::vector<std::string>& ProblemasIndice() const { return indice_.Problemas(); }
 
@@ -86,7 +90,7 @@ private:
     IdDeclaracaoPtr aberta_;
     IdDeclaracaoPtr documentos_;  // the declaration whose documents are loaded
     std::array<IdDeclaracaoPtr, TipoCache::Ultimo + 1> donos_;
-    std::shared_ptr<IMapaDeclaracao> mapa_;
-    std::shared_ptr<Declaracao> objeto_;
+    std::function<void(Declaracao&)> equipar_;
+    std::unique_ptr<Declaracao> objeto_;
     std::vector<ICacheFolha*> caches_;
 };
