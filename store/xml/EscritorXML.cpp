@@ -4,6 +4,24 @@
 
 namespace {
 
+bool EhTexto(const pugi::xml_node& no)
+{
+    return no.type() == pugi::node_pcdata || no.type() == pugi::node_cdata;
+}
+
+// The text as written; empty when nothing of it would be read back (a reader drops text made
+// only of blanks and line breaks), so such a node is not written at all.
+std::string TextoEscrito(const pugi::xml_node& no)
+{
+    const std::string texto = EscritorXML::Escapar(no.value(), false);
+    return texto.find_first_not_of(" \t\n") == std::string::npos ? std::string() : texto;
+}
+
+bool SeraEscrito(const pugi::xml_node& no)
+{
+    return no.type() == pugi::node_element || no.type() == pugi::node_comment || (EhTexto(no) && !TextoEscrito(no).empty());
+}
+
 void EscreverNo(const pugi::xml_node& no, int nivel, bool indentar, std::string& saida)
 {
     const std::string recuo = indentar ? std::string(static_cast<size_t>(nivel) * 2, ' ') : std::string();
@@ -12,13 +30,12 @@ void EscreverNo(const pugi::xml_node& no, int nivel, bool indentar, std::string&
         saida += recuo + "<" + no.name();
         for (const pugi::xml_attribute& atributo : no.attributes())
             saida += std::string(" ") + atributo.name() + "=\"" + EscritorXML::Escapar(atributo.value(), true) + "\"";
-        if (!no.first_child()) {
+        if (!no.find_child(SeraEscrito)) {
             saida += "/>";
         } else {
             // An element holding text keeps its content exactly as it is, without added blanks.
-            const bool filhosIndentados = indentar && !no.find_child([](const pugi::xml_node& f) {
-                return f.type() == pugi::node_pcdata || f.type() == pugi::node_cdata;
-            });
+            const bool filhosIndentados =
+                indentar && !no.find_child([](const pugi::xml_node& f) { return EhTexto(f) && SeraEscrito(f); });
             saida += ">";
             if (filhosIndentados) saida += "\n";
             for (const pugi::xml_node& filho : no.children()) EscreverNo(filho, nivel + 1, filhosIndentados, saida);
@@ -28,7 +45,7 @@ void EscreverNo(const pugi::xml_node& no, int nivel, bool indentar, std::string&
     }
     case pugi::node_pcdata:
     case pugi::node_cdata:
-        saida += EscritorXML::Escapar(no.value(), false);
+        saida += TextoEscrito(no);
         return;
     case pugi::node_comment:
         saida += recuo + "<!--" + no.value() + "-->";

@@ -154,3 +154,16 @@ TEST(DocumentoXML, TextoEscritoEhUtf8ValidoSemControles)
     relido.CarregarTexto(texto);
     EXPECT_EQ(relido.Texto(), texto);
 }
+
+TEST(DocumentoXML, TextoQueSomeNaoMudaAForma)
+{
+    // Text that is left out, or is only blanks once written, leaves no trace: the written
+    // document reads back to the same text.
+    for (const char* texto : {"<R><A/>\x0E</R>", "<R><A/>\x0E\n</R>", "<R>\x01</R>", "<R>a<A/>\x0E</R>", "<R>&#13;</R>"}) {
+        DocumentoXML documento;
+        documento.CarregarTexto(texto);
+        DocumentoXML relido;
+        relido.CarregarTexto(documento.Texto());
+        EXPECT_EQ(relido.Texto(), documento.Texto()) << texto;
+    }
+}
