@@ -17,13 +17,87 @@
 #include "model/erros/Excecoes.h"
 #include "model/util/TIni.h"
 #include "store/bens/RepositorioBemXML.h"
+#include "store/dividas/RepositorioDividaXML.h"
 #include "store/identificacao/RepositorioContribuinteXML.h"
 #include "store/inventariante/RepositorioInventarianteXML.h"
+#include "store/pagamentos/RepositorioPagamentoXML.h"
 #include "store/raiz/RepositorioKIRUXML.h"
+#include "store/rendespecificacao/RepositorioRendEspecificacaoXML.h"
+#include "store/rendexclusiva/RepositorioRendTribExclusivaXML.h"
+#include "store/rendimpostopago/RepositorioRendImpostoPagoXML.h"
+#include "store/rendisentos/RepositorioRendIsentosNaoTributaveisXML.h"
+#include "store/rendpf/RepositorioRendPFDependenteXML.h"
+#include "store/rendpf/RepositorioRendPFXML.h"
+#include "store/rendpj/RepositorioRendPJXML.h"
 
 namespace {
 
 const char* const kId = "11144477735";
+
+// Runs one sheet's reading and writing; a sheet the document cannot hold reports a store error.
+template <typename Acao>
+void Folha(Acao acao)
+{
+    try {
+        acao();
+    } catch (const ERepositorioXMLError&) {
+    }
+}
+
+// The income, payment and debt sheets read, change and save their part of the document.
+void Rendimentos(const std::shared_ptr<RepositorioKIRUXML>& raiz, const IdDeclaracaoPtr& id)
+{
+    RepositorioPagamentoXML pagamentos(raiz);
+    RepositorioDividaXML dividas(raiz);
+    RepositorioRendPJXML rendPJ(raiz);
+    RepositorioRendImpostoPagoXML impostoPago(raiz);
+    RepositorioRendPFXML rendPF(raiz);
+    RepositorioRendPFDependenteXML rendPFDependente(raiz);
+    RepositorioRendIsentosNaoTributaveisXML isentos(raiz);
+    RepositorioRendTribExclusivaXML exclusiva(raiz);
+    RepositorioRendEspecificacaoXML especificacoes(raiz);
+    Folha([&] {
+        pagamentos.Recuperar(id, Ordem::Codigo);
+        pagamentos.Incluir(id, std::make_unique<Pagamento>(kId));
+        pagamentos.Salvar(id);
+    });
+    Folha([&] {
+        auto lista = dividas.Recuperar(id, Ordem::Codigo);
+        for (int i = 0; i < lista->Quantidade(); ++i) dividas.Atualizar(id, lista->Obter(i));
+        dividas.Salvar(id);
+    });
+    for (int tipo : {IRepositorioRendPJ::Titular, IRepositorioRendPJ::Dependentes})
+        Folha([&] {
+            rendPJ.Recuperar(id, tipo);
+            rendPJ.Salvar(id, tipo);
+        });
+    Folha([&] {
+        impostoPago.Recuperar(id)->SetRendTribPFImpPago(1);
+        impostoPago.Salvar(id);
+    });
+    Folha([&] {
+        rendPF.Recuperar(id);
+        rendPF.Salvar(id);
+    });
+    Folha([&] {
+        rendPFDependente.Recuperar(id)->GetCPFDependentes().push_back(kId);
+        rendPFDependente.Salvar(id);
+    });
+    Folha([&] {
+        isentos.Recuperar(id)->SetIsentoLucros(1);
+        isentos.Salvar(id);
+    });
+    Folha([&] {
+        exclusiva.Recuperar(id)->SetOutros(1);
+        exclusiva.Salvar(id);
+    });
+    for (const char* lista : RendEspecificacao::Listas)
+        Folha([&] {
+            auto linhas = especificacoes.Recuperar(id, lista);
+            if (linhas->Quantidade() > 0) especificacoes.Excluir(id, linhas->Obter(0), lista);
+            especificacoes.Salvar(id, lista);
+        });
+}
 
 std::string Ler(const std::string& caminho)
 {
@@ -78,6 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
             bens.Incluir(id, std::move(bem));
             for (int i = 0; i < lista->Quantidade(); ++i) bens.Atualizar(id, lista->Obter(i));
             bens.Salvar(id);
+            Rendimentos(raiz, id);
             raiz->Salvar(id);
             quantidade = lista->Quantidade();
         } catch (const ERepositorioXMLError&) {
