@@ -10,6 +10,8 @@
 //       (or Ler(elemento, const IdDeclaracao& id) when the entity is built for its declaration)
 //   static bool EhVazio(const Bem& bem);                           // blank items are not written
 //                                                                  // (optional: all are written)
+//   static void Completar(Lista& lista);                           // optional: a sheet of fixed
+//                                                                  // rows completes the list read
 //
 // Lists whose items are numbered keep the last order number in the container's attribute
 // "ultimoNroOrdem".
@@ -44,14 +46,15 @@ public:
     }
 
     // One entity per child named as the item element, in document order; other children are
-    // ignored; no container gives an empty list. Item mappers whose entities need more (the
-    // declaration key) take it after the element.
+    // ignored; no container gives an empty list (a list of fixed rows is then completed). Item
+    // mappers whose entities need more (the declaration key) take it after the element.
     template <typename... Contexto>
     static Lista Ler(const pugi::xml_node& container, const Contexto&... contexto)
     {
         Lista lista;
         for (const pugi::xml_node& item : NoXML::Filhos(container, Fabrica::Elemento))
             if (std::unique_ptr<Entidade> entidade = Fabrica::Ler(item, contexto...)) lista.push_back(std::move(entidade));
+        if constexpr (requires(Lista& l) { Fabrica::Completar(l); }) Fabrica::Completar(lista);
         return lista;
     }
 

@@ -46,6 +46,10 @@ struct DescricaoListaXML {
     // Changes reach the document only through Salvar: no modified mark, nothing written when
     // another declaration is opened or the repository goes.
     bool somenteAoSalvar = false;
+    // The name in "<operation> X antes de Recuperar X"; none: `plural`.
+    const char* antes = nullptr;
+    // The whole insertion failure message; none: "Repositório XML - Erro ao Incluir <singular> no repositório".
+    const char* erroIncluir = nullptr;
 };
 
 template <typename Colecao, typename Fabrica>
@@ -102,7 +106,7 @@ public:
             cache_.Incluir(std::move(item));
             Marcar();
         } catch (...) {
-            RelancarErroRepositorio(Mensagem("Erro ao Incluir ", d_.singular) + " no repositório");
+            RelancarErroRepositorio(d_.erroIncluir ? d_.erroIncluir : Mensagem("Erro ao Incluir ", d_.singular) + " no repositório");
         }
     }
 
@@ -162,7 +166,8 @@ private:
     {
         if (DetemCache(id)) return;
         if (mensagem) throw ERepositorioXMLError(mensagem);
-        throw ERepositorioXMLError(Mensagem(operacao + " " + d_.plural + " antes de Recuperar ", d_.plural));
+        const char* nome = d_.antes ? d_.antes : d_.plural;
+        throw ERepositorioXMLError(Mensagem(operacao + " " + nome + " antes de Recuperar ", nome));
     }
 
     void Marcar()

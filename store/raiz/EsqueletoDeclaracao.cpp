@@ -7,6 +7,7 @@
 #include "store/comum/ValorXML.h"
 #include "store/identificacao/FabricaContribuinte.h"
 #include "store/indice/FabricaIdDeclaracao.h"
+#include "store/rural/FabricaAtividadeRural.h"
 #include "store/xml/NoXML.h"
 
 namespace {
@@ -58,26 +59,6 @@ void EsqueletoDeclaracao::Escrever(DocumentoXML& documento, const IdDeclaracao& 
 
     raiz.append_child("Procurador");
     raiz.append_child("RendImpostoPago");
-    EscreverAtividadeRural(raiz.append_child("ATIVIDADERURAL_BRASIL"), false);
-    EscreverAtividadeRural(raiz.append_child("ATIVIDADERURAL_EXTERIOR"), true);
-}
-
-void EsqueletoDeclaracao::EscreverAtividadeRural(pugi::xml_node secao, bool exterior)
-{
-    secao.append_child("IdsAR");
-    pugi::xml_node rebanhos = secao.append_child("RebanhosAR");
-    for (int codigo = 1; codigo <= 5; ++codigo) {
-        pugi::xml_node rebanho = rebanhos.append_child("RebanhoAR");
-        NoXML::DefinirAtributo(rebanho, "Pais", "");
-        NoXML::DefinirAtributo(rebanho, "Codigo", ValorXML::Inteiro(codigo));
-        for (const char* atributo : {"EstoqueInicial", "Aquisicoes", "Nascidos", "ConsumosPerdas", "Vendas"})
-            NoXML::DefinirAtributo(rebanho, atributo, ValorXML::Numero(0));
-    }
-    secao.append_child("BensAR");
-    secao.append_child("DividasAR");
-    pugi::xml_node receitasDespesas = secao.append_child("RDsAR");
-    if (!exterior)
-        for (int mes = 1; mes <= 12; ++mes)
-            Linha(receitasDespesas, "RDAR", "Mes", mes, {"ReceitaBrutaMensal", "DespesaCusteioInvestimento"});
-    secao.append_child("ResultadoAR");
+    FabricaAtividadeRural::ObterElemento(documento, false);
+    FabricaAtividadeRural::ObterElemento(documento, true);
 }

@@ -4,7 +4,8 @@
 // IdDeclaracao, an empty taxpayer's Contribuinte, RendsPJ (Titular, Dependente), RendsPF
 // (twelve months), the empty RendimentosIsento, RendTribExclusiva, Dependentes, Pagamentos,
 // Bens, Dividas and Inventariante, RendaVariaveis (twelve months), the empty Procurador and
-// RendImpostoPago, and the rural sections ATIVIDADERURAL_BRASIL and ATIVIDADERURAL_EXTERIOR.
+// RendImpostoPago, and the rural sections ATIVIDADERURAL_BRASIL and ATIVIDADERURAL_EXTERIOR
+// (FabricaAtividadeRural).
 // The containers it lacks are created by their sheet repositories when they first load.
 
 #include "model/declaracao/IdDeclaracao.h"
@@ -13,8 +14,4 @@
 class EsqueletoDeclaracao {
 public:
     static void Escrever(DocumentoXML& documento, const IdDeclaracao& id);
-    // The rural section of one side (false Brazil, true abroad), filled as a new section:
-    // IdsAR, RebanhosAR (five herds), BensAR, DividasAR, RDsAR (twelve months in Brazil, none
-    // abroad) and ResultadoAR.
-    static void EscreverAtividadeRural(pugi::xml_node secao, bool exterior);
 };

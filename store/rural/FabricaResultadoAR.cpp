@@ -1,0 +1,17 @@
+#include "store/rural/FabricaResultadoAR.h"
+
+const MapaXML<ResultadoAR>& FabricaResultadoAR::Atributos()
+{
+    using Mapa = MapaXML<ResultadoAR>;
+    static const Mapa mapa{
+        Mapa::Numero("OpcaoArbitramento", &ResultadoAR::GetOpcaoArbitramento, &ResultadoAR::SetOpcaoArbitramento),
+        Mapa::Numero("PrejuizoExercicioAnterior", &ResultadoAR::GetPrejuizoExercicioAnterior,
+                     &ResultadoAR::SetPrejuizoExercicioAnterior),
+        Mapa::Numero("ValorAdiantamentoAteAnoAnterior", &ResultadoAR::GetValorAdiantamentoAteAnoAnterior,
+                     &ResultadoAR::SetValorAdiantamentoAteAnoAnterior),
+        Mapa::Numero("ReceitaRecebidaAnoAtualVendaEntregaFutura", &ResultadoAR::GetReceitaRecebidaAnoAtualVendaEntregaFutura,
+                     &ResultadoAR::SetReceitaRecebidaAnoAtualVendaEntregaFutura),
+        Mapa::Texto("Pais", &ResultadoAR::GetPais, &ResultadoAR::SetPais),
+    };
+    return mapa;
+}

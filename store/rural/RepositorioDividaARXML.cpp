@@ -1,0 +1,13 @@
+#include "store/rural/RepositorioDividaARXML.h"
+
+#include "store/raiz/TipoCache.h"
+#include "store/rural/FabricaAtividadeRural.h"
+
+RepositorioDividaARXML::RepositorioDividaARXML(const std::shared_ptr<IRepositorioKIRUXML>& raiz)
+    : RepositorioListaDuplaXML(raiz,
+                               {"DividasAR", "BensAR", TipoCache::DividasAR, "Dividas Rurais Brasil", "Divida Rural Brasil",
+                                DocumentoKIRU::Declaracao, FabricaAtividadeRural::SecaoBrasil},
+                               {"DividasAR", "BensAR", TipoCache::DividasExteriorAR, "Dividas Rurais Exterior",
+                                "Divida Rural Exterior", DocumentoKIRU::Declaracao, FabricaAtividadeRural::SecaoExterior})
+{
+}
