@@ -7,10 +7,13 @@
 #include "store/conjuge/RepositorioConjugeXML.h"
 #include "store/dependentes/RepositorioDependenteXML.h"
 #include "store/dividas/RepositorioDividaXML.h"
+#include "store/ganhocapital/RepositorioGanhosCapitalXML.h"
 #include "store/identificacao/RepositorioContribuinteXML.h"
 #include "store/inventariante/RepositorioInventarianteXML.h"
 #include "store/pagamentos/RepositorioPagamentoXML.h"
 #include "store/raiz/RepositorioKIRUXML.h"
+#include "store/rendavariavel/RepositorioRendaVariavelXML.h"
+#include "store/variacaocambial/RepositorioVariacaoCambialXML.h"
 
 std::shared_ptr<IFachadaKIRU> FabricaKIRU::ObterFachada()
 {
@@ -59,4 +62,11 @@ void FabricaKIRU::ConfigurarFachada(FachadaKIRU& fachada)
     fachada.SetControladorDividas(std::make_unique<ControladorDividas>(std::move(dividas)));
     fachada.SetControladorResumos(std::make_unique<ControladorResumos>(declaracoes));
     fachada.SetControladorPagamentos(std::make_unique<ControladorPagamentos>(std::move(pagamentos)));
+
+    fachada.SetControladorRendaVariavel(std::make_unique<ControladorRendaVariavel>(
+        std::make_unique<CadastroRendaVariavel>(std::make_shared<RepositorioRendaVariavelXML>(raiz))));
+    fachada.SetControladorVariacaoCambial(std::make_unique<ControladorVariacaoCambial>(
+        std::make_unique<CadastroVariacaoCambial>(std::make_shared<RepositorioVariacaoCambialXML>(raiz))));
+    fachada.SetControladorGanhosCapital(std::make_unique<ControladorGanhosCapital>(
+        std::make_unique<CadastroGanhosCapital>(std::make_shared<RepositorioGanhosCapitalXML>(raiz))));
 }
