@@ -29,6 +29,13 @@
 #include "store/rendpf/RepositorioRendPFDependenteXML.h"
 #include "store/rendpf/RepositorioRendPFXML.h"
 #include "store/rendpj/RepositorioRendPJXML.h"
+#include "store/rural/RepositorioBensARXML.h"
+#include "store/rural/RepositorioDividaARXML.h"
+#include "store/rural/RepositorioIdentificacaoARXML.h"
+#include "store/rural/RepositorioRebanhoARXML.h"
+#include "store/rural/RepositorioReceitasDespesasARXML.h"
+#include "store/rural/RepositorioReceitasDespesasExteriorARXML.h"
+#include "store/rural/RepositorioResultadoARXML.h"
 
 namespace {
 
@@ -99,6 +106,59 @@ void Rendimentos(const std::shared_ptr<RepositorioKIRUXML>& raiz, const IdDeclar
         });
 }
 
+// The rural sheets of both sides read, change and save their part of the document; the herds
+// and the months always hold their fixed rows.
+void Rural(const std::shared_ptr<RepositorioKIRUXML>& raiz, const IdDeclaracaoPtr& id)
+{
+    RepositorioIdentificacaoARXML imoveis(raiz);
+    RepositorioBensARXML bens(raiz);
+    RepositorioDividaARXML dividas(raiz);
+    RepositorioRebanhoARXML rebanhos(raiz);
+    RepositorioReceitasDespesasARXML meses(raiz);
+    RepositorioReceitasDespesasExteriorARXML paises(raiz);
+    RepositorioResultadoARXML resultados(raiz);
+    for (bool exterior : {false, true}) {
+        Folha([&] {
+            auto lista = imoveis.Recuperar(id, exterior, Ordem::Codigo);
+            imoveis.Incluir(id, std::make_unique<IdentificacaoAR>(), exterior);
+            for (int i = 0; i < lista->Quantidade(); ++i) imoveis.Atualizar(id, lista->Obter(i), exterior);
+            imoveis.Salvar(id, exterior);
+        });
+        Folha([&] {
+            bens.Recuperar(id, exterior, Ordem::Codigo);
+            auto bem = std::make_unique<BemAR>();
+            bem->SetCodigo("1");
+            bens.Incluir(id, std::move(bem), exterior);
+            bens.Salvar(id, exterior);
+        });
+        Folha([&] {
+            auto lista = dividas.Recuperar(id, exterior, Ordem::Documento);
+            if (lista->Quantidade() > 0) dividas.Excluir(id, lista->Obter(0), exterior);
+        });
+        Folha([&] {
+            auto linhas = rebanhos.Recuperar(id, exterior);
+            if (linhas->Quantidade() < 5) std::abort();
+            linhas->Localizar(5)->SetVendas(1);
+            rebanhos.Salvar(id, exterior);
+        });
+        Folha([&] {
+            resultados.Recuperar(id, exterior)->SetPrejuizoExercicioAnterior(1);
+            resultados.Salvar(id, exterior);
+        });
+    }
+    Folha([&] {
+        auto linhas = meses.Recuperar(id);
+        if (linhas->Quantidade() < 12) std::abort();
+        linhas->Localizar(12)->SetReceitaBrutaMensal(1);
+        meses.Salvar(id);
+    });
+    Folha([&] {
+        paises.Recuperar(id, Ordem::Documento);
+        paises.Incluir(id, std::make_unique<ReceitaDespesaExteriorAR>());
+        paises.Salvar(id);
+    });
+}
+
 std::string Ler(const std::string& caminho)
 {
     std::ifstream f(caminho, std::ios::binary);
@@ -153,6 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
             for (int i = 0; i < lista->Quantidade(); ++i) bens.Atualizar(id, lista->Obter(i));
             bens.Salvar(id);
             Rendimentos(raiz, id);
+            Rural(raiz, id);
             raiz->Salvar(id);
             quantidade = lista->Quantidade();
         } catch (const ERepositorioXMLError&) {
