@@ -13,6 +13,13 @@
 #include "store/pagamentos/RepositorioPagamentoXML.h"
 #include "store/raiz/RepositorioKIRUXML.h"
 #include "store/rendavariavel/RepositorioRendaVariavelXML.h"
+#include "store/rural/RepositorioBensARXML.h"
+#include "store/rural/RepositorioDividaARXML.h"
+#include "store/rural/RepositorioIdentificacaoARXML.h"
+#include "store/rural/RepositorioRebanhoARXML.h"
+#include "store/rural/RepositorioReceitasDespesasARXML.h"
+#include "store/rural/RepositorioReceitasDespesasExteriorARXML.h"
+#include "store/rural/RepositorioResultadoARXML.h"
 #include "store/variacaocambial/RepositorioVariacaoCambialXML.h"
 
 std::shared_ptr<IFachadaKIRU> FabricaKIRU::ObterFachada()
@@ -69,4 +76,25 @@ void FabricaKIRU::ConfigurarFachada(FachadaKIRU& fachada)
         std::make_unique<CadastroVariacaoCambial>(std::make_shared<RepositorioVariacaoCambialXML>(raiz))));
     fachada.SetControladorGanhosCapital(std::make_unique<ControladorGanhosCapital>(
         std::make_unique<CadastroGanhosCapital>(std::make_shared<RepositorioGanhosCapitalXML>(raiz))));
+
+    // The rural statement; every result record gets the two receipts registries.
+    auto receitasDespesasAR = std::make_unique<CadastroReceitasDespesasAR>(std::make_shared<RepositorioReceitasDespesasARXML>(raiz));
+    auto receitasDespesasExteriorAR =
+        std::make_unique<CadastroReceitasDespesasExteriorAR>(std::make_shared<RepositorioReceitasDespesasExteriorARXML>(raiz));
+    auto repositorioResultadoAR = std::make_shared<RepositorioResultadoARXML>(raiz);
+    repositorioResultadoAR->SetCadastroReceitasDespesasAR(receitasDespesasAR.get());
+    repositorioResultadoAR->SetCadastroReceitasDespesasExteriorAR(receitasDespesasExteriorAR.get());
+    fachada.SetControladorIdentificacaoAR(std::make_unique<ControladorIdentificacaoAR>(
+        std::make_unique<CadastroIdentificacaoAR>(std::make_shared<RepositorioIdentificacaoARXML>(raiz))));
+    fachada.SetControladorBensAR(
+        std::make_unique<ControladorBensAR>(std::make_unique<CadastroBensAR>(std::make_shared<RepositorioBensARXML>(raiz))));
+    fachada.SetControladorDividasAR(
+        std::make_unique<ControladorDividasAR>(std::make_unique<CadastroDividasAR>(std::make_shared<RepositorioDividaARXML>(raiz))));
+    fachada.SetControladorRebanhoAR(
+        std::make_unique<ControladorRebanhoAR>(std::make_unique<CadastroRebanhoAR>(std::make_shared<RepositorioRebanhoARXML>(raiz))));
+    fachada.SetControladorReceitasDespesasAR(std::make_unique<ControladorReceitasDespesasAR>(std::move(receitasDespesasAR)));
+    fachada.SetControladorReceitasDespesasExteriorAR(
+        std::make_unique<ControladorReceitasDespesasExteriorAR>(std::move(receitasDespesasExteriorAR)));
+    fachada.SetControladorResultadoAR(
+        std::make_unique<ControladorResultadoAR>(std::make_unique<CadastroResultadoAR>(repositorioResultadoAR)));
 }
