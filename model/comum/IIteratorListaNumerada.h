@@ -1,6 +1,6 @@
 #pragma once
 // A list whose items take keys from a counter kept with the list (dependants, alimentandos,
-// specification lines): the last order number given. Keys are never reused: deleting an
+// detail lines): the last order number given. Keys are never reused: deleting an
 // item does not lower the counter. The store restores the counter when it reads the list.
 
 #include <cstdint>

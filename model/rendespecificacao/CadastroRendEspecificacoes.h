@@ -1,5 +1,5 @@
 #pragma once
-// The registry of the income specification lists: the repository's operations, each naming its
+// The registry of the income detail lists: the repository's operations, each naming its
 // list, and the search of a line by key. To add a line, take its key from the retrieved
 // iterator's RecuperarProximoNumeroOrdem, include it and save the list.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The facade's operations on the income specification lists, each forwarded to the registry.
+// The facade's operations on the income detail lists, each forwarded to the registry.
 // It is also given the declarations registry, which none of its operations uses.
 
 #include <memory>

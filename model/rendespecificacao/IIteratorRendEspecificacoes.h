@@ -1,5 +1,5 @@
 #pragma once
-// Navigation over one specification list, with the list's order-number counter: the key of a
+// Navigation over one detail list, with the list's order-number counter: the key of a
 // line about to be added is RecuperarProximoNumeroOrdem.
 
 #include "model/comum/IIteratorListaNumerada.h"

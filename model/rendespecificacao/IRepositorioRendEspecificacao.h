@@ -1,5 +1,5 @@
 #pragma once
-// Repository of the seven specification lists of a declaration, each named by its list name
+// Repository of the seven detail lists of a declaration, each named by its list name
 // (RendEspecificacao::Listas). A line given to Incluir passes to the cache; Excluir frees the
 // line it removes; Atualizar marks the list changed after the caller edited a line in place.
 

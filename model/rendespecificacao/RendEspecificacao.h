@@ -1,5 +1,5 @@
 #pragma once
-// One line of an income specification list: the payer or item behind an exempt or exclusive
+// One line of an income detail list: the payer or item behind an exempt or exclusive
 // income line, with its amount. Each list is named by one of the seven names below.
 
 #include <array>

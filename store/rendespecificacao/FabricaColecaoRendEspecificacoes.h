@@ -1,5 +1,5 @@
 #pragma once
-// One specification list's element (named by the list): its last order number in
+// One detail list's element (named by the list): its last order number in
 // ultimoNroOrdem and one RendEspecificacao per line, blank lines left out.
 
 #include "store/comum/FabricaColecaoXML.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The element of one specification line: RendEspecificacao with Chave, Nome and Valor, in this
+// The element of one detail line: RendEspecificacao with Chave, Nome and Valor, in this
 // order. An unreadable Chave fails the reading (and with it the loading of the list).
 
 #include "model/rendespecificacao/RendEspecificacao.h"

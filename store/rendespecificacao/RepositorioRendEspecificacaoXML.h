@@ -1,5 +1,5 @@
 #pragma once
-// The seven income specification lists in the declaration document, one element per list
+// The seven income detail lists in the declaration document, one element per list
 // (named by the list, RendEspecificacao::Listas), placed together after RendTribExclusiva.
 // One cache serves them all and holds one list at a time, under the list's own cache kind
 // (22 to 28); the one iterator it hands out always shows the cached list.

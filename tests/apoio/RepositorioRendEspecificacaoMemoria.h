@@ -1,5 +1,5 @@
 #pragma once
-// In-memory stand-in for the store of the income specification lists, with its observable
+// In-memory stand-in for the store of the income detail lists, with its observable
 // semantics: one cache holding one list of one declaration at a time, behind one iterator that
 // every retrieval hands out (it shows whichever list was asked for last); the list's last order
 // number is saved with it; deleting, updating or saving a list the cache does not hold raises
