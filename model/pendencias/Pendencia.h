@@ -25,6 +25,13 @@ public:
     std::string Campo;
     std::string Ficha;
 
+    bool GetErro() const { return EhErro; }
+    const std::string& GetMensagem() const { return Mensagem; }
+    // The record's position (1-based) or the month.
+    int32_t GetTipo() const { return Item; }
+    const std::string& GetCampo() const { return Campo; }
+    const std::string& GetFicha() const { return Ficha; }
+
     void SetEhErro(bool v) { EhErro = v; }
     void SetMensagem(const std::string& v) { Mensagem = v; }
     void SetItem(int32_t v) { Item = v; }

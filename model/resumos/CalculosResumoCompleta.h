@@ -48,4 +48,15 @@ public:
     KIRU_VALOR_RESUMO(RendPJDependentes)
     KIRU_VALOR_RESUMO(ImpostoRetidoFonteDependentes)
     KIRU_VALOR_RESUMO(RendPJTitular)
+
+    // The names the printing uses for some of the figures above.
+    double GetDeducaoMedicas() const { return DespesasMedicas; }
+    double GetDeducaoPensao() const { return PensaoAlimenticia; }
+    double GetImpostoMoedaEspecie() const { return ImpostoPagoVariacaoCambialEspecie; }
+    double GetImpostoPagoMoedaEstrangeira() const { return ImpostoPagoVariacaoCambialBens; }
+    double GetImpostoRestituir() const { return ImpostoARestituir; }
+    double GetImpostoRetidoDependentes() const { return ImpostoRetidoFonteDependentes; }
+    double GetImpostoRetidoTitular() const { return ImpostoRetidoFonteTitular; }
+    double GetResultadoAR() const { return ResultadoTributavelAR; }
+    double GetSaldoPagar() const { return ImpostoAPagar; }
 };

@@ -25,4 +25,14 @@ public:
     KIRU_VALOR_RESUMO(ResultadoTributavelAR)
     KIRU_VALOR_RESUMO(RendimentosPFExterior)
     KIRU_VALOR_RESUMO(RendPJTitular)
+
+    // The names the printing uses for some of the figures above.
+    double GetDescontoSimplificado() const { return Desconto; }
+    double GetImpostoMoedaEspecie() const { return ImpostoPagoVariacaoCambialEspecie; }
+    double GetImpostoRestituir() const { return ImpostoARestituir; }
+    double GetImpostoRetidoDependentes() const { return ImpostoRetidoFonteDependentes; }
+    double GetImpostoRetidoTitular() const { return ImpostoRetidoFonteTitular; }
+    double GetRendPFExterior() const { return RendimentosPFExterior; }
+    double GetResultadoAR() const { return ResultadoTributavelAR; }
+    double GetSaldoPagar() const { return ImpostoAPagar; }
 };

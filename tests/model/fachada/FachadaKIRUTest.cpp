@@ -114,3 +114,29 @@ TEST(FachadaInstancia, ConfiguraUmaVezEGuardaSoQuandoDaCerto)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Resumos, GettersComOsNomesDaImpressao)
+{
+    CalculosResumoCompleta completa(nullptr);
+    completa.SetDespesasMedicas(1);
+    completa.SetPensaoAlimenticia(2);
+    completa.SetImpostoARestituir(3);
+    completa.SetImpostoAPagar(4);
+    completa.SetResultadoTributavelAR(5);
+    EXPECT_DOUBLE_EQ(completa.GetDeducaoMedicas(), 1);
+    EXPECT_DOUBLE_EQ(completa.GetDeducaoPensao(), 2);
+    EXPECT_DOUBLE_EQ(completa.GetImpostoRestituir(), 3);
+    EXPECT_DOUBLE_EQ(completa.GetSaldoPagar(), 4);
+    EXPECT_DOUBLE_EQ(completa.GetResultadoAR(), 5);
+    EXPECT_DOUBLE_EQ(completa.GetDespesasMedicas(), 1);
+
+    CalculosResumoSimples simples(nullptr);
+    simples.SetDesconto(6);
+    simples.SetRendimentosPFExterior(7);
+    EXPECT_DOUBLE_EQ(simples.GetDescontoSimplificado(), 6);
+    EXPECT_DOUBLE_EQ(simples.GetRendPFExterior(), 7);
+}
+
+}  // namespace
