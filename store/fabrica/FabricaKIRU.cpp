@@ -1,5 +1,7 @@
 #include "store/fabrica/FabricaKIRU.h"
 
+#include "model/declaracao/DeclaracaoCompleta.h"
+#include "model/declaracao/DeclaracaoSimplificada.h"
 #include "model/fachada/FachadaKIRU.h"
 #include "model/tabelas/RepositorioTabelasArquivo.h"
 #include "store/alimentandos/RepositorioAlimentandoXML.h"
@@ -13,6 +15,13 @@
 #include "store/pagamentos/RepositorioPagamentoXML.h"
 #include "store/raiz/RepositorioKIRUXML.h"
 #include "store/rendavariavel/RepositorioRendaVariavelXML.h"
+#include "store/rendespecificacao/RepositorioRendEspecificacaoXML.h"
+#include "store/rendexclusiva/RepositorioRendTribExclusivaXML.h"
+#include "store/rendimpostopago/RepositorioRendImpostoPagoXML.h"
+#include "store/rendisentos/RepositorioRendIsentosNaoTributaveisXML.h"
+#include "store/rendpf/RepositorioRendPFDependenteXML.h"
+#include "store/rendpf/RepositorioRendPFXML.h"
+#include "store/rendpj/RepositorioRendPJXML.h"
 #include "store/rural/RepositorioBensARXML.h"
 #include "store/rural/RepositorioDividaARXML.h"
 #include "store/rural/RepositorioIdentificacaoARXML.h"
@@ -27,8 +36,6 @@ std::shared_ptr<IFachadaKIRU> FabricaKIRU::ObterFachada()
     return FachadaKIRU::ObterInstancia(&FabricaKIRU::ConfigurarFachada);
 }
 
-// Sheet families whose store is not built yet keep their controller unset; the facade raises
-// Ekiru for their operations.
 void FabricaKIRU::ConfigurarFachada(FachadaKIRU& fachada)
 {
     // The root repository checks or rebuilds the declaration index.
@@ -41,60 +48,133 @@ void FabricaKIRU::ConfigurarFachada(FachadaKIRU& fachada)
     auto repositorioTabelas = std::make_shared<RepositorioTabelasArquivo>();
     auto repositorioDependente = std::make_shared<RepositorioDependenteXML>(raiz);
     auto repositorioAlimentando = std::make_shared<RepositorioAlimentandoXML>(raiz);
+    auto repositorioRendEspecificacao = std::make_shared<RepositorioRendEspecificacaoXML>(raiz);
     auto repositorioInventariante = std::make_shared<RepositorioInventarianteXML>(raiz);
 
-    fachada.SetControladorInventariante(
-        std::make_unique<ControladorInventariante>(std::make_unique<CadastroInventariantes>(repositorioInventariante)));
+    auto inventariantes = std::make_unique<CadastroInventariantes>(repositorioInventariante);
+    CadastroInventariantes* cadastroInventariantes = inventariantes.get();
+    fachada.SetControladorInventariante(std::make_unique<ControladorInventariante>(std::move(inventariantes)));
 
+    auto repositorioRendPJ = std::make_shared<RepositorioRendPJXML>(raiz);
     auto repositorioBem = std::make_shared<RepositorioBemXML>(raiz);
     auto repositorioDivida = std::make_shared<RepositorioDividaXML>(raiz);
+    auto repositorioRendaVariavel = std::make_shared<RepositorioRendaVariavelXML>(raiz);
+    auto repositorioGanhosCapital = std::make_shared<RepositorioGanhosCapitalXML>(raiz);
+    auto repositorioRendImpostoPago = std::make_shared<RepositorioRendImpostoPagoXML>(raiz);
+    auto repositorioRendPF = std::make_shared<RepositorioRendPFXML>(raiz);
+    auto repositorioRendPFDependente = std::make_shared<RepositorioRendPFDependenteXML>(raiz);
     auto repositorioPagamento = std::make_shared<RepositorioPagamentoXML>(raiz);
+    auto repositorioIdentificacaoAR = std::make_shared<RepositorioIdentificacaoARXML>(raiz);
+    auto repositorioIsentos = std::make_shared<RepositorioRendIsentosNaoTributaveisXML>(raiz);
+    auto repositorioExclusiva = std::make_shared<RepositorioRendTribExclusivaXML>(raiz);
+    auto repositorioBensAR = std::make_shared<RepositorioBensARXML>(raiz);
+    auto repositorioDividaAR = std::make_shared<RepositorioDividaARXML>(raiz);
+    auto repositorioRebanhoAR = std::make_shared<RepositorioRebanhoARXML>(raiz);
+    auto repositorioReceitasDespesasAR = std::make_shared<RepositorioReceitasDespesasARXML>(raiz);
+    auto repositorioReceitasDespesasExteriorAR = std::make_shared<RepositorioReceitasDespesasExteriorARXML>(raiz);
+    auto repositorioResultadoAR = std::make_shared<RepositorioResultadoARXML>(raiz);
+    auto repositorioVariacaoCambial = std::make_shared<RepositorioVariacaoCambialXML>(raiz);
 
+    // Registries. Controllers own them afterwards; the raw pointers below stay valid as long as
+    // the facade lives.
     auto contribuintes = std::make_unique<CadastroContribuintes>(repositorioContribuinte);
-    CadastroTabelas& tabelas = CadastroTabelas::Create(repositorioTabelas);
     auto conjuges = std::make_shared<CadastroConjuges>(repositorioConjuge);
     auto pagamentos = std::make_unique<CadastroPagamentos>(repositorioPagamento);
     auto dependentes = std::make_unique<CadastroDependentes>(repositorioDependente, *pagamentos);
     auto alimentandos = std::make_unique<CadastroAlimentandos>(repositorioAlimentando, *pagamentos);
+    auto rendPJ = std::make_unique<CadastroRendPJ>(repositorioRendPJ);
     auto declaracoes = std::make_shared<CadastroDeclaracoes>(repositorioDeclaracao);
     auto bens = std::make_unique<CadastroBens>(repositorioBem);
     auto dividas = std::make_unique<CadastroDividas>(repositorioDivida);
+    auto rendaVariavel = std::make_unique<CadastroRendaVariavel>(repositorioRendaVariavel);
+    auto ganhosCapital = std::make_unique<CadastroGanhosCapital>(repositorioGanhosCapital);
+    auto rendImpostoPago = std::make_unique<CadastroRendImpostoPago>(repositorioRendImpostoPago);
+    auto rendimentosPF = std::make_unique<CadastroRendimentosPFExterior>(repositorioRendPF, repositorioRendPFDependente);
+    auto identificacaoAR = std::make_unique<CadastroIdentificacaoAR>(repositorioIdentificacaoAR);
+    auto isentos = std::make_unique<CadastroRendIsentosNaoTributaveis>(repositorioIsentos);
+    auto exclusiva = std::make_unique<CadastroRendTribExclusiva>(repositorioExclusiva);
+    auto bensAR = std::make_unique<CadastroBensAR>(repositorioBensAR);
+    auto dividasAR = std::make_unique<CadastroDividasAR>(repositorioDividaAR);
+    auto rebanhoAR = std::make_unique<CadastroRebanhoAR>(repositorioRebanhoAR);
+    auto receitasDespesasAR = std::make_unique<CadastroReceitasDespesasAR>(repositorioReceitasDespesasAR);
+    auto receitasDespesasExteriorAR = std::make_unique<CadastroReceitasDespesasExteriorAR>(repositorioReceitasDespesasExteriorAR);
+    auto resultadoAR = std::make_unique<CadastroResultadoAR>(repositorioResultadoAR);
+    auto variacaoCambial = std::make_unique<CadastroVariacaoCambial>(repositorioVariacaoCambial);
+    auto rendEspecificacoes = std::make_unique<CadastroRendEspecificacoes>(repositorioRendEspecificacao);
 
-    fachada.SetControladorIdentificacao(std::make_unique<ControladorIdentificacao>(std::move(contribuintes), conjuges, tabelas));
+    // Registries that other families' records read from.
+    repositorioIsentos->SetCadastroResultadoAR(resultadoAR.get());
+    repositorioIsentos->SetCadastroGanhosCapital(ganhosCapital.get());
+    repositorioIsentos->SetCadastroVariacaoCambial(variacaoCambial.get());
+    repositorioResultadoAR->SetCadastroReceitasDespesasAR(receitasDespesasAR.get());
+    repositorioResultadoAR->SetCadastroReceitasDespesasExteriorAR(receitasDespesasExteriorAR.get());
+    repositorioExclusiva->SetCadastroRendPJ(rendPJ.get());
+    repositorioExclusiva->SetCadastroRendaVariavel(rendaVariavel.get());
+    repositorioExclusiva->SetCadastroGanhosCapital(ganhosCapital.get());
+    repositorioExclusiva->SetCadastroVariacaoCambial(variacaoCambial.get());
+
+    // The declaration object the root builds gets every registry its model reads.
+    raizXML->SetEquiparDeclaracao(
+        [inv = cadastroInventariantes, c = contribuintes.get(), cj = conjuges.get(), pg = pagamentos.get(), dp = dependentes.get(), al = alimentandos.get(),
+         pj = rendPJ.get(), bn = bens.get(), dv = dividas.get(), rv = rendaVariavel.get(), gc = ganhosCapital.get(),
+         ip = rendImpostoPago.get(), pf = rendimentosPF.get(), ia = identificacaoAR.get(), is = isentos.get(), ex = exclusiva.get(),
+         ba = bensAR.get(), da = dividasAR.get(), rb = rebanhoAR.get(), ra = receitasDespesasAR.get(),
+         re = receitasDespesasExteriorAR.get(), rs = resultadoAR.get(), vc = variacaoCambial.get()](Declaracao& declaracao) {
+            declaracao.SetCadastroContribuintes(c);
+            declaracao.SetCadastroConjuges(cj);
+            declaracao.SetCadastroDependentes(dp);
+            declaracao.SetCadastroRendPJ(pj);
+            declaracao.SetCadastroBens(bn);
+            declaracao.SetCadastroDividas(dv);
+            declaracao.SetCadastroGanhosCapital(gc);
+            declaracao.SetCadastroVariacaoCambial(vc);
+            declaracao.SetCadastroRendaVariavel(rv);
+            declaracao.SetCadastroIdentificacaoAR(ia);
+            declaracao.SetCadastroResultadoAR(rs);
+            declaracao.SetCadastroReceitasDespesasAR(ra);
+            declaracao.SetCadastroReceitasDespesasExteriorAR(re);
+            declaracao.SetCadastroRebanhoAR(rb);
+            declaracao.SetCadastroBensAR(ba);
+            declaracao.SetCadastroDividasAR(da);
+            declaracao.SetCadastroInventariantes(inv);
+            if (auto* completa = dynamic_cast<DeclaracaoCompleta*>(&declaracao)) {
+                completa->SetCadastroAlimentandos(al);
+                completa->SetCadastroRendimentosPFExterior(pf);
+                completa->SetCadastroPagamentos(pg);
+                completa->SetCadastroRendIsentosNaoTributaveis(is);
+                completa->SetCadastroRendTribExclusiva(ex);
+            }
+            if (auto* simplificada = dynamic_cast<DeclaracaoSimplificada*>(&declaracao))
+                simplificada->SetCadastroRendImpostoPago(ip);
+        });
+
+    // The table registry gets one holder here, released by the identification controller.
+    fachada.SetControladorIdentificacao(
+        std::make_unique<ControladorIdentificacao>(std::move(contribuintes), conjuges, CadastroTabelas::Create(repositorioTabelas)));
     fachada.SetControladorConjuge(std::make_unique<ControladorConjuge>(conjuges));
     fachada.SetControladorDependente(std::make_unique<ControladorDependente>(std::move(dependentes), declaracoes));
     fachada.SetControladorAlimentando(std::make_unique<ControladorAlimentando>(std::move(alimentandos)));
+    fachada.SetControladorRendPJ(std::make_unique<ControladorRendPJ>(std::move(rendPJ)));
     fachada.SetControladorDeclaracao(std::make_unique<ControladorDeclaracao>(declaracoes));
     fachada.SetControladorBens(std::make_unique<ControladorBens>(std::move(bens)));
     fachada.SetControladorDividas(std::make_unique<ControladorDividas>(std::move(dividas)));
+    fachada.SetControladorRendaVariavel(std::make_unique<ControladorRendaVariavel>(std::move(rendaVariavel)));
+    fachada.SetControladorGanhosCapital(std::make_unique<ControladorGanhosCapital>(std::move(ganhosCapital)));
     fachada.SetControladorResumos(std::make_unique<ControladorResumos>(declaracoes));
+    fachada.SetControladorRendImpostoPago(std::make_unique<ControladorRendImpostoPago>(std::move(rendImpostoPago)));
+    fachada.SetControladorRendimentoPFExterior(std::make_unique<ControladorRendimentoPFExterior>(std::move(rendimentosPF)));
     fachada.SetControladorPagamentos(std::make_unique<ControladorPagamentos>(std::move(pagamentos)));
-
-    fachada.SetControladorRendaVariavel(std::make_unique<ControladorRendaVariavel>(
-        std::make_unique<CadastroRendaVariavel>(std::make_shared<RepositorioRendaVariavelXML>(raiz))));
-    fachada.SetControladorVariacaoCambial(std::make_unique<ControladorVariacaoCambial>(
-        std::make_unique<CadastroVariacaoCambial>(std::make_shared<RepositorioVariacaoCambialXML>(raiz))));
-    fachada.SetControladorGanhosCapital(std::make_unique<ControladorGanhosCapital>(
-        std::make_unique<CadastroGanhosCapital>(std::make_shared<RepositorioGanhosCapitalXML>(raiz))));
-
-    // The rural statement; every result record gets the two receipts registries.
-    auto receitasDespesasAR = std::make_unique<CadastroReceitasDespesasAR>(std::make_shared<RepositorioReceitasDespesasARXML>(raiz));
-    auto receitasDespesasExteriorAR =
-        std::make_unique<CadastroReceitasDespesasExteriorAR>(std::make_shared<RepositorioReceitasDespesasExteriorARXML>(raiz));
-    auto repositorioResultadoAR = std::make_shared<RepositorioResultadoARXML>(raiz);
-    repositorioResultadoAR->SetCadastroReceitasDespesasAR(receitasDespesasAR.get());
-    repositorioResultadoAR->SetCadastroReceitasDespesasExteriorAR(receitasDespesasExteriorAR.get());
-    fachada.SetControladorIdentificacaoAR(std::make_unique<ControladorIdentificacaoAR>(
-        std::make_unique<CadastroIdentificacaoAR>(std::make_shared<RepositorioIdentificacaoARXML>(raiz))));
-    fachada.SetControladorBensAR(
-        std::make_unique<ControladorBensAR>(std::make_unique<CadastroBensAR>(std::make_shared<RepositorioBensARXML>(raiz))));
-    fachada.SetControladorDividasAR(
-        std::make_unique<ControladorDividasAR>(std::make_unique<CadastroDividasAR>(std::make_shared<RepositorioDividaARXML>(raiz))));
-    fachada.SetControladorRebanhoAR(
-        std::make_unique<ControladorRebanhoAR>(std::make_unique<CadastroRebanhoAR>(std::make_shared<RepositorioRebanhoARXML>(raiz))));
+    fachada.SetControladorIdentificacaoAR(std::make_unique<ControladorIdentificacaoAR>(std::move(identificacaoAR)));
+    fachada.SetControladorRendIsentosNaoTributaveis(std::make_unique<ControladorRendIsentosNaoTributaveis>(std::move(isentos)));
+    fachada.SetControladorRendTribExclusiva(std::make_unique<ControladorRendTribExclusiva>(std::move(exclusiva)));
+    fachada.SetControladorBensAR(std::make_unique<ControladorBensAR>(std::move(bensAR)));
+    fachada.SetControladorDividasAR(std::make_unique<ControladorDividasAR>(std::move(dividasAR)));
+    fachada.SetControladorRebanhoAR(std::make_unique<ControladorRebanhoAR>(std::move(rebanhoAR)));
     fachada.SetControladorReceitasDespesasAR(std::make_unique<ControladorReceitasDespesasAR>(std::move(receitasDespesasAR)));
     fachada.SetControladorReceitasDespesasExteriorAR(
         std::make_unique<ControladorReceitasDespesasExteriorAR>(std::move(receitasDespesasExteriorAR)));
-    fachada.SetControladorResultadoAR(
-        std::make_unique<ControladorResultadoAR>(std::make_unique<CadastroResultadoAR>(repositorioResultadoAR)));
+    fachada.SetControladorResultadoAR(std::make_unique<ControladorResultadoAR>(std::move(resultadoAR)));
+    fachada.SetControladorVariacaoCambial(std::make_unique<ControladorVariacaoCambial>(std::move(variacaoCambial)));
+    fachada.SetControladorRendEspecificacao(
+        std::make_unique<ControladorRendEspecificacao>(std::move(rendEspecificacoes), declaracoes.get()));
 }

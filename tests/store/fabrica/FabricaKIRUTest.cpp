@@ -84,6 +84,17 @@ TEST_P(FabricaModelos, CriarPreencherSalvarFecharReabrirExcluir)
     pagamento->SetValorPago(150.5);
     fachada->IncluirPagamento(id, std::move(pagamento));
     fachada->SalvarPagamentos(id);
+    for (bool dependente : {false, true}) {
+        auto rendimento = std::make_unique<RendPJ>();
+        rendimento->SetCGCCPF(dependente ? "11222333000181" : "33000167000101");
+        rendimento->SetNomeFontePagadora("FONTE");
+        rendimento->SetRendimentoPJ(dependente ? 1200.5 : 30000);
+        rendimento->SetImpostoRetidoFonte(dependente ? 0 : 2500.25);
+        fachada->IncluirRendimentoPJ(id, std::move(rendimento), dependente);
+        fachada->SalvarRendimentosPJ(id, dependente);
+    }
+    fachada->RecuperarRendImpostoPago(id)->SetRendTribExclDependentes(321.09);
+    fachada->SalvarRendImpostoPago(id);
 
     EXPECT_DOUBLE_EQ(fachada->CalcularTotalBensAnoAnterior(id), 51000.10);
     EXPECT_DOUBLE_EQ(fachada->CalcularTotalBensAnoAtual(id), 52300.53);
@@ -108,6 +119,11 @@ TEST_P(FabricaModelos, CriarPreencherSalvarFecharReabrirExcluir)
     EXPECT_EQ(fachada->RecuperarDependentes(aberta, 0)->Primeiro()->GetNome(), "FILHO UM");
     ASSERT_EQ(fachada->RecuperarPagamentos(aberta, 0)->Quantidade(), 1);
     EXPECT_DOUBLE_EQ(fachada->RecuperarPagamentos(aberta, 0)->Primeiro()->GetValorPago(), 150.5);
+    EXPECT_DOUBLE_EQ(fachada->CalcularTotalRendimentosPJ(aberta, false), 30000);
+    EXPECT_DOUBLE_EQ(fachada->CalcularTotalImpostoRetidoFontePJ(aberta, false), 2500.25);
+    EXPECT_DOUBLE_EQ(fachada->CalcularTotalRendimentosPJ(aberta, true), 1200.5);
+    EXPECT_EQ(fachada->RecuperarPrincipalFontePagadoraPJ(aberta, false), "33000167000101");
+    EXPECT_DOUBLE_EQ(fachada->RecuperarRendImpostoPago(aberta)->GetRendTribExclDependentes(), 321.09);
 
     EXPECT_TRUE(fachada->ExisteDeclaracao(aberta));
     fachada->ExcluirDeclaracao(aberta);
@@ -142,7 +158,7 @@ TEST_F(Fabrica, FamiliaSemArmazenamentoLevantaEkiru)
 {
     auto fachada = FabricaKIRU::ObterFachada();
     IdDeclaracaoPtr id = DeclaracaoDisco::Chave(kCpf);
-    EXPECT_THROW(fachada->RecuperarRendImpostoPago(id), Ekiru);
+    EXPECT_THROW(fachada->RecuperarRendIsentosNaoTributaveis(id), Ekiru);
 }
 
 }  // namespace
