@@ -95,6 +95,14 @@ TEST_P(FabricaModelos, CriarPreencherSalvarFecharReabrirExcluir)
     }
     fachada->RecuperarRendImpostoPago(id)->SetRendTribExclDependentes(321.09);
     fachada->SalvarRendImpostoPago(id);
+    fachada->RecuperarRendimentosPF(id, false)->RecuperarPorMes(4)->SetRendPF(800);
+    fachada->RecuperarRendimentosPF(id, true)->RecuperarPorMes(12)->SetCarneLeao(45.67);
+    fachada->SalvarRendimentosPF(id, false);
+    fachada->SalvarRendimentosPF(id, true);
+    fachada->RecuperarRendIsentosNaoTributaveis(id)->SetIsentoPoupanca(88.8);
+    fachada->SalvarRendIsentosNaoTributaveis(id);
+    fachada->RecuperarRendTribExclusiva(id)->SetRendAplicacoesFinanceiras(99.9);
+    fachada->SalvarRendTribExclusiva(id);
 
     EXPECT_DOUBLE_EQ(fachada->CalcularTotalBensAnoAnterior(id), 51000.10);
     EXPECT_DOUBLE_EQ(fachada->CalcularTotalBensAnoAtual(id), 52300.53);
@@ -124,6 +132,10 @@ TEST_P(FabricaModelos, CriarPreencherSalvarFecharReabrirExcluir)
     EXPECT_DOUBLE_EQ(fachada->CalcularTotalRendimentosPJ(aberta, true), 1200.5);
     EXPECT_EQ(fachada->RecuperarPrincipalFontePagadoraPJ(aberta, false), "33000167000101");
     EXPECT_DOUBLE_EQ(fachada->RecuperarRendImpostoPago(aberta)->GetRendTribExclDependentes(), 321.09);
+    EXPECT_DOUBLE_EQ(fachada->CalcularTotalRendPF(aberta, false), 800);
+    EXPECT_DOUBLE_EQ(fachada->CalcularTotalCarneLeao(aberta, true), 45.67);
+    EXPECT_DOUBLE_EQ(fachada->RecuperarRendIsentosNaoTributaveis(aberta)->GetIsentoPoupanca(), 88.8);
+    EXPECT_DOUBLE_EQ(fachada->RecuperarRendTribExclusiva(aberta)->GetRendAplicacoesFinanceiras(), 99.9);
 
     EXPECT_TRUE(fachada->ExisteDeclaracao(aberta));
     fachada->ExcluirDeclaracao(aberta);
@@ -158,7 +170,7 @@ TEST_F(Fabrica, FamiliaSemArmazenamentoLevantaEkiru)
 {
     auto fachada = FabricaKIRU::ObterFachada();
     IdDeclaracaoPtr id = DeclaracaoDisco::Chave(kCpf);
-    EXPECT_THROW(fachada->RecuperarRendIsentosNaoTributaveis(id), Ekiru);
+    EXPECT_THROW(fachada->RecuperarResultadoAR(id, false), Ekiru);
 }
 
 }  // namespace
