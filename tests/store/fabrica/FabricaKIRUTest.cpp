@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "model/fachada/Conversao.h"
 #include "model/fachada/FachadaKIRU.h"
 #include "store/fabrica/FabricaKIRU.h"
+#include "tests/apoio/ApresentadorGravador.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
 
@@ -166,11 +168,71 @@ TEST_F(Fabrica, AlteracoesNaoSalvasVaoAoDiscoQuandoAFachadaTermina)
     EXPECT_DOUBLE_EQ(bens->Primeiro()->GetValorAnoAtual(), 25);
 }
 
-TEST_F(Fabrica, FamiliaSemArmazenamentoLevantaEkiru)
+TEST_F(Fabrica, TodosOsControladoresConfigurados)
+{
+    auto fachada = FabricaKIRU::ObterFachada();
+    EXPECT_TRUE(dynamic_cast<FachadaKIRU&>(*fachada).Configurada());
+}
+
+// Full model with income from a legal entity: summary, then conversion to the simplified model
+// and back, each time read again from disk.
+TEST_F(Fabrica, ResumoEConversaoNosDoisSentidos)
 {
     auto fachada = FabricaKIRU::ObterFachada();
     IdDeclaracaoPtr id = DeclaracaoDisco::Chave(kCpf);
-    EXPECT_THROW(fachada->RecuperarResultadoAR(id, false), Ekiru);
+    id->SetGerada(true);
+    fachada->RecuperarDeclaracao(id);
+    auto rendimento = std::make_unique<RendPJ>();
+    rendimento->SetCGCCPF("33000167000101");
+    rendimento->SetRendimentoPJ(30000);
+    rendimento->SetImpostoRetidoFonte(3000);
+    rendimento->SetDecimoTerceiro(2500);
+    fachada->IncluirRendimentoPJ(id, std::move(rendimento), false);
+    fachada->SalvarRendimentosPJ(id, false);
+    fachada->RecuperarRendimentosPF(id, false)->RecuperarPorMes(2)->SetRendPF(1000);
+    fachada->RecuperarRendimentosPF(id, false)->RecuperarPorMes(2)->SetCarneLeao(50);
+    fachada->SalvarRendimentosPF(id, false);
+    fachada->RecuperarResultadoAR(id, false)->SetPrejuizoExercicioAnterior(400);
+    fachada->SalvarResultadoAR(id, false);
+    fachada->SalvarDeclaracao(id);
+
+    CalculosResumoCompleta resumo(id);
+    fachada->CalcularResumoCompleta(resumo);
+    EXPECT_DOUBLE_EQ(resumo.GetTotalRendTributaveis(), 31000);
+    EXPECT_DOUBLE_EQ(resumo.GetImpostoRetidoTitular(), 3000);
+    EXPECT_GT(Conversao::EstimarSaldoSimplificada(*fachada, id), Conversao::CalcularSaldoCompleta(*fachada, id));
+
+    ApresentadorGravador::Instalacao caixas;
+    caixas->Responder(mrOk);
+    ASSERT_TRUE(Conversao::Converter(*fachada, id));
+
+    fachada = Reiniciar(fachada);
+    IdDeclaracaoPtr simplificada = fachada->RecuperarIdDeclaracao(kCpf);
+    ASSERT_NE(simplificada, nullptr);
+    EXPECT_FALSE(simplificada->GetCompleta());
+    EXPECT_FALSE(simplificada->GetGerada());
+    RendImpostoPago* pago = fachada->RecuperarRendImpostoPago(simplificada);
+    EXPECT_DOUBLE_EQ(pago->GetRendTribPFImpPago(), 1000);
+    EXPECT_DOUBLE_EQ(pago->GetImpComplementarPFImpPago(), 50);
+    EXPECT_DOUBLE_EQ(pago->GetRendTribExcl13Titular(), 2500);
+    EXPECT_DOUBLE_EQ(fachada->RecuperarResultadoAR(simplificada, false)->GetPrejuizoExercicioAnterior(), 0);
+    CalculosResumoSimples resumoSimples(simplificada);
+    fachada->CalcularResumoSimples(resumoSimples);
+    EXPECT_DOUBLE_EQ(resumoSimples.GetRendPJTitular(), 30000);
+
+    pago->SetRendTribExclDependentes(70);
+    pago->SetRendTribIsenNTribDependentes(60);
+    fachada->SalvarRendImpostoPago(simplificada);
+    caixas->Responder(mrOk);
+    ASSERT_TRUE(Conversao::Converter(*fachada, simplificada));
+
+    fachada = Reiniciar(fachada);
+    IdDeclaracaoPtr completa = fachada->RecuperarIdDeclaracao(kCpf);
+    ASSERT_NE(completa, nullptr);
+    EXPECT_TRUE(completa->GetCompleta());
+    EXPECT_DOUBLE_EQ(fachada->RecuperarRendTribExclusiva(completa)->GetRendDependentes(), 70);
+    EXPECT_DOUBLE_EQ(fachada->RecuperarRendIsentosNaoTributaveis(completa)->GetRendDependentes(), 60);
+    EXPECT_DOUBLE_EQ(fachada->CalcularTotalRendimentosPJ(completa, false), 30000);
 }
 
 }  // namespace
