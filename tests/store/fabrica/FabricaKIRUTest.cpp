@@ -236,3 +236,40 @@ TEST_F(Fabrica, ResumoEConversaoNosDoisSentidos)
 }
 
 }  // namespace
+
+namespace {
+
+// Deleting a dependant or an alimentando clears the key of the education payments that name
+// them, in the payments the payments operations hand out, and the counts see it.
+TEST_F(Fabrica, DependentesEAlimentandosVeemOsMesmosPagamentos)
+{
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = DeclaracaoDisco::Chave(kCpf);
+    fachada->RecuperarDeclaracao(id);
+    auto dependente = std::make_unique<Dependente>();
+    dependente->SetNome("FILHO");
+    fachada->IncluirDependente(id, std::move(dependente));
+    auto alimentando = std::make_unique<Alimentando>();
+    alimentando->SetNome("ALIMENTANDO");
+    fachada->IncluirAlimentando(id, std::move(alimentando));
+    const int32_t chaveDependente = fachada->RecuperarDependentes(id, 0)->Primeiro()->GetChaveBeneficiario();
+    const int32_t chaveAlimentando = fachada->RecuperarAlimentandos(id)->Primeiro()->GetChave();
+
+    for (const auto& [codigo, chave] : {std::pair{"03", chaveDependente}, std::pair{"05", chaveAlimentando}}) {
+        auto pagamento = std::make_unique<Pagamento>(kCpf);
+        pagamento->SetCodigo(codigo);
+        pagamento->SetValorPago(100);
+        pagamento->SetChaveDependente(chave);
+        fachada->IncluirPagamento(id, std::move(pagamento));
+    }
+    auto pagamentos = fachada->RecuperarPagamentos(id, 0);
+    EXPECT_EQ(fachada->ContarDependentesDespesaInstrucao(id), 1);
+    EXPECT_EQ(fachada->ContarAlimentandosDespesaInstrucao(id), 1);
+
+    fachada->ExcluirDependente(id, fachada->RecuperarDependentes(id, 0)->Primeiro());
+    EXPECT_EQ(pagamentos->Obter(0)->GetChaveDependente(), 0);
+    fachada->ExcluirAlimentando(id, fachada->RecuperarAlimentandos(id)->Primeiro());
+    EXPECT_EQ(pagamentos->Obter(1)->GetChaveDependente(), 0);
+}
+
+}  // namespace
