@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -270,6 +271,21 @@ TEST_F(Fabrica, DependentesEAlimentandosVeemOsMesmosPagamentos)
     EXPECT_EQ(pagamentos->Obter(0)->GetChaveDependente(), 0);
     fachada->ExcluirAlimentando(id, fachada->RecuperarAlimentandos(id)->Primeiro());
     EXPECT_EQ(pagamentos->Obter(1)->GetChaveDependente(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A build that fails reaches the first caller and leaves no facade behind; the next call builds
+// again.
+TEST_F(Fabrica, FalhaNaMontagemChegaAoChamadorEATentativaSeguinteRefaz)
+{
+    std::filesystem::remove_all(pasta.Dados());
+    EXPECT_THROW(FabricaKIRU::ObterFachada(), ERepositorioXMLError);
+    std::filesystem::create_directory(pasta.Dados());
+    auto fachada = FabricaKIRU::ObterFachada();
+    EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 0);
 }
 
 }  // namespace
