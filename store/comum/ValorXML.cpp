@@ -33,27 +33,48 @@ std::string ValorXML::Numero(double valor)
     // Fifteen significant digits: d.dddddddddddddde±x
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific, 14);
-    const std::string_view texto(buf, static_cast<size_t>(r.ptr - buf));
-    const size_t e = texto.find('e');
-    std::string digitos;
-    for (char c : texto.substr(0, e))
-        if (c != '.') digitos += c;
-    while (digitos.size() > 1 && digitos.back() == '0') digitos.pop_back();
-    std::string_view textoExpoente = texto.substr(e + 1);
-    if (!textoExpoente.empty() && textoExpoente.front() == '+') textoExpoente.remove_prefix(1);
+    char digitos[32];
+    size_t n = 0;
+    const char* p = buf;
+    for (; p < r.ptr && *p != 'e'; ++p)
+        if (*p != '.') digitos[n++] = *p;
+    while (n > 1 && digitos[n - 1] == '0') --n;
+    const char* textoExpoente = p < r.ptr ? p + 1 : r.ptr;
+    if (textoExpoente < r.ptr && *textoExpoente == '+') ++textoExpoente;
     int expoente = 0;
-    std::from_chars(textoExpoente.data(), textoExpoente.data() + textoExpoente.size(), expoente);
+    std::from_chars(textoExpoente, r.ptr, expoente);
 
-    std::string saida = valor < 0 ? "-" : "";
+    char saida[64];
+    size_t t = 0;
+    if (valor < 0) saida[t++] = '-';
+    const auto copiar = [&](size_t de, size_t ate) {
+        for (size_t i = de; i < ate; ++i) saida[t++] = digitos[i];
+    };
     if (expoente < -5 || expoente >= 15) {
-        saida += digitos.substr(0, 1);
-        if (digitos.size() > 1) saida += "," + digitos.substr(1);
-        return saida + "E" + std::to_string(expoente);
+        copiar(0, 1);
+        if (n > 1) {
+            saida[t++] = ',';
+            copiar(1, n);
+        }
+        saida[t++] = 'E';
+        t = static_cast<size_t>(std::to_chars(saida + t, saida + sizeof saida, expoente).ptr - saida);
+    } else if (expoente < 0) {
+        saida[t++] = '0';
+        saida[t++] = ',';
+        for (int i = 0; i < -expoente - 1; ++i) saida[t++] = '0';
+        copiar(0, n);
+    } else {
+        const size_t inteiros = static_cast<size_t>(expoente) + 1;
+        if (n <= inteiros) {
+            copiar(0, n);
+            for (size_t i = n; i < inteiros; ++i) saida[t++] = '0';
+        } else {
+            copiar(0, inteiros);
+            saida[t++] = ',';
+            copiar(inteiros, n);
+        }
     }
-    if (expoente < 0) return saida + "0," + std::string(static_cast<size_t>(-expoente - 1), '0') + digitos;
-    const size_t inteiros = static_cast<size_t>(expoente) + 1;
-    if (digitos.size() <= inteiros) return saida + digitos + std::string(inteiros - digitos.size(), '0');
-    return saida + digitos.substr(0, inteiros) + "," + digitos.substr(inteiros);
+    return std::string(saida, t);
 }
 
 bool ValorXML::LerNumero(std::string_view texto, double& valor)

@@ -4,6 +4,25 @@
 
 namespace {
 
+// A character written as it is: printable ASCII that needs no reference.
+bool EhSimples(char c, bool atributo)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u >= 0x80) return false;
+    if (c == '&' || c == '<' || c == '>') return false;
+    return !(atributo && (c == '"' || c == '\''));
+}
+
+// "&#38;" and the like, for a character below 100.
+void AcrescentarReferencia(char c, std::string& saida)
+{
+    const int codigo = static_cast<unsigned char>(c);
+    saida += "&#";
+    if (codigo >= 10) saida += static_cast<char>('0' + codigo / 10);
+    saida += static_cast<char>('0' + codigo % 10);
+    saida += ';';
+}
+
 bool EhTexto(const pugi::xml_node& no)
 {
     return no.type() == pugi::node_pcdata || no.type() == pugi::node_cdata;
@@ -24,12 +43,19 @@ bool SeraEscrito(const pugi::xml_node& no)
 
 void EscreverNo(const pugi::xml_node& no, int nivel, bool indentar, std::string& saida)
 {
-    const std::string recuo = indentar ? std::string(static_cast<size_t>(nivel) * 2, ' ') : std::string();
+    const size_t recuo = indentar ? static_cast<size_t>(nivel) * 2 : 0;
     switch (no.type()) {
     case pugi::node_element: {
-        saida += recuo + "<" + no.name();
-        for (const pugi::xml_attribute& atributo : no.attributes())
-            saida += std::string(" ") + atributo.name() + "=\"" + EscritorXML::Escapar(atributo.value(), true) + "\"";
+        saida.append(recuo, ' ');
+        saida += '<';
+        saida += no.name();
+        for (const pugi::xml_attribute& atributo : no.attributes()) {
+            saida += ' ';
+            saida += atributo.name();
+            saida += "=\"";
+            EscritorXML::EscaparEm(atributo.value(), true, saida);
+            saida += '"';
+        }
         if (!no.find_child(SeraEscrito)) {
             saida += "/>";
         } else {
@@ -39,7 +65,10 @@ void EscreverNo(const pugi::xml_node& no, int nivel, bool indentar, std::string&
             saida += ">";
             if (filhosIndentados) saida += "\n";
             for (const pugi::xml_node& filho : no.children()) EscreverNo(filho, nivel + 1, filhosIndentados, saida);
-            saida += (filhosIndentados ? recuo : std::string()) + "</" + no.name() + ">";
+            if (filhosIndentados) saida.append(recuo, ' ');
+            saida += "</";
+            saida += no.name();
+            saida += '>';
         }
         break;
     }
@@ -48,7 +77,10 @@ void EscreverNo(const pugi::xml_node& no, int nivel, bool indentar, std::string&
         saida += TextoEscrito(no);
         return;
     case pugi::node_comment:
-        saida += recuo + "<!--" + no.value() + "-->";
+        saida.append(recuo, ' ');
+        saida += "<!--";
+        saida += no.value();
+        saida += "-->";
         break;
     default:
         return;  // declarations, doctypes and processing instructions are not kept
@@ -62,7 +94,21 @@ std::string EscritorXML::Escapar(const std::string& texto, bool atributo)
 {
     std::string saida;
     saida.reserve(texto.size());
+    EscaparEm(texto, atributo, saida);
+    return saida;
+}
+
+void EscritorXML::EscaparEm(std::string_view texto, bool atributo, std::string& saida)
+{
     for (size_t pos = 0; pos < texto.size();) {
+        // A run of plain ASCII characters is copied whole.
+        size_t fim = pos;
+        while (fim < texto.size() && EhSimples(texto[fim], atributo)) ++fim;
+        if (fim > pos) {
+            saida.append(texto.data() + pos, fim - pos);
+            pos = fim;
+            if (pos == texto.size()) break;
+        }
         size_t tamanho = 1;
         const char32_t codigo = Utf8::Decodificar(texto, pos, tamanho);
         const char c = texto[pos];
@@ -71,21 +117,20 @@ std::string EscritorXML::Escapar(const std::string& texto, bool atributo)
             // written in XML and are left out.
             const bool quebra = c == '\t' || c == '\n' || c == '\r';
             if (quebra && (atributo || c == '\r'))
-                saida += "&#" + std::to_string(static_cast<int>(c)) + ";";
+                AcrescentarReferencia(c, saida);
             else if (quebra)
                 saida += c;
         } else if (c == '&' || c == '<' || c == '>' || (atributo && (c == '"' || c == '\''))) {
-            saida += "&#" + std::to_string(static_cast<int>(c)) + ";";
+            AcrescentarReferencia(c, saida);
         } else if (codigo == 0xFFFE || codigo == 0xFFFF) {
             // not characters of XML
         } else if (codigo == 0xFFFD) {
             Utf8::Acrescentar(saida, codigo);  // an invalid byte becomes the replacement character
         } else {
-            saida.append(texto, pos, tamanho);
+            saida.append(texto.data() + pos, tamanho);
         }
         pos += tamanho;
     }
-    return saida;
 }
 
 std::string EscritorXML::Escrever(const pugi::xml_document& documento)

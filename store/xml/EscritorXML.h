@@ -8,6 +8,7 @@
 // XML cannot hold) are left out.
 
 #include <string>
+#include <string_view>
 
 #include <pugixml.hpp>
 
@@ -16,4 +17,6 @@ public:
     static std::string Escrever(const pugi::xml_document& documento);
     // An attribute value or text with the references above.
     static std::string Escapar(const std::string& texto, bool atributo);
+    // The same, appended to `saida`.
+    static void EscaparEm(std::string_view texto, bool atributo, std::string& saida);
 };

@@ -28,6 +28,12 @@ TEST(ValorXML, NumeroComoODocumentoEscreve)
         {999999999999999.9, "1E15"},
         {0.123456789012345678, "0,123456789012346"},
         {100, "100"},
+        {0.5, "0,5"},
+        {123.456, "123,456"},
+        {1e14, "100000000000000"},
+        {1e300, "1E300"},
+        {-1e-300, "-1E-300"},
+        {-1.7976931348623157e308, "-1,79769313486232E308"},
         {std::numeric_limits<double>::quiet_NaN(), "0"},
     };
     for (const auto& caso : casos) EXPECT_EQ(ValorXML::Numero(caso.valor), caso.texto) << caso.texto;

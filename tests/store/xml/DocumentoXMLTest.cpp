@@ -7,6 +7,7 @@
 #include "model/util/Utf8.h"
 #include "store/xml/DocumentoXML.h"
 #include "store/xml/EErroCargaXML.h"
+#include "store/xml/EscritorXML.h"
 #include "store/xml/NoXML.h"
 #include "tests/apoio/PastaTemporaria.h"
 
@@ -165,5 +166,36 @@ TEST(DocumentoXML, TextoQueSomeNaoMudaAForma)
         DocumentoXML relido;
         relido.CarregarTexto(documento.Texto());
         EXPECT_EQ(relido.Texto(), documento.Texto()) << texto;
+    }
+}
+
+TEST(DocumentoXML, EscaparTrechosSimplesEntreEspeciais)
+{
+    // Runs of plain characters before, between and after references, multi-byte characters,
+    // invalid and cut sequences, and the two code points XML cannot hold.
+    const struct {
+        std::string texto;
+        const char* atributo;
+        const char* conteudo;
+    } casos[] = {
+        {"", "", ""},
+        {"abc", "abc", "abc"},
+        {"&", "&#38;", "&#38;"},
+        {"ab&cd<ef>gh", "ab&#38;cd&#60;ef&#62;gh", "ab&#38;cd&#60;ef&#62;gh"},
+        {"a\"b'c", "a&#34;b&#39;c", "a\"b'c"},
+        {"x\ty\nz\rw", "x&#9;y&#10;z&#13;w", "x\ty\nz&#13;w"},
+        {"a\x01\x1F" "b\x0B", "ab", "ab"},
+        {"S\xC3\xA3o Jo\xC3\xA3o 50\xE2\x82\xAC", "S\xC3\xA3o Jo\xC3\xA3o 50\xE2\x82\xAC", "S\xC3\xA3o Jo\xC3\xA3o 50\xE2\x82\xAC"},
+        {"a\xEF\xBF\xBE" "b\xEF\xBF\xBF" "c", "abc", "abc"},
+        {"a\xE9" "b\xC3", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
+        {"\xF0\x9F\x98\x80&\x7F", "\xF0\x9F\x98\x80&#38;\x7F", "\xF0\x9F\x98\x80&#38;\x7F"},
+        {"fim<", "fim&#60;", "fim&#60;"},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(EscritorXML::Escapar(caso.texto, true), caso.atributo) << caso.texto;
+        EXPECT_EQ(EscritorXML::Escapar(caso.texto, false), caso.conteudo) << caso.texto;
+        std::string acrescido = "antes";
+        EscritorXML::EscaparEm(caso.texto, true, acrescido);
+        EXPECT_EQ(acrescido, std::string("antes") + caso.atributo) << caso.texto;
     }
 }
