@@ -10,6 +10,7 @@
 //       MapaXML<Bem>::Numero("ValorAnoAtual", &Bem::GetValorAnoAtual, &Bem::SetValorAnoAtual),
 //   };
 
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <initializer_list>
@@ -38,7 +39,7 @@ public:
         bool guardado = true;
     };
 
-    MapaXML(std::initializer_list<Atributo> atributos) : atributos_(atributos) {}
+    MapaXML(std::initializer_list<Atributo> atributos) : atributos_(atributos), nomesUnicos_(NomesUnicos(atributos_)) {}
 
     // The attributes of several parts, in the order given: a derived entity's list built from
     // its base's list and its own attributes, placed before or after them.
@@ -47,6 +48,7 @@ public:
     {
         MapaXML mapa{};
         for (const std::vector<Atributo>& parte : partes) mapa.atributos_.insert(mapa.atributos_.end(), parte.begin(), parte.end());
+        mapa.nomesUnicos_ = NomesUnicos(mapa.atributos_);
         return mapa;
     }
 
@@ -64,21 +66,44 @@ public:
 
     void Gravar(const T& objeto, pugi::xml_node elemento) const
     {
-        for (const Atributo& atributo : atributos_)
-            if (const std::optional<std::string> texto = atributo.gravar(objeto))
+        // An element without attributes takes each one appended (no earlier one can share its
+        // name); otherwise an attribute already there gets the new value in its place.
+        const bool novo = nomesUnicos_ && !elemento.first_attribute();
+        for (const Atributo& atributo : atributos_) {
+            const std::optional<std::string> texto = atributo.gravar(objeto);
+            if (!texto) continue;
+            if (novo)
+                elemento.append_attribute(atributo.nome).set_value(texto->c_str());
+            else
                 NoXML::DefinirAtributo(elemento, atributo.nome, *texto);
+        }
     }
 
     void Ler(const pugi::xml_node& elemento, T& objeto) const
     {
+        // Attributes are usually stored in the list's order: the next one is tried first and
+        // the lookup by name is left for the others. While no attribute has been skipped, every
+        // one before the cursor answered an earlier (differently named) entry, so the one under
+        // the cursor is also the first of its name, as the lookup would find.
+        pugi::xml_attribute proximo = elemento.first_attribute();
+        bool emOrdem = nomesUnicos_;
+        std::string texto;
         for (const Atributo& atributo : atributos_) {
-            const pugi::xml_attribute xml = elemento.attribute(atributo.nome);
+            pugi::xml_attribute xml;
+            if (emOrdem && proximo && std::strcmp(proximo.name(), atributo.nome) == 0) {
+                xml = proximo;
+                proximo = proximo.next_attribute();
+            } else {
+                xml = elemento.attribute(atributo.nome);
+                if (xml) emOrdem = false;
+            }
+            texto.assign(xml.value());
             if (!atributo.guardado) {
-                atributo.ler(objeto, xml.value(), !xml.empty());
+                atributo.ler(objeto, texto, !xml.empty());
                 continue;
             }
             try {
-                atributo.ler(objeto, xml.value(), !xml.empty());
+                atributo.ler(objeto, texto, !xml.empty());
             } catch (const std::exception&) {
                 // the field keeps its value
             }
@@ -209,6 +234,14 @@ public:
     }
 
 private:
+    static bool NomesUnicos(const std::vector<Atributo>& atributos)
+    {
+        for (size_t i = 0; i < atributos.size(); ++i)
+            for (size_t j = i + 1; j < atributos.size(); ++j)
+                if (std::strcmp(atributos[i].nome, atributos[j].nome) == 0) return false;
+        return true;
+    }
+
     template <typename S>
     static std::function<void(T&, const std::string&, bool)> LerData(S set)
     {
@@ -219,4 +252,5 @@ private:
     }
 
     std::vector<Atributo> atributos_;
+    bool nomesUnicos_ = true;
 };

@@ -18,6 +18,37 @@ bool IgualSemCaixa(std::string_view texto, std::string_view minusculo)
     return true;
 }
 
+// "-123,45" or "123.45": an optional minus, digits and at most one separator between digits,
+// fifteen digits at most. The digits as an integer and the power of ten are both exact in a
+// double, so one division gives the correctly rounded value, as the full reading would.
+bool LerNumeroSimples(std::string_view texto, double& valor)
+{
+    size_t i = 0;
+    const bool negativo = !texto.empty() && texto[0] == '-';
+    if (negativo) ++i;
+    long long mantissa = 0;
+    int digitos = 0;
+    int decimais = -1;
+    for (; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c >= '0' && c <= '9') {
+            if (++digitos > 15) return false;
+            mantissa = mantissa * 10 + (c - '0');
+            if (decimais >= 0) ++decimais;
+        } else if ((c == ',' || c == '.') && decimais < 0 && digitos > 0 && i + 1 < texto.size()) {
+            decimais = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digitos == 0 || decimais == 0) return false;
+    static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    double lido = static_cast<double>(mantissa);
+    if (decimais > 0) lido /= kPotencias[decimais];
+    valor = negativo ? -lido : lido;
+    return true;
+}
+
 }  // namespace
 
 std::string_view ValorXML::Aparar(std::string_view texto)
@@ -79,15 +110,18 @@ std::string ValorXML::Numero(double valor)
 
 bool ValorXML::LerNumero(std::string_view texto, double& valor)
 {
+    if (LerNumeroSimples(texto, valor)) return true;
     // One decimal separator, "," or "."; a text holding both is not a number of ours.
-    std::string comVirgula(texto);
-    const size_t ponto = comVirgula.find('.');
-    if (ponto != std::string::npos) {
-        if (comVirgula.find(',') != std::string::npos) return false;
+    const size_t ponto = texto.find('.');
+    std::string comVirgula;
+    if (ponto != std::string_view::npos) {
+        if (texto.find(',') != std::string_view::npos) return false;
+        comVirgula.assign(texto);
         comVirgula[ponto] = ',';
+        texto = comVirgula;
     }
     double lido = 0;
-    if (!Numeros::Ler(comVirgula, lido) || !std::isfinite(lido)) return false;
+    if (!Numeros::Ler(texto, lido) || !std::isfinite(lido)) return false;
     valor = lido;
     return true;
 }

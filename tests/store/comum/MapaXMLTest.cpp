@@ -145,3 +145,36 @@ TEST(MapaXML, InteiroObrigatorioRuimFalhaALeituraDoElemento)
         EXPECT_THROW(mapa.Ler(itens[i], falho), EConvertError);
     }
 }
+
+TEST(MapaXML, LeituraNaoDependeDaOrdemDosAtributos)
+{
+    // Whatever the order, extra or repeated attributes, each field reads what the lookup by
+    // name finds: the first attribute of its name.
+    const struct {
+        const char* elemento;
+        const char* nome;
+        const char* apelido;
+        int32_t chave;
+        double valor;
+    } casos[] = {
+        {R"(<Registro Nome="a" Apelido="b" Chave="1" Valor="2,5"/>)", "a", "b", 1, 2.5},
+        {R"(<Registro Valor="2,5" Chave="1" Apelido="b" Nome="a"/>)", "a", "b", 1, 2.5},
+        {R"(<Registro Nome="a" Chave="1" Valor="2,5"/>)", "a", "", 1, 2.5},
+        {R"(<Registro Nome="a" Outro="x" Apelido="b" Chave="1"/>)", "a", "b", 1, 0},
+        {R"(<Registro Nome="a" Nome="z" Apelido="b" Chave="1"/>)", "a", "b", 1, 0},
+        {R"(<Registro Chave="7" Nome="a" Apelido="b" Chave="1"/>)", "a", "b", 7, 0},
+        {R"(<Registro Nome="a" Valor="3" Apelido="b" Chave="1" Valor="4"/>)", "a", "b", 1, 3},
+        {R"(<Registro Apelido="b"/>)", "", "b", 0, 0},
+        {R"(<Registro/>)", "", "", 0, 0},
+    };
+    for (const auto& caso : casos) {
+        DocumentoXML documento;
+        documento.CarregarTexto(std::string("<Raiz>") + caso.elemento + "</Raiz>");
+        Registro lido;
+        Atributos().Ler(NoXML::Filho(documento.Raiz(), "Registro"), lido);
+        EXPECT_EQ(lido.GetNome(), caso.nome) << caso.elemento;
+        EXPECT_EQ(lido.GetApelido(), caso.apelido) << caso.elemento;
+        EXPECT_EQ(lido.GetChave(), caso.chave) << caso.elemento;
+        EXPECT_EQ(lido.GetValor(), caso.valor) << caso.elemento;
+    }
+}

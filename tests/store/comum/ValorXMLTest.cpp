@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "model/util/Datas.h"
+#include "model/util/Numeros.h"
 #include "store/comum/ValorXML.h"
 
 TEST(ValorXML, NumeroComoODocumentoEscreve)
@@ -101,4 +106,41 @@ TEST(ValorXML, InteirosDatasBooleanosERespostas)
     EXPECT_EQ(ValorXML::SimNao(255), " ");
     EXPECT_EQ(ValorXML::LerSimNao(" "), 255);
     EXPECT_EQ(ValorXML::LerSimNao("v"), 1);
+}
+
+TEST(ValorXML, NumeroLidoIgualALeituraCompleta)
+{
+    // Short plain numbers take a quick path; every text must read exactly as the full reading
+    // of the same text with "," as separator.
+    std::vector<std::string> textos = {"0", "-0", "-0,00", "1", "1,5", "1.5", "-1100,55", "007", "0,1", "0,3",
+                                       "123456789012345", "1234567890123456", "12345678901234,5", "0,000000000000001",
+                                       "99999999999999,9", "1,", ",5", "-", "", "1,,5", "1,5,5", "+1", " 1", "1E5",
+                                       "9007199254740993", "0,1234567890123456"};
+    uint64_t semente = 12345;
+    const auto sorteio = [&semente](uint64_t limite) {
+        semente = semente * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (semente >> 33) % limite;
+    };
+    for (int n = 0; n < 20000; ++n) {
+        std::string texto = sorteio(2) ? "" : "-";
+        const size_t inteiros = 1 + sorteio(16);
+        for (size_t i = 0; i < inteiros; ++i) texto += static_cast<char>('0' + sorteio(10));
+        if (sorteio(3)) {
+            texto += sorteio(2) ? ',' : '.';
+            const size_t decimais = 1 + sorteio(16);
+            for (size_t i = 0; i < decimais; ++i) texto += static_cast<char>('0' + sorteio(10));
+        }
+        textos.push_back(texto);
+    }
+    for (const std::string& texto : textos) {
+        std::string comVirgula = texto;
+        std::replace(comVirgula.begin(), comVirgula.end(), '.', ',');
+        double esperado = 42;
+        const bool ok = Numeros::Ler(comVirgula, esperado) && std::isfinite(esperado);
+        double lido = 42;
+        ASSERT_EQ(ValorXML::LerNumero(texto, lido), ok) << texto;
+        if (!ok) continue;
+        EXPECT_EQ(lido, esperado) << texto;
+        EXPECT_EQ(std::signbit(lido), std::signbit(esperado)) << texto;
+    }
 }
