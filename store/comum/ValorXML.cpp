@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "model/util/Datas.h"
 #include "model/util/TClasseStr.h"
@@ -61,9 +62,17 @@ std::string_view ValorXML::Aparar(std::string_view texto)
 std::string ValorXML::Numero(double valor)
 {
     if (!std::isfinite(valor) || valor == 0) return "0";
-    // Fifteen significant digits: d.dddddddddddddde±x
+    // Fifteen significant digits: d.dddddddddddddde±x. The shortest text that reads back is
+    // quicker to make; when it has fifteen digits or fewer it is also the value rounded to
+    // fifteen digits (without the trailing zeros), as it lies within half a double's step,
+    // which is finer than the fifteenth digit for every normal double.
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific, 14);
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific);
+    size_t significativos = 0;
+    for (const char* c = buf; c < r.ptr && *c != 'e'; ++c)
+        if (*c != '.') ++significativos;
+    if (significativos > 15 || std::fabs(valor) < std::numeric_limits<double>::min())  // subnormal: coarser steps
+        r = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific, 14);
     char digitos[32];
     size_t n = 0;
     const char* p = buf;

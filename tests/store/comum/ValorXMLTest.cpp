@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -142,5 +144,45 @@ TEST(ValorXML, NumeroLidoIgualALeituraCompleta)
         if (!ok) continue;
         EXPECT_EQ(lido, esperado) << texto;
         EXPECT_EQ(std::signbit(lido), std::signbit(esperado)) << texto;
+    }
+}
+
+TEST(ValorXML, NumeroTemOsQuinzeDigitosArredondados)
+{
+    // The digits written are those of the value rounded to fifteen significant digits, whatever
+    // the value: cents, short decimals, and doubles of any bit pattern.
+    uint64_t semente = 987654321;
+    const auto sorteio = [&semente]() {
+        semente = semente * 6364136223846793005ULL + 1442695040888963407ULL;
+        return semente;
+    };
+    std::vector<double> valores = {0.1, 0.7, 1e15 - 0.5, 999999999999999.4, 123456789012345.6, 5e-324, 1.7976931348623157e308,
+                                   0.30000000000000004, 1.0000000000000002, 2.675, 1e-5, 9.9999999999999995e-7};
+    for (int n = 0; n < 20000; ++n) {
+        valores.push_back(static_cast<double>(static_cast<int64_t>(sorteio() % 2000000000000ULL)) / 100.0);
+        uint64_t bits = sorteio();
+        double valor = 0;
+        std::memcpy(&valor, &bits, sizeof valor);
+        if (std::isfinite(valor)) valores.push_back(valor);
+    }
+    for (double valor : valores) {
+        if (valor == 0) continue;
+        char esperado[64];
+        std::snprintf(esperado, sizeof esperado, "%.14e", std::fabs(valor));
+        std::string digitos;
+        const char* e = std::strchr(esperado, 'e');
+        for (const char* c = esperado; c < e; ++c)
+            if (*c >= '0' && *c <= '9') digitos += *c;
+        while (digitos.size() > 1 && digitos.back() == '0') digitos.pop_back();
+        const std::string texto = ValorXML::Numero(valor);
+        std::string lidos;
+        for (char c : texto) {
+            if (c == 'E') break;
+            if (c >= '0' && c <= '9') lidos += c;
+        }
+        lidos.erase(0, std::min(lidos.find_first_not_of('0'), lidos.size()));
+        while (lidos.size() > 1 && lidos.back() == '0') lidos.pop_back();
+        ASSERT_EQ(lidos, digitos) << texto << " " << esperado;
+        ASSERT_EQ(texto[0] == '-', valor < 0) << texto;
     }
 }
