@@ -50,6 +50,29 @@ bool LerNumeroSimples(std::string_view texto, double& valor)
     return true;
 }
 
+// Values that are the nearest double to a whole number of cents (most money): the text is made
+// from the cents. Such a value lies within half a double's step of its cents, so these are also
+// its digits rounded to fifteen places.
+bool NumeroEmCentavos(double valor, std::string& texto)
+{
+    const double absoluto = std::fabs(valor);
+    if (!(absoluto >= 0.01 && absoluto < 1e12)) return false;
+    const long long centavos = std::llround(absoluto * 100);
+    if (static_cast<double>(centavos) / 100 != absoluto) return false;
+    char buf[32];
+    char* p = buf;
+    if (valor < 0) *p++ = '-';
+    p = std::to_chars(p, buf + sizeof buf, centavos / 100).ptr;
+    const int fracao = static_cast<int>(centavos % 100);
+    if (fracao != 0) {
+        *p++ = ',';
+        *p++ = static_cast<char>('0' + fracao / 10);
+        if (fracao % 10 != 0) *p++ = static_cast<char>('0' + fracao % 10);
+    }
+    texto.assign(buf, static_cast<size_t>(p - buf));
+    return true;
+}
+
 }  // namespace
 
 std::string_view ValorXML::Aparar(std::string_view texto)
@@ -62,6 +85,8 @@ std::string_view ValorXML::Aparar(std::string_view texto)
 std::string ValorXML::Numero(double valor)
 {
     if (!std::isfinite(valor) || valor == 0) return "0";
+    std::string centavos;
+    if (NumeroEmCentavos(valor, centavos)) return centavos;
     // Fifteen significant digits: d.dddddddddddddde±x. The shortest text that reads back is
     // quicker to make; when it has fifteen digits or fewer it is also the value rounded to
     // fifteen digits (without the trailing zeros), as it lies within half a double's step,

@@ -4,14 +4,18 @@
 
 namespace {
 
-// A character written as it is: printable ASCII that needs no reference.
-bool EhSimples(char c, bool atributo)
-{
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u >= 0x80) return false;
-    if (c == '&' || c == '<' || c == '>') return false;
-    return !(atributo && (c == '"' || c == '\''));
-}
+// The bytes written as they are: printable ASCII that needs no reference, in attribute values
+// ([1]) and in text ([0]).
+struct TabelaSimples {
+    bool simples[2][256] = {};
+    constexpr TabelaSimples()
+    {
+        for (int atributo = 0; atributo < 2; ++atributo)
+            for (int c = 0x20; c < 0x80; ++c)
+                simples[atributo][c] = c != '&' && c != '<' && c != '>' && !(atributo && (c == '"' || c == '\''));
+    }
+};
+constexpr TabelaSimples kTabelaSimples;
 
 // "&#38;" and the like, for a character below 100.
 void AcrescentarReferencia(char c, std::string& saida)
@@ -102,8 +106,9 @@ void EscritorXML::EscaparEm(std::string_view texto, bool atributo, std::string& 
 {
     for (size_t pos = 0; pos < texto.size();) {
         // A run of plain ASCII characters is copied whole.
+        const bool* simples = kTabelaSimples.simples[atributo ? 1 : 0];
         size_t fim = pos;
-        while (fim < texto.size() && EhSimples(texto[fim], atributo)) ++fim;
+        while (fim < texto.size() && simples[static_cast<unsigned char>(texto[fim])]) ++fim;
         if (fim > pos) {
             saida.append(texto.data() + pos, fim - pos);
             pos = fim;
