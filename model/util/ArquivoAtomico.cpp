@@ -56,10 +56,12 @@ bool ArquivoAtomico::Ler(const std::string& caminho, std::string& conteudo)
     if (!f)
         return false;
     std::string r;
-    // Room for the whole file at once (it is still read to its end if it has grown).
+    // The whole file read at once into the text (then read to its end, in case it has grown).
     struct stat info;
-    if (fstat(fileno(f), &info) == 0 && info.st_size > 0)
-        r.reserve(static_cast<size_t>(info.st_size));
+    if (fstat(fileno(f), &info) == 0 && info.st_size > 0) {
+        r.resize(static_cast<size_t>(info.st_size));
+        r.resize(std::fread(r.data(), 1, r.size(), f));
+    }
     char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
