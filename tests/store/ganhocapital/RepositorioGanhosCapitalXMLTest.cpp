@@ -16,6 +16,7 @@
 #include "store/raiz/RepositorioKIRUXML.h"
 #include "store/raiz/TipoCache.h"
 #include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/LojaXMLTeste.h"
 #include "tests/apoio/LimiteGravacao.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/PreencherXML.h"
@@ -27,31 +28,12 @@ namespace {
 const char* const kA = "11144477735";
 const char* const kB = "52998224725";
 
-struct Loja {
-    PastaDados pasta;
-    std::shared_ptr<RepositorioKIRUXML> raiz = std::make_shared<RepositorioKIRUXML>();
-    std::unique_ptr<RepositorioGanhosCapitalXML> gc = std::make_unique<RepositorioGanhosCapitalXML>(raiz);
-    IdDeclaracaoPtr a = Chave(kA);
-
-    Loja() { raiz->Recuperar(a); }
-
-    void Reabrir()
-    {
-        gc.reset();
-        raiz = std::make_shared<RepositorioKIRUXML>();
-        gc = std::make_unique<RepositorioGanhosCapitalXML>(raiz);
-    }
+struct Loja : LojaXMLTeste<RepositorioGanhosCapitalXML> {
+    Loja() : LojaXMLTeste(kA) {}
 
     pugi::xml_node Raiz() { return raiz->GetDocumentoGanhosCapital().Raiz(); }
     pugi::xml_node Container(const char* nome) { return NoXML::Filho(Raiz(), nome); }
 };
-
-std::vector<std::string> NomesAtributos(const pugi::xml_node& elemento)
-{
-    std::vector<std::string> nomes;
-    for (const pugi::xml_attribute& a : elemento.attributes()) nomes.push_back(a.name());
-    return nomes;
-}
 
 template <typename Colecao, typename Item, typename Mapa>
 void IncluirItens(Colecao& colecao, const Mapa& mapa, int& semente)
@@ -139,45 +121,45 @@ TEST(RepositorioGanhosCapitalXML, DemonstrativoVoltaIgualDoDisco)
     Loja loja;
     int semente = 0;
     // The import's sequence: reset, totals, then each list retrieved, filled and saved.
-    loja.gc->ExcluirRepositorio(loja.a);
-    TransportesGanhoCapital transportes = loja.gc->RecuperarTransportes(loja.a);
+    loja.repositorio->ExcluirRepositorio(loja.a);
+    TransportesGanhoCapital transportes = loja.repositorio->RecuperarTransportes(loja.a);
     PreencherAtributos(FabricaTransportesGanhoCapital::Atributos(), transportes, semente);
-    loja.gc->SalvarTransportes(loja.a, transportes);
+    loja.repositorio->SalvarTransportes(loja.a, transportes);
 
     std::vector<std::string> imoveis, moveis, participacoes;
-    loja.gc->RecuperarBensImoveis(loja.a);
+    loja.repositorio->RecuperarBensImoveis(loja.a);
     for (int i = 0; i < 3; ++i) {
         auto bem = Imovel(semente);
         bem->SetNumeroItem(4);  // equal numbers keep their order
         imoveis.push_back(Texto<FabricaBemImovelGanhoCapital>(*bem));
-        loja.gc->IncluirBemImovel(loja.a, std::move(bem));
+        loja.repositorio->IncluirBemImovel(loja.a, std::move(bem));
     }
-    loja.gc->SalvarBensImoveis(loja.a);
-    loja.gc->RecuperarBensMoveis(loja.a);
+    loja.repositorio->SalvarBensImoveis(loja.a);
+    loja.repositorio->RecuperarBensMoveis(loja.a);
     for (int i = 0; i < 2; ++i) {
         auto bem = Movel(semente);
         moveis.push_back(Texto<FabricaBemMovelGanhoCapital>(*bem));
-        loja.gc->IncluirBemMovel(loja.a, std::move(bem));
+        loja.repositorio->IncluirBemMovel(loja.a, std::move(bem));
     }
     auto vazio = std::make_unique<BemMovelGanhoCapital>();  // an empty asset is kept too
     moveis.push_back(Texto<FabricaBemMovelGanhoCapital>(*vazio));
-    loja.gc->IncluirBemMovel(loja.a, std::move(vazio));
-    loja.gc->SalvarBensMoveis(loja.a);
-    loja.gc->RecuperarBensParticipacao(loja.a);
+    loja.repositorio->IncluirBemMovel(loja.a, std::move(vazio));
+    loja.repositorio->SalvarBensMoveis(loja.a);
+    loja.repositorio->RecuperarBensParticipacao(loja.a);
     for (int i = 0; i < 2; ++i) {
         auto bem = Participacao(semente);
         participacoes.push_back(Texto<FabricaBemParticipacaoSocietariaGanhoCapital>(*bem));
-        loja.gc->IncluirBemParticipacao(loja.a, std::move(bem));
+        loja.repositorio->IncluirBemParticipacao(loja.a, std::move(bem));
     }
-    loja.gc->SalvarBensParticipacao(loja.a);
+    loja.repositorio->SalvarBensParticipacao(loja.a);
 
     loja.Reabrir();
-    EXPECT_EQ(Textos<FabricaBemImovelGanhoCapital>(*loja.gc->RecuperarBensImoveis(Chave(kA))), imoveis);
-    EXPECT_EQ(Textos<FabricaBemMovelGanhoCapital>(*loja.gc->RecuperarBensMoveis(Chave(kA))), moveis);
-    EXPECT_EQ(Textos<FabricaBemParticipacaoSocietariaGanhoCapital>(*loja.gc->RecuperarBensParticipacao(Chave(kA))),
+    EXPECT_EQ(Textos<FabricaBemImovelGanhoCapital>(*loja.repositorio->RecuperarBensImoveis(Chave(kA))), imoveis);
+    EXPECT_EQ(Textos<FabricaBemMovelGanhoCapital>(*loja.repositorio->RecuperarBensMoveis(Chave(kA))), moveis);
+    EXPECT_EQ(Textos<FabricaBemParticipacaoSocietariaGanhoCapital>(*loja.repositorio->RecuperarBensParticipacao(Chave(kA))),
               participacoes);
     EXPECT_EQ(TextoElemento<TransportesGanhoCapital>(&FabricaTransportesGanhoCapital::Gravar,
-                                                     loja.gc->RecuperarTransportes(loja.a)),
+                                                     loja.repositorio->RecuperarTransportes(loja.a)),
               TextoElemento<TransportesGanhoCapital>(&FabricaTransportesGanhoCapital::Gravar, transportes));
 
     EXPECT_EQ(Nomes(loja.Raiz()), (std::vector<std::string>{"TransportesVolo", "BensImoveis", "BensMoveis", "BensParticipacao"}));
@@ -230,16 +212,16 @@ TEST(RepositorioGanhosCapitalXML, RegrasDeLeitura)
     // Written: an empty sale date and no reduction lines.
     auto casa = std::make_unique<BemImovelGanhoCapital>();
     casa->SetDescricaoBem("CASA");
-    loja.gc->IncluirBemImovel(loja.a, std::move(casa));
+    loja.repositorio->IncluirBemImovel(loja.a, std::move(casa));
     auto acoes = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
     auto caps = std::make_unique<CustoAquisicaoParticipacaoSocietaria>();
     caps->SetQuantidadeAlienada(1500);
     acoes->GetColecaoCAGC().Incluir(std::move(caps));
-    loja.gc->IncluirBemParticipacao(loja.a, std::move(acoes));
-    loja.gc->RecuperarBensMoveis(loja.a);
+    loja.repositorio->IncluirBemParticipacao(loja.a, std::move(acoes));
+    loja.repositorio->RecuperarBensMoveis(loja.a);
     for (auto salvar : {&RepositorioGanhosCapitalXML::SalvarBensImoveis, &RepositorioGanhosCapitalXML::SalvarBensMoveis,
                         &RepositorioGanhosCapitalXML::SalvarBensParticipacao})
-        ((*loja.gc).*salvar)(loja.a);  // saved lists: the hand edits below are what the file holds
+        ((*loja.repositorio).*salvar)(loja.a);  // saved lists: the hand edits below are what the file holds
 
     pugi::xml_node imovel = NoXML::Filho(loja.Container("BensImoveis"), "Bem");
     EXPECT_TRUE(imovel.attribute("DataAlienacao").empty());
@@ -267,7 +249,7 @@ TEST(RepositorioGanhosCapitalXML, RegrasDeLeitura)
     loja.Container("BensParticipacao").append_child("Bem");           // not a share-holding
     loja.raiz->Reiniciar();
 
-    const auto imoveis = ItensDe(*loja.gc->RecuperarBensImoveis(loja.a));
+    const auto imoveis = ItensDe(*loja.repositorio->RecuperarBensImoveis(loja.a));
     ASSERT_EQ(imoveis.size(), 1u);
     const auto& lida = dynamic_cast<const BemImovelGanhoCapital&>(*imoveis[0]);
     EXPECT_EQ(lida.GetDescricaoBem(), "CASA");
@@ -280,7 +262,7 @@ TEST(RepositorioGanhosCapitalXML, RegrasDeLeitura)
     EXPECT_EQ(lida.GetColecaoReducao().Quantidade(), 0);
     for (int mes = 1; mes <= 12; ++mes) EXPECT_EQ(lida.GetColecaoCPGC().RecuperarPorMes(mes).GetRecebido(), 0);
 
-    const auto moveis = ItensDe(*loja.gc->RecuperarBensMoveis(loja.a));
+    const auto moveis = ItensDe(*loja.repositorio->RecuperarBensMoveis(loja.a));
     ASSERT_EQ(moveis.size(), 2u);
     for (int mes = 1; mes <= 12; ++mes) {
         EXPECT_EQ(moveis[0]->GetColecaoCPGC().RecuperarPorMes(mes).GetRecebido(), mes == 3 ? 7 : 0);
@@ -288,7 +270,7 @@ TEST(RepositorioGanhosCapitalXML, RegrasDeLeitura)
         EXPECT_EQ(moveis[1]->GetColecaoCPGC().RecuperarPorMes(mes).GetMesRecebimento(), mes);
     }
 
-    const auto participacoes = ItensDe(*loja.gc->RecuperarBensParticipacao(loja.a));
+    const auto participacoes = ItensDe(*loja.repositorio->RecuperarBensParticipacao(loja.a));
     ASSERT_EQ(participacoes.size(), 1u);
     const auto& lidas = dynamic_cast<const BemParticipacaoSocietariaGanhoCapital&>(*participacoes[0]);
     EXPECT_EQ(lidas.GetColecaoCAGC().Primeiro()->GetQuantidadeAlienada(), 1500);
@@ -298,31 +280,31 @@ TEST(RepositorioGanhosCapitalXML, ContainersNoLugarEGravacaoDeListaVazia)
 {
     Loja loja;
     EXPECT_EQ(Nomes(loja.Raiz()), std::vector<std::string>{});  // a new declaration's document is the root alone
-    EXPECT_EQ(Mensagem([&] { loja.gc->SalvarBensImoveis(loja.a); }),
+    EXPECT_EQ(Mensagem([&] { loja.repositorio->SalvarBensImoveis(loja.a); }),
               "Repositório XML - Salvar Bens Imóveis antes de Recuperar Bens Imóveis");
-    EXPECT_EQ(Mensagem([&] { loja.gc->SalvarBensMoveis(loja.a); }),
+    EXPECT_EQ(Mensagem([&] { loja.repositorio->SalvarBensMoveis(loja.a); }),
               "Repositório XML - Salvar Bens Móveis antes de Recuperar Bens Móveis");
-    EXPECT_EQ(Mensagem([&] { loja.gc->SalvarBensParticipacao(loja.a); }),
+    EXPECT_EQ(Mensagem([&] { loja.repositorio->SalvarBensParticipacao(loja.a); }),
               "Repositório XML - Salvar Bens Participações Societária antes de Recuperar Bens Participações Societária");
 
-    loja.gc->RecuperarBensParticipacao(loja.a);
+    loja.repositorio->RecuperarBensParticipacao(loja.a);
     EXPECT_EQ(Nomes(loja.Raiz()), std::vector<std::string>{"BensParticipacao"});
-    loja.gc->RecuperarBensMoveis(loja.a);  // after BensImoveis, last when there is none
-    loja.gc->RecuperarBensImoveis(loja.a);
+    loja.repositorio->RecuperarBensMoveis(loja.a);  // after BensImoveis, last when there is none
+    loja.repositorio->RecuperarBensImoveis(loja.a);
     EXPECT_EQ(Nomes(loja.Raiz()), (std::vector<std::string>{"BensImoveis", "BensParticipacao", "BensMoveis"}));
-    loja.gc->SalvarBensImoveis(loja.a);
+    loja.repositorio->SalvarBensImoveis(loja.a);
     EXPECT_NE(loja.pasta.Ler(Arquivo("GC", kA)).find("<BensParticipacao/>"), std::string::npos);
     EXPECT_NE(loja.pasta.Ler(Arquivo("GC", kA)).find("<BensImoveis/>"), std::string::npos);
 
     // Totals retrieved from a document without them: all 0, and an empty element to be saved.
-    const TransportesGanhoCapital zero = loja.gc->RecuperarTransportes(loja.a);
+    const TransportesGanhoCapital zero = loja.repositorio->RecuperarTransportes(loja.a);
     EXPECT_EQ(zero.CalcularTotalIsento() + zero.GetTotalExclusivo() + zero.GetTotalImpostoPago(), 0);
     EXPECT_EQ(Nomes(loja.Raiz()).front(), "TransportesVolo");
-    loja.gc->Salvar(loja.a);
+    loja.repositorio->Salvar(loja.a);
     EXPECT_NE(loja.pasta.Ler(Arquivo("GC", kA)).find("<TransportesVolo/>"), std::string::npos);
 
-    loja.gc->ExcluirRepositorio(loja.a);
-    loja.gc->Salvar(loja.a);
+    loja.repositorio->ExcluirRepositorio(loja.a);
+    loja.repositorio->Salvar(loja.a);
     DocumentoXML disco;
     Ler(loja.pasta, Arquivo("GC", kA), disco);
     EXPECT_EQ(Nomes(disco.Raiz()), (std::vector<std::string>{"BensImoveis", "BensMoveis", "BensParticipacao"}));
@@ -333,10 +315,10 @@ TEST(RepositorioGanhosCapitalXML, IncluidoEstaNoDocumentoAntesDeSalvar)
     Loja loja;
     auto acoes = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
     acoes->SetNomeSociedade("ACME");
-    loja.gc->IncluirBemParticipacao(loja.a, std::move(acoes));
+    loja.repositorio->IncluirBemParticipacao(loja.a, std::move(acoes));
     EXPECT_EQ(NoXML::Atributo(NoXML::Filho(loja.Container("BensParticipacao"), "PS"), "NomeSociedade"), "ACME");
     loja.raiz->Reiniciar();  // the document is read again
-    const auto lidas = ItensDe(*loja.gc->RecuperarBensParticipacao(loja.a));
+    const auto lidas = ItensDe(*loja.repositorio->RecuperarBensParticipacao(loja.a));
     ASSERT_EQ(lidas.size(), 1u);
     EXPECT_EQ(dynamic_cast<const BemParticipacaoSocietariaGanhoCapital&>(*lidas[0]).GetNomeSociedade(), "ACME");
 }
@@ -344,15 +326,15 @@ TEST(RepositorioGanhosCapitalXML, IncluidoEstaNoDocumentoAntesDeSalvar)
 TEST(RepositorioGanhosCapitalXML, PossuiBensNaoCarregaOQueNaoPrecisa)
 {
     Loja loja;
-    loja.gc->IncluirBemMovel(loja.a, std::make_unique<BemMovelGanhoCapital>());
-    loja.gc->SalvarBensMoveis(loja.a);
+    loja.repositorio->IncluirBemMovel(loja.a, std::make_unique<BemMovelGanhoCapital>());
+    loja.repositorio->SalvarBensMoveis(loja.a);
     loja.Reabrir();
-    EXPECT_TRUE(loja.gc->PossuiBens(loja.a));
+    EXPECT_TRUE(loja.repositorio->PossuiBens(loja.a));
     EXPECT_NE(loja.raiz->GetIdDeclaracaoCache(TipoCache::GanhosCapitalImoveis), nullptr);
     EXPECT_NE(loja.raiz->GetIdDeclaracaoCache(TipoCache::GanhosCapitalMoveis), nullptr);
     EXPECT_EQ(loja.raiz->GetIdDeclaracaoCache(TipoCache::GanhosCapitalParticipacoes), nullptr);
-    loja.gc->ExcluirRepositorio(loja.a);
-    EXPECT_FALSE(loja.gc->PossuiBens(loja.a));
+    loja.repositorio->ExcluirRepositorio(loja.a);
+    EXPECT_FALSE(loja.repositorio->PossuiBens(loja.a));
 }
 
 TEST(RepositorioGanhosCapitalXML, OutraDeclaracaoEMudancasNaoPerdidas)
@@ -360,21 +342,21 @@ TEST(RepositorioGanhosCapitalXML, OutraDeclaracaoEMudancasNaoPerdidas)
     Loja loja;
     const IdDeclaracaoPtr b = Chave(kB);
     loja.raiz->Recuperar(b);
-    EXPECT_EQ(Mensagem([&] { loja.gc->Salvar(loja.a); }),
+    EXPECT_EQ(Mensagem([&] { loja.repositorio->Salvar(loja.a); }),
               "Repositório XML - Salvar Transportes Ganho de Capital antes de Recuperar Transportes Ganho de Capital");
-    EXPECT_EQ(Mensagem([&] { loja.gc->SalvarTransportes(loja.a, TransportesGanhoCapital()); }),
+    EXPECT_EQ(Mensagem([&] { loja.repositorio->SalvarTransportes(loja.a, TransportesGanhoCapital()); }),
               "Repositório XML - Atualizar Transportes Ganho de Capital antes de Recuperar Transportes Ganho de Capital");
-    EXPECT_EQ(Mensagem([&] { loja.gc->ExcluirRepositorio(loja.a); }),
+    EXPECT_EQ(Mensagem([&] { loja.repositorio->ExcluirRepositorio(loja.a); }),
               "Repositório XML - Excluir Repositório Ganhos de Capital antes de Recuperar Repositório");
 
     // An asset edited in place after its insertion reaches the file when another declaration opens.
-    const auto imoveis = loja.gc->RecuperarBensImoveis(loja.a);
-    loja.gc->IncluirBemImovel(loja.a, std::make_unique<BemImovelGanhoCapital>());
+    const auto imoveis = loja.repositorio->RecuperarBensImoveis(loja.a);
+    loja.repositorio->IncluirBemImovel(loja.a, std::make_unique<BemImovelGanhoCapital>());
     imoveis->Primeiro()->SetDescricaoBem("SÍTIO");
-    loja.gc->RecuperarBensImoveis(b);
+    loja.repositorio->RecuperarBensImoveis(b);
     EXPECT_EQ(imoveis->Quantidade(), 0);  // the same iterator now runs over b's list
     loja.Reabrir();
-    EXPECT_EQ(loja.gc->RecuperarBensImoveis(loja.a)->Primeiro()->GetDescricaoBem(), "SÍTIO");
+    EXPECT_EQ(loja.repositorio->RecuperarBensImoveis(loja.a)->Primeiro()->GetDescricaoBem(), "SÍTIO");
 }
 
 TEST(RepositorioGanhosCapitalXML, DestruidorSalvaListasAlteradas)
@@ -382,10 +364,10 @@ TEST(RepositorioGanhosCapitalXML, DestruidorSalvaListasAlteradas)
     Loja loja;
     auto bem = std::make_unique<BemMovelGanhoCapital>();
     bem->SetDescricaoBem("CARRO");
-    loja.gc->IncluirBemMovel(loja.a, std::move(bem));
-    loja.gc->RecuperarBensMoveis(loja.a)->Primeiro()->SetNomeAdquirente("BELTRANO");
+    loja.repositorio->IncluirBemMovel(loja.a, std::move(bem));
+    loja.repositorio->RecuperarBensMoveis(loja.a)->Primeiro()->SetNomeAdquirente("BELTRANO");
     loja.Reabrir();
-    const BemGanhoCapital* lido = loja.gc->RecuperarBensMoveis(loja.a)->Primeiro();
+    const BemGanhoCapital* lido = loja.repositorio->RecuperarBensMoveis(loja.a)->Primeiro();
     EXPECT_EQ(lido->GetDescricaoBem(), "CARRO");
     EXPECT_EQ(lido->GetNomeAdquirente(), "BELTRANO");
 }
@@ -395,32 +377,32 @@ TEST(RepositorioGanhosCapitalXML, RecarregarDesfazOEsvaziamento)
     Loja loja;
     auto casa = std::make_unique<BemImovelGanhoCapital>();
     casa->SetDescricaoBem("CASA");
-    loja.gc->IncluirBemImovel(loja.a, std::move(casa));
-    loja.gc->SalvarBensImoveis(loja.a);
+    loja.repositorio->IncluirBemImovel(loja.a, std::move(casa));
+    loja.repositorio->SalvarBensImoveis(loja.a);
     TransportesGanhoCapital transportes;
     transportes.SetTotalExclusivo(100);
-    loja.gc->SalvarTransportes(loja.a, transportes);
+    loja.repositorio->SalvarTransportes(loja.a, transportes);
 
     // A failed import: emptied, then partly filled, then undone.
-    const auto imoveis = loja.gc->RecuperarBensImoveis(loja.a);
-    loja.gc->ExcluirRepositorio(loja.a);
-    loja.gc->RecuperarBensMoveis(loja.a);
-    loja.gc->IncluirBemMovel(loja.a, std::make_unique<BemMovelGanhoCapital>());
-    loja.gc->Recarregar(loja.a);
+    const auto imoveis = loja.repositorio->RecuperarBensImoveis(loja.a);
+    loja.repositorio->ExcluirRepositorio(loja.a);
+    loja.repositorio->RecuperarBensMoveis(loja.a);
+    loja.repositorio->IncluirBemMovel(loja.a, std::make_unique<BemMovelGanhoCapital>());
+    loja.repositorio->Recarregar(loja.a);
 
-    EXPECT_EQ(loja.gc->RecuperarBensMoveis(loja.a)->Quantidade(), 0);
-    EXPECT_EQ(loja.gc->RecuperarBensImoveis(loja.a), imoveis);  // the same iterator sees the list again
+    EXPECT_EQ(loja.repositorio->RecuperarBensMoveis(loja.a)->Quantidade(), 0);
+    EXPECT_EQ(loja.repositorio->RecuperarBensImoveis(loja.a), imoveis);  // the same iterator sees the list again
     ASSERT_EQ(imoveis->Quantidade(), 1);
     EXPECT_EQ(imoveis->Primeiro()->GetDescricaoBem(), "CASA");
-    EXPECT_EQ(loja.gc->RecuperarTransportes(loja.a).GetTotalExclusivo(), 100);
+    EXPECT_EQ(loja.repositorio->RecuperarTransportes(loja.a).GetTotalExclusivo(), 100);
     loja.Reabrir();  // nothing of the failed import was saved by the destructor
-    EXPECT_EQ(loja.gc->RecuperarBensMoveis(loja.a)->Quantidade(), 0);
+    EXPECT_EQ(loja.repositorio->RecuperarBensMoveis(loja.a)->Quantidade(), 0);
 
     // An unreadable file leaves the document in memory as it is.
-    loja.gc->ExcluirRepositorio(loja.a);
+    loja.repositorio->ExcluirRepositorio(loja.a);
     loja.pasta.Gravar(Arquivo("GC", kA), "<GanhosCapital><BensImoveis>");
     const std::string antes = loja.raiz->GetDocumentoGanhosCapital().Texto();
-    EXPECT_EQ(Mensagem([&] { loja.gc->Recarregar(loja.a); }),
+    EXPECT_EQ(Mensagem([&] { loja.repositorio->Recarregar(loja.a); }),
               "Repositório XML - Erro Fatal, arquivo de Ganhos de Capital não pode ser aberto!");
     EXPECT_EQ(loja.raiz->GetDocumentoGanhosCapital().Texto(), antes);
 }
@@ -428,12 +410,12 @@ TEST(RepositorioGanhosCapitalXML, RecarregarDesfazOEsvaziamento)
 TEST(RepositorioGanhosCapitalXML, FalhaAoSalvarMantemListaAlterada)
 {
     Loja loja;
-    loja.gc->IncluirBemMovel(loja.a, std::make_unique<BemMovelGanhoCapital>());
+    loja.repositorio->IncluirBemMovel(loja.a, std::make_unique<BemMovelGanhoCapital>());
     {
         LimiteGravacao limite(10);
-        EXPECT_EQ(Mensagem([&] { loja.gc->SalvarBensMoveis(loja.a); }),
+        EXPECT_EQ(Mensagem([&] { loja.repositorio->SalvarBensMoveis(loja.a); }),
                   "Repositório XML - Erro salvando o arquivo de Ganhos de Capital!");
     }
     loja.Reabrir();  // the destructor saved it
-    EXPECT_EQ(loja.gc->RecuperarBensMoveis(loja.a)->Quantidade(), 1);
+    EXPECT_EQ(loja.repositorio->RecuperarBensMoveis(loja.a)->Quantidade(), 1);
 }

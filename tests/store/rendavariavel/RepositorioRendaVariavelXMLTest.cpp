@@ -9,6 +9,7 @@
 #include "store/rendavariavel/FabricaGanhosLiquidosPerdas.h"
 #include "store/rendavariavel/RepositorioRendaVariavelXML.h"
 #include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/LojaXMLTeste.h"
 #include "tests/apoio/PastaDados.h"
 
 using namespace DeclaracaoDisco;
@@ -18,32 +19,12 @@ namespace {
 const char* const kA = "11144477735";
 const char* const kB = "52998224725";
 
-// A data folder with one new declaration, and the store over it.
-struct Loja {
-    PastaDados pasta;
-    std::shared_ptr<RepositorioKIRUXML> raiz = std::make_shared<RepositorioKIRUXML>();
-    std::unique_ptr<RepositorioRendaVariavelXML> rv = std::make_unique<RepositorioRendaVariavelXML>(raiz);
-    IdDeclaracaoPtr a = Chave(kA);
-
-    Loja() { raiz->Recuperar(a); }
-
-    void Reabrir()
-    {
-        rv.reset();
-        raiz = std::make_shared<RepositorioKIRUXML>();
-        rv = std::make_unique<RepositorioRendaVariavelXML>(raiz);
-    }
+struct Loja : LojaXMLTeste<RepositorioRendaVariavelXML> {
+    Loja() : LojaXMLTeste(kA) {}
 
     pugi::xml_node Raiz() { return raiz->GetDocumentoDeclaracao().Raiz(); }
     pugi::xml_node Container() { return NoXML::Filho(Raiz(), "RendaVariaveis"); }
 };
-
-std::vector<std::string> NomesAtributos(const pugi::xml_node& elemento)
-{
-    std::vector<std::string> nomes;
-    for (const pugi::xml_attribute& a : elemento.attributes()) nomes.push_back(a.name());
-    return nomes;
-}
 
 // A distinct value for every field of every month (negative ones included).
 double Valor(int mes, int campo)
@@ -84,13 +65,13 @@ void ConferirPreenchido(const RendaVariavel& mes)
 TEST(RepositorioRendaVariavelXML, DozeMesesVoltamIguaisDoDisco)
 {
     Loja loja;
-    const auto meses = loja.rv->Recuperar(loja.a);
+    const auto meses = loja.repositorio->Recuperar(loja.a);
     ASSERT_EQ(meses->Quantidade(), 12);
     for (int i = 0; i < 12; ++i) Preencher(*meses->Obter(i));
-    loja.rv->Salvar(loja.a);
+    loja.repositorio->Salvar(loja.a);
 
     loja.Reabrir();
-    const auto lidos = loja.rv->Recuperar(Chave(kA));
+    const auto lidos = loja.repositorio->Recuperar(Chave(kA));
     ASSERT_EQ(lidos->Quantidade(), 12);
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(lidos->Obter(i)->GetMes(), i + 1);
@@ -128,7 +109,7 @@ TEST(RepositorioRendaVariavelXML, ContainerAusenteGanhaDozeMesesNoLugar)
         loja.Raiz().remove_child(loja.Container());
         if (!comInventariante) loja.Raiz().remove_child(NoXML::Filho(loja.Raiz(), "Inventariante"));
         loja.raiz->Reiniciar();
-        const auto meses = loja.rv->Recuperar(loja.a);
+        const auto meses = loja.repositorio->Recuperar(loja.a);
         ASSERT_EQ(meses->Quantidade(), 12);
         for (int i = 0; i < 12; ++i) {
             EXPECT_EQ(meses->Obter(i)->GetMes(), i + 1);
@@ -158,7 +139,7 @@ TEST(RepositorioRendaVariavelXML, ElementosRuinsOuIncompletos)
     meses[3].remove_child(NoXML::Filho(meses[3], "GCDayTrade"));              // reads as zero
     loja.raiz->Reiniciar();  // the documents are written and read again
 
-    const auto lidos = loja.rv->Recuperar(loja.a);
+    const auto lidos = loja.repositorio->Recuperar(loja.a);
     const pugi::xml_node abril = NoXML::Filhos(loja.Container(), "RendaVariavel")[3];
     ASSERT_EQ(lidos->Quantidade(), 10);
     const RendaVariavel* marco = lidos->RecuperarPorMes(3);
@@ -173,16 +154,16 @@ TEST(RepositorioRendaVariavelXML, ElementosRuinsOuIncompletos)
 TEST(RepositorioRendaVariavelXML, MesmaColecaoSemLerDeNovoESalvarSoDoCache)
 {
     Loja loja;
-    const auto primeira = loja.rv->Recuperar(loja.a);
+    const auto primeira = loja.repositorio->Recuperar(loja.a);
     primeira->Obter(0)->SetImpostoPago(10);
     loja.Container().remove_child(NoXML::Filho(loja.Container(), "RendaVariavel"));
-    const auto segunda = loja.rv->Recuperar(Chave(kA));
+    const auto segunda = loja.repositorio->Recuperar(Chave(kA));
     EXPECT_EQ(primeira, segunda);
     EXPECT_EQ(segunda->Quantidade(), 12);
     EXPECT_EQ(segunda->Obter(0)->GetImpostoPago(), 10);
 
     const IdDeclaracaoPtr b = Chave(kB);
-    EXPECT_EQ(Mensagem([&] { loja.rv->Salvar(b); }),
+    EXPECT_EQ(Mensagem([&] { loja.repositorio->Salvar(b); }),
               "Repositório XML - Salvar Renda Variável antes de Recuperar Renda Variável");
 }
 
@@ -191,21 +172,21 @@ TEST(RepositorioRendaVariavelXML, EdicoesNaoSePerdemAoTrocarDeDeclaracao)
     Loja loja;
     const IdDeclaracaoPtr b = Chave(kB);
     loja.raiz->Recuperar(b);
-    loja.rv->Recuperar(loja.a)->RecuperarPorMes(5)->SetImpostoPago(55.5);
-    loja.rv->Recuperar(b);  // opens the other declaration without saving
-    EXPECT_EQ(loja.rv->Recuperar(b)->RecuperarPorMes(5)->GetImpostoPago(), 0);
-    EXPECT_EQ(loja.rv->Recuperar(loja.a)->RecuperarPorMes(5)->GetImpostoPago(), 55.5);
+    loja.repositorio->Recuperar(loja.a)->RecuperarPorMes(5)->SetImpostoPago(55.5);
+    loja.repositorio->Recuperar(b);  // opens the other declaration without saving
+    EXPECT_EQ(loja.repositorio->Recuperar(b)->RecuperarPorMes(5)->GetImpostoPago(), 0);
+    EXPECT_EQ(loja.repositorio->Recuperar(loja.a)->RecuperarPorMes(5)->GetImpostoPago(), 55.5);
 
     loja.Reabrir();
-    EXPECT_EQ(loja.rv->Recuperar(loja.a)->RecuperarPorMes(5)->GetImpostoPago(), 55.5);
+    EXPECT_EQ(loja.repositorio->Recuperar(loja.a)->RecuperarPorMes(5)->GetImpostoPago(), 55.5);
 }
 
 TEST(RepositorioRendaVariavelXML, DeclaracaoInexistenteNaoFicaNoCache)
 {
     Loja loja;
     const IdDeclaracaoPtr b = Chave(kB);  // no files
-    EXPECT_EQ(Mensagem([&] { loja.rv->Recuperar(b); }),
+    EXPECT_EQ(Mensagem([&] { loja.repositorio->Recuperar(b); }),
               "Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!");
     EXPECT_EQ(loja.raiz->GetIdDeclaracaoCache(TipoCache::RendaVariavel), nullptr);
-    EXPECT_EQ(loja.rv->Recuperar(loja.a)->Quantidade(), 12);
+    EXPECT_EQ(loja.repositorio->Recuperar(loja.a)->Quantidade(), 12);
 }

@@ -19,6 +19,7 @@
 #include "store/variacaocambial/FabricaVariacaoCambial.h"
 #include "store/variacaocambial/RepositorioVariacaoCambialXML.h"
 #include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/LojaXMLTeste.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/PreencherXML.h"
 
@@ -29,30 +30,11 @@ namespace {
 const char* const kA = "11144477735";
 const char* const kB = "52998224725";
 
-struct Loja {
-    PastaDados pasta;
-    std::shared_ptr<RepositorioKIRUXML> raiz = std::make_shared<RepositorioKIRUXML>();
-    std::unique_ptr<RepositorioVariacaoCambialXML> vc = std::make_unique<RepositorioVariacaoCambialXML>(raiz);
-    IdDeclaracaoPtr a = Chave(kA);
-
-    Loja() { raiz->Recuperar(a); }
-
-    void Reabrir()
-    {
-        vc.reset();
-        raiz = std::make_shared<RepositorioKIRUXML>();
-        vc = std::make_unique<RepositorioVariacaoCambialXML>(raiz);
-    }
+struct Loja : LojaXMLTeste<RepositorioVariacaoCambialXML> {
+    Loja() : LojaXMLTeste(kA) {}
 
     pugi::xml_node Raiz() { return raiz->GetDocumentoVariacaoCambial().Raiz(); }
 };
-
-std::vector<std::string> NomesAtributos(const pugi::xml_node& elemento)
-{
-    std::vector<std::string> nomes;
-    for (const pugi::xml_attribute& a : elemento.attributes()) nomes.push_back(a.name());
-    return nomes;
-}
 
 template <typename Colecao, typename Item, typename Mapa>
 void IncluirItens(Colecao& colecao, const Mapa& mapa, int& semente)
@@ -126,29 +108,29 @@ TEST(RepositorioVariacaoCambialXML, OperacoesDosQuatroTiposVoltamIguaisDoDisco)
     int semente = 0;
     std::vector<std::unique_ptr<VariacaoCambial>> incluidas[4];
     // The import's sequence: reset, totals, then the operations of each kind.
-    loja.vc->ExcluirRepositorio(loja.a);
-    TransportesVariacaoCambial transportes = loja.vc->RecuperarTransportes(loja.a);
+    loja.repositorio->ExcluirRepositorio(loja.a);
+    TransportesVariacaoCambial transportes = loja.repositorio->RecuperarTransportes(loja.a);
     PreencherAtributos(FabricaTransportesVariacaoCambial::Atributos(), transportes, semente);
-    loja.vc->SalvarTransportes(loja.a, transportes);
+    loja.repositorio->SalvarTransportes(loja.a, transportes);
     for (int tipo = 0; tipo < 4; ++tipo) {
         for (int i = 0; i < 2; ++i) {
             incluidas[tipo].push_back(Operacao(tipo, semente));
             incluidas[tipo].back()->SetNumeroItem(7);  // equal numbers keep their order
-            loja.vc->Incluir(loja.a, tipo, *incluidas[tipo].back());
+            loja.repositorio->Incluir(loja.a, tipo, *incluidas[tipo].back());
         }
     }
-    loja.vc->Salvar(loja.a);
+    loja.repositorio->Salvar(loja.a);
 
     loja.Reabrir();
     EXPECT_EQ(Nomes(loja.raiz->GetDocumentoVariacaoCambial().Raiz()), std::vector<std::string>{});  // not open yet
     for (int tipo = 0; tipo < 4; ++tipo) {
         SCOPED_TRACE(tipo);
-        const auto lidas = loja.vc->Recuperar(Chave(kA), tipo);
+        const auto lidas = loja.repositorio->Recuperar(Chave(kA), tipo);
         ASSERT_EQ(lidas->Quantidade(), 2);
         for (int i = 0; i < 2; ++i) EXPECT_EQ(Texto(*ItensDe(*lidas)[i]), Texto(*incluidas[tipo][i]));
     }
     EXPECT_EQ(TextoElemento<TransportesVariacaoCambial>(&FabricaTransportesVariacaoCambial::Gravar,
-                                                        loja.vc->RecuperarTransportes(loja.a)),
+                                                        loja.repositorio->RecuperarTransportes(loja.a)),
               TextoElemento<TransportesVariacaoCambial>(&FabricaTransportesVariacaoCambial::Gravar, transportes));
 
     const pugi::xml_node raiz = loja.Raiz();
@@ -209,7 +191,7 @@ TEST(RepositorioVariacaoCambialXML, DataVaziaEIndicadoresEValoresRuins)
     Loja loja;
     VariacaoCambialReais reais;  // every date empty
     reais.SetGanhoCapital1(10);
-    loja.vc->Incluir(loja.a, TipoVariacaoCambial::Reais, reais);
+    loja.repositorio->Incluir(loja.a, TipoVariacaoCambial::Reais, reais);
     pugi::xml_node elemento = NoXML::Filho(NoXML::Filho(loja.Raiz(), "REAIS"), "Variacao");
     EXPECT_TRUE(elemento.attribute("DataUltimaParcela").empty());
     EXPECT_TRUE(NoXML::Filho(elemento, "IdentificacaoVC").attribute("DataAlienacao").empty());
@@ -218,7 +200,7 @@ TEST(RepositorioVariacaoCambialXML, DataVaziaEIndicadoresEValoresRuins)
     NoXML::DefinirAtributo(elemento, "IndFichaAjuste", "true");
     elemento.remove_child(NoXML::Filho(elemento, "IdentificacaoVC"));
 
-    const auto lidas = loja.vc->Recuperar(loja.a, TipoVariacaoCambial::Reais);
+    const auto lidas = loja.repositorio->Recuperar(loja.a, TipoVariacaoCambial::Reais);
     const auto& lida = dynamic_cast<const VariacaoCambialReais&>(*lidas->Primeiro());
     EXPECT_EQ(lida.GetGanhoCapital2(), 0);
     EXPECT_EQ(lida.GetGanhoCapital1(), 10);
@@ -232,19 +214,19 @@ TEST(RepositorioVariacaoCambialXML, DataVaziaEIndicadoresEValoresRuins)
 TEST(RepositorioVariacaoCambialXML, TransportesComecamORaiz)
 {
     Loja loja;
-    loja.vc->ExcluirRepositorio(loja.a);
-    const TransportesVariacaoCambial zero = loja.vc->RecuperarTransportes(loja.a);
+    loja.repositorio->ExcluirRepositorio(loja.a);
+    const TransportesVariacaoCambial zero = loja.repositorio->RecuperarTransportes(loja.a);
     EXPECT_EQ(zero.GetIsentoBens() + zero.GetImpostoBens() + zero.GetExclusivoBens() + zero.GetImpostoEspecie() +
                   zero.GetExclusivoEspecie(),
               0);
     EXPECT_EQ(Nomes(loja.Raiz()), std::vector<std::string>{"TransportesVC"});
 
-    loja.vc->ExcluirRepositorio(loja.a);
-    loja.vc->Incluir(loja.a, TipoVariacaoCambial::Reais, VariacaoCambialReais());
+    loja.repositorio->ExcluirRepositorio(loja.a);
+    loja.repositorio->Incluir(loja.a, TipoVariacaoCambial::Reais, VariacaoCambialReais());
     TransportesVariacaoCambial transportes;
     transportes.SetImpostoBens(12.34);
-    loja.vc->SalvarTransportes(loja.a, transportes);
-    loja.vc->SalvarTransportes(loja.a, transportes);  // replaced in place
+    loja.repositorio->SalvarTransportes(loja.a, transportes);
+    loja.repositorio->SalvarTransportes(loja.a, transportes);  // replaced in place
     EXPECT_EQ(Nomes(loja.Raiz()), (std::vector<std::string>{"TransportesVC", "REAIS"}));
     EXPECT_NE(loja.pasta.Ler(Arquivo("VC", kA)).find("ImpostoBens=\"12,34\""), std::string::npos);
 }
@@ -252,29 +234,29 @@ TEST(RepositorioVariacaoCambialXML, TransportesComecamORaiz)
 TEST(RepositorioVariacaoCambialXML, PossuiVariacoesCriaOsContainersQueFaltam)
 {
     Loja loja;
-    loja.vc->Incluir(loja.a, TipoVariacaoCambial::Especie, Especie());
-    EXPECT_TRUE(loja.vc->PossuiVariacoes(loja.a));
+    loja.repositorio->Incluir(loja.a, TipoVariacaoCambial::Especie, Especie());
+    EXPECT_TRUE(loja.repositorio->PossuiVariacoes(loja.a));
     EXPECT_EQ(Nomes(loja.Raiz()), (std::vector<std::string>{"ESPECIES", "REAIS", "ESTRANGEIRAS", "MISTAS"}));
-    loja.vc->ExcluirRepositorio(loja.a);
-    EXPECT_FALSE(loja.vc->PossuiVariacoes(loja.a));
+    loja.repositorio->ExcluirRepositorio(loja.a);
+    EXPECT_FALSE(loja.repositorio->PossuiVariacoes(loja.a));
 }
 
 TEST(RepositorioVariacaoCambialXML, SoADeclaracaoAbertaEhGravada)
 {
     Loja loja;
     const IdDeclaracaoPtr b = Chave(kB);
-    loja.vc->Incluir(loja.a, TipoVariacaoCambial::Reais, VariacaoCambialReais());
+    loja.repositorio->Incluir(loja.a, TipoVariacaoCambial::Reais, VariacaoCambialReais());
     const std::string antes = loja.raiz->GetDocumentoVariacaoCambial().Texto();
     const std::string arquivo = loja.pasta.Ler(Arquivo("VC", kA));
-    EXPECT_EQ(Mensagem([&] { loja.vc->Salvar(b); }),
+    EXPECT_EQ(Mensagem([&] { loja.repositorio->Salvar(b); }),
               "Repositório XML - Salvar Variação Cambial antes de Recuperar Variação Cambial");
-    EXPECT_EQ(Mensagem([&] { loja.vc->SalvarTransportes(b, TransportesVariacaoCambial()); }),
+    EXPECT_EQ(Mensagem([&] { loja.repositorio->SalvarTransportes(b, TransportesVariacaoCambial()); }),
               "Repositório XML - Atualizar Transportes Variação Cambial antes de Recuperar Transportes Variação Cambial");
-    EXPECT_EQ(Mensagem([&] { loja.vc->ExcluirRepositorio(b); }),
+    EXPECT_EQ(Mensagem([&] { loja.repositorio->ExcluirRepositorio(b); }),
               "Repositório XML - Excluir Repositório Variação Cambial antes de Recuperar Repositório Variação Cambial");
     EXPECT_EQ(loja.raiz->GetDocumentoVariacaoCambial().Texto(), antes);
     EXPECT_EQ(loja.pasta.Ler(Arquivo("VC", kA)), arquivo);
-    EXPECT_EQ(Mensagem([&] { loja.vc->Recuperar(b, TipoVariacaoCambial::Reais); }),
+    EXPECT_EQ(Mensagem([&] { loja.repositorio->Recuperar(b, TipoVariacaoCambial::Reais); }),
               "Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!");
 }
 
@@ -283,28 +265,28 @@ TEST(RepositorioVariacaoCambialXML, RecarregarDesfazOEsvaziamento)
     Loja loja;
     Especie dolar;
     dolar.SetNomeMoeda("DÓLAR");
-    loja.vc->Incluir(loja.a, TipoVariacaoCambial::Especie, dolar);
+    loja.repositorio->Incluir(loja.a, TipoVariacaoCambial::Especie, dolar);
     TransportesVariacaoCambial transportes;
     transportes.SetExclusivoEspecie(5);
-    loja.vc->SalvarTransportes(loja.a, transportes);  // writes the file
+    loja.repositorio->SalvarTransportes(loja.a, transportes);  // writes the file
 
     // A failed import: emptied, then partly filled, then undone.
-    loja.vc->ExcluirRepositorio(loja.a);
-    loja.vc->Incluir(loja.a, TipoVariacaoCambial::Reais, VariacaoCambialReais());
-    loja.vc->Recarregar(loja.a);
-    EXPECT_EQ(loja.vc->Recuperar(loja.a, TipoVariacaoCambial::Reais)->Quantidade(), 0);
-    const auto especies = loja.vc->Recuperar(loja.a, TipoVariacaoCambial::Especie);
+    loja.repositorio->ExcluirRepositorio(loja.a);
+    loja.repositorio->Incluir(loja.a, TipoVariacaoCambial::Reais, VariacaoCambialReais());
+    loja.repositorio->Recarregar(loja.a);
+    EXPECT_EQ(loja.repositorio->Recuperar(loja.a, TipoVariacaoCambial::Reais)->Quantidade(), 0);
+    const auto especies = loja.repositorio->Recuperar(loja.a, TipoVariacaoCambial::Especie);
     ASSERT_EQ(especies->Quantidade(), 1);
     EXPECT_EQ(dynamic_cast<const Especie&>(*especies->Primeiro()).GetNomeMoeda(), "DÓLAR");
-    EXPECT_EQ(loja.vc->RecuperarTransportes(loja.a).GetExclusivoEspecie(), 5);
+    EXPECT_EQ(loja.repositorio->RecuperarTransportes(loja.a).GetExclusivoEspecie(), 5);
 
     // An unreadable file leaves the document in memory as it is.
-    loja.vc->ExcluirRepositorio(loja.a);
+    loja.repositorio->ExcluirRepositorio(loja.a);
     loja.pasta.Gravar(Arquivo("VC", kA), "<VariacaoCambial><REAIS>");
     const std::string antes = loja.raiz->GetDocumentoVariacaoCambial().Texto();
-    EXPECT_EQ(Mensagem([&] { loja.vc->Recarregar(loja.a); }),
+    EXPECT_EQ(Mensagem([&] { loja.repositorio->Recarregar(loja.a); }),
               "Repositório XML - Erro Fatal, arquivo de Variação Cambial não pode ser aberto!");
     EXPECT_EQ(loja.raiz->GetDocumentoVariacaoCambial().Texto(), antes);
-    EXPECT_EQ(Mensagem([&] { loja.vc->Recarregar(Chave(kB)); }),
+    EXPECT_EQ(Mensagem([&] { loja.repositorio->Recarregar(Chave(kB)); }),
               "Repositório XML - Recarregar Variação Cambial antes de Recuperar Variação Cambial");
 }
