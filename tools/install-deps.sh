@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libpugixml-dev zlib1g-dev libbenchmark-dev
   clang libclang-rt-14-dev
   qt6-base-dev qt6-qpa-plugins fonts-liberation2
-  iso-codes
+  iso-codes poppler-utils ccache
 )
 
 missing=()
