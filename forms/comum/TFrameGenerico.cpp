@@ -1,0 +1,107 @@
+#include "forms/comum/TFrameGenerico.h"
+
+#include <QLayout>
+#include <QVBoxLayout>
+
+#include "model/erros/Excecoes.h"
+#include "model/fachada/IFachadaKIRU.h"
+#include "model/util/TClasseStr.h"
+#include "store/fabrica/FabricaKIRU.h"
+
+TFrameGenerico::TFrameGenerico(const QString& titulo) : QFrame(nullptr), titulo_(titulo)
+{
+    resize(443, 277);
+    hide();
+}
+
+TFrameGenerico::~TFrameGenerico() = default;
+
+void TFrameGenerico::CarregarPendencia(const IdDeclaracaoPtr& id, const Pendencia&)
+{
+    Carregar(id);
+}
+
+void TFrameGenerico::SetModificado(bool modificado)
+{
+    modificado_ = modificado;
+}
+
+void TFrameGenerico::Ativar(QWidget* pai, const IdDeclaracaoPtr& id)
+{
+    TClasseStr::GravarLog("Ativando " + titulo_.toStdString());
+    Prender(pai);
+    SetModificado(false);
+    desativando_ = false;
+    fachada_ = FabricaKIRU::ObterFachada();
+    id_ = id;
+    show();
+    Carregar(id);
+    FocarControle();
+}
+
+void TFrameGenerico::AtivarPendencia(QWidget* pai, const IdDeclaracaoPtr& id, const Pendencia& pendencia)
+{
+    Prender(pai);
+    SetModificado(false);
+    desativando_ = false;
+    fachada_ = FabricaKIRU::ObterFachada();
+    id_ = id;
+    CarregarPendencia(id, pendencia);
+    show();
+    if (FocarControle())
+        TClasseStr::GravarLog("Chamando " + controleFoco_->objectName().toStdString() + ".setFocus");
+}
+
+void TFrameGenerico::Desativar()
+{
+    ConfirmarEdicao();
+    if (isAncestorOf(QWidget::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
+    TClasseStr::GravarLog("Desativando " + titulo_.toStdString());
+    desativando_ = true;
+    if (modificado_)
+        Salvar();
+    Finalizar();
+    hide();
+}
+
+void TFrameGenerico::SetControleFoco(QWidget* controle)
+{
+    controleFoco_ = controle;
+}
+
+IFachadaKIRU& TFrameGenerico::Fachada() const
+{
+    if (!fachada_)
+        throw Ekiru("A ficha " + titulo_.toStdString() + " não foi ativada.");
+    return *fachada_;
+}
+
+void TFrameGenerico::CampoPendenteNaoTratado() const
+{
+    throw ECampoPendenteNaoTratado("O campo pendente especificado não foi tratado pela ficha: " +
+                                   titulo_.toStdString());
+}
+
+bool TFrameGenerico::FocarControle()
+{
+    QWidget* controle = controleFoco_;
+    if (!controle || !controle->isVisible() || !controle->isEnabled())
+        return false;
+    controle->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// The sheet fills its parent: it joins the parent's layout, made when the parent has none.
+void TFrameGenerico::Prender(QWidget* pai)
+{
+    if (!pai || parentWidget() == pai)
+        return;
+    setParent(pai);
+    QLayout* layout = pai->layout();
+    if (!layout) {
+        layout = new QVBoxLayout(pai);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    layout->addWidget(this);
+}

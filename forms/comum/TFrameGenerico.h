@@ -1,0 +1,86 @@
+#pragma once
+// The base of every sheet shown in the main window's sheet area and of the frames that dialogs
+// embed. It fixes the contract with the host: activation (load and focus), activation at a
+// pending field, leaving (commit the field being edited, save only when something changed,
+// finalise, hide) and the keyboard hooks of the main window. It holds no declaration data.
+
+#include <memory>
+#include <stdexcept>
+
+#include <QFrame>
+#include <QPointer>
+#include <QString>
+
+#include "model/declaracao/IdDeclaracao.h"
+#include "model/pendencias/Pendencia.h"
+
+class IFachadaKIRU;
+
+// Raised by a sheet asked to show a pending field label it does not know.
+class ECampoPendenteNaoTratado : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TFrameGenerico : public QFrame {
+    Q_OBJECT
+public:
+    // The title is fixed per sheet class and exists before the sheet builds its controls.
+    explicit TFrameGenerico(const QString& titulo = QString());
+    ~TFrameGenerico() override;
+
+    // Loads the sheet's data for the key, fills the controls and chooses the control to focus.
+    virtual void Carregar(const IdDeclaracaoPtr& id) = 0;
+    // Loads, then points the focus at the pendency's field. The base only loads.
+    virtual void CarregarPendencia(const IdDeclaracaoPtr& id, const Pendencia& pendencia);
+    virtual void SetModificado(bool modificado);
+    // Called by Desativar after the save and before hiding.
+    virtual void Finalizar() {}
+    virtual void Ativar(QWidget* pai, const IdDeclaracaoPtr& id);
+    virtual void AtivarPendencia(QWidget* pai, const IdDeclaracaoPtr& id, const Pendencia& pendencia);
+    // Redisplays figures computed elsewhere (window activated again, pendency check run).
+    virtual void Atualizar() {}
+    virtual void Salvar() = 0;
+    // Keyboard hooks of the main window, run on the sheet shown.
+    virtual void ProcessarTab() {}
+    virtual void ExcluirLinha() {}
+    virtual void IrInicio() {}
+    virtual void IrFim() {}
+    virtual void IrPrimeiraLinha() {}
+    virtual void IrUltimaLinha() {}
+    // Writes the value of the field being edited into the model, as leaving it would. Returns
+    // false when the value was refused (the field keeps the focus). Hosts call it before every
+    // navigation, command, close and save; Desativar calls it first.
+    virtual bool ConfirmarEdicao() { return true; }
+
+    // Commits the field being edited, saves when modified, finalises and hides. An exception
+    // from the save or the finalisation ends it there, the sheet still shown.
+    void Desativar();
+    void SetControleFoco(QWidget* controle);
+    QWidget* GetControleFoco() const { return controleFoco_; }
+    void SetTitulo(const QString& titulo) { titulo_ = titulo; }
+    const QString& GetTitulo() const { return titulo_; }
+    bool GetModificado() const { return modificado_; }
+    bool GetDesativando() const { return desativando_; }
+    // The key of the last activation (null for a frame that belongs to no declaration).
+    const IdDeclaracaoPtr& GetIdDeclaracao() const { return id_; }
+
+protected:
+    // The facade, taken anew on every activation.
+    IFachadaKIRU& Fachada() const;
+    const std::shared_ptr<IFachadaKIRU>& FachadaCompartilhada() const { return fachada_; }
+    // The message for a pending field label this sheet does not handle.
+    [[noreturn]] void CampoPendenteNaoTratado() const;
+    // Focuses the chosen control when it can take the focus; true when it was focused.
+    bool FocarControle();
+
+private:
+    void Prender(QWidget* pai);
+
+    QPointer<QWidget> controleFoco_;
+    QString titulo_;
+    bool modificado_ = false;
+    bool desativando_ = false;
+    std::shared_ptr<IFachadaKIRU> fachada_;
+    IdDeclaracaoPtr id_;
+};
