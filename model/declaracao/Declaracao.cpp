@@ -1,5 +1,6 @@
 #include "model/declaracao/Declaracao.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/bens/CadastroBens.h"
@@ -90,6 +91,19 @@ bool Declaracao::TemImpostoPagar()
     return CalcularSaldoImposto() > 0;
 }
 
+namespace {
+
+// The largest number of quotas, at most six, whose whole reais reach 50; 0 without a balance.
+int32_t MaximoQuotas(double saldo)
+{
+    if (saldo <= 0) return 0;
+    for (int32_t n = 6; n > 1; --n)
+        if (std::trunc(saldo / n) >= 50) return n;
+    return 1;
+}
+
+}  // namespace
+
 int32_t Declaracao::CalcularNumeroMaximoQuotas()
 {
     const double saldo = CalcularSaldoImposto();
@@ -98,10 +112,7 @@ int32_t Declaracao::CalcularNumeroMaximoQuotas()
         return 0;
     }
     if (NumeroQuotas_ == 0) NumeroQuotas_ = 1;
-    if (saldo < 50.00) return 1;
-    for (int32_t n = 6; n > 1; --n)
-        if (std::trunc(saldo / n) >= 50) return n;
-    return 1;
+    return MaximoQuotas(saldo);
 }
 
 double Declaracao::CalcularValorQuota()
@@ -111,6 +122,14 @@ double Declaracao::CalcularValorQuota()
     if (saldo > 0) return Centavos(saldo / quotas);
     if (saldo < 0) NumeroQuotas_ = 0;
     return 0;
+}
+
+Declaracao::Quotas Declaracao::CalcularQuotas(double saldo, int32_t escolhidas)
+{
+    const int32_t maximo = MaximoQuotas(saldo);
+    if (maximo == 0) return {};
+    const int32_t numero = std::max<int32_t>(1, std::min(escolhidas, maximo));
+    return {numero, Centavos(saldo / numero)};
 }
 
 // ---- Checks of the declaration's own data

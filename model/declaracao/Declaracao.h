@@ -76,6 +76,15 @@ public:
     // Also normalises NumeroQuotas (0 when there is nothing to pay, at least 1 otherwise).
     int32_t CalcularNumeroMaximoQuotas();
     double CalcularValorQuota();
+    // The quotas to pay as recorded for delivery and printed: the chosen number held between 1
+    // and the maximum (0 quotas of 0 when nothing is to be paid) and the balance cut to cents
+    // per quota. Leaves NumeroQuotas as it is.
+    struct Quotas {
+        int32_t Numero = 0;
+        double Valor = 0;
+    };
+    static Quotas CalcularQuotas(double saldo, int32_t escolhidas);
+    Quotas CalcularQuotas() { return CalcularQuotas(CalcularSaldoImposto(), NumeroQuotas_); }
 
     // Key and answers.
     const IdDeclaracaoPtr& GetIdDeclaracao() const { return id_; }

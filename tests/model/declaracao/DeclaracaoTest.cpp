@@ -102,6 +102,30 @@ TEST(Declaracao, SaldoEQuotas)
     }
 }
 
+// Printing and recording read the quotas without changing the declaration.
+TEST(Declaracao, QuotasSemAlterarNumeroEscolhido)
+{
+    const struct {
+        double saldo;
+        int32_t escolhidas, numero;
+        double valor;
+    } casos[] = {
+        {49.99, 1, 1, 49.99}, {100.00, 0, 1, 100.00},  {100.00, 3, 2, 50.00},  {299.99, 5, 5, 59.99},
+        {299.99, 6, 5, 59.99}, {300.00, 6, 6, 50.00}, {1000.00, 4, 4, 250.00}, {-250.00, 3, 0, 0},
+        {0, 2, 0, 0},
+    };
+    for (const auto& caso : casos) {
+        DeclaracaoFixa declaracao(Chave());
+        declaracao.devido = 1000 + caso.saldo;
+        declaracao.pago = 1000;
+        declaracao.SetNumeroQuotas(caso.escolhidas);
+        const Declaracao::Quotas quotas = declaracao.CalcularQuotas();
+        EXPECT_EQ(quotas.Numero, caso.numero) << caso.saldo << " " << caso.escolhidas;
+        EXPECT_DOUBLE_EQ(quotas.Valor, caso.valor) << caso.saldo << " " << caso.escolhidas;
+        EXPECT_EQ(declaracao.GetNumeroQuotas(), caso.escolhidas);
+    }
+}
+
 TEST(Declaracao, ValorDaQuotaComZeroQuotasERestituicao)
 {
     DeclaracaoFixa declaracao(Chave());
