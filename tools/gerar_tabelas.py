@@ -8,8 +8,13 @@ ends excluded). The widths are those of the program's TDefRepositorios.
 
 Countries take their Portuguese names from Debian's iso-codes package (pt_BR translations)
 and their three-digit code from dados_tabelas/paises_bacen.csv (the central bank's four-digit
-country code, whose last digit is a check digit that is verified here); countries without a
-code there are left out.
+country code, whose last digit is a check digit that is verified here unless the code is marked
+as published against the rule); countries without a code there are left out. Countries withdrawn
+from the ISO list after 2004 are written too when they have a code.
+
+The occupation groups, the occupations and the representations abroad must fit their widths:
+a longer text stops the script instead of being cut. A representation's name is its kind and
+its city ("Embaixada em Berlim"), or its kind alone when that does not fit.
 
     tools/gerar_tabelas.py               writes TabelasBase/ at the repository root
     tools/gerar_tabelas.py --saida DIR   writes into DIR
@@ -28,6 +33,7 @@ import unicodedata
 RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DADOS = os.path.join(RAIZ, 'tools', 'dados_tabelas')
 ISO_JSON = '/usr/share/iso-codes/json/iso_3166-1.json'
+ISO_ANTIGOS_JSON = '/usr/share/iso-codes/json/iso_3166-3.json'
 LOCALES = '/usr/share/locale'
 
 LEIAUTES = {
@@ -53,9 +59,6 @@ LEIAUTES = {
 # The code/description lists kept as they are in their source file.
 LISTAS = {
     'NaturezaOcupacao': 'natureza_ocupacao.csv',
-    'OcupPrincipal1': 'ocupacoes_grupos.csv',
-    'OcupPrincipal2': 'ocupacoes.csv',
-    'Representacoes': 'representacoes.csv',
     'Dependencias': 'dependencias.csv',
     'TipoBens': 'tipo_bens.csv',
     'TipoDivida': 'tipo_divida.csv',
@@ -75,6 +78,15 @@ def ler_csv(nome):
 def linha_fixa(campos, larguras):
     """The fields cut or padded with blanks to their widths."""
     return ''.join(str(campo)[:largura].ljust(largura) for campo, largura in zip(campos, larguras))
+
+
+def conferir_larguras(tabela, registros):
+    """Stops when a field of the table is longer than its width."""
+    for registro in registros:
+        for campo, largura in zip(registro, LEIAUTES[tabela]):
+            if len(campo) > largura:
+                raise SystemExit('%s: %r is longer than %d characters' % (tabela, campo, largura))
+    return registros
 
 
 def conteudo_arquivo(tabela, registros):
@@ -111,29 +123,70 @@ def digito_bacen(tres_digitos):
     return 0 if digito >= 10 else digito
 
 
+def nome_iso(pais, traducao):
+    """The short name when the catalogue translates it, else the official one."""
+    comum = pais.get('common_name', pais['name'])
+    return traducao.gettext(comum if comum in traducao._catalog else pais['name'])
+
+
 def paises():
     with open(ISO_JSON, encoding='utf-8') as arquivo:
         iso = json.load(arquivo)['3166-1']
+    with open(ISO_ANTIGOS_JSON, encoding='utf-8') as arquivo:
+        antigos = [p for p in json.load(arquivo)['3166-3'] if p.get('withdrawal_date', '') > '2005']
     traducao = gettext.translation('iso_3166-1', localedir=LOCALES, languages=['pt_BR'])
+    traducao_antigos = gettext.translation('iso_3166-3', localedir=LOCALES, languages=['pt_BR'])
     codigos = {}
-    for alfa2, codigo in ler_csv('paises_bacen.csv'):
-        if len(codigo) != 4 or not codigo.isdigit() or digito_bacen(codigo[:3]) != int(codigo[3]):
+    for alfa2, codigo, *fora_da_regra in ler_csv('paises_bacen.csv'):
+        if len(codigo) != 4 or not codigo.isdigit():
+            raise SystemExit('paises_bacen.csv: %s has a bad code %s' % (alfa2, codigo))
+        if fora_da_regra != ['sim'] and digito_bacen(codigo[:3]) != int(codigo[3]):
             raise SystemExit('paises_bacen.csv: %s has a wrong check digit in %s' % (alfa2, codigo))
         codigos[alfa2] = codigo[:3]
     registros = []
     fora = []
     for pais in iso:
-        # The short name when the catalogue translates it, else the official one.
-        comum = pais.get('common_name', pais['name'])
-        nome = traducao.gettext(comum if comum in traducao._catalog else pais['name'])
         if pais['alpha_2'] in codigos:
-            registros.append((codigos[pais['alpha_2']], nome))
+            registros.append((codigos[pais['alpha_2']], nome_iso(pais, traducao)))
         else:
-            fora.append(nome)
+            fora.append(nome_iso(pais, traducao))
+    for pais in antigos:
+        if pais.get('alpha_2') in codigos:
+            registros.append((codigos[pais['alpha_2']], nome_iso(pais, traducao_antigos)))
     if len(set(c for c, _ in registros)) != len(registros):
         raise SystemExit('paises_bacen.csv: two countries share a code')
     registros.sort(key=lambda r: chave_nome(r[1]))
     return registros, fora
+
+
+def ocupacoes():
+    """The groups and the occupations, each occupation under a group of the list."""
+    grupos = ler_csv('ocupacoes_grupos.csv')
+    ocupacoes = ler_csv('ocupacoes.csv')
+    codigos_grupos = [grupo for grupo, _ in grupos]
+    codigos = [codigo for _, codigo, _ in ocupacoes]
+    if any(len(c) != 2 or not c.isdigit() for c in codigos_grupos) or len(set(codigos_grupos)) != len(grupos):
+        raise SystemExit('ocupacoes_grupos.csv: bad or repeated group code')
+    if any(len(c) != 3 or not c.isdigit() for c in codigos) or len(set(codigos)) != len(codigos):
+        raise SystemExit('ocupacoes.csv: bad or repeated occupation code')
+    for grupo, codigo, _ in ocupacoes:
+        if grupo not in codigos_grupos:
+            raise SystemExit('ocupacoes.csv: %s is in the unknown group %s' % (codigo, grupo))
+    return conferir_larguras('OcupPrincipal1', grupos), conferir_larguras('OcupPrincipal2', ocupacoes)
+
+
+def representacoes():
+    """Country then city order; the codes are those kept in the data file."""
+    registros = []
+    for pais, cidade, tipo, codigo in ler_csv('representacoes.csv'):
+        if len(codigo) != 3 or not codigo.isdigit() or codigo == '000' or codigo in (r[0] for r in registros):
+            raise SystemExit('representacoes.csv: bad or repeated code %r for %s/%s' % (codigo, pais, cidade))
+        nome = '%s em %s' % (tipo, cidade)
+        if len(nome) > LEIAUTES['Representacoes'][3]:
+            nome = tipo
+        registros.append((codigo, cidade, pais, nome))
+    registros.sort(key=lambda r: (chave_nome(r[2]), chave_nome(r[1])))
+    return conferir_larguras('Representacoes', registros)
 
 
 def municipios_e_ceps():
@@ -166,11 +219,13 @@ def gerar():
     tabelas['UFs'] = ler_csv('ufs.csv')
     for tabela, arquivo in LISTAS.items():
         tabelas[tabela] = ler_csv(arquivo)
+    tabelas['OcupPrincipal1'], tabelas['OcupPrincipal2'] = ocupacoes()
+    tabelas['Representacoes'] = representacoes()
     tabelas['Bancos'] = [(codigo.zfill(3), nome) for codigo, nome in ler_csv('bancos.csv')]
     tabelas['Paises'], fora = paises()
     tabelas['Municipios'], tabelas['Ceps'] = municipios_e_ceps()
     tabelas['TipoLogradouros'] = [(tipo, '') for (tipo,) in ler_csv('tipo_logradouros.csv')]
-    print('%d countries without a known code were left out: %s' % (len(fora), ', '.join(fora)), file=sys.stderr)
+    print('%d countries without a code of 2004 were left out: %s' % (len(fora), ', '.join(fora)), file=sys.stderr)
     return {tabela + '.txt': conteudo_arquivo(tabela, registros) for tabela, registros in tabelas.items()}
 
 
