@@ -2,10 +2,13 @@
 
 #include "model/tabelas/Cep.h"
 #include "model/tabelas/ElementoTabela.h"
+#include "model/tabelas/ElementoTabelaComposite.h"
+#include "model/tabelas/Representacao.h"
 #include "model/tabelas/RepositorioTabelasArquivo.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -31,19 +34,78 @@ protected:
     }
 };
 
-TEST_F(TabelasBase, TodasAsTabelasCarregam)
+TEST_F(TabelasBase, CodigosConhecidosDeCadaTabela)
 {
-    EXPECT_NO_THROW(repositorio.RecuperarNaturezaOcupacao());
-    EXPECT_NO_THROW(repositorio.RecuperarOcupacaoPrincipal());
-    EXPECT_NO_THROW(repositorio.RecuperarRepresentacoes());
-    EXPECT_NO_THROW(repositorio.RecuperarDependencias());
-    EXPECT_NO_THROW(repositorio.RecuperarTipoBens());
-    EXPECT_NO_THROW(repositorio.RecuperarTipoBensAR());
-    EXPECT_NO_THROW(repositorio.RecuperarTipoDivida());
-    EXPECT_NO_THROW(repositorio.RecuperarTipoPagamentos());
-    EXPECT_NO_THROW(repositorio.RecuperarTipoAtividadesRurais());
-    EXPECT_NO_THROW(repositorio.RecuperarCondicoesExploracao());
-    EXPECT_NO_THROW(repositorio.RecuperarTipoLogradouros());
+    EXPECT_EQ(Mapa(*repositorio.RecuperarNaturezaOcupacao()).at("11"),
+              "Empregado de empresa do setor privado, exceto de instituição financeira");
+    EXPECT_EQ(Mapa(*repositorio.RecuperarDependencias()).at("11"), "Cônjuge");
+    EXPECT_EQ(Mapa(*repositorio.RecuperarTipoDivida()).at("11"), "Estabelecimento bancário comercial");
+    EXPECT_EQ(Mapa(*repositorio.RecuperarTipoPagamentos()).at("01"), "Instrução do titular no Brasil");
+    EXPECT_EQ(Mapa(*repositorio.RecuperarTipoAtividadesRurais()).at("10"), "Agricultura");
+    EXPECT_EQ(Mapa(*repositorio.RecuperarCondicoesExploracao()).at("1"), "Proprietário único ou posseiro");
+    const auto logradouros = Mapa(*repositorio.RecuperarTipoLogradouros());
+    EXPECT_TRUE(logradouros.count("RUA") && logradouros.count("AVENIDA"));
+    // No public source of the rural-asset codes: documented as empty.
+    EXPECT_EQ(repositorio.RecuperarTipoBensAR()->Quantidade(), 0);
+}
+
+TEST_F(TabelasBase, OcupacoesEmSeusGrupos)
+{
+    std::map<std::string, std::map<std::string, std::string>> grupos;
+    std::map<std::string, std::string> nomes;
+    auto arvore = repositorio.RecuperarOcupacaoPrincipal();
+    while (arvore->TemProximo()) {
+        auto* grupo = dynamic_cast<const ElementoTabelaComposite*>(arvore->Proximo());
+        ASSERT_NE(grupo, nullptr);
+        nomes[grupo->GetCodigo()] = grupo->GetDescricao();
+        grupos[grupo->GetCodigo()] = Mapa(grupo->GetFilhos());
+    }
+    ASSERT_EQ(grupos.size(), 21u);
+    EXPECT_EQ(nomes.at("02"), "Dirigentes e Gerentes");
+    EXPECT_EQ(grupos.at("03").at("212"), "Analista de sistemas, desenvolvedor de software, administrador de redes e "
+                                          "bancos de dados e outros especialistas em informática");
+    EXPECT_EQ(grupos.at("20").at("010"), "Militar da Aeronáutica");
+    EXPECT_EQ(grupos.at("21").at("000"), "Outras ocupações não especificadas anteriormente");
+    size_t ocupacoes = 0;
+    for (const auto& [codigo, filhos] : grupos) {
+        EXPECT_FALSE(filhos.empty()) << codigo;
+        ocupacoes += filhos.size();
+    }
+    EXPECT_EQ(ocupacoes, 134u);
+}
+
+TEST_F(TabelasBase, RepresentacoesEmOrdemDePaisECidade)
+{
+    // A partial list (about 90 countries), documented as such.
+    auto tabela = repositorio.RecuperarRepresentacoes();
+    ASSERT_EQ(tabela->Quantidade(), 128);
+    std::map<std::string, const Representacao*> porCodigo;
+    std::vector<std::string> ordem;
+    while (tabela->TemProximo()) {
+        const Representacao* r = tabela->Proximo();
+        EXPECT_TRUE(SoDigitos(r->GetCodigo(), 3)) << r->GetCodigo();
+        EXPECT_TRUE(porCodigo.emplace(r->GetCodigo(), r).second) << "repeated " << r->GetCodigo();
+        ordem.push_back(r->GetCodigo());
+    }
+    // The codes were given in the table's own order.
+    EXPECT_TRUE(std::is_sorted(ordem.begin(), ordem.end()));
+    const struct {
+        const char* codigo;
+        const char* cidade;
+        const char* pais;
+        const char* representacao;
+    } casos[] = {
+        {"001", "Cidade do Cabo", "África do Sul", "Consulado-Geral em Cidade do Cabo"},
+        {"017", "Santa Cruz de la Sierra", "Bolívia", "Consulado-Geral"},  // the kind alone fits 40
+        {"099", "Lisboa", "Portugal", "Embaixada em Lisboa"},
+        {"128", "Harare", "Zimbábue", "Embaixada em Harare"},
+    };
+    for (const auto& c : casos) {
+        const Representacao* r = porCodigo.at(c.codigo);
+        EXPECT_EQ(r->GetCidade(), c.cidade) << c.codigo;
+        EXPECT_EQ(r->GetPais(), c.pais) << c.codigo;
+        EXPECT_EQ(r->GetRepresentacao(), c.representacao) << c.codigo;
+    }
 }
 
 TEST_F(TabelasBase, EstadosEPaises)
@@ -54,10 +116,12 @@ TEST_F(TabelasBase, EstadosEPaises)
     EXPECT_EQ(ufs.at("AP"), "Amapá");
 
     const auto paises = Mapa(*repositorio.RecuperarPaises());
-    EXPECT_GT(paises.size(), 200u);
+    EXPECT_EQ(paises.size(), 234u);
     EXPECT_EQ(paises.at("105"), "Brasil");
     EXPECT_EQ(paises.at("249"), "Estados Unidos");
     EXPECT_EQ(paises.at("063"), "Argentina");
+    EXPECT_EQ(paises.at("359"), "Ilha de Man");  // published with a digit outside the rule
+    EXPECT_EQ(paises.at("388"), "Sérvia e Montenegro");  // withdrawn after 2004
     for (const auto& [codigo, nome] : paises)
         EXPECT_TRUE(SoDigitos(codigo, 3) && !nome.empty()) << codigo;
 

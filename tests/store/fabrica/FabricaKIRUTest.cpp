@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "model/declaracao/Declaracao.h"
 #include "model/fachada/Conversao.h"
 #include "model/fachada/FachadaKIRU.h"
+#include "model/tabelas/ElementoTabelaComposite.h"
+#include "model/tabelas/Representacao.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "tests/apoio/ApresentadorGravador.h"
 #include "tests/apoio/DeclaracaoDisco.h"
@@ -286,6 +289,53 @@ TEST_F(Fabrica, FalhaNaMontagemChegaAoChamadorEATentativaSeguinteRefaz)
     std::filesystem::create_directory(pasta.Dados());
     auto fachada = FabricaKIRU::ObterFachada();
     EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 0);
+}
+
+TEST_F(Fabrica, OcupacoesERepresentacoesDasTabelasDoPrograma)
+{
+    std::filesystem::create_directory_symlink(KIRU_SOURCE_DIR "/TabelasBase", pasta.Inicial() + "/TabelasBase");
+    auto fachada = FabricaKIRU::ObterFachada();
+
+    auto grupos = fachada->RecuperarTabelaOcupacaoPrincipal();
+    ASSERT_EQ(grupos->Quantidade(), 21);
+    int ocupacoes = 0;
+    while (grupos->TemProximo()) {
+        auto* grupo = dynamic_cast<const ElementoTabelaComposite*>(grupos->Proximo());
+        ASSERT_NE(grupo, nullptr);
+        EXPECT_GT(grupo->GetFilhos().Quantidade(), 0) << grupo->GetCodigo();
+        ocupacoes += grupo->GetFilhos().Quantidade();
+    }
+    EXPECT_EQ(ocupacoes, 134);
+
+    auto representacoes = fachada->RecuperarTabelaRepresentacoes();
+    ASSERT_EQ(representacoes->Quantidade(), 128);
+    const Representacao* primeira = representacoes->Proximo();
+    EXPECT_EQ(primeira->GetCodigo(), "001");
+    EXPECT_EQ(primeira->GetRepresentacao(), "Consulado-Geral em Cidade do Cabo");
+
+    // An employee living abroad: the pending items of the occupation and of the representation.
+    IdDeclaracaoPtr id = DeclaracaoDisco::Chave(kCpf, "FULANO DE TAL", true);
+    Declaracao* declaracao = fachada->RecuperarDeclaracao(id);
+    Contribuinte* contribuinte = fachada->RecuperarContribuinte(id);
+    contribuinte->SetNaturezaOcupacao(ElementoTabela("11", ""));
+    contribuinte->GetEndereco().SetTipoEndereco(1);
+    contribuinte->GetEndereco().SetCodigoPais("607");
+    const auto pendencias = [&](const char* ocupacao, const char* representacao) {
+        contribuinte->SetOcupacaoPrincipal(ElementoTabela(ocupacao, ""));
+        contribuinte->GetEndereco().SetCodigoExterior(representacao);
+        ListaPendencias lista;
+        declaracao->VerificarPendencias(lista);
+        std::vector<std::string> mensagens;
+        for (const Pendencia& p : lista)
+            if (p.Campo == "Código de Ocupação Principal" || p.Campo == "Código de Natureza da Ocupação" ||
+                p.Campo == "Cod. EX" || p.Campo == "Código do País")
+                mensagens.push_back(p.Mensagem);
+        return mensagens;
+    };
+    EXPECT_EQ(pendencias("212", "100"), std::vector<std::string>{});
+    EXPECT_EQ(pendencias("999", "129"),
+              (std::vector<std::string>{"Código de Ocupação Principal em branco ou inválido",
+                                        "Código do exterior em branco/inválido"}));
 }
 
 }  // namespace
