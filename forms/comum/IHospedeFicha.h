@@ -1,0 +1,23 @@
+#pragma once
+// What a sheet asks of the window that hosts it, so that no sheet includes the main window:
+// refresh the pending-item panel, the rural side of the node shown, help by context, and
+// requests run once the current event is over (a conversion between models, an import offer).
+// The main window installs itself; without a host the requests do nothing.
+
+#include <functional>
+
+class IHospedeFicha {
+public:
+    virtual ~IHospedeFicha() = default;
+
+    virtual void AtualizarPendencias() = 0;
+    // True when the node shown belongs to the "Exterior" group of the rural activity.
+    virtual bool LadoExterior() const = 0;
+    virtual void MostrarAjuda(int contexto) = 0;
+    virtual void PedirAcaoAdiada(std::function<void()> acao) = 0;
+
+    // The installed host (a do-nothing one when none is installed).
+    static IHospedeFicha& Atual();
+    // Installs the host and returns the previous one (nullptr: none).
+    static IHospedeFicha* Instalar(IHospedeFicha* hospede);
+};

@@ -1,0 +1,200 @@
+#include "forms/comum/TFicha.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "forms/comum/IHospedeFicha.h"
+#include "model/erros/Excecoes.h"
+#include "model/erros/TMsgErro.h"
+#include "shell/controls/TTratadorExcecoes.h"
+
+TFicha::TFicha(const QString& titulo) : TFrameGenerico(titulo) {}
+
+TFicha::~TFicha() = default;
+
+void TFicha::Carregar(const IdDeclaracaoPtr& id)
+{
+    carregada_ = false;
+    for (QWidget* controle : desabilitadosPelaFalha_) controle->setEnabled(true);
+    desabilitadosPelaFalha_.clear();
+    try {
+        CarregarFicha(id);
+    } catch (...) {
+        for (const TCampo& campo : campos_) {
+            if (campo.Controle->isEnabled()) {
+                campo.Controle->setEnabled(false);
+                desabilitadosPelaFalha_.push_back(campo.Controle);
+            }
+        }
+        throw;
+    }
+    carregada_ = true;
+}
+
+void TFicha::CarregarPendencia(const IdDeclaracaoPtr& id, const Pendencia& pendencia)
+{
+    Carregar(id);
+    bool conhecido = false;
+    for (const auto& [rotulo, controle] : rotulos_) {
+        if (rotulo == pendencia.GetCampo()) {
+            SetControleFoco(controle());
+            conhecido = true;
+            break;
+        }
+    }
+    if (!conhecido)
+        CampoPendenteNaoTratado();
+}
+
+QWidget* TFicha::ControleDoRotulo(const std::string& rotulo) const
+{
+    for (const auto& [r, controle] : rotulos_)
+        if (r == rotulo)
+            return controle();
+    return nullptr;
+}
+
+void TFicha::Ativar(QWidget* pai, const IdDeclaracaoPtr& id)
+{
+    Reativar();
+    TFrameGenerico::Ativar(pai, id);
+}
+
+void TFicha::AtivarPendencia(QWidget* pai, const IdDeclaracaoPtr& id, const Pendencia& pendencia)
+{
+    Reativar();
+    TFrameGenerico::AtivarPendencia(pai, id, pendencia);
+}
+
+void TFicha::Reativar()
+{
+    ++geracao_;
+    focoPendente_ = false;
+    campoAtual_ = nullptr;
+}
+
+bool TFicha::ConfirmarEdicao()
+{
+    if (!campoAtual_)
+        return true;
+    return SairDoCampo(campoAtual_);
+}
+
+TCampo& TFicha::Vincular(TCampo campo)
+{
+    campo.Controle->installEventFilter(this);
+    campos_.push_back(std::move(campo));
+    TCampo& vinculado = campos_.back();
+    QWidget* controle = vinculado.Controle;
+    for (const std::string& rotulo : vinculado.Rotulos)
+        RotuloPendencia(rotulo, [controle] { return controle; });
+    return vinculado;
+}
+
+void TFicha::RotuloPendencia(const std::string& rotulo, std::function<QWidget*()> controle)
+{
+    rotulos_.emplace_back(rotulo, std::move(controle));
+}
+
+void TFicha::ExibirCampos()
+{
+    for (TCampo& campo : campos_) {
+        if (!campo.Exibir)
+            continue;
+        const QSignalBlocker bloqueio(campo.Controle);
+        campo.Exibir();
+    }
+}
+
+void TFicha::Exibir(QWidget* controle)
+{
+    TCampo* campo = CampoDe(controle);
+    if (!campo || !campo->Exibir)
+        return;
+    const QSignalBlocker bloqueio(controle);
+    campo->Exibir();
+}
+
+bool TFicha::Tentar(const std::function<void()>& acao)
+{
+    try {
+        acao();
+        return true;
+    } catch (const EAvisoKiru& e) {
+        TMsgErro::MostrarAviso(e.what());
+        return true;
+    } catch (const EKiruExcecao& e) {
+        TMsgErro::MostrarErro(e.what());
+    } catch (const std::exception& e) {
+        TTratadorExcecoes::Tratar(e);
+    }
+    return false;
+}
+
+bool TFicha::SairDoCampo(QWidget* controle)
+{
+    TCampo* campo = CampoDe(controle);
+    if (!campo || !campo->Gravar || !carregada_ || saindo_ || !isVisible())
+        return true;
+    saindo_ = true;
+    const bool aceito = Tentar(campo->Gravar);
+    saindo_ = false;
+    SetModificado(true);
+    if (aceito)
+        return true;
+    if (campo->AoErrar == TAoErrar::Restaurar || campo->AoErrar == TAoErrar::RestaurarEManterFoco)
+        Tentar([&] { Exibir(controle); });
+    if (campo->AoErrar == TAoErrar::ManterFoco || campo->AoErrar == TAoErrar::RestaurarEManterFoco)
+        DevolverFoco(controle);
+    return false;
+}
+
+void TFicha::DevolverFoco(QWidget* controle)
+{
+    if (focoPendente_)
+        return;
+    focoPendente_ = true;
+    QPointer<QWidget> alvo(controle);
+    const int geracao = geracao_;
+    QTimer::singleShot(0, this, [this, alvo, geracao] {
+        if (geracao != geracao_)
+            return;
+        focoPendente_ = false;
+        if (!isVisible() || GetDesativando() || !alvo || !alvo->isVisible() || !alvo->isEnabled())
+            return;
+        alvo->setFocus(Qt::OtherFocusReason);
+        campoAtual_ = alvo;
+    });
+}
+
+IHospedeFicha& TFicha::Hospede() const
+{
+    return IHospedeFicha::Atual();
+}
+
+TCampo* TFicha::CampoDe(QObject* objeto)
+{
+    for (TCampo& campo : campos_)
+        if (campo.Controle == objeto)
+            return &campo;
+    return nullptr;
+}
+
+bool TFicha::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::FocusIn && CampoDe(objeto)) {
+        campoAtual_ = static_cast<QWidget*>(objeto);
+    } else if (evento->type() == QEvent::FocusOut && CampoDe(objeto)) {
+        const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+        if (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason || razao == Qt::MouseFocusReason) {
+            if (campoAtual_ == objeto)
+                campoAtual_ = nullptr;
+            auto* controle = static_cast<QWidget*>(objeto);
+            TTratadorExcecoes::Executar([&] { SairDoCampo(controle); });
+        }
+    }
+    return TFrameGenerico::eventFilter(objeto, evento);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// A sheet built from a table of field bindings. Each binding names its control, the
+// pending-item labels that point at it, how the model's value is shown (run under a signal
+// blocker), how the typed value is written and checked, and what an error does.
+//
+// The exit work of a field runs when the focus leaves it by Tab, Backtab or a mouse click,
+// and when the host commits the field being edited (before a navigation, a command, a close
+// or a save), never on window activation or pop-ups. A model warning is shown and the value
+// stays; a model error is shown and the binding's policy applies; the focus is given back
+// through a zero-time timer that is dropped when the sheet was left or reactivated meanwhile.
+// A sheet whose load failed disables its fields, so no later exit writes over stored data.
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/comum/TFrameGenerico.h"
+
+class IHospedeFicha;
+
+enum class TAoErrar {
+    Nada,        // the message only
+    ManterFoco,  // the focus returns to the field
+    Restaurar,   // the stored value is shown again
+    RestaurarEManterFoco,
+};
+
+struct TCampo {
+    QWidget* Controle = nullptr;
+    std::vector<std::string> Rotulos;
+    std::function<void()> Exibir;
+    std::function<void()> Gravar;
+    TAoErrar AoErrar = TAoErrar::ManterFoco;
+};
+
+class TFicha : public TFrameGenerico {
+    Q_OBJECT
+public:
+    explicit TFicha(const QString& titulo);
+    ~TFicha() override;
+
+    void Carregar(const IdDeclaracaoPtr& id) final;
+    void CarregarPendencia(const IdDeclaracaoPtr& id, const Pendencia& pendencia) override;
+    void Ativar(QWidget* pai, const IdDeclaracaoPtr& id) override;
+    void AtivarPendencia(QWidget* pai, const IdDeclaracaoPtr& id, const Pendencia& pendencia) override;
+    bool ConfirmarEdicao() override;
+
+    // The control a pending-item label points at (nullptr when the sheet does not know it).
+    QWidget* ControleDoRotulo(const std::string& rotulo) const;
+    // Whether the last load succeeded.
+    bool Carregada() const { return carregada_; }
+
+protected:
+    // The sheet's own load: fetch its objects, show them (ExibirCampos), set its state.
+    virtual void CarregarFicha(const IdDeclaracaoPtr& id) = 0;
+
+    TCampo& Vincular(TCampo campo);
+    // A pending-item label whose control depends on the sheet's state.
+    void RotuloPendencia(const std::string& rotulo, std::function<QWidget*()> controle);
+    void ExibirCampos();
+    void Exibir(QWidget* controle);
+    // Runs the exit work of the field; false when the value was refused.
+    bool SairDoCampo(QWidget* controle);
+    void DevolverFoco(QWidget* controle);
+    // Runs work that may raise a model exception: a warning is shown (true), an error is
+    // shown (false); anything else goes to the application-wide handler (false).
+    static bool Tentar(const std::function<void()>& acao);
+    IHospedeFicha& Hospede() const;
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    TCampo* CampoDe(QObject* objeto);
+    void Reativar();
+
+    std::deque<TCampo> campos_;
+    std::vector<std::pair<std::string, std::function<QWidget*()>>> rotulos_;
+    QWidget* campoAtual_ = nullptr;
+    std::vector<QWidget*> desabilitadosPelaFalha_;
+    bool carregada_ = false;
+    bool saindo_ = false;
+    bool focoPendente_ = false;
+    int geracao_ = 0;
+};

@@ -1,0 +1,53 @@
+#include "forms/comum/TGrupoOpcoes.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QRadioButton>
+
+#include "shell/controls/TTratadorExcecoes.h"
+
+TGrupoOpcoes::TGrupoOpcoes(const QString& titulo, const QStringList& opcoes, int colunas, QWidget* parent)
+    : QGroupBox(titulo, parent), grupo_(new QButtonGroup(this))
+{
+    auto* layout = new QGridLayout(this);
+    const int porColuna = (static_cast<int>(opcoes.size()) + colunas - 1) / std::max(colunas, 1);
+    for (int i = 0; i < opcoes.size(); ++i) {
+        auto* botao = new QRadioButton(opcoes[i], this);
+        grupo_->addButton(botao, i);
+        layout->addWidget(botao, i % std::max(porColuna, 1), i / std::max(porColuna, 1));
+    }
+    connect(grupo_, &QButtonGroup::idToggled, this, &TGrupoOpcoes::Marcado);
+}
+
+void TGrupoOpcoes::SetItemIndex(int indice)
+{
+    const QSignalBlocker bloqueio(grupo_);
+    if (indice < 0 || indice >= Quantidade()) {
+        grupo_->setExclusive(false);
+        for (QAbstractButton* botao : grupo_->buttons()) botao->setChecked(false);
+        grupo_->setExclusive(true);
+        indice_ = -1;
+        return;
+    }
+    grupo_->button(indice)->setChecked(true);
+    indice_ = indice;
+}
+
+QRadioButton* TGrupoOpcoes::Botao(int indice) const
+{
+    return static_cast<QRadioButton*>(grupo_->button(indice));
+}
+
+int TGrupoOpcoes::Quantidade() const
+{
+    return static_cast<int>(grupo_->buttons().size());
+}
+
+void TGrupoOpcoes::Marcado(int indice, bool marcado)
+{
+    if (!marcado || indice == indice_)
+        return;
+    indice_ = indice;
+    if (OnMudar)
+        TTratadorExcecoes::Executar([&] { OnMudar(indice); });
+}

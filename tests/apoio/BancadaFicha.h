@@ -1,0 +1,148 @@
+#pragma once
+// The test bench of the sheets: a temporary start-up folder whose settings point at the
+// committed reference tables, a declaration of either model created through the real facade
+// and store, a shown and active window to host the sheet, a message recorder and a host
+// double. Typing goes through real key events; leaving a field is a real Tab.
+//
+//   BancadaFicha bancada(true);
+//   TFMContribuinte ficha;
+//   bancada.Ativar(ficha);
+//   bancada.Digitar(campo, "JOSE DA SILVA");   // keys, then Tab
+//   bancada.Reabrir(ficha);                    // leave, release the facade, reopen from disk
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include "forms/comum/TFrameGenerico.h"
+#include "model/declaracao/Declaracao.h"
+#include "model/fachada/FachadaKIRU.h"
+#include "store/fabrica/FabricaKIRU.h"
+#include "tests/apoio/ApresentadorGravador.h"
+#include "tests/apoio/HospedeFichaGravador.h"
+#include "tests/apoio/PastaDados.h"
+
+class BancadaFicha {
+public:
+    explicit BancadaFicha(bool completa = true, const std::string& cpf = "11144477735",
+                          const std::string& nome = "FULANO DE TAL")
+        : cpf_(cpf)
+    {
+        GravarIni();
+        fachada = FabricaKIRU::ObterFachada();
+        id = NovaChave(cpf, nome, completa);
+        fachada->RecuperarDeclaracao(id);
+        fachada->SalvarDeclaracao(id);
+        janela.resize(800, 600);
+        janela.show();
+        janela.activateWindow();
+        QApplication::setActiveWindow(&janela);
+    }
+
+    ~BancadaFicha()
+    {
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+    }
+
+    static IdDeclaracaoPtr NovaChave(const std::string& cpf, const std::string& nome, bool completa)
+    {
+        auto chave = std::make_shared<IdDeclaracao>(cpf);
+        chave->SetCPF(cpf);
+        chave->SetNome(nome);
+        chave->SetCompleta(completa);
+        return chave;
+    }
+
+    // Another declaration stored in the same data folder (a spouse's, say).
+    IdDeclaracaoPtr CriarOutra(const std::string& cpf, const std::string& nome, bool completa)
+    {
+        IdDeclaracaoPtr outra = NovaChave(cpf, nome, completa);
+        fachada->RecuperarDeclaracao(outra);
+        fachada->SalvarDeclaracao(outra);
+        fachada->LimparCaches(0);
+        return outra;
+    }
+
+    void Ativar(TFrameGenerico& ficha) { ficha.Ativar(&janela, id); }
+    void AtivarPendencia(TFrameGenerico& ficha, const std::string& campo)
+    {
+        Pendencia pendencia;
+        pendencia.SetCampo(campo);
+        pendencia.SetFicha(ficha.GetTitulo().toStdString());
+        ficha.AtivarPendencia(&janela, id, pendencia);
+    }
+
+    // Leaves the sheet, drops every cache and the facade, then opens the declaration from
+    // disk again and shows the sheet.
+    void Reabrir(TFrameGenerico& ficha)
+    {
+        ficha.Desativar();
+        ReabrirDoDisco();
+        Ativar(ficha);
+    }
+
+    void ReabrirDoDisco()
+    {
+        fachada->LimparCaches(0);
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        fachada = FabricaKIRU::ObterFachada();
+        id = fachada->RecuperarIdDeclaracao(cpf_);
+    }
+
+    // Focuses the control, selects all, types the text with real keys; then Tab.
+    static void Digitar(QWidget* controle, const QString& texto, bool tab = true)
+    {
+        Focar(controle);
+        if (auto* edit = qobject_cast<QLineEdit*>(controle)) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            edit->setCursorPosition(0);
+        }
+        QTest::keyClicks(controle, texto);
+        if (tab)
+            Tab(controle);
+    }
+
+    static void Focar(QWidget* controle)
+    {
+        controle->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+    }
+
+    static void Tab(QWidget* controle)
+    {
+        QTest::keyClick(controle, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+
+    static QWidget* Foco() { return QApplication::focusWidget(); }
+
+    Declaracao& Decl() { return *fachada->RecuperarDeclaracao(id); }
+
+    PastaDados pasta;
+    ApresentadorGravador::Instalacao caixas;
+    HospedeFichaGravador hospede;
+    std::shared_ptr<IFachadaKIRU> fachada;
+    IdDeclaracaoPtr id;
+    QWidget janela;
+
+private:
+    void GravarIni() const
+    {
+        const std::string ini = "[DirTabBases]\nDir=" KIRU_SOURCE_DIR "/TabelasBase/\n";
+        std::FILE* f = std::fopen((pasta.Inicial() + "/KIRU2005.INI").c_str(), "wb");
+        if (f) {
+            std::fwrite(ini.data(), 1, ini.size(), f);
+            std::fclose(f);
+        }
+    }
+
+    std::string cpf_;
+};
