@@ -1,0 +1,71 @@
+#include "print/relatorio/SaidaRelatorio.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+#include "model/erros/Excecoes.h"
+#include "print/relatorio/Diagramador.h"
+#include "print/relatorio/Papel.h"
+
+namespace {
+
+const QMarginsF kMargens(SaidaRelatorio::Margem, SaidaRelatorio::Margem, SaidaRelatorio::Margem,
+                         SaidaRelatorio::Margem);
+
+}  // namespace
+
+bool SaidaRelatorio::ExisteImpressora()
+{
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+int SaidaRelatorio::Emitir(QPagedPaintDevice& dispositivo, const DocumentoRelatorio& documento)
+{
+    const QRectF area = dispositivo.pageLayout().paintRect(QPageLayout::Millimeter);
+    const Diagramador diagramador(dispositivo, area.width(), area.height());
+    const std::vector<PaginaRelatorio> paginas = diagramador.Paginar(documento);
+    QPainter pintor;
+    if (!pintor.begin(&dispositivo)) throw EErroKiru("Não foi possível iniciar a impressão");
+    const int total = static_cast<int>(paginas.size());
+    for (int i = 0; i < total; ++i) {
+        if (i > 0) dispositivo.newPage();
+        diagramador.Pintar(pintor, documento, paginas[i], i + 1, total);
+    }
+    pintor.end();
+    return total;
+}
+
+int SaidaRelatorio::Imprimir(const DocumentoRelatorio& documento, bool carta, const DestinoRelatorio& destino)
+{
+    const QString nome = QString::fromStdString(documento.nome);
+    if (destino.arquivoPdf.empty()) {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull()) throw EErroKiru("Nenhuma impressora padrão está instalada");
+        QPrinter impressora(info, QPrinter::HighResolution);
+        impressora.setDocName(nome);
+        impressora.setPageSize(Papel::Tamanho(carta, info.supportedPageSizes()));
+        impressora.setPageMargins(kMargens, QPageLayout::Millimeter);
+        return Emitir(impressora, documento);
+    }
+
+    // Written whole beside the target, then put in its place.
+    QSaveFile arquivo(QString::fromStdString(destino.arquivoPdf));
+    if (!arquivo.open(QIODevice::WriteOnly))
+        throw EErroKiru("Não foi possível gravar o arquivo " + destino.arquivoPdf);
+    int paginas = 0;
+    {
+        QPdfWriter pdf(&arquivo);
+        pdf.setTitle(nome);
+        pdf.setCreator(QStringLiteral("KIRU2005"));
+        pdf.setPageSize(Papel::Tamanho(carta, {}));
+        pdf.setPageMargins(kMargens, QPageLayout::Millimeter);
+        paginas = Emitir(pdf, documento);
+    }
+    if (!arquivo.commit()) throw EErroKiru("Não foi possível gravar o arquivo " + destino.arquivoPdf);
+    return paginas;
+}
