@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "model/declaracao/Declaracao.h"
@@ -61,8 +60,6 @@ TEST(Declaracao, TabelaAnual)
         DeclaracaoFixa declaracao(Chave());
         EXPECT_DOUBLE_EQ(declaracao.CalcularImpostoTabela(caso.base), caso.imposto) << caso.base;
     }
-    // The rule the table must not follow: cutting the binary product by a floor loses a cent.
-    EXPECT_EQ(std::floor((22584.00 * 0.15 - 1904.40) * 100) / 100, 1483.19);
 }
 
 TEST(Declaracao, BaseDeCalculoNuncaNegativa)
@@ -231,7 +228,7 @@ TEST_F(DeclaracaoPendencias, ChaveEInventariante)
     ASSERT_EQ(lista.size(), 3u);
     EXPECT_EQ(lista[0].Campo, "Nome do Contribuinte");
     EXPECT_EQ(lista[0].Ficha, "Identificação do Contribuinte");
-    EXPECT_EQ(lista[1], Erro("Espólio", "N.º do CPF do Inventariante", lista[1].Mensagem, 0));
+    EXPECT_EQ(lista[1], Erro("Espólio", "N.º do CPF do Inventariante", "Número de inscrição no CPF inválido", 0));
     EXPECT_EQ(lista[2], Erro("Espólio", "N.º do CPF do Inventariante",
                              "O CPF do Inventariante não pode ser o mesmo do Contribuinte", 0));
 }

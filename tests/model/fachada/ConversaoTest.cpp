@@ -228,7 +228,9 @@ TEST_F(ConversaoModelos, ConfirmarConversaoSoQuandoASimplificadaEMelhor)
 TEST_F(ConversaoModelos, OferecerConversaoSoEVerdadeQuandoConverteu)
 {
     Rendimento(30000, 3000);
-    EXPECT_GT(Conversao::EstimarSaldoSimplificada(fachada, id), Conversao::CalcularSaldoCompleta(fachada, id));
+    // Full: 30,000 x 27.5% - 5,076.90 = 3,173.10 due; simplified: 24,000 x 15% - 1,904.40 = 1,695.60.
+    EXPECT_DOUBLE_EQ(Conversao::CalcularSaldoCompleta(fachada, id), -173.10);
+    EXPECT_DOUBLE_EQ(Conversao::EstimarSaldoSimplificada(fachada, id), 1304.40);
 
     caixas->Responder(mrYes);     // the comparison window
     caixas->Responder(mrCancel);  // the conversion's own question

@@ -83,12 +83,7 @@ TEST(RendaVariavel, PendenciasNaOrdemDosCampos)
     ListaPendencias lista;
     mes.VerificarPendencias(lista, 2);
 
-    std::string mensagem;
-    try {
-        RendaVariavel::ValidarValor(ruim);
-    } catch (const EErroKiru& e) {
-        mensagem = e.what();
-    }
+    const std::string mensagem = "Parte fracionária com mais de dois dígitos";
     const std::vector<std::string> campos = {
         "Imposto Pago",
         "Operações Day-Trade - Resultado Negativo até Mês Anterior",

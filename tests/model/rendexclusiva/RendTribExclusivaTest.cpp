@@ -14,18 +14,15 @@ const std::string Outros = "Outros (Especifique):";
 const std::string Dependentes = "Rendimento Tributação Exclusiva Recebido pelos Dependentes";
 }  // namespace
 
-TEST(RendTribExclusiva, SettersGuardamOValor)
+TEST(RendTribExclusiva, TotalEDescricaoDeOutrosCortada)
 {
     RendTribExclusiva r;
     r.SetOutros(10.999);
     r.SetRendAplicacoesFinanceiras(0.5);
     r.SetRendDependentes(0.25);
-    EXPECT_DOUBLE_EQ(r.GetOutros(), 10.999);
-    EXPECT_DOUBLE_EQ(r.CalcularTotal(), 10.999 + 0.5 + 0.25);
+    EXPECT_DOUBLE_EQ(r.CalcularTotal(), 11.749);
     r.SetDescricaoOutros(std::string(61, 'd'));
     EXPECT_EQ(r.GetDescricaoOutros(), std::string(60, 'd'));
-    r.GetLista().push_back(RendimentoDependente());
-    EXPECT_EQ(r.GetLista().size(), 1u);
 }
 
 TEST(RendTribExclusiva, TitularNuncaNegativo)

@@ -3,6 +3,7 @@
 #include "model/tabelas/ElementoTabela.h"
 #include "model/tabelas/Representacao.h"
 #include "tests/apoio/ArquivoTabela.h"
+#include "tests/apoio/EsperarExcecao.h"
 
 #include <gtest/gtest.h>
 
@@ -79,11 +80,9 @@ TEST_F(CadastroTabelasTest, VerificarElementoAndaAPartirDaPosicaoDoIterador)
     auto ufs = cadastro->RecuperarUFs();
     ufs->Proximo();
     EXPECT_THROW(cadastro->VerificarElemento(ElementoTabela("AC", ""), *ufs), ElementoTabelaInvalidoException);
-    try {
-        cadastro->VerificarElemento(ElementoTabela("XX", ""), *cadastro->RecuperarUFs());
-    } catch (const ElementoTabelaInvalidoException& e) {
-        EXPECT_STREQ(e.what(), "Elemento não encontrado na tabela");
-    }
+    EsperarExcecao<ElementoTabelaInvalidoException>(
+        [&] { cadastro->VerificarElemento(ElementoTabela("XX", ""), *cadastro->RecuperarUFs()); },
+        "Elemento não encontrado na tabela");
 }
 
 TEST_F(CadastroTabelasTest, OcupacaoPrincipalProcuraSoAsOcupacoesDosGrupos)

@@ -7,6 +7,7 @@
 #include "model/declaracao/IdDeclaracao.h"
 #include "model/erros/Excecoes.h"
 #include "model/util/TArqTools.h"
+#include "tests/apoio/EsperarExcecao.h"
 #include "tests/apoio/PastaDados.h"
 
 namespace fs = std::filesystem;
@@ -46,11 +47,8 @@ TEST(TArqTools, IdentificadorInvalidoNaoTocaArquivoAlgum)
     EXPECT_TRUE(fs::exists(pasta.Inicial() + "/x/DEC.."));
     EXPECT_TRUE(fs::exists(pasta.Inicial() + "/x/nada.txt"));
     EXPECT_TRUE(pasta.Existe("123/DEC123.xml"));
-    try {
-        TArqTools::ObterCaminhoArquivoDeclaracao(IdDeclaracao("../x"));
-    } catch (const EErroKiru& e) {
-        EXPECT_STREQ(e.what(), "Identificador de declaração inválido: \"../x\". O identificador deve ter onze dígitos.");
-    }
+    EsperarExcecao<EErroKiru>([] { TArqTools::ObterCaminhoArquivoDeclaracao(IdDeclaracao("../x")); },
+                              "Identificador de declaração inválido: \"../x\". O identificador deve ter onze dígitos.");
 }
 
 TEST(TArqTools, ListaSoPastasComDocumentoDaDeclaracao)

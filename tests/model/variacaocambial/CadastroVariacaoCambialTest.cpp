@@ -95,7 +95,8 @@ TEST_F(CadastroVariacaoCambialTest, CadaRecuperacaoTrazObjetosNovos)
     auto* a = dynamic_cast<VariacaoCambialMEstrangeira*>(uma->Primeiro());
     auto* b = dynamic_cast<VariacaoCambialMEstrangeira*>(outra->Primeiro());
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->GetColecaoPrazoVCE().Primeiro()->GetCotacaoDolar(), b->GetColecaoPrazoVCE().Primeiro()->GetCotacaoDolar());
+    EXPECT_DOUBLE_EQ(a->GetColecaoPrazoVCE().Primeiro()->GetCotacaoDolar(), 2.9);
+    EXPECT_DOUBLE_EQ(b->GetColecaoPrazoVCE().Primeiro()->GetCotacaoDolar(), 2.9);
 
     // Edits to retrieved objects are not written back.
     a->SetNumeroItem(8);

@@ -13,27 +13,12 @@ void Teclar(TCalculadora& c, const std::string& teclas)
         ASSERT_TRUE(c.Tecla(t)) << "tecla " << t;
 }
 
-// The display text of a number: right-aligned in 12 digit positions plus its separators,
-// a "-" in the first position for a negative one.
-std::string Visor(const std::string& numero)
-{
-    const bool negativo = !numero.empty() && numero[0] == '-';
-    const std::string n = negativo ? numero.substr(1) : numero;
-    size_t separadores = 0;
-    for (char c : n)
-        separadores += (c == '.' || c == ',');
-    std::string r = std::string(12 + separadores - n.size(), ' ') + n;
-    if (negativo)
-        r[0] = '-';
-    return r;
-}
-
 } // namespace
 
 TEST(TCalculadora, ComecaEmZeroComQuatroCasas)
 {
     TCalculadora c;
-    EXPECT_EQ(c.Visor(), Visor("0,0000"));
+    EXPECT_EQ(c.Visor(), "       0,0000");
     EXPECT_FALSE(c.VisorNegativo());
     EXPECT_EQ(c.RotuloOperador(), 0);
 }
@@ -43,25 +28,25 @@ TEST(TCalculadora, OperacoesEVisor)
     struct Caso { const char* teclas; std::string visor; TCalculadora::TCasas casas; };
     using C = TCalculadora::TCasas;
     const Caso casos[] = {
-        {"1234,5", Visor("1.234,5"), C::Nenhuma},
-        {"1234,50", Visor("1.234,50"), C::Nenhuma},
-        {"1234", Visor("1.234"), C::Nenhuma},
-        {"12+3=", Visor("15,0000"), C::Nenhuma},
-        {"12+3=", Visor("15"), C::Livre},
-        {"10/3=", Visor("3,33"), C::Fixa2},       // cut, not rounded
-        {"2/3=", Visor("0,6666"), C::Nenhuma},     // cut at 4
-        {"2/3=", Visor("0,666666667"), C::Livre},           // 9 decimals, rounded once
-        {"7-10=", Visor("-3,0000"), C::Nenhuma},
-        {"5*4-6=", Visor("14,0000"), C::Nenhuma},   // chained: 5x4 first
-        {"2+3*4=", Visor("20,0000"), C::Nenhuma},
+        {"1234,5", "       1.234,5", C::Nenhuma},
+        {"1234,50", "      1.234,50", C::Nenhuma},
+        {"1234", "        1.234", C::Nenhuma},
+        {"12+3=", "      15,0000", C::Nenhuma},
+        {"12+3=", "          15", C::Livre},
+        {"10/3=", "         3,33", C::Fixa2},       // cut, not rounded
+        {"2/3=", "       0,6666", C::Nenhuma},     // cut at 4
+        {"2/3=", "  0,666666667", C::Livre},           // 9 decimals, rounded once
+        {"7-10=", "-      3,0000", C::Nenhuma},
+        {"5*4-6=", "      14,0000", C::Nenhuma},   // chained: 5x4 first
+        {"2+3*4=", "      20,0000", C::Nenhuma},
         {"9999999999*9=", "        Erro", C::Nenhuma}, // 11 integer digits
         {"1234567890,123", "1.234.567.890,12", C::Nenhuma}, // 10 integer digits keep 2
         {"1/0=", "      Erro/0", C::Nenhuma},
         {"1/0+", "      Erro/0", C::Nenhuma},
-        {"12345678901", Visor("1.234.567.890"), C::Nenhuma}, // the 11th digit is ignored
-        {"5S", Visor("-5"), C::Nenhuma},
-        {"12\b", Visor("1,0000"), C::Nenhuma},
-        {"12C", Visor("0"), C::Nenhuma},
+        {"12345678901", "  1.234.567.890", C::Nenhuma}, // the 11th digit is ignored
+        {"5S", "-          5", C::Nenhuma},
+        {"12\b", "       1,0000", C::Nenhuma},
+        {"12C", "           0", C::Nenhuma},
     };
     for (const Caso& caso : casos) {
         TCalculadora c;
@@ -82,14 +67,14 @@ TEST(TCalculadora, DivisaoPorZeroZeraOCalculo)
     EXPECT_EQ(c.RotuloOperador(), 0);
     // The next number starts a new entry with the accumulator cleared.
     Teclar(c, "4+1=");
-    EXPECT_EQ(c.Visor(), Visor("5,0000"));
+    EXPECT_EQ(c.Visor(), "       5,0000");
 }
 
 TEST(TCalculadora, NegativoMostraSinalNaPrimeiraPosicaoLivre)
 {
     TCalculadora c;
     Teclar(c, "0-5=");
-    EXPECT_EQ(c.Visor(), Visor("-5,0000"));
+    EXPECT_EQ(c.Visor(), "-      5,0000");
     EXPECT_TRUE(c.VisorNegativo());
     // Without a free position the sign goes in front and the last character drops.
     TCalculadora d;
@@ -105,7 +90,7 @@ TEST(TCalculadora, Memoria)
     EXPECT_TRUE(c.MemoriaEmUso());
     Teclar(c, "C3M-");
     Teclar(c, "MR");
-    EXPECT_EQ(c.Visor(), Visor("22,0000"));
+    EXPECT_EQ(c.Visor(), "      22,0000");
     // MR with the memory equal to the display clears the memory.
     Teclar(c, "MR");
     EXPECT_FALSE(c.MemoriaEmUso());
@@ -124,7 +109,7 @@ TEST(TCalculadora, RotulosDoOperadorPendente)
     EXPECT_EQ(c.RotuloOperador(), 0);
     Teclar(c, "+2\r");
     EXPECT_EQ(c.RotuloOperador(), 0);
-    EXPECT_EQ(c.Visor(), Visor("5,0000"));
+    EXPECT_EQ(c.Visor(), "       5,0000");
 }
 
 TEST(TCalculadora, ErrosDoVisor)
@@ -160,5 +145,5 @@ TEST(TCalculadora, TeclasDesconhecidas)
     EXPECT_TRUE(c.Tecla('M'));
     EXPECT_FALSE(c.Tecla('X')); // the prefix takes only + - C R, and is spent
     EXPECT_TRUE(c.Tecla('c'));  // lower case is compared in upper case
-    EXPECT_EQ(c.Visor(), Visor("0"));
+    EXPECT_EQ(c.Visor(), "           0");
 }

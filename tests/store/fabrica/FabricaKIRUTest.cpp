@@ -204,7 +204,10 @@ TEST_F(Fabrica, ResumoEConversaoNosDoisSentidos)
     fachada->CalcularResumoCompleta(resumo);
     EXPECT_DOUBLE_EQ(resumo.GetTotalRendTributaveis(), 31000);
     EXPECT_DOUBLE_EQ(resumo.GetImpostoRetidoTitular(), 3000);
-    EXPECT_GT(Conversao::EstimarSaldoSimplificada(*fachada, id), Conversao::CalcularSaldoCompleta(*fachada, id));
+    // Paid 3,050; full: 31,000 x 27.5% - 5,076.90 = 3,448.10 due; simplified: the prior rural loss
+    // added back, 31,400 x 80% = 25,120 x 15% - 1,904.40 = 1,863.60 due.
+    EXPECT_DOUBLE_EQ(Conversao::CalcularSaldoCompleta(*fachada, id), -398.10);
+    EXPECT_DOUBLE_EQ(Conversao::EstimarSaldoSimplificada(*fachada, id), 1186.40);
 
     ApresentadorGravador::Instalacao caixas;
     caixas->Responder(mrOk);
