@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,8 +11,7 @@
 #include "model/ganhocapital/BemParticipacaoSocietariaGanhoCapital.h"
 #include "model/ganhocapital/TransportesGanhoCapital.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/TIni.h"
-#include "tests/apoio/PastaTemporaria.h"
+#include "tests/apoio/PastaDados.h"
 
 namespace {
 
@@ -146,22 +147,24 @@ TEST(ColecaoCalculoPrazoGanhoCapital, MesForaDe1a12LevantaErroDeIndice)
 
 TEST(ColecaoCalculoPrazoGanhoCapital, EntradasDescartadasVaoParaOLog)
 {
-    PastaTemporaria pasta;
-    TIni::DefinirPastaInicial(pasta.Caminho());
-    pasta.Gravar("KIRU2005.INI", "[Preferencias]\r\nEfetuarLog=1\r\n");
+    PastaDados pasta;  // the start-up folder, given back when the test ends
+    std::ofstream(pasta.Inicial() + "/KIRU2005.INI") << "[Preferencias]\r\nEfetuarLog=1\r\n";
+    const auto log = [&] {
+        std::ostringstream texto;
+        texto << std::ifstream(pasta.Inicial() + "/KIRU.TXT").rdbuf();
+        return texto.str();
+    };
     TClasseStr::Inicializar();
 
     ColecaoCalculoPrazoGanhoCapital({Entrada(1, 1), Entrada(2, 2)});  // nothing lost, nothing logged
-    EXPECT_EQ(pasta.Ler("KIRU.TXT"), "");
+    EXPECT_EQ(log(), "");
     ColecaoCalculoPrazoGanhoCapital({Entrada(13, 1), Entrada(2, 2)});
-    EXPECT_NE(pasta.Ler("KIRU.TXT").find(
-                  ", Ganho de capital: 1 de 2 meses de recebimento descartados (lista com mais de 12 meses, mês fora "
-                  "de 1 a 12 ou repetido).\r\n"),
+    EXPECT_NE(log().find(", Ganho de capital: 1 de 2 meses de recebimento descartados (lista com mais de 12 meses, "
+                         "mês fora de 1 a 12 ou repetido).\r\n"),
               std::string::npos)
-        << pasta.Ler("KIRU.TXT");
+        << log();
 
     TClasseStr::Finalizar();
-    TIni::DefinirPastaInicial(".");
 }
 
 TEST(ColecoesDoBem, NavegacaoPorIdentidade)

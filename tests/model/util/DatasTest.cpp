@@ -59,11 +59,14 @@ TEST(Datas, LerTexto)
 
 TEST(Datas, AgoraTemOFormatoDoLog)
 {
+    // Today read before and after: the clock may pass midnight in between.
+    const std::string antes = Datas::ParaTexto(Datas::Hoje());
     const std::string agora = Datas::AgoraTexto();
+    const std::string depois = Datas::ParaTexto(Datas::Hoje());
     ASSERT_EQ(agora.size(), 19u);
     EXPECT_EQ(agora[2], '/');
     EXPECT_EQ(agora[5], '/');
     EXPECT_EQ(agora[10], ' ');
     EXPECT_EQ(agora[13], ':');
-    EXPECT_EQ(agora.substr(0, 10), Datas::ParaTexto(Datas::Hoje()));
+    EXPECT_TRUE(agora.substr(0, 10) == antes || agora.substr(0, 10) == depois) << agora;
 }

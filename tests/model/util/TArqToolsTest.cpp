@@ -9,6 +9,7 @@
 #include "model/util/TArqTools.h"
 #include "tests/apoio/EsperarExcecao.h"
 #include "tests/apoio/PastaDados.h"
+#include "tests/apoio/SemPrivilegios.h"
 
 namespace fs = std::filesystem;
 
@@ -120,14 +121,25 @@ TEST(TArqTools, TesteDeGravacaoNuncaApagaArquivoDoUsuario)
 
 TEST(TArqTools, PastaSomenteLeitura)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root escreve em qualquer pasta";
     PastaDados pasta;
+    const auto leitura = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(pasta.Inicial(), fs::perms::owner_all | leitura);
+    const std::string livre = pasta.Inicial() + "/livre";
     const std::string destino = pasta.Inicial() + "/protegida";
+    fs::create_directories(livre);
     fs::create_directories(destino);
-    fs::permissions(destino, fs::perms::owner_read | fs::perms::owner_exec);
-    int codigo = 0;
-    EXPECT_FALSE(TArqTools::ExisteDisco(destino));
-    EXPECT_TRUE(TArqTools::ErroTesteGravacao(destino + "/TEste.tst", codigo));
+    fs::permissions(livre, fs::perms::all);
+    fs::permissions(destino, leitura);
+    // Without root's privileges; the free folder shows the child may write where it is allowed to.
+    const int codigo = SemPrivilegios([&] {
+        int erro = 0;
+        if (!TArqTools::ExisteDisco(livre) || TArqTools::ErroTesteGravacao(livre + "/TEste.tst", erro))
+            return 101;
+        if (TArqTools::ExisteDisco(destino))
+            return 102;
+        return TArqTools::ErroTesteGravacao(destino + "/TEste.tst", erro) ? erro : 103;
+    });
     EXPECT_EQ(codigo, 5);
     fs::permissions(destino, fs::perms::owner_all);
 }

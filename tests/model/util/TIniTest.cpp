@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "model/util/TIni.h"
+#include "tests/apoio/LimiteGravacao.h"
 #include "tests/apoio/PastaTemporaria.h"
 
 namespace {
@@ -116,12 +117,12 @@ TEST_F(TIniTest, FalhaAoGravarEhIgnorada)
 {
     TIni::Referencia ini;
     ini->SetOrdBemItem(true);
-    ASSERT_EQ(::chmod(pasta.Caminho().c_str(), 0500), 0);
-    ini->SetOrdBemItem(false); // cannot write in the folder
-    ::chmod(pasta.Caminho().c_str(), 0700);
-    if (::geteuid() != 0) {
-        EXPECT_TRUE(ini->GetOrdBemItem());
+    {
+        LimiteGravacao discoCheio(0);
+        ini->SetOrdBemItem(false);
     }
+    EXPECT_TRUE(ini->GetOrdBemItem());
+    EXPECT_EQ(LerIni(), "[Preferencias]\r\nOrdBemItem=1\r\n");
 }
 
 TEST_F(TIniTest, PastasSaoLidasSoNaPrimeiraCriacao)

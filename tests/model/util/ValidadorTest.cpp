@@ -12,6 +12,7 @@
 #include "model/util/DiscoUtil.h"
 #include "model/util/Validador.h"
 #include "tests/apoio/PastaTemporaria.h"
+#include "tests/apoio/SemPrivilegios.h"
 
 namespace {
 
@@ -302,9 +303,13 @@ TEST(DiscoUtil, PastaExistenteEGravavel)
     EXPECT_FALSE(DiscoUtil::ExisteDisco(""));
     pasta.Gravar("arquivo", "x");
     EXPECT_FALSE(DiscoUtil::ExisteDisco(pasta.Arquivo("arquivo")));
+    // Without root's privileges: a folder anyone may write in passes, a read-only one does not.
+    ASSERT_EQ(::chmod(pasta.Caminho().c_str(), 0755), 0);
+    const std::string livre = pasta.Arquivo("rw");
     const std::string somenteLeitura = pasta.Arquivo("ro");
-    ASSERT_EQ(::mkdir(somenteLeitura.c_str(), 0500), 0);
-    if (::geteuid() != 0) {
-        EXPECT_FALSE(DiscoUtil::ExisteDisco(somenteLeitura));
-    }
+    ASSERT_EQ(::mkdir(livre.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(livre.c_str(), 0777), 0);
+    ASSERT_EQ(::mkdir(somenteLeitura.c_str(), 0555), 0);
+    EXPECT_EQ(SemPrivilegios([&] { return DiscoUtil::ExisteDisco(livre) && !DiscoUtil::ExisteDisco(somenteLeitura) ? 0 : 1; }),
+              0);
 }
