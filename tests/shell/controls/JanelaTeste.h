@@ -2,6 +2,8 @@
 // A shown, active top-level window for the widget tests, and a recorder of the messages
 // handed to the application-wide exception handler.
 
+#include <gtest/gtest.h>
+
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -28,7 +30,8 @@ public:
     {
         janela.show();
         janela.activateWindow();
-        (void)QTest::qWaitForWindowActive(&janela);
+        if (!QTest::qWaitForWindowActive(&janela))
+            ADD_FAILURE() << "a janela de teste não ficou ativa";
     }
     QWidget janela;
 };

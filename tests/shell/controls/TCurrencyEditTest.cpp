@@ -188,7 +188,9 @@ TEST_F(TCurrencyEditTest, LimitesAoSairMantemOFoco)
     edit->SetCheckOnExit(true);
     QTest::keyClicks(edit, "150");
     SairComTab();
-    QTest::qWait(20);
+    // The message is shown and the focus comes back once the event loop runs again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !excecoes.mensagens.empty() && edit->hasFocus(); }));
+    QApplication::processEvents();
     ASSERT_EQ(excecoes.mensagens.size(), 1u);
     EXPECT_EQ(excecoes.mensagens[0], "Valor deve estar entre 0,00 e 100,00");
     EXPECT_TRUE(edit->hasFocus());
@@ -200,7 +202,9 @@ TEST_F(TCurrencyEditTest, TextoInvalidoAoSairMantemOFoco)
     GravadorExcecoes excecoes;
     edit->setText(",");
     SairComTab();
-    QTest::qWait(20);
+    // The message is shown and the focus comes back once the event loop runs again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !excecoes.mensagens.empty() && edit->hasFocus(); }));
+    QApplication::processEvents();
     ASSERT_EQ(excecoes.mensagens.size(), 1u);
     EXPECT_TRUE(edit->hasFocus());
     // Read by code, an unparsable text gives MinValue.
@@ -215,11 +219,11 @@ TEST_F(TCurrencyEditTest, OutraJanelaNaoEncerraAEdicao)
     QWidget outra;
     outra.show();
     outra.activateWindow();
-    (void)QTest::qWaitForWindowActive(&outra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
     EXPECT_EQ(saidas, 0);
     EXPECT_TRUE(edit->Editando());
     j.janela.activateWindow();
-    (void)QTest::qWaitForWindowActive(&j.janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j.janela));
     EXPECT_EQ(edit->Text(), "12");
 }
 

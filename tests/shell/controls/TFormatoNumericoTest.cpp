@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "shell/controls/TFormatoNumerico.h"
+#include "shell/controls/TRegraLocalidade.h"
 
 #include <clocale>
 #include <cstdio>
+#include <string>
 
 TEST(TFormatoNumerico, PadroesDeExibicao)
 {
@@ -73,13 +75,27 @@ TEST(TFormatoNumerico, CortaComoARegraDosCentavos)
             << static_cast<double>(c.valor);
 }
 
-// The QApplication of this program switched the C library to the user's locale; the rule
-// puts numbers back, so neither our formatter nor snprintf inside the model depend on it.
+// QApplication switches the C library to the user's locale; the rule puts numbers back, so
+// neither our formatter nor snprintf inside the model depend on it. Checked under a
+// Brazilian locale, whose decimal separator is the comma.
 TEST(TRegraLocalidade, NumerosNaoDependemDaLocalidadeDoProcesso)
 {
+    const std::string anterior = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "pt_BR.UTF-8"))
+        GTEST_SKIP() << "localidade pt_BR.UTF-8 não instalada (tools/install-deps.sh a gera)";
     char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", 1234.5);
+    EXPECT_STREQ(buf, "1234,50");  // the locale is in force
+    EXPECT_EQ(TFormatoNumerico::Formatar(",0.00;", 1234.5L), "1.234,50");
+    long double valor = 0;
+    EXPECT_TRUE(TFormatoNumerico::Converter("1234,5", valor));
+    EXPECT_EQ(valor, 1234.5L);
+
+    TRegraLocalidade::Aplicar();
     std::snprintf(buf, sizeof buf, "%.2f", 1234.5);
     EXPECT_STREQ(buf, "1234.50");
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
     EXPECT_EQ(TFormatoNumerico::Formatar(",0.00;", 1234.5L), "1.234,50");
+    std::setlocale(LC_ALL, anterior.c_str());
+    TRegraLocalidade::Aplicar();
 }

@@ -25,7 +25,7 @@ protected:
         j.Mostrar();
         calc = TfrmCalculadora::MostrarCalculadora(&j.janela);
         calc->move(500, 0);
-        (void)QTest::qWaitForWindowExposed(calc);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(calc));
     }
     void TearDown() override
     {
