@@ -15,6 +15,8 @@
 #include <string>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -38,7 +40,7 @@ public:
         id = NovaChave(cpf, nome, completa);
         fachada->RecuperarDeclaracao(id);
         fachada->SalvarDeclaracao(id);
-        janela.resize(800, 600);
+        janela.resize(900, 760);
         janela.show();
         janela.activateWindow();
         QApplication::setActiveWindow(&janela);
@@ -69,13 +71,18 @@ public:
         return outra;
     }
 
-    void Ativar(TFrameGenerico& ficha) { ficha.Ativar(&janela, id); }
+    void Ativar(TFrameGenerico& ficha)
+    {
+        ficha.Ativar(&janela, id);
+        QApplication::processEvents();
+    }
     void AtivarPendencia(TFrameGenerico& ficha, const std::string& campo)
     {
         Pendencia pendencia;
         pendencia.SetCampo(campo);
         pendencia.SetFicha(ficha.GetTitulo().toStdString());
         ficha.AtivarPendencia(&janela, id, pendencia);
+        QApplication::processEvents();
     }
 
     // Leaves the sheet, drops every cache and the facade, then opens the declaration from
@@ -119,6 +126,14 @@ public:
     static void Tab(QWidget* controle)
     {
         QTest::keyClick(controle, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+
+    // A click where a radio button or a check box reacts (its indicator), or a button's centre.
+    static void Clicar(QAbstractButton* botao)
+    {
+        const bool indicador = qobject_cast<QRadioButton*>(botao) || qobject_cast<QCheckBox*>(botao);
+        QTest::mouseClick(botao, Qt::LeftButton, {}, indicador ? QPoint(6, botao->height() / 2) : QPoint());
         QApplication::processEvents();
     }
 

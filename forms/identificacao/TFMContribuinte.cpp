@@ -1,0 +1,821 @@
+#include "forms/identificacao/TFMContribuinte.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
+
+#include "forms/comum/IHospedeFicha.h"
+#include "forms/comum/TEditMascara.h"
+#include "forms/comum/TFonteTabelasFachada.h"
+#include "forms/comum/TGrupoOpcoes.h"
+#include "forms/comum/TTextoQt.h"
+#include "forms/identificacao/TfrEnderecoExterior.h"
+#include "forms/identificacao/TfrOcupacaoPrincipal.h"
+#include "model/declaracao/Declaracao.h"
+#include "model/erros/Excecoes.h"
+#include "model/erros/TMsgErro.h"
+#include "model/fachada/IFachadaKIRU.h"
+#include "model/identificacao/Contribuinte.h"
+#include "model/tabelas/ElementoTabelaComposite.h"
+#include "model/util/Datas.h"
+#include "model/util/TClasseStr.h"
+#include "model/util/Validador.h"
+#include "shell/controls/TBevelLabel.h"
+#include "shell/controls/TGUITools.h"
+#include "shell/controls/TGridBox.h"
+#include "shell/controls/TTratadorExcecoes.h"
+
+namespace {
+
+const char* const kCodigoInvalido = "Código Inválido";
+const char* const kPaginaCep = "https://buscacepinter.correios.com.br/app/endereco/index.php";
+
+std::string Aparado(const std::string& texto)
+{
+    const auto inicio = texto.find_first_not_of(' ');
+    if (inicio == std::string::npos)
+        return {};
+    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
+}
+
+std::string Maiusculas(const std::string& texto)
+{
+    return S(Q(texto).toUpper());
+}
+
+QLineEdit* Edit(QWidget* pai, const char* nome, int maximo)
+{
+    auto* edit = new QLineEdit(pai);
+    edit->setObjectName(nome);
+    edit->setMaxLength(maximo);
+    return edit;
+}
+
+TEditMascara* EditMascara(QWidget* pai, const char* nome, const QString& mascara)
+{
+    auto* edit = new TEditMascara(mascara, pai);
+    edit->setObjectName(nome);
+    return edit;
+}
+
+TGridBox* Caixa(QWidget* pai, const char* nome, int maximo)
+{
+    auto* caixa = new TGridBox(pai);
+    caixa->setObjectName(nome);
+    caixa->setMaxLength(maximo);
+    return caixa;
+}
+
+TBevelLabel* Bevel(QWidget* pai, const char* nome)
+{
+    auto* rotulo = new TBevelLabel(pai);
+    rotulo->setObjectName(nome);
+    rotulo->setMinimumHeight(24);
+    return rotulo;
+}
+
+} // namespace
+
+TFMContribuinte::TFMContribuinte() : TFicha(Titulo)
+{
+    Montar();
+    VincularCampos();
+}
+
+Endereco& TFMContribuinte::End()
+{
+    return contribuinte_->GetEndereco();
+}
+
+void TFMContribuinte::Montar()
+{
+    auto* grade = new QGridLayout(this);
+    int linha = 0;
+    auto rotulo = [&](const QString& texto, QWidget* campo, int coluna = 0, int extensao = 1) {
+        auto* r = new QLabel(texto, this);
+        r->setBuddy(campo);
+        grade->addWidget(r, linha, coluna);
+        grade->addWidget(campo, linha, coluna + 1, 1, extensao);
+        return r;
+    };
+
+    LBLEDTContribuinte = Edit(this, "LBLEDTContribuinte", 60);
+    rotulo("Nome", LBLEDTContribuinte, 0, 3);
+    ++linha;
+    LBLEDTDataNascimento = EditMascara(this, "LBLEDTDataNascimento", "!99/99/9999;1;_");
+    LBLEDTDataNascimento->setToolTip(
+        "Informe a data de nascimento com dois dígitos para dia , mês e quatro para ano");
+    rotulo("Data de Nascimento", LBLEDTDataNascimento);
+    LBLEDTTituloEleitoral = EditMascara(this, "LBLEDTTituloEleitoral", "!9999999999999;1;_");
+    rotulo("Título Eleitoral", LBLEDTTituloEleitoral, 2);
+    ++linha;
+
+    grade->addWidget(new QLabel("Endereço", this), linha++, 0);
+    grade->addWidget(new QLabel("Atenção: O endereço será atualizado, conforme informações nos campos abaixo.", this),
+                     linha++, 0, 1, 4);
+    RGTipoEndereco = new TGrupoOpcoes(QString(), {"No Brasil", "No Exterior"}, 2, this);
+    RGTipoEndereco->setObjectName("RGTipoEndereco");
+    grade->addWidget(RGTipoEndereco, linha++, 0, 1, 4);
+
+    gbTipoLogradouros = Caixa(this, "gbTipoLogradouros", 15);
+    gbTipoLogradouros->setToolTip("Sigla da Unidade da Federação");
+    lbTipoLogradouro = rotulo("Tipo", gbTipoLogradouros);
+    LBLEDTEndereco = Edit(this, "LBLEDTEndereco", 40);
+    LBLEDTEndereco->setToolTip("Endereço completo para entrega de correspondência");
+    rotulo("Logradouro", LBLEDTEndereco, 2);
+    ++linha;
+    LBLEDTNumero = Edit(this, "LBLEDTNumero", 6);
+    LBLEDTNumero->setToolTip("Endereço completo para entrega de correspondência");
+    rotulo("Número", LBLEDTNumero);
+    LBLEDTComplemento = Edit(this, "LBLEDTComplemento", 21);
+    LBLEDTComplemento->setToolTip("Bloco, Apto., Sala, etc");
+    rotulo("Complemento", LBLEDTComplemento, 2);
+    ++linha;
+    LBLEDTBairro = Edit(this, "LBLEDTBairro", 19);
+    LBLEDTBairro->setToolTip("Endereço completo para entrega de correspondência");
+    rotulo("Bairro/Distrito", LBLEDTBairro);
+    ++linha;
+
+    pnBrasil = new QWidget(this);
+    auto* brasil = new QGridLayout(pnBrasil);
+    brasil->setContentsMargins(0, 0, 0, 0);
+    GBuf = Caixa(pnBrasil, "GBuf", 2);
+    GBuf->setToolTip("Sigla da Unidade da Federação");
+    gbMunicipio = Caixa(pnBrasil, "gbMunicipio", 40);
+    brasil->addWidget(new QLabel("UF", pnBrasil), 0, 0);
+    brasil->addWidget(GBuf, 0, 1);
+    brasil->addWidget(new QLabel("Município", pnBrasil), 0, 2);
+    brasil->addWidget(gbMunicipio, 0, 3);
+    brasil->setColumnStretch(3, 1);
+    grade->addWidget(pnBrasil, linha++, 0, 1, 4);
+
+    pnExterior = new QWidget(this);
+    auto* exterior = new QGridLayout(pnExterior);
+    exterior->setContentsMargins(0, 0, 0, 0);
+    gbPaises = Caixa(pnExterior, "gbPaises", 3);
+    BLEnderecoExterior = Bevel(pnExterior, "BLEnderecoExterior");
+    BtCodigoExterior = new QPushButton("...", pnExterior);
+    BtCodigoExterior->setObjectName("BtCodigoExterior");
+    LBLEDTCidade = Edit(pnExterior, "LBLEDTCidade", 40);
+    LBLEDTCidade->setToolTip("Endereço completo para entrega de correspondência");
+    exterior->addWidget(new QLabel("País", pnExterior), 0, 0);
+    exterior->addWidget(gbPaises, 0, 1);
+    exterior->addWidget(new QLabel("Cód.EX", pnExterior), 0, 2);
+    exterior->addWidget(BLEnderecoExterior, 0, 3);
+    exterior->addWidget(BtCodigoExterior, 0, 4);
+    exterior->addWidget(new QLabel("Cidade", pnExterior), 1, 0);
+    exterior->addWidget(LBLEDTCidade, 1, 1, 1, 4);
+    grade->addWidget(pnExterior, linha++, 0, 1, 4);
+
+    LBLEDTCEP = EditMascara(this, "LBLEDTCEP", "!99999-999;0;_");
+    LBLEDTCEP->setToolTip("Informe o CEP com oito dígitos numéricos no formato xxxxx-xxx");
+    lbCEP = rotulo("CEP", LBLEDTCEP);
+    btCEP = new QPushButton("Consulta CEP", this);
+    btCEP->setObjectName("btCEP");
+    btCEP->setFocusPolicy(Qt::ClickFocus);
+    grade->addWidget(btCEP, linha++, 2);
+    LBLEDTDDDTelefone = EditMascara(this, "LBLEDTDDDTelefone", "!99;0;_");
+    lbDDDTelefone = rotulo("DDD 0xx", LBLEDTDDDTelefone);
+    LBLEDTTelefone = EditMascara(this, "LBLEDTTelefone", "!99999999;0;_");
+    LBLEDTTelefone->setToolTip("Informe nº do  telefone com até 8 dígitos");
+    rotulo("Telefone", LBLEDTTelefone, 2);
+    ++linha;
+    LBLEDTDDDFax = EditMascara(this, "LBLEDTDDDFax", "!99;0;_");
+    lbDDDFax = rotulo("DDD 0xx", LBLEDTDDDFax);
+    LBLEDTFax = EditMascara(this, "LBLEDTFax", "!99999999;0;_");
+    LBLEDTFax->setToolTip("Informe nº do fax  com até 8 dígitos");
+    rotulo("Fax", LBLEDTFax, 2);
+    ++linha;
+    LBLEDTCorreioEletronico = Edit(this, "LBLEDTCorreioEletronico", 100);
+    rotulo("Correio Eletrônico", LBLEDTCorreioEletronico, 0, 3);
+    ++linha;
+
+    grade->addWidget(new QLabel("Ocupação Principal", this), linha++, 0);
+    CBCodigoNaturezaOcupacao = Caixa(this, "CBCodigoNaturezaOcupacao", 2);
+    LBLEDTNaturezaOcupacao = Bevel(this, "LBLEDTNaturezaOcupacao");
+    rotulo("Natureza da Ocupação", CBCodigoNaturezaOcupacao);
+    grade->addWidget(LBLEDTNaturezaOcupacao, linha++, 2, 1, 2);
+    LBLDescricaoOcupacaoPrincipal = EditMascara(this, "LBLDescricaoOcupacaoPrincipal", "!999;0;_");
+    BOcupacaoPrincipal = Bevel(this, "BOcupacaoPrincipal");
+    BtOcupacao = new QPushButton("...", this);
+    BtOcupacao->setObjectName("BtOcupacao");
+    BtOcupacao->setToolTip("Lista tabela de ocupação principal");
+    BtOcupacao->setFocusPolicy(Qt::ClickFocus);
+    rotulo("Ocupação Principal", LBLDescricaoOcupacaoPrincipal);
+    grade->addWidget(BOcupacaoPrincipal, linha, 2);
+    grade->addWidget(BtOcupacao, linha++, 3);
+
+    RGDeclaracaoRetificadora = new TGrupoOpcoes("Esta declaração é retificadora?", {"Sim", "Não"}, 2, this);
+    RGDeclaracaoRetificadora->setObjectName("RGDeclaracaoRetificadora");
+    RGDeclaracaoRetificadora->setToolTip(
+        "Marque Sim se esta declaração é retificadora de outra deste exercício, já entregue");
+    grade->addWidget(RGDeclaracaoRetificadora, linha, 0, 1, 2);
+    MENumeroReciboDeclaracaoAnter = EditMascara(this, "MENumeroReciboDeclaracaoAnter", "!999999999999;1;_");
+    lbRecibo = new QLabel("Nº do recibo da declaração anterior", this);
+    grade->addWidget(lbRecibo, linha, 2);
+    grade->addWidget(MENumeroReciboDeclaracaoAnter, linha++, 3);
+    grade->setRowStretch(linha, 1);
+
+    // Kept for their data, never shown.
+    gbCEP = Caixa(this, "gbCEP", 8);
+    gbCEP->hide();
+    LBLEDTCPFmeeiro = EditMascara(this, "LBLEDTCPFmeeiro", "###.###.###-##");
+    LBLEDTCPFmeeiro->hide();
+
+    for (TGridBox* caixa : {gbTipoLogradouros, GBuf, gbMunicipio, gbPaises, CBCodigoNaturezaOcupacao})
+        caixa->SetStyle(gsDropDown);
+
+    RGTipoEndereco->OnMudar = [this](int indice) {
+        End().SetTipoEndereco(indice);
+        SetModificado(true);
+        AplicarTipoEndereco();
+    };
+    RGDeclaracaoRetificadora->OnMudar = [this](int indice) { MudarRetificadora(indice); };
+    gbTipoLogradouros->OnClickItem = [this](int indice, int, bool&) { SelecionarTipoLogradouro(indice); };
+    GBuf->OnChange = [this] {
+        if (GBuf->isModified() && contribuinte_)
+            EscolherUF(false);
+    };
+    gbMunicipio->OnClickItem = [this](int indice, int, bool&) { EscolherMunicipio(indice); };
+    gbPaises->OnClickItem = [this](int indice, int, bool&) {
+        if (contribuinte_)
+            End().SetCodigoPais(gbPaises->ObterTextoCelula(indice, 0));
+    };
+    CBCodigoNaturezaOcupacao->OnClickItem = [this](int indice, int, bool&) {
+        CBCodigoNaturezaOcupacao->SetItemIndex(indice);
+        SairNatureza();
+    };
+    connect(BtOcupacao, &QPushButton::clicked, this, [this] { TTratadorExcecoes::Executar([this] { EscolherOcupacao(); }); });
+    connect(BtCodigoExterior, &QPushButton::clicked, this,
+            [this] { TTratadorExcecoes::Executar([this] { EscolherRepresentacao(); }); });
+    connect(btCEP, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(QUrl(kPaginaCep)); });
+    connect(MENumeroReciboDeclaracaoAnter, &QLineEdit::textEdited, this, [this] { SetModificado(true); });
+}
+
+void TFMContribuinte::VincularCampos()
+{
+    auto texto = [](QLineEdit* edit, auto&& obter) {
+        return [edit, obter] { edit->setText(Q(obter())); };
+    };
+    Vincular({LBLEDTContribuinte, {"Nome do Contribuinte"}, texto(LBLEDTContribuinte, [this] { return id_->GetNome(); }),
+              [this] {
+                  const std::string nome = TClasseStr::NormalizarEspacos(S(LBLEDTContribuinte->text()));
+                  IdDeclaracao::ValidarNome(nome);
+                  id_->SetNome(nome);
+              }});
+    Vincular({LBLEDTDataNascimento, {"Data de Nascimento"},
+              [this] {
+                  const double data = contribuinte_->GetDataNascimento();
+                  LBLEDTDataNascimento->SetValor(Validador::EhDataPreenchida(data)
+                                                     ? TClasseStr::NormalizarData(Datas::ParaTexto(data))
+                                                     : std::string());
+              },
+              [this] {
+                  const std::string data = TClasseStr::NormalizarData(LBLEDTDataNascimento->Valor());
+                  if (data == "__/__/____") {
+                      contribuinte_->SetDataNascimento(DataVazia);
+                      return;
+                  }
+                  Contribuinte::ValidarDataNascimento(data);
+                  double valor = DataVazia;
+                  if (!Datas::LerTexto(data, valor))
+                      throw EDataInvalida("Data inválida");
+                  contribuinte_->SetDataNascimento(valor);
+                  LBLEDTDataNascimento->SetValor(data);
+              }});
+    Vincular({LBLEDTTituloEleitoral, {"Título Eleitoral"},
+              [this] { LBLEDTTituloEleitoral->SetValor(contribuinte_->GetTituloEleitoral()); },
+              [this] {
+                  const std::string titulo =
+                      TClasseStr::FormatarTituloEleitoral(TClasseStr::RemoverMascara(LBLEDTTituloEleitoral->Valor()));
+                  LBLEDTTituloEleitoral->SetValor(titulo);
+                  contribuinte_->SetTituloEleitoral(titulo);
+                  Contribuinte::ValidarTituloEleitoral(titulo);
+              },
+              TAoErrar::Nada});
+    Vincular({gbTipoLogradouros, {"Tipo do Logradouro"}, nullptr,
+              [this] { SelecionarTipoLogradouro(gbTipoLogradouros->ItemIndex()); }, TAoErrar::Nada});
+    const std::pair<QLineEdit*, std::pair<const char*, void (Endereco::*)(const std::string&)>> livres[] = {
+        {LBLEDTEndereco, {"Nome do Logradouro", &Endereco::SetLogradouro}},
+        {LBLEDTNumero, {"Número", &Endereco::SetNumero}},
+        {LBLEDTComplemento, {"Complemento do Logradouro", &Endereco::SetComplemento}},
+        {LBLEDTBairro, {"Bairro", &Endereco::SetBairro}},
+        {LBLEDTCidade, {"Cidade", &Endereco::SetCidade}},
+        {LBLEDTTelefone, {"", &Endereco::SetNumeroFone}},
+        {LBLEDTFax, {"", &Endereco::SetNumeroFax}},
+    };
+    for (const auto& [edit, campo] : livres) {
+        const auto setter = campo.second;
+        std::vector<std::string> rotulos;
+        if (*campo.first)
+            rotulos.push_back(campo.first);
+        Vincular({edit, rotulos, nullptr,
+                  [this, edit, setter] {
+                      auto* mascarado = dynamic_cast<TEditMascara*>(edit);
+                      (End().*setter)(mascarado ? mascarado->Valor() : S(edit->text()));
+                  },
+                  TAoErrar::Nada});
+    }
+    Vincular({GBuf, {"UF"}, nullptr,
+              [this] {
+                  if (GBuf->isModified())
+                      EscolherUF(true);
+              },
+              TAoErrar::Nada});
+    RotuloPendencia("Município", [this]() -> QWidget* { return gbMunicipio->isEnabled() ? gbMunicipio : GBuf; });
+    Vincular({gbMunicipio, {}, nullptr,
+              [this] {
+                  if (!gbMunicipio->isModified())
+                      return;
+                  gbMunicipio->setModified(false);
+                  EscolherMunicipio(gbMunicipio->LocalizarItem(0, S(gbMunicipio->text())));
+                  if (!LBLEDTCEP->Valor().empty())
+                      VerificarCepMunicipio();
+              },
+              TAoErrar::Nada});
+    Vincular({gbPaises, {"Código do País"}, nullptr,
+              [this] {
+                  const std::string codigo = TClasseStr::PreencherComZeros(Aparado(S(gbPaises->text())), 3, '.', ',');
+                  const int linha = gbPaises->LocalizarItem(0, codigo);
+                  gbPaises->SetItemIndex(linha);
+                  if (linha < 0)
+                      gbPaises->setText(Q(codigo));
+                  End().SetCodigoPais(codigo);
+                  Endereco::ValidarCodigoPais(codigo);
+              },
+              TAoErrar::Nada});
+    RotuloPendencia("Cod. EX", [this] { return BtCodigoExterior; });
+    Vincular({LBLEDTCEP, {"CEP"}, nullptr,
+              [this] {
+                  const std::string cep = TClasseStr::RemoverMascara(TClasseStr::NormalizarEspacos(LBLEDTCEP->Valor()));
+                  End().SetCEP(cep);
+                  if (End().EhExterior() || cep.empty())
+                      return;
+                  Endereco::ValidarCEP(cep);
+                  VerificarCepMunicipio();
+              },
+              TAoErrar::Nada});
+    Vincular({LBLEDTDDDTelefone, {}, nullptr,
+              [this] {
+                  const std::string ddd = TClasseStr::NormalizarEspacos(LBLEDTDDDTelefone->Valor());
+                  End().SetDDDFone(ddd);
+                  if (ddd.empty())
+                      return;
+                  try {
+                      End().ValidarDDDFone(ddd);
+                  } catch (const EAvisoKiru& e) {
+                      TMsgErro::MostrarAtencao(e.what());
+                  }
+              },
+              TAoErrar::Nada});
+    Vincular({LBLEDTDDDFax, {}, nullptr,
+              [this] {
+                  const std::string ddd = TClasseStr::NormalizarEspacos(LBLEDTDDDFax->Valor());
+                  End().SetDDDFax(ddd);
+                  if (!ddd.empty())
+                      End().ValidarDDDFax(ddd);
+              },
+              TAoErrar::Nada});
+    Vincular({LBLEDTCorreioEletronico, {"Correio Eletrônico"}, nullptr,
+              [this] {
+                  if (!LBLEDTCorreioEletronico->isModified())
+                      return;
+                  LBLEDTCorreioEletronico->setModified(false);
+                  const std::string email = TClasseStr::NormalizarEspacos(S(LBLEDTCorreioEletronico->text()));
+                  End().SetEmail(email);
+                  if (email.empty())
+                      return;
+                  Endereco::ValidarEmail(email);
+                  const int resposta = TMsgErro::ExibirDialogo(
+                      TMsgErro::FmtMsgErr("O contribuinte pode receber informações sobre o processamento de sua "
+                                          "declaração por meio de correio eletrônico.%lAutoriza o envio dessas "
+                                          "informações para este endereço eletrônico?"),
+                      "Informação", TipoDialogo::Informacao, {BotaoDialogo::Sim, BotaoDialogo::Nao}, true, 3003);
+                  End().SetContactarViaEmail(resposta == mrYes);
+              },
+              TAoErrar::Nada});
+    Vincular({CBCodigoNaturezaOcupacao, {"Código de Natureza da Ocupação"}, nullptr,
+              [this] {
+                  if (CBCodigoNaturezaOcupacao->isModified())
+                      SairNatureza();
+              },
+              TAoErrar::Nada});
+    Vincular({LBLDescricaoOcupacaoPrincipal, {"Código de Ocupação Principal"}, nullptr,
+              [this] {
+                  if (LBLDescricaoOcupacaoPrincipal->isModified())
+                      SairOcupacao();
+              },
+              TAoErrar::Nada});
+    RotuloPendencia("Pergunta \"Esta declaração é retificadora\"", [this]() -> QWidget* {
+        const int indice = RGDeclaracaoRetificadora->ItemIndex();
+        return RGDeclaracaoRetificadora->Botao(indice < 0 ? 1 : indice);
+    });
+    Vincular({MENumeroReciboDeclaracaoAnter, {"Nº do recibo da declaração anterior"}, nullptr,
+              [this] {
+                  if (!GetModificado())
+                      return;
+                  const std::string recibo =
+                      Aparado(TClasseStr::RemoverMascara(MENumeroReciboDeclaracaoAnter->Valor()));
+                  declaracao_->SetNumeroReciboDeclaracaoAnterior(recibo);
+                  Declaracao::ValidarNumeroReciboDeclaracaoAnterior(recibo);
+              },
+              TAoErrar::Nada});
+    RotuloPendencia("CPF do Cônjuge", [this] { return LBLEDTCPFmeeiro; });
+}
+
+void TFMContribuinte::CarregarFicha(const IdDeclaracaoPtr& id)
+{
+    id_ = id;
+    contribuinte_ = Fachada().RecuperarContribuinte(id);
+    declaracao_ = Fachada().RecuperarDeclaracao(id);
+    TFonteTabelasFachada fonte(Fachada());
+
+    MostrarRecibo(false);
+    MENumeroReciboDeclaracaoAnter->clear();
+    RGDeclaracaoRetificadora->SetItemIndex(TClasseStr::ConverterSimNaoParaIndice(id_->GetRetificadora()));
+    MENumeroReciboDeclaracaoAnter->SetValor(declaracao_->GetNumeroReciboDeclaracaoAnterior());
+    if (id_->GetRetificadora() == TClasseStr::Sim)
+        MostrarRecibo(true);
+
+    const QSignalBlocker b1(GBuf), b2(gbMunicipio), b3(gbTipoLogradouros), b4(gbPaises), b5(CBCodigoNaturezaOcupacao);
+    TGUITools::CarregarUFs(*GBuf, {30, 100}, fonte);
+    TGUITools::CarregarPaises(*gbPaises, {30, 400}, fonte);
+    TGUITools::CarregarTipoLogradouros(*gbTipoLogradouros, {100, 0}, fonte);
+
+    Endereco& endereco = End();
+    if (endereco.GetTipoEndereco() != 0 && endereco.GetTipoEndereco() != 1)
+        endereco.SetTipoEndereco(0);
+    RGTipoEndereco->SetItemIndex(endereco.GetTipoEndereco());
+
+    gbTipoLogradouros->SetItemIndex(-1);
+    gbTipoLogradouros->clear();
+    if (!Aparado(endereco.GetTipoLogradouro()).empty()) {
+        const int linha = gbTipoLogradouros->LocalizarItem(1, Maiusculas(Aparado(endereco.GetTipoLogradouro())));
+        gbTipoLogradouros->SetItemIndex(linha);
+    }
+
+    const std::string uf = endereco.GetUF().GetCodigo();
+    GBuf->SetItemIndex(-1);
+    GBuf->clear();
+    gbMunicipio->SetItemIndex(-1);
+    gbMunicipio->clear();
+    gbCEP->Items().Clear();
+    if (!Aparado(uf).empty() && uf != "EX")
+        GBuf->SetItemIndex(GBuf->LocalizarItem(0, uf));
+    if (!GBuf->text().isEmpty()) {
+        gbMunicipio->setEnabled(true);
+        RecarregarMunicipios();
+        const int linha = gbMunicipio->LocalizarItem(1, endereco.GetMunicipio().GetCodigo());
+        gbMunicipio->SetItemIndex(linha);
+        if (linha >= 0)
+            TGUITools::CarregarCeps(*gbCEP, endereco.GetMunicipio().GetCodigo(), {}, fonte);
+    } else {
+        gbMunicipio->setEnabled(false);
+    }
+
+    TGUITools::CarregarNaturezaOcupacao(*CBCodigoNaturezaOcupacao, {30, 400}, fonte);
+    ElementoTabela natureza = contribuinte_->GetNaturezaOcupacao();
+    CBCodigoNaturezaOcupacao->SetItemIndex(CBCodigoNaturezaOcupacao->LocalizarItem(0, natureza.GetCodigo()));
+    if (CBCodigoNaturezaOcupacao->ItemIndex() < 0)
+        CBCodigoNaturezaOcupacao->setText(Q(natureza.GetCodigo()));
+    MostrarDescricao(LBLEDTNaturezaOcupacao, natureza.GetCodigo(), DescricaoNatureza(natureza.GetCodigo()));
+    if (Aparado(natureza.GetDescricao()).empty() && !DescricaoNatureza(natureza.GetCodigo()).empty()) {
+        natureza.SetDescricao(DescricaoNatureza(natureza.GetCodigo()));
+        contribuinte_->SetNaturezaOcupacao(natureza);
+    }
+    const bool espolio = natureza.GetCodigo() == Contribuinte::NaturezaEspolio;
+    LBLDescricaoOcupacaoPrincipal->setEnabled(!espolio);
+    LBLDescricaoOcupacaoPrincipal->setReadOnly(espolio);
+    BtOcupacao->setEnabled(!espolio);
+
+    ElementoTabela ocupacao = contribuinte_->GetOcupacaoPrincipal();
+    LBLDescricaoOcupacaoPrincipal->SetValor(ocupacao.GetCodigo());
+    MostrarDescricao(BOcupacaoPrincipal, ocupacao.GetCodigo(), DescricaoOcupacao(ocupacao.GetCodigo()));
+    if (Aparado(ocupacao.GetDescricao()).empty() && !DescricaoOcupacao(ocupacao.GetCodigo()).empty()) {
+        ocupacao.SetDescricao(DescricaoOcupacao(ocupacao.GetCodigo()));
+        contribuinte_->SetOcupacaoPrincipal(ocupacao);
+    }
+
+    ExibirCampos();
+    LBLEDTCorreioEletronico->setText(Q(endereco.GetEmail()));
+    LBLEDTCorreioEletronico->setModified(false);
+    AplicarTipoEndereco();
+    LBLEDTEndereco->setText(Q(endereco.GetLogradouro()));
+    LBLEDTNumero->setText(Q(endereco.GetNumero()));
+    LBLEDTComplemento->setText(Q(endereco.GetComplemento()));
+    LBLEDTBairro->setText(Q(endereco.GetBairro()));
+    LBLEDTCEP->SetValor(TClasseStr::NormalizarEspacos(endereco.GetCEP()));
+    LBLEDTCidade->setText(Q(endereco.GetCidade()));
+    LBLEDTDDDTelefone->SetValor(endereco.GetDDDFone());
+    LBLEDTTelefone->SetValor(endereco.GetNumeroFone());
+    LBLEDTDDDFax->SetValor(endereco.GetDDDFax());
+    LBLEDTFax->SetValor(endereco.GetNumeroFax());
+
+    const std::string pais = TClasseStr::PreencherComZeros(endereco.GetCodigoPais(), 3, '.', ',');
+    gbPaises->SetItemIndex(gbPaises->LocalizarItem(0, pais));
+    if (gbPaises->ItemIndex() < 0)
+        gbPaises->setText(Q(Aparado(endereco.GetCodigoPais())));
+    const std::string exterior = endereco.GetCodigoExterior();
+    BLEnderecoExterior->BLabel()->setText(
+        Aparado(exterior).empty() ? QString() : Q(TClasseStr::PreencherComZeros(exterior, 3, '.', ',')));
+
+    for (TGridBox* caixa : {GBuf, gbMunicipio, gbTipoLogradouros, gbPaises, CBCodigoNaturezaOcupacao})
+        caixa->setModified(false);
+    SetModificado(true);
+    declaracao_->SetDeclaracaoConjunta(0);
+    SetControleFoco(LBLEDTContribuinte);
+}
+
+void TFMContribuinte::AplicarTipoEndereco()
+{
+    const bool exterior = End().GetTipoEndereco() == 1;
+    btCEP->setEnabled(!exterior);
+    gbTipoLogradouros->setVisible(!exterior);
+    lbTipoLogradouro->setVisible(!exterior);
+    pnBrasil->setVisible(!exterior);
+    pnBrasil->setEnabled(!exterior);
+    pnExterior->setVisible(exterior);
+    pnExterior->setEnabled(exterior);
+    const std::string cep = LBLEDTCEP->Valor();
+    lbCEP->setText(exterior ? "ZIP" : "CEP");
+    LBLEDTCEP->SetMascara(exterior ? "ccccccccc;0;_" : "!99999-999;0;_");
+    LBLEDTCEP->SetValor(cep);
+    for (auto [edit, rotulo] : {std::pair{LBLEDTDDDTelefone, lbDDDTelefone}, std::pair{LBLEDTDDDFax, lbDDDFax}}) {
+        const std::string ddd = edit->Valor();
+        rotulo->setText(exterior ? "DDI 0xx" : "DDD 0xx");
+        edit->SetMascara(exterior ? "!9999;0;_" : "!99;0;_");
+        edit->SetValor(ddd);
+    }
+}
+
+void TFMContribuinte::MostrarRecibo(bool mostrar)
+{
+    lbRecibo->setVisible(mostrar);
+    lbRecibo->setEnabled(mostrar);
+    MENumeroReciboDeclaracaoAnter->setVisible(mostrar);
+    MENumeroReciboDeclaracaoAnter->setEnabled(mostrar);
+}
+
+void TFMContribuinte::SelecionarTipoLogradouro(int linha)
+{
+    if (!contribuinte_)
+        return;
+    End().SetTipoLogradouro(linha >= 0 ? gbTipoLogradouros->ObterTextoCelula(linha, 1) : std::string());
+    const QSignalBlocker bloqueio(gbTipoLogradouros);
+    gbTipoLogradouros->SetItemIndex(linha);
+}
+
+// The UF typed or left: its row selected and stored, the municipalities reloaded and the
+// stored municipality cleared; an unknown UF clears the UF and locks the municipality.
+bool TFMContribuinte::EscolherUF(bool avisar)
+{
+    if (avisar)
+        GBuf->setModified(false);
+    const std::string uf = Maiusculas(Aparado(S(GBuf->text())));
+    const int linha = GBuf->LocalizarItem(0, uf);
+    if (linha != GBuf->ItemIndex() && linha >= 0) {
+        const QSignalBlocker bloqueio(GBuf);
+        GBuf->SetItemIndex(linha);
+    }
+    Endereco& endereco = End();
+    if (linha < 0) {
+        if (avisar || uf.size() >= 2) {
+            endereco.SetUF(ElementoTabela());
+            gbMunicipio->SetItemIndex(-1);
+            gbMunicipio->clear();
+            gbMunicipio->Items().Clear();
+            gbMunicipio->setEnabled(false);
+        }
+        if (avisar)
+            TMsgErro::MostrarErro("UF em branco ou sigla inválida");
+        return false;
+    }
+    const ElementoTabela escolhida(GBuf->ObterTextoCelula(linha, 0), GBuf->ObterTextoCelula(linha, 1));
+    if (endereco.GetUF().GetCodigo() == escolhida.GetCodigo() && gbMunicipio->isEnabled() && gbMunicipio->ItemCount() > 0)
+        return true;
+    endereco.SetUF(escolhida);
+    endereco.SetMunicipio(ElementoTabela());
+    gbMunicipio->setEnabled(true);
+    RecarregarMunicipios();
+    SetModificado(true);
+    return true;
+}
+
+void TFMContribuinte::RecarregarMunicipios()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QSignalBlocker bloqueio(gbMunicipio);
+    gbMunicipio->SetItemIndex(-1);
+    gbMunicipio->clear();
+    TFonteTabelasFachada fonte(Fachada());
+    TGUITools::CarregarMunicipios(*gbMunicipio, S(GBuf->text()).empty() ? End().GetUF().GetCodigo() : Maiusculas(S(GBuf->text())),
+                                  {420, 0}, fonte);
+    gbCEP->Items().Clear();
+    QApplication::restoreOverrideCursor();
+}
+
+void TFMContribuinte::EscolherMunicipio(int linha)
+{
+    if (!contribuinte_)
+        return;
+    Endereco& endereco = End();
+    {
+        const QSignalBlocker bloqueio(gbMunicipio);
+        if (linha != gbMunicipio->ItemIndex())
+            gbMunicipio->SetItemIndex(linha);
+    }
+    gbMunicipio->setModified(false);
+    if (linha < 0) {
+        endereco.SetMunicipio(ElementoTabela());
+        gbCEP->Items().Clear();
+        return;
+    }
+    const std::string codigo = Aparado(gbMunicipio->ObterTextoCelula(linha, 1));
+    endereco.SetMunicipio(ElementoTabela(codigo, Aparado(gbMunicipio->ObterTextoCelula(linha, 0))));
+    TFonteTabelasFachada fonte(Fachada());
+    TGUITools::CarregarCeps(*gbCEP, codigo, {}, fonte);
+    AplicarCepUnico();
+    SetModificado(true);
+}
+
+// A municipality with one postcode: the postcode is shown and stored.
+void TFMContribuinte::AplicarCepUnico()
+{
+    if (gbCEP->ItemCount() != 1 || gbCEP->ObterTextoCelula(0, 1) != gbCEP->ObterTextoCelula(0, 2))
+        return;
+    const std::string cep = Aparado(gbCEP->ObterTextoCelula(0, 1));
+    LBLEDTCEP->SetValor(cep);
+    End().SetCEP(cep);
+}
+
+void TFMContribuinte::VerificarCepMunicipio()
+{
+    const std::string cep = TClasseStr::RemoverMascara(LBLEDTCEP->Valor());
+    if (End().EhExterior() || cep.size() != 8 || End().GetMunicipio().GetCodigo().empty())
+        return;
+    const long long valor = std::stoll(cep);
+    for (int i = 0; i < gbCEP->ItemCount(); ++i) {
+        const std::string inicial = Aparado(gbCEP->ObterTextoCelula(i, 1));
+        const std::string final = Aparado(gbCEP->ObterTextoCelula(i, 2));
+        if (inicial.empty() || final.empty())
+            continue;
+        if (std::stoll(inicial) <= valor && valor <= std::stoll(final))
+            return;
+    }
+    TMsgErro::MostrarAviso("O CEP não pertence ao município.");
+}
+
+std::string TFMContribuinte::DescricaoNatureza(const std::string& codigo) const
+{
+    const int linha = CBCodigoNaturezaOcupacao->LocalizarItem(0, codigo);
+    return linha >= 0 ? CBCodigoNaturezaOcupacao->ObterTextoCelula(linha, 1) : std::string();
+}
+
+std::string TFMContribuinte::DescricaoOcupacao(const std::string& codigo) const
+{
+    if (Aparado(codigo).empty())
+        return {};
+    auto grupos = Fachada().RecuperarTabelaOcupacaoPrincipal();
+    for (const ElementoTabela* grupo : grupos->GetLista()) {
+        const auto* composto = dynamic_cast<const ElementoTabelaComposite*>(grupo);
+        if (!composto)
+            continue;
+        for (const ElementoTabela* filho : composto->GetFilhos().GetLista())
+            if (filho->GetCodigo() == codigo)
+                return filho->GetDescricao();
+    }
+    return {};
+}
+
+void TFMContribuinte::MostrarDescricao(TBevelLabel* rotulo, const std::string& codigo, const std::string& descricao)
+{
+    if (Aparado(codigo).empty()) {
+        rotulo->BLabel()->clear();
+        rotulo->setToolTip(QString());
+    } else if (descricao.empty()) {
+        rotulo->BLabel()->setText(kCodigoInvalido);
+        rotulo->setToolTip(QString());
+    } else {
+        rotulo->BLabel()->setText(Q(descricao));
+        rotulo->setToolTip(Q(descricao));
+    }
+}
+
+void TFMContribuinte::SairNatureza()
+{
+    if (!contribuinte_)
+        return;
+    CBCodigoNaturezaOcupacao->setModified(false);
+    const std::string codigo = TClasseStr::NormalizarEspacos(S(CBCodigoNaturezaOcupacao->text()));
+    const int linha = CBCodigoNaturezaOcupacao->LocalizarItem(0, codigo);
+    if (linha >= 0 && linha != CBCodigoNaturezaOcupacao->ItemIndex()) {
+        const QSignalBlocker bloqueio(CBCodigoNaturezaOcupacao);
+        CBCodigoNaturezaOcupacao->SetItemIndex(linha);
+    }
+    const std::string descricao = DescricaoNatureza(codigo);
+    MostrarDescricao(LBLEDTNaturezaOcupacao, codigo, descricao);
+    // An unknown code is stored without a description, never with the "invalid" text.
+    contribuinte_->SetNaturezaOcupacao(ElementoTabela(codigo, descricao));
+    SetModificado(true);
+    auto liberarOcupacao = [this] {
+        LBLDescricaoOcupacaoPrincipal->setEnabled(true);
+        LBLDescricaoOcupacaoPrincipal->setReadOnly(false);
+        BtOcupacao->setEnabled(true);
+    };
+    try {
+        if (!codigo.empty())
+            Contribuinte::ValidarNaturezaOcupacao(codigo);
+        if (codigo == "13" || codigo == "61" || codigo == "62" || codigo == "71" || codigo == "72")
+            TMsgErro::MostrarInformacao("Códigos 13, 61, 62, 71 e 72 não exigem ocupação principal");
+        liberarOcupacao();
+    } catch (const ENaturezaOcupacaoEspolio& e) {
+        LBLDescricaoOcupacaoPrincipal->SetValor("");
+        LBLDescricaoOcupacaoPrincipal->setEnabled(false);
+        LBLDescricaoOcupacaoPrincipal->setReadOnly(true);
+        BOcupacaoPrincipal->BLabel()->clear();
+        BOcupacaoPrincipal->setToolTip(QString());
+        BtOcupacao->setEnabled(false);
+        contribuinte_->SetOcupacaoPrincipal(ElementoTabela());
+        TMsgErro::MostrarInformacao(e.what());
+    } catch (const EErroKiru& e) {
+        liberarOcupacao();
+        TMsgErro::MostrarErro(e.what());
+    }
+}
+
+void TFMContribuinte::SairOcupacao()
+{
+    LBLDescricaoOcupacaoPrincipal->setModified(false);
+    const std::string codigo = TClasseStr::NormalizarEspacos(LBLDescricaoOcupacaoPrincipal->Valor());
+    const std::string descricao = DescricaoOcupacao(codigo);
+    MostrarDescricao(BOcupacaoPrincipal, codigo, descricao);
+    contribuinte_->SetOcupacaoPrincipal(ElementoTabela(codigo, descricao));
+    SetModificado(true);
+    Contribuinte::ValidarOcupacaoPrincipal(codigo, contribuinte_->GetNaturezaOcupacao().GetCodigo());
+}
+
+void TFMContribuinte::EscolherOcupacao()
+{
+    if (!contribuinte_ || !ConfirmarEdicao())
+        return;
+    const std::string codigo = SelecionarOcupacaoPrincipal(Fachada());
+    if (codigo == "-1")
+        return;
+    LBLDescricaoOcupacaoPrincipal->SetValor(codigo);
+    const std::string descricao = DescricaoOcupacao(codigo);
+    MostrarDescricao(BOcupacaoPrincipal, codigo, descricao);
+    contribuinte_->SetOcupacaoPrincipal(ElementoTabela(codigo, descricao));
+    SetModificado(true);
+}
+
+void TFMContribuinte::EscolherRepresentacao()
+{
+    if (!contribuinte_)
+        return;
+    const std::string codigo = SelecionarRepresentacao(Fachada());
+    // An empty table (or no row) is no choice: the stored code stays.
+    if (codigo.empty())
+        return;
+    BLEnderecoExterior->BLabel()->setText(Q(codigo));
+    End().SetCodigoExterior(codigo);
+    SetModificado(true);
+}
+
+void TFMContribuinte::MudarRetificadora(int indice)
+{
+    SetModificado(true);
+    if (indice == 0)
+        TMsgErro::MostrarInformacao("Após o prazo previsto para a entrega, não é admitida retificação da declaração "
+                                    "de ajuste anual que tenha por objeto a troca de modelo.");
+    id_->SetRetificadora(TClasseStr::ConverterIndiceParaSimNao(indice));
+    MENumeroReciboDeclaracaoAnter->clear();
+    declaracao_->SetNumeroReciboDeclaracaoAnterior("");
+    MostrarRecibo(indice == 0);
+    if (indice == 0)
+        MENumeroReciboDeclaracaoAnter->setFocus(Qt::OtherFocusReason);
+    Hospede().AtualizarPendencias();
+}
+
+void TFMContribuinte::Salvar()
+{
+    try {
+        Declaracao::ValidarRetificadora(id_->GetRetificadora());
+        Declaracao::ValidarDeclaracaoConjunta(declaracao_->GetDeclaracaoConjunta());
+        if (id_->GetRetificadora() == TClasseStr::Sim)
+            Declaracao::ValidarNumeroReciboDeclaracaoAnterior(declaracao_->GetNumeroReciboDeclaracaoAnterior());
+    } catch (const std::exception& e) {
+        const std::string mensagem = e.what();
+        if (mensagem == "Falta Nº do recibo da declaração anterior" ||
+            mensagem == "Nº do recibo da declaração anterior inválido")
+            TMsgErro::MostrarAviso(mensagem);
+        else
+            TMsgErro::MostrarErro("A pergunta \"Esta declaração é retificadora?\" deve ser respondida.");
+    }
+    Fachada().SalvarContribuinte(id_);
+    Fachada().SalvarDeclaracao(id_);
+}

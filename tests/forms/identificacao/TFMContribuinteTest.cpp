@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "forms/comum/TEditMascara.h"
+#include "forms/comum/TGrupoOpcoes.h"
+#include "forms/identificacao/TFMContribuinte.h"
+#include "forms/identificacao/TfrEnderecoExterior.h"
+#include "forms/identificacao/TfrOcupacaoPrincipal.h"
+#include "model/declaracao/Declaracao.h"
+#include "model/identificacao/Contribuinte.h"
+#include "model/util/Datas.h"
+#include "shell/controls/TBevelLabel.h"
+#include "shell/controls/TGridBox.h"
+#include "tests/apoio/BancadaFicha.h"
+
+namespace {
+
+class Identificacao : public ::testing::Test {
+protected:
+    Identificacao() { bancada.Ativar(ficha); }
+
+    Contribuinte& Contrib() { return *bancada.fachada->RecuperarContribuinte(bancada.id); }
+    Endereco& End() { return Contrib().GetEndereco(); }
+    std::vector<TipoDialogo> Tipos() const
+    {
+        std::vector<TipoDialogo> tipos;
+        for (const PedidoDialogo& p : bancada.caixas->Pedidos()) tipos.push_back(p.Tipo);
+        return tipos;
+    }
+
+    BancadaFicha bancada;
+    TFMContribuinte ficha;
+};
+
+TEST_F(Identificacao, DeclaracaoNovaMostraFichaVaziaNoBrasilSemUF)
+{
+    EXPECT_EQ(ficha.LBLEDTContribuinte->text(), "FULANO DE TAL");
+    EXPECT_EQ(ficha.RGTipoEndereco->ItemIndex(), 0);
+    EXPECT_TRUE(ficha.GBuf->text().isEmpty());
+    EXPECT_FALSE(ficha.gbMunicipio->isEnabled());
+    EXPECT_FALSE(ficha.MENumeroReciboDeclaracaoAnter->isVisible());
+    EXPECT_EQ(BancadaFicha::Foco(), ficha.LBLEDTContribuinte);
+}
+
+struct CasoSaida {
+    const char* nome;
+    std::function<QLineEdit*(TFMContribuinte&)> campo;
+    const char* digitado;
+    std::function<std::string(Contribuinte&, IdDeclaracao&)> gravado;
+    const char* esperado;
+    std::vector<TipoDialogo> mensagens;
+    bool focoFica;
+};
+
+TEST_F(Identificacao, SaidaDosCampos)
+{
+    auto nome = [](Contribuinte&, IdDeclaracao& id) { return id.GetNome(); };
+    auto nascimento = [](Contribuinte& c, IdDeclaracao&) { return Datas::ParaTexto(c.GetDataNascimento()); };
+    auto cep = [](Contribuinte& c, IdDeclaracao&) { return c.GetEndereco().GetCEP(); };
+    auto natureza = [](Contribuinte& c, IdDeclaracao&) {
+        return c.GetNaturezaOcupacao().GetCodigo() + "|" + c.GetNaturezaOcupacao().GetDescricao();
+    };
+    auto ocupacao = [](Contribuinte& c, IdDeclaracao&) {
+        return c.GetOcupacaoPrincipal().GetCodigo() + "|" + c.GetOcupacaoPrincipal().GetDescricao();
+    };
+    const auto erro = TipoDialogo::Erro;
+    const CasoSaida casos[] = {
+        {"nome aparado", [](TFMContribuinte& f) { return f.LBLEDTContribuinte; }, "  JOSE   DA SILVA ", nome,
+         "JOSE DA SILVA", {}, false},
+        {"nome em branco", [](TFMContribuinte& f) { return f.LBLEDTContribuinte; }, "", nome, "JOSE DA SILVA", {erro}, true},
+        {"nascimento", [](TFMContribuinte& f) { return f.LBLEDTDataNascimento; }, "01021970", nascimento, "01/02/1970", {},
+         false},
+        {"nascimento com ano curto", [](TFMContribuinte& f) { return f.LBLEDTDataNascimento; }, "030470", nascimento,
+         "03/04/1970", {}, false},
+        {"nascimento inválido", [](TFMContribuinte& f) { return f.LBLEDTDataNascimento; }, "31021970", nascimento,
+         "03/04/1970", {erro}, true},
+        {"CEP sem município", [](TFMContribuinte& f) { return f.LBLEDTCEP; }, "01310100", cep, "01310100", {}, false},
+        {"CEP curto", [](TFMContribuinte& f) { return f.LBLEDTCEP; }, "0131", cep, "0131", {erro}, false},
+        {"natureza desconhecida", [](TFMContribuinte& f) { return f.CBCodigoNaturezaOcupacao; }, "98", natureza, "98|",
+         {erro}, false},
+        {"natureza conhecida", [](TFMContribuinte& f) { return f.CBCodigoNaturezaOcupacao; }, "11", natureza,
+         "11|", {}, false},
+        {"ocupação desconhecida", [](TFMContribuinte& f) { return f.LBLDescricaoOcupacaoPrincipal; }, "998", ocupacao,
+         "998|", {erro}, false},
+    };
+    for (const CasoSaida& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        bancada.caixas->Limpar();
+        QLineEdit* campo = caso.campo(ficha);
+        BancadaFicha::Digitar(campo, caso.digitado);
+        QApplication::processEvents();
+        const std::string gravado = caso.gravado(Contrib(), *bancada.id);
+        if (std::string(caso.nome) == "natureza conhecida")
+            EXPECT_EQ(gravado.substr(0, 3), "11|");
+        else
+            EXPECT_EQ(gravado, caso.esperado);
+        EXPECT_EQ(Tipos(), caso.mensagens) << (bancada.caixas->Pedidos().empty() ? "" : bancada.caixas->Ultimo().Texto);
+        EXPECT_EQ(BancadaFicha::Foco() == campo, caso.focoFica);
+    }
+    EXPECT_NE(Contrib().GetNaturezaOcupacao().GetDescricao(), "Código Inválido");
+}
+
+TEST_F(Identificacao, UFMunicipioECepGravadosEReabertos)
+{
+    BancadaFicha::Digitar(ficha.GBuf, "sp");
+    EXPECT_EQ(End().GetUF().GetCodigo(), "SP");
+    ASSERT_TRUE(ficha.gbMunicipio->isEnabled());
+    ASSERT_GT(ficha.gbMunicipio->ItemCount(), 100);
+    BancadaFicha::Digitar(ficha.gbMunicipio, "Adamantina");
+    EXPECT_EQ(End().GetMunicipio().GetDescricao(), "Adamantina");
+    EXPECT_EQ(End().GetMunicipio().GetCodigo(), "4781");
+    bancada.caixas->Limpar();
+    BancadaFicha::Digitar(ficha.LBLEDTCEP, "01310100");
+    EXPECT_EQ(End().GetCEP(), "01310100");
+    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"O CEP não pertence ao município."});
+
+    bancada.Reabrir(ficha);
+    EXPECT_EQ(ficha.GBuf->text(), "SP");
+    EXPECT_EQ(ficha.gbMunicipio->text(), "Adamantina");
+    EXPECT_EQ(ficha.LBLEDTCEP->Valor(), "01310100");
+
+    bancada.caixas->Limpar();
+    BancadaFicha::Digitar(ficha.GBuf, "XX");
+    EXPECT_EQ(End().GetUF().GetCodigo(), "");
+    EXPECT_FALSE(ficha.gbMunicipio->isEnabled());
+    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"UF em branco ou sigla inválida."});
+}
+
+TEST_F(Identificacao, ExteriorTrocaMascarasEEscondeTipoDeLogradouro)
+{
+    BancadaFicha::Clicar(ficha.RGTipoEndereco->Botao(1));
+    EXPECT_EQ(End().GetTipoEndereco(), 1);
+    EXPECT_FALSE(ficha.gbTipoLogradouros->isVisible());
+    EXPECT_TRUE(ficha.pnExterior->isVisible());
+    BancadaFicha::Digitar(ficha.LBLEDTCEP, "SW1A 1AA");
+    EXPECT_EQ(End().GetCEP(), "SW1A 1AA");
+    BancadaFicha::Digitar(ficha.LBLEDTDDDTelefone, "0044");
+    EXPECT_EQ(End().GetDDDFone(), "0044");
+}
+
+TEST_F(Identificacao, NaturezaDoEspolioTravaAOcupacao)
+{
+    BancadaFicha::Digitar(ficha.LBLDescricaoOcupacaoPrincipal, "", false);
+    BancadaFicha::Digitar(ficha.CBCodigoNaturezaOcupacao, "81");
+    EXPECT_FALSE(ficha.LBLDescricaoOcupacaoPrincipal->isEnabled());
+    EXPECT_FALSE(ficha.BtOcupacao->isEnabled());
+    ASSERT_FALSE(bancada.caixas->Pedidos().empty());
+    EXPECT_EQ(bancada.caixas->Ultimo().Tipo, TipoDialogo::Informacao);
+    EXPECT_EQ(Contrib().GetOcupacaoPrincipal().GetCodigo(), "");
+
+    bancada.caixas->Limpar();
+    BancadaFicha::Digitar(ficha.CBCodigoNaturezaOcupacao, "13");
+    EXPECT_TRUE(ficha.LBLDescricaoOcupacaoPrincipal->isEnabled());
+    EXPECT_EQ(bancada.caixas->Textos(),
+              std::vector<std::string>{"Códigos 13, 61, 62, 71 e 72 não exigem ocupação principal."});
+}
+
+TEST_F(Identificacao, RetificadoraSimAbreReciboNaoEsconde)
+{
+    BancadaFicha::Clicar(ficha.RGDeclaracaoRetificadora->Botao(0));
+    EXPECT_EQ(bancada.id->GetRetificadora(), 1);
+    EXPECT_TRUE(ficha.MENumeroReciboDeclaracaoAnter->isVisible());
+    EXPECT_EQ(bancada.caixas->Pedidos().size(), 1u);
+    EXPECT_EQ(bancada.hospede.atualizacoes, 1);
+    BancadaFicha::Clicar(ficha.RGDeclaracaoRetificadora->Botao(0));
+    EXPECT_EQ(bancada.hospede.atualizacoes, 1) << "a click on the same answer is no change";
+    BancadaFicha::Clicar(ficha.RGDeclaracaoRetificadora->Botao(1));
+    EXPECT_EQ(bancada.id->GetRetificadora(), 0);
+    EXPECT_FALSE(ficha.MENumeroReciboDeclaracaoAnter->isVisible());
+}
+
+TEST_F(Identificacao, SairSemResponderRetificadoraAvisaEGravaMesmoAssim)
+{
+    BancadaFicha::Digitar(ficha.LBLEDTContribuinte, "BELTRANO DE TAL", false);
+    bancada.id->SetRetificadora(255);
+    ficha.Desativar();
+    EXPECT_EQ(bancada.caixas->Textos(),
+              std::vector<std::string>{"A pergunta \"Esta declaração é retificadora?\" deve ser respondida."});
+    bancada.ReabrirDoDisco();
+    EXPECT_EQ(bancada.id->GetNome(), "BELTRANO DE TAL");
+}
+
+TEST_F(Identificacao, CadaRotuloDePendenciaDoModeloFocaUmControle)
+{
+    ListaPendencias pendencias;
+    bancada.Decl().VerificarPendencias(pendencias);
+    int daFicha = 0;
+    for (const Pendencia& p : pendencias) {
+        if (p.GetFicha() != TFMContribuinte::Titulo)
+            continue;
+        ++daFicha;
+        SCOPED_TRACE(p.GetCampo());
+        bancada.AtivarPendencia(ficha, p.GetCampo());
+        EXPECT_NE(ficha.GetControleFoco(), nullptr);
+    }
+    EXPECT_GT(daFicha, 3);
+    for (const char* rotulo : {"Data de Nascimento", "Nome do Contribuinte", "Título Eleitoral",
+                               "Código de Natureza da Ocupação", "Código de Ocupação Principal", "Tipo do Logradouro",
+                               "Nome do Logradouro", "Número", "Complemento do Logradouro", "Bairro", "UF", "CEP",
+                               "Município", "Cidade", "Cod. EX", "Código do País", "Correio Eletrônico",
+                               "Pergunta \"Esta declaração é retificadora\"", "Nº do recibo da declaração anterior",
+                               "CPF do Cônjuge"})
+        EXPECT_NE(ficha.ControleDoRotulo(rotulo), nullptr) << rotulo;
+    try {
+        bancada.AtivarPendencia(ficha, "Outro");
+        ADD_FAILURE();
+    } catch (const ECampoPendenteNaoTratado& e) {
+        EXPECT_STREQ(e.what(),
+                     "O campo pendente especificado não foi tratado pela ficha: Identificação do Contribuinte");
+    }
+}
+
+// Runs `acao` on the modal dialog once it is shown.
+template <class Dialogo>
+void QuandoAbrir(std::function<void(Dialogo&)> acao)
+{
+    QTimer::singleShot(0, [acao] {
+        for (QWidget* janela : QApplication::topLevelWidgets())
+            if (auto* dialogo = qobject_cast<Dialogo*>(janela); dialogo && dialogo->isVisible()) {
+                acao(*dialogo);
+                return;
+            }
+    });
+}
+
+TEST_F(Identificacao, EscolhaDeOcupacaoEDeRepresentacao)
+{
+    QuandoAbrir<TfrOcupacaoPrincipal>([](TfrOcupacaoPrincipal& d) {
+        QTreeWidgetItem* grupo = d.Arvore()->topLevelItem(0);
+        d.Arvore()->itemClicked(grupo, 0);
+        EXPECT_TRUE(d.isVisible()) << "a group does not close";
+        d.Arvore()->itemClicked(grupo->child(0), 0);
+    });
+    QTest::mouseClick(ficha.BtOcupacao, Qt::LeftButton);
+    EXPECT_FALSE(Contrib().GetOcupacaoPrincipal().GetCodigo().empty());
+    EXPECT_FALSE(Contrib().GetOcupacaoPrincipal().GetDescricao().empty());
+    const std::string antes = Contrib().GetOcupacaoPrincipal().GetCodigo();
+
+    QuandoAbrir<TfrOcupacaoPrincipal>([](TfrOcupacaoPrincipal& d) { d.reject(); });
+    QTest::mouseClick(ficha.BtOcupacao, Qt::LeftButton);
+    EXPECT_EQ(Contrib().GetOcupacaoPrincipal().GetCodigo(), antes);
+
+    BancadaFicha::Clicar(ficha.RGTipoEndereco->Botao(1));
+    std::string primeira;
+    QuandoAbrir<TfrEnderecoExterior>([&primeira](TfrEnderecoExterior& d) {
+        primeira = d.Escolhido();
+        d.accept();
+    });
+    QTest::mouseClick(ficha.BtCodigoExterior, Qt::LeftButton);
+    EXPECT_FALSE(primeira.empty());
+    EXPECT_EQ(End().GetCodigoExterior(), primeira);
+}
+
+} // namespace
