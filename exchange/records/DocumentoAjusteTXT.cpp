@@ -1,0 +1,222 @@
+#include "exchange/records/DocumentoAjusteTXT.h"
+
+#include <filesystem>
+
+#include "exchange/records/CatalogoLayouts.h"
+#include "exchange/records/FabricaDeclaracaoCentralTXT.h"
+#include "exchange/records/HashAdaptor.h"
+#include "model/declaracao/IdDeclaracao.h"
+#include "model/erros/Excecoes.h"
+#include "model/util/Cp1252.h"
+#include "model/util/Formatador.h"
+#include "model/util/Utf8.h"
+
+namespace {
+
+constexpr const char* TipoCabecalho = "KI";
+
+std::string TipoDaLinha(const std::string& linha)
+{
+    return Utf8::Cortar(linha, 2);
+}
+
+std::string Maiusculas(std::string texto)
+{
+    for (char& c : texto)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return texto;
+}
+
+} // namespace
+
+DocumentoAjusteTXT::DocumentoAjusteTXT(int tipoArquivo, Progresso progresso, const std::string& caminho)
+    : DocumentoTXT(tipoArquivo, std::move(progresso), caminho),
+      trailer_(FabricaDeclaracaoCentralTXT::CriarRegistro(tipoArquivo, "T9"))
+{
+}
+
+ListaLinhas DocumentoAjusteTXT::ConverterRegistrosEmLinhas(ListaRegistros registros)
+{
+    ListaLinhas linhas;
+    for (auto& registro : registros) {
+        if (registro->GetTipo() != TipoCabecalho)
+            TRegistroKIRUTXT::CalcularControle(*registro);
+        if (!registro->GetOpcional() || registro->AlgumCampoPreenchido())
+            linhas.push_back(registro->GerarLinha());
+        Avancar();
+    }
+    return linhas;
+}
+
+ListaRegistros DocumentoAjusteTXT::ConverterLinhasEmRegistros(const ListaLinhas& linhas, int tipoArquivo,
+                                                              const std::string& tipoRegistro)
+{
+    const bool verificar = tipoArquivo != CatalogoLayouts::AnoAnterior && tipoArquivo != CatalogoLayouts::Recibo;
+    ListaRegistros registros;
+    for (const std::string& linha : linhas) {
+        auto registro = FabricaDeclaracaoCentralTXT::CriarRegistro(tipoArquivo, tipoRegistro);
+        registro->LerLinha(linha);
+        if (verificar && tipoRegistro != TipoCabecalho)
+            TRegistroKIRUTXT::VerificarControle(*registro, linha);
+        registros.push_back(std::move(registro));
+        Avancar();
+    }
+    return registros;
+}
+
+void DocumentoAjusteTXT::AdicionarRegistros(ListaRegistros registros)
+{
+    const ListaLinhas linhas = ConverterRegistrosEmLinhas(std::move(registros));
+    AdicionarLinhas(linhas);
+    size_t i = 0;
+    while (i < linhas.size()) {
+        const std::string tipo = TipoDaLinha(linhas[i]);
+        size_t j = i + 1;
+        while (j < linhas.size() && TipoDaLinha(linhas[j]) == tipo)
+            ++j;
+        IncrementarContador(tipo, static_cast<int>(j - i));
+        i = j;
+    }
+}
+
+void DocumentoAjusteTXT::IncrementarContador(const std::string& tipo, int quantidade)
+{
+    const std::string nome = "QT_R" + tipo;
+    if (trailer_->PossuiCampo(nome)) {
+        TCampoTXT& campo = trailer_->ObterCampo(nome);
+        campo.SetComoInteiro(campo.GetComoInteiro() + quantidade);
+    }
+    TCampoTXT& total = trailer_->ObterCampo("QT_TOTAL");
+    total.SetComoInteiro(total.GetComoInteiro() + quantidade);
+}
+
+void DocumentoAjusteTXT::AdicionarTrailer(const std::string& cpf)
+{
+    trailer_->ObterCampo("NR_CPF").SetConteudo(cpf);
+    TRegistroKIRUTXT::CalcularControle(*trailer_);
+    AdicionarLinhas({trailer_->GerarLinha()});
+}
+
+std::string DocumentoAjusteTXT::EncadearCRC(const std::string& linha, uint32_t& valor)
+{
+    const std::string bytes = Cp1252::DeUtf8(linha);
+    if (bytes.size() > HashAdaptor::TamanhoMaximo)
+        throw EInvalido("Linha com mais de " + std::to_string(HashAdaptor::TamanhoMaximo) +
+                        " caracteres não pode receber número de controle.");
+    valor = HashAdaptor::CRC32(bytes.data(), bytes.size(), valor);
+    return HashAdaptor::FormatarControle(valor);
+}
+
+std::string DocumentoAjusteTXT::CalcularHash() const
+{
+    const ListaLinhas& linhas = GetLinhas();
+    if (linhas.size() < 2)
+        return std::string();
+    uint32_t valor = 0;
+    std::string hash;
+    for (size_t i = 1; i < linhas.size(); ++i)
+        hash = EncadearCRC(linhas[i], valor);
+    return hash;
+}
+
+std::string DocumentoAjusteTXT::PrefixoArquivo(const std::string& caminho)
+{
+    const std::filesystem::path p(caminho);
+    return Maiusculas(Utf8::Cortar(p.stem().string(), 8) + p.extension().string());
+}
+
+std::unique_ptr<TRegistroTXT> DocumentoAjusteTXT::LerCabecalho() const
+{
+    auto cabecalho = FabricaDeclaracaoCentralTXT::CriarRegistro(GetTipoArquivo(), TipoCabecalho);
+    cabecalho->LerLinha(GetLinhas().empty() ? std::string() : GetLinhas().front());
+    return cabecalho;
+}
+
+void DocumentoAjusteTXT::AtualizarHeader(const std::string& hash)
+{
+    auto cabecalho = LerCabecalho();
+    cabecalho->ObterCampo("NR_HASH").SetConteudo(hash);
+    cabecalho->LerLinha(Formatador::NormalizarTexto(cabecalho->GerarLinha()));
+    cabecalho->ObterCampo("NR_CONTROLE")
+        .SetConteudo(TRegistroKIRUTXT::CalcularControleComPrefixo(*cabecalho, PrefixoArquivo(GetCaminho())));
+    Linhas().front() = cabecalho->GerarLinha();
+}
+
+void DocumentoAjusteTXT::AtualizarNumeroRecibo(const std::string& recibo)
+{
+    auto cabecalho = LerCabecalho();
+    cabecalho->ObterCampo("NR_RECIBO_ANT").SetConteudo(recibo);
+    Linhas().front() = cabecalho->GerarLinha();
+}
+
+void DocumentoAjusteTXT::AdicionarRecibo(ListaRegistros recibo, const std::string& hash)
+{
+    uint32_t valor = 0;
+    if (!HashAdaptor::LerControle(hash, valor))
+        throw EInvalido("Valor inicial de controle inválido: " + hash);
+    for (auto& registro : recibo) {
+        registro->LerLinha(Formatador::NormalizarTexto(registro->GerarLinha()));
+        if (registro->GetTipo() == "R9")
+            registro->ObterCampo("NR_HASH").SetConteudo(HashAdaptor::FormatarControle(valor));
+        TRegistroKIRUTXT::CalcularControle(*registro);
+        const std::string linha = registro->GerarLinha();
+        if (registro->GetTipo() != "R9")
+            EncadearCRC(linha, valor);
+        AdicionarLinhas({linha});
+    }
+}
+
+void DocumentoAjusteTXT::VerificarLinhas() const
+{
+    const ListaLinhas& linhas = GetLinhas();
+    for (size_t i = 1; i < linhas.size(); ++i) {
+        const std::string& linha = linhas[i];
+        const size_t comprimento = Utf8::Comprimento(linha);
+        bool ok = comprimento >= static_cast<size_t>(TRegistroKIRUTXT::TamanhoControle) &&
+                  comprimento <= HashAdaptor::TamanhoMaximo + TRegistroKIRUTXT::TamanhoControle;
+        if (ok) {
+            const std::string corpo = TRegistroKIRUTXT::LinhaSemControle(linha);
+            ok = corpo + HashAdaptor::CalcularCRC(corpo) == linha;
+        }
+        if (!ok)
+            throw EInvalido("As informações da declaração foram corrompidas após sua gravação, no registro " +
+                            TipoDaLinha(linha) + ".");
+    }
+}
+
+void DocumentoAjusteTXT::VerificarHeader(const IdDeclaracao& id) const
+{
+    auto cabecalho = LerCabecalho();
+    if (cabecalho->ObterCampo("NR_CPF").GetConteudo() != id.GetCPF())
+        throw EInvalido("Declaração não pertence ao CPF " + id.GetCPF() + ".\rOperação cancelada.");
+    const std::string controle = TRegistroKIRUTXT::CalcularControleComPrefixo(*cabecalho, PrefixoArquivo(GetCaminho()));
+    if (controle != cabecalho->ObterCampo("NR_CONTROLE").GetConteudoFormatado())
+        throw EInvalido("As informações do Header da declaração foram corrompidas após sua gravação.");
+    if (cabecalho->ObterCampo("SISTEMA").GetConteudo() != "KIRU")
+        throw EInvalido("Arquivo não é declaração KIRU.\rOperação cancelada.");
+}
+
+void DocumentoAjusteTXT::VerificarRecibo(const IdDeclaracao& id) const
+{
+    const ListaLinhas& linhas = GetLinhas();
+    std::string cadeia = "0";
+    size_t proxima = 0;
+    auto verificar = [&](const char* tipo, bool normalizar, bool comCpf) {
+        const std::string linha = proxima < linhas.size() ? linhas[proxima] : std::string();
+        ++proxima;
+        auto registro = FabricaDeclaracaoCentralTXT::CriarRegistro(GetTipoArquivo(), tipo);
+        registro->LerLinha(linha);
+        if (normalizar)
+            TRegistroKIRUTXT::VerificarControleEncadeado(*registro, linha, cadeia);
+        else
+            TRegistroKIRUTXT::VerificarControleEncadeadoSemNormalizar(*registro, linha, cadeia);
+        if (comCpf && registro->ObterCampo("NR_CPF").GetConteudo() != id.GetCPF())
+            throw EInvalido("Recibo não pertence ao CPF " + id.GetCPF() + ".\rOperação cancelada.");
+    };
+    verificar("HC", true, true);
+    verificar("RC", true, true);
+    if (proxima < linhas.size() && linhas[proxima].starts_with("NC"))
+        verificar("NC", false, false);
+    verificar("TC", true, true);
+}

@@ -1,0 +1,140 @@
+#include "exchange/records/DocumentoTXT.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "model/erros/Excecoes.h"
+#include "model/util/ArquivoAtomico.h"
+#include "model/util/Cp1252.h"
+#include "model/util/Formatador.h"
+#include "model/util/TIni.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The backup gets the current file's content while the file stays in place.
+bool GuardarBackup(const std::string& caminho, const std::string& backup)
+{
+    std::error_code erro;
+    fs::remove(backup, erro);
+    if (erro)
+        return false;
+    fs::create_hard_link(caminho, backup, erro);
+    if (!erro)
+        return true;
+    return fs::copy_file(caminho, backup, fs::copy_options::overwrite_existing, erro) && !erro;
+}
+
+} // namespace
+
+DocumentoTXT::DocumentoTXT(int tipoArquivo, Progresso progresso, const std::string& caminho)
+    : tipoArquivo_(tipoArquivo), caminho_(caminho), progresso_(std::move(progresso))
+{
+}
+
+std::string DocumentoTXT::CaminhoBackup(const std::string& caminho)
+{
+    return fs::path(caminho).replace_extension(".BAK").string();
+}
+
+void DocumentoTXT::Carregar()
+{
+    std::string bytes;
+    std::error_code erro;
+    if (fs::is_directory(caminho_, erro) || !ArquivoAtomico::Ler(caminho_, bytes))
+        throw EInvalido("Arquivo de leitura inválido - " + caminho_);
+    const std::string texto = Cp1252::ParaUtf8(bytes);
+    size_t inicio = 0;
+    while (inicio < texto.size()) {
+        size_t fim = texto.find('\n', inicio);
+        const size_t proximo = fim == std::string::npos ? texto.size() : fim + 1;
+        if (fim == std::string::npos)
+            fim = texto.size();
+        if (fim > inicio && texto[fim - 1] == '\r')
+            --fim;
+        linhas_.push_back(texto.substr(inicio, fim - inicio));
+        Avancar();
+        inicio = proximo;
+    }
+}
+
+void DocumentoTXT::Gravar()
+{
+    std::string conteudo;
+    for (const std::string& linha : linhas_) {
+        conteudo += Cp1252::DeUtf8(linha);
+        conteudo += "\r\n";
+        Avancar();
+    }
+    // The new content is complete on disk before the current file is touched.
+    const std::string temporario = caminho_ + ".novo";
+    if (!ArquivoAtomico::Gravar(temporario, conteudo))
+        throw EInvalido("Erro ao gravar arquivo - " + caminho_);
+    std::error_code erro;
+    if (fazerBackup_ && fs::exists(caminho_, erro) && !GuardarBackup(caminho_, CaminhoBackup(caminho_))) {
+        ::unlink(temporario.c_str());
+        throw EInvalido("Erro na cópia do arquivo de gravacao.");
+    }
+    if (::rename(temporario.c_str(), caminho_.c_str()) != 0) {
+        ::unlink(temporario.c_str());
+        throw EInvalido("Erro ao gravar arquivo - " + caminho_);
+    }
+}
+
+void DocumentoTXT::AdicionarLinhas(const ListaLinhas& linhas)
+{
+    linhas_.insert(linhas_.end(), linhas.begin(), linhas.end());
+}
+
+ListaLinhas DocumentoTXT::FiltrarLinhas(const std::string& prefixo) const
+{
+    ListaLinhas r;
+    for (const std::string& linha : linhas_)
+        if (linha.starts_with(prefixo))
+            r.push_back(linha);
+    return r;
+}
+
+ListaRegistros DocumentoTXT::ObterRegistros(const std::string& tipoRegistro)
+{
+    return ConverterLinhasEmRegistros(FiltrarLinhas(tipoRegistro), tipoArquivo_, tipoRegistro);
+}
+
+void DocumentoTXT::NormalizarLinhas()
+{
+    for (std::string& linha : linhas_) {
+        linha = Formatador::NormalizarTexto(linha);
+        Avancar();
+    }
+}
+
+void DocumentoTXT::LimparCaracteresLinhas()
+{
+    for (std::string& linha : linhas_) {
+        linha = Formatador::LimparCaracteresInvalidos(linha);
+        Avancar();
+    }
+}
+
+void DocumentoTXT::CopiarParaTransmitidas()
+{
+    std::string pasta;
+    {
+        TIni::Referencia ini;
+        pasta = ini->GetDirAplicacao();
+    }
+    const std::string caminho = caminho_;
+    const bool backup = fazerBackup_;
+    caminho_ = pasta + "TRANSMITIDAS/" + fs::path(caminho).filename().string();
+    fazerBackup_ = false;
+    try {
+        Gravar();
+    } catch (...) {
+        caminho_ = caminho;
+        fazerBackup_ = backup;
+        throw;
+    }
+    caminho_ = caminho;
+    fazerBackup_ = backup;
+}

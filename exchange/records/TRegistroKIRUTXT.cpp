@@ -1,0 +1,143 @@
+#include "exchange/records/TRegistroKIRUTXT.h"
+
+#include "exchange/records/CatalogoLayouts.h"
+#include "exchange/records/HashAdaptor.h"
+#include "model/erros/Excecoes.h"
+#include "model/util/Formatador.h"
+#include "model/util/Utf8.h"
+
+namespace {
+
+[[noreturn]] void ControleInvalido(const TRegistroTXT& registro)
+{
+    throw EInvalido("Número de controle inválido no registro " + registro.GetTipo());
+}
+
+std::string ControleGravado(const TRegistroTXT& registro)
+{
+    return registro.ObterCampo("NR_CONTROLE").GetConteudoFormatado();
+}
+
+void VerificarEncadeado(const TRegistroTXT& registro, const std::string& texto, std::string& cadeia)
+{
+    std::string calculado;
+    try {
+        calculado = HashAdaptor::CalcularCRCEncadeado(TRegistroKIRUTXT::LinhaSemControle(texto), cadeia);
+    } catch (const EInvalido&) {
+        ControleInvalido(registro);
+    }
+    cadeia = calculado;
+    if (calculado != ControleGravado(registro))
+        ControleInvalido(registro);
+}
+
+} // namespace
+
+TRegistroKIRUTXT::TRegistroKIRUTXT(int tipoArquivo, const std::string& tipoRegistro, bool opcional)
+{
+    TRegistroKIRUTXT::MontarLayout(tipoArquivo, tipoRegistro);
+    SetOpcional(opcional);
+}
+
+void TRegistroKIRUTXT::MontarLayout(int tipoArquivo, const std::string& tipoRegistro)
+{
+    IniciarLayout(tipoRegistro);
+    auto adicionar = [this](Layout campos) {
+        for (const CampoLayout& c : campos)
+            AdicionarCampo(c.Nome, c.Especificacao, c.Chave);
+    };
+    Layout corpo;
+    switch (tipoArquivo) {
+    case CatalogoLayouts::Gateway:
+        adicionar(CatalogoLayouts::LayoutGateway());
+        return;
+    case CatalogoLayouts::Recepcao:
+        adicionar(CatalogoLayouts::LayoutRecepcao());
+        return;
+    case CatalogoLayouts::Recibo:
+        AdicionarCampo("NR_REG", "C2", true);
+        if (tipoRegistro != "NC")
+            AdicionarCampo("NR_CPF", "C11", true);
+        if (CatalogoLayouts::CorpoRecibo(tipoRegistro, corpo))
+            adicionar(corpo);
+        AdicionarCampo("NR_CONTROLE", "N10", true);
+        return;
+    default:
+        break;
+    }
+    const bool anoAnterior = tipoArquivo == CatalogoLayouts::AnoAnterior;
+    const bool temCorpo = anoAnterior ? CatalogoLayouts::CorpoAnoAnterior(tipoRegistro, corpo)
+                                      : CatalogoLayouts::CorpoDeclaracao(tipoRegistro, corpo);
+    if (tipoRegistro == "KI") {
+        adicionar(corpo);
+    } else {
+        AdicionarCampo("NR_REG", "C2", true);
+        AdicionarCampo("NR_CPF", "C11", true);
+        if (temCorpo)
+            adicionar(corpo);
+        ObterCampo("NR_REG").SetConteudo(tipoRegistro);
+    }
+    AdicionarCampo("NR_CONTROLE", "N10", true);
+    if (!anoAnterior && tipoRegistro == "T9")
+        for (const auto& campo : GetCampos())
+            if (campo->GetCampo().GetNome().starts_with("QT_"))
+                campo->GetCampo().SetComoInteiro(0);
+}
+
+std::string TRegistroKIRUTXT::LinhaSemControle(const std::string& linha)
+{
+    const size_t comprimento = Utf8::Comprimento(linha);
+    if (comprimento < TamanhoControle)
+        return std::string();
+    return Utf8::Cortar(linha, comprimento - TamanhoControle);
+}
+
+void TRegistroKIRUTXT::CalcularControle(TRegistroTXT& registro)
+{
+    const std::string linha = Formatador::NormalizarTexto(registro.GerarLinha());
+    registro.ObterCampo("NR_CONTROLE").SetConteudo(HashAdaptor::CalcularCRC(LinhaSemControle(linha)));
+}
+
+std::string TRegistroKIRUTXT::CalcularControleComPrefixo(const TRegistroTXT& registro, const std::string& prefixo)
+{
+    const std::string linha = Formatador::NormalizarTexto(registro.GerarLinha());
+    return HashAdaptor::CalcularCRC(prefixo + LinhaSemControle(linha));
+}
+
+void TRegistroKIRUTXT::VerificarControle(const TRegistroTXT& registro, const std::string& linha)
+{
+    const std::string normalizada = Formatador::NormalizarTexto(linha);
+    if (HashAdaptor::CalcularCRC(LinhaSemControle(normalizada)) != ControleGravado(registro))
+        ControleInvalido(registro);
+}
+
+void TRegistroKIRUTXT::VerificarControle(const TRegistroTXT& registro)
+{
+    VerificarControle(registro, registro.GerarLinha());
+}
+
+void TRegistroKIRUTXT::VerificarControleEncadeado(const TRegistroTXT& registro, const std::string& linha,
+                                                  std::string& cadeia)
+{
+    VerificarEncadeado(registro, Formatador::NormalizarTexto(linha), cadeia);
+}
+
+void TRegistroKIRUTXT::VerificarControleEncadeadoSemNormalizar(const TRegistroTXT& registro,
+                                                               const std::string& linha, std::string& cadeia)
+{
+    VerificarEncadeado(registro, linha, cadeia);
+}
+
+void TRegistroKIRUTXT::VerificarAssinaturaRecibo(const TRegistroTXT& registro, const std::string& hash)
+{
+    if (!registro.PossuiCampo("NR_REG") || registro.ObterCampo("NR_REG").GetConteudo() != "RC")
+        throw EInvalido("Registro com as informações do recibo de entrega não encontrado.\r"
+                        "O recibo não será impresso.");
+    const std::string cpf = "000" + registro.ObterCampo("NR_CPF").GetConteudo();
+    auto inteiro = [&](const char* nome) { return static_cast<int>(registro.ObterCampo(nome).GetComoInteiro()); };
+    if (!HashAdaptor::VA5(registro.ObterCampo("ASSINATURA").GetConteudo(), cpf, hash, inteiro("DIAREC"),
+                          inteiro("MESREC"), inteiro("ANOREC"), inteiro("HORAREC"), inteiro("MINREC"),
+                          inteiro("SEGREC")))
+        throw EInvalido("As informações do recibo de entrega/darf de multa não correspondem à declaração "
+                        "selecionada.\rO recibo/darf não será impresso.");
+}

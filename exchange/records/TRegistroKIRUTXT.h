@@ -1,0 +1,36 @@
+#pragma once
+// A record of the declaration file (kind 1), last year's file (5), the receipt file (6), the
+// gateway line (9) or the reception record (10), its layout taken from the catalogue, and
+// the record-level control numbers.
+
+#include <string>
+
+#include "exchange/records/TRegistroTXT.h"
+
+class TRegistroKIRUTXT : public TRegistroTXT {
+public:
+    TRegistroKIRUTXT(int tipoArquivo, const std::string& tipoRegistro, bool opcional = false);
+
+    void MontarLayout(int tipoArquivo, const std::string& tipoRegistro) override;
+
+    // NR_CONTROLE = control code of the normalised line less its control.
+    static void CalcularControle(TRegistroTXT& registro);
+    // Control code of prefixo followed by the normalised line less its control.
+    static std::string CalcularControleComPrefixo(const TRegistroTXT& registro, const std::string& prefixo);
+    // Checks NR_CONTROLE against the line the record was read from (normalised, as stored).
+    static void VerificarControle(const TRegistroTXT& registro, const std::string& linha);
+    // Checks against the record's own rendering.
+    static void VerificarControle(const TRegistroTXT& registro);
+    // The control of the line (normalised / as it is) from the chain value; the chain becomes
+    // the computed value.
+    static void VerificarControleEncadeado(const TRegistroTXT& registro, const std::string& linha,
+                                           std::string& cadeia);
+    static void VerificarControleEncadeadoSemNormalizar(const TRegistroTXT& registro, const std::string& linha,
+                                                        std::string& cadeia);
+    // Checks a receipt record RC against the declaration's hash.
+    static void VerificarAssinaturaRecibo(const TRegistroTXT& registro, const std::string& hash);
+
+    // The line without its last ten characters (its control).
+    static std::string LinhaSemControle(const std::string& linha);
+    static constexpr int TamanhoControle = 10;
+};

@@ -1,0 +1,83 @@
+#include "exchange/records/TRegistroTXT.h"
+
+#include <strings.h>
+
+#include "model/erros/Excecoes.h"
+#include "model/erros/TMsgErro.h"
+#include "model/util/Utf8.h"
+
+void TRegistroTXT::IniciarLayout(const std::string& tipoRegistro)
+{
+    campos_.clear();
+    tamanho_ = 0;
+    tipo_ = tipoRegistro;
+}
+
+void TRegistroTXT::AdicionarCampo(const std::string& nome, const std::string& especificacao, bool chave)
+{
+    auto campo = std::make_unique<TCampoReg>(nome, chave, especificacao);
+    campo->SetInicio(tamanho_);
+    tamanho_ += campo->GetCampo().GetTamanho();
+    campos_.push_back(std::move(campo));
+}
+
+const TCampoReg* TRegistroTXT::Procurar(const std::string& nome) const
+{
+    for (const auto& campo : campos_)
+        if (strcasecmp(campo->GetCampo().GetNome().c_str(), nome.c_str()) == 0)
+            return campo.get();
+    return nullptr;
+}
+
+bool TRegistroTXT::PossuiCampo(const std::string& nome) const
+{
+    return Procurar(nome) != nullptr;
+}
+
+const TCampoTXT& TRegistroTXT::ObterCampo(const std::string& nome) const
+{
+    const TCampoReg* campo = Procurar(nome);
+    if (!campo)
+        throw EInvalido("Campo não encontrado: " + nome + " no Registro tipo " + tipo_ + ".");
+    return campo->GetCampo();
+}
+
+TCampoTXT& TRegistroTXT::ObterCampo(const std::string& nome)
+{
+    return const_cast<TCampoTXT&>(static_cast<const TRegistroTXT&>(*this).ObterCampo(nome));
+}
+
+std::string TRegistroTXT::GerarLinha() const
+{
+    std::string linha;
+    linha.reserve(static_cast<size_t>(tamanho_));
+    for (const auto& campo : campos_)
+        linha += campo->GetCampo().GetConteudoFormatado();
+    return linha;
+}
+
+void TRegistroTXT::LerLinha(const std::string& linha)
+{
+    const size_t comprimento = Utf8::Comprimento(linha);
+    if (comprimento != static_cast<size_t>(tamanho_))
+        throw EInvalido(TMsgErro::FmtMsgErr("Tamanho da linha (%d) diferente do tamanho do registro %s (%d)",
+                                            {static_cast<long long>(comprimento), tipo_, tamanho_}));
+    const bool simples = comprimento == linha.size();
+    std::u32string codigos;
+    if (!simples)
+        codigos = Utf8::Codigos(linha);
+    for (const auto& campo : campos_) {
+        const size_t inicio = static_cast<size_t>(campo->GetInicio());
+        const size_t tamanho = static_cast<size_t>(campo->GetCampo().GetTamanho());
+        campo->GetCampo().SetConteudo(simples ? linha.substr(inicio, tamanho)
+                                              : Utf8::DeCodigos(std::u32string_view(codigos).substr(inicio, tamanho)));
+    }
+}
+
+bool TRegistroTXT::AlgumCampoPreenchido() const
+{
+    for (const auto& campo : campos_)
+        if (campo->GetCampo().EstaPreenchido())
+            return true;
+    return false;
+}

@@ -1,0 +1,61 @@
+// Loading and verifying documents of the declaration file (kind 1), last year's file (5) and
+// the receipt file (6): the first byte picks the kind, the rest is the file.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "exchange/records/CatalogoLayouts.h"
+#include "exchange/records/DocumentoAjusteTXT.h"
+#include "model/declaracao/IdDeclaracao.h"
+#include "model/erros/Excecoes.h"
+
+namespace {
+
+const std::string& Pasta()
+{
+    static const std::string pasta = [] {
+        char modelo[] = "/tmp/fuzz_documentos_XXXXXX";
+        const char* p = ::mkdtemp(modelo);
+        return std::string(p ? p : "/tmp");
+    }();
+    return pasta;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
+{
+    if (tamanho < 1)
+        return 0;
+    static const int tipos[] = {1, 5, 6};
+    const int tipoArquivo = tipos[dados[0] % 3];
+    const std::string caminho = Pasta() + (tipoArquivo == 6 ? "/11144477735-KIRU-2005-2004-ORIGI.REC"
+                                                            : "/11144477735-KIRU-2005-2004-ORIGI.DEC");
+    if (FILE* f = std::fopen(caminho.c_str(), "wb")) {
+        std::fwrite(dados + 1, 1, tamanho - 1, f);
+        std::fclose(f);
+    }
+    IdDeclaracao id("11144477735");
+    id.SetCPF("11144477735");
+    DocumentoAjusteTXT doc(tipoArquivo, nullptr, caminho);
+    try {
+        doc.Carregar();
+    } catch (const EInvalido&) {
+        return 0;
+    }
+    if (tipoArquivo == 6) {
+        try { doc.VerificarRecibo(id); } catch (const EInvalido&) {}
+        for (const char* tipo : CatalogoLayouts::TiposRecibo())
+            try { doc.ObterRegistros(tipo); } catch (const EInvalido&) {}
+        return 0;
+    }
+    try { doc.VerificarHeader(id); } catch (const EInvalido&) {}
+    try { doc.VerificarLinhas(); } catch (const EInvalido&) {}
+    const auto tiposRegistro = tipoArquivo == 1 ? CatalogoLayouts::TiposDeclaracao() : CatalogoLayouts::TiposAnoAnterior();
+    for (const char* tipo : tiposRegistro)
+        try { doc.ObterRegistros(tipo); } catch (const EInvalido&) {}
+    try { doc.CalcularHash(); } catch (const EInvalido&) {}
+    return 0;
+}

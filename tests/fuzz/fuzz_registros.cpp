@@ -1,0 +1,83 @@
+// Parsing one line with every record layout of the declaration-related files: the first
+// byte picks the layout, the second whether the line is cut or padded to its length.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exchange/records/CatalogoLayouts.h"
+#include "exchange/records/FabricaDeclaracaoCentralTXT.h"
+#include "exchange/records/TRegistroKIRUTXT.h"
+#include "exchange/records/TRegistroVCTXT.h"
+#include "model/erros/Excecoes.h"
+#include "model/util/Cp1252.h"
+#include "model/util/Utf8.h"
+
+namespace {
+
+struct Escolha {
+    int tipoArquivo;
+    std::string tipo;
+    bool vc;
+};
+
+const std::vector<Escolha>& Escolhas()
+{
+    static const std::vector<Escolha> escolhas = [] {
+        std::vector<Escolha> r;
+        for (const char* t : CatalogoLayouts::TiposDeclaracao())
+            r.push_back({1, t, false});
+        for (const char* t : CatalogoLayouts::TiposAnoAnterior())
+            r.push_back({5, t, false});
+        for (const char* t : CatalogoLayouts::TiposRecibo())
+            r.push_back({6, t, false});
+        for (const char* t : CatalogoLayouts::TiposVariacaoCambial())
+            r.push_back({1, t, true});
+        r.push_back({9, "", false});
+        r.push_back({10, "", false});
+        return r;
+    }();
+    return escolhas;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
+{
+    if (tamanho < 2)
+        return 0;
+    const Escolha& e = Escolhas()[dados[0] % Escolhas().size()];
+    std::unique_ptr<TRegistroTXT> registro;
+    if (e.vc)
+        registro = std::make_unique<TRegistroVCTXT>(e.tipoArquivo, e.tipo);
+    else
+        registro = FabricaDeclaracaoCentralTXT::CriarRegistro(e.tipoArquivo, e.tipo);
+    std::string linha = Cp1252::ParaUtf8(std::string(reinterpret_cast<const char*>(dados + 2), tamanho - 2));
+    if (dados[1] & 1)
+        linha = Utf8::AjustarDireita(linha, static_cast<size_t>(registro->GetTamanho()));
+    try {
+        registro->LerLinha(linha);
+    } catch (const EInvalido&) {
+        return 0;
+    }
+    registro->GerarLinha();
+    registro->AlgumCampoPreenchido();
+    for (const auto& placed : registro->GetCampos()) {
+        const TCampoTXT& campo = placed->GetCampo();
+        campo.GetComoData();
+        campo.GetSimNao();
+        try { campo.GetComoDecimal(); } catch (const EInvalido&) {}
+        try { campo.GetComoInteiro(); } catch (const EInvalido&) {}
+        try { campo.GetComoBooleano(); } catch (const EInvalido&) {}
+    }
+    if (registro->PossuiCampo("NR_CONTROLE")) {
+        try { TRegistroKIRUTXT::VerificarControle(*registro, linha); } catch (const EInvalido&) {}
+        std::string cadeia = "0";
+        try { TRegistroKIRUTXT::VerificarControleEncadeado(*registro, linha, cadeia); } catch (const EInvalido&) {}
+    }
+    if (e.tipo == "RC") {
+        try { TRegistroKIRUTXT::VerificarAssinaturaRecibo(*registro, "0123456789"); } catch (const EInvalido&) {}
+    }
+    return 0;
+}
