@@ -22,6 +22,9 @@ enum class Quebra {
 };
 
 struct Celula {
+    // x of a cell that follows the text of the cell before it on the line.
+    static constexpr double Seguir = -1;
+
     std::string texto;
     double x = 0;
     double largura = 0;  // 0: up to the right margin

@@ -132,11 +132,16 @@ void Diagramador::PintarBloco(QPainter& pintor, const Bloco& bloco, double y, do
         pintor.drawLine(QPointF(0, Px(meio)), QPointF(Px(largura_), Px(meio)));
         return;
     }
+    double fim = 0;
     for (const Celula& celula : bloco.celulas) {
-        if (celula.texto.empty()) continue;
+        const QFontMetricsF& metrica = metricas_[static_cast<int>(celula.estilo)];
+        const QString texto = Texto(celula.texto);
+        const double x = celula.x == Celula::Seguir ? fim + 1 : celula.x;
+        const double largura = celula.x == Celula::Seguir ? metrica.horizontalAdvance(texto) / pxPorMm_ + 1 : Largura(celula);
+        fim = x + metrica.horizontalAdvance(texto) / pxPorMm_;
+        if (texto.isEmpty()) continue;
         pintor.setFont(fontes_[static_cast<int>(celula.estilo)]);
-        const QRectF area(Px(celula.x), Px(y + Respiro), Px(Largura(celula)), Px(altura - 2 * Respiro));
-        pintor.drawText(area, Bandeiras(celula), Texto(celula.texto));
+        pintor.drawText(QRectF(Px(x), Px(y + Respiro), Px(largura), Px(altura - 2 * Respiro)), Bandeiras(celula), texto);
     }
 }
 

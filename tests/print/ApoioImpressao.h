@@ -1,0 +1,43 @@
+#pragma once
+// Prints sections built from hand-filled objects to a PDF and reads its text back.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "print/relatorio/Montagem.h"
+#include "print/relatorio/SaidaRelatorio.h"
+#include "tests/apoio/PastaTemporaria.h"
+#include "tests/print/LeitorPdf.h"
+
+namespace ApoioImpressao {
+
+inline std::string Texto(std::vector<Secao> secoes)
+{
+    PastaTemporaria pasta;
+    DocumentoRelatorio documento;
+    documento.nome = "teste";
+    documento.cabecalho = Montagem::Cabecalho("JOSE DA SILVA", "111.444.777-35", "DECLARAÇÃO DE AJUSTE ANUAL");
+    documento.secoes = std::move(secoes);
+    SaidaRelatorio::Imprimir(documento, false, {pasta.Arquivo("secoes.pdf")});
+    return LeitorPdf::Texto(pasta.Arquivo("secoes.pdf"));
+}
+
+// Whether some occurrence of the caption is followed on its line by the value. A caption that
+// wraps is looked for by its first words, down to three.
+inline bool ValorNaLinha(const std::string& texto, std::string rotulo, const std::string& valor)
+{
+    for (;;) {
+        for (size_t pos = texto.find(rotulo); pos != std::string::npos; pos = texto.find(rotulo, pos + 1)) {
+            const size_t inicio = pos + rotulo.size();
+            std::string resto = texto.substr(inicio, texto.find('\n', inicio) - inicio);
+            resto.erase(0, resto.find_first_not_of(' '));
+            if (resto.compare(0, valor.size(), valor) == 0) return true;
+        }
+        const size_t espaco = rotulo.find_last_of(' ', rotulo.find_last_not_of(' '));
+        if (espaco == std::string::npos || std::count(rotulo.begin(), rotulo.begin() + espaco, ' ') < 2) return false;
+        rotulo.erase(espaco);
+    }
+}
+
+}  // namespace ApoioImpressao
