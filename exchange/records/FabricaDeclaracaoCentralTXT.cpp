@@ -1,6 +1,7 @@
 #include "exchange/records/FabricaDeclaracaoCentralTXT.h"
 
 #include "exchange/records/CatalogoLayouts.h"
+#include "exchange/records/PreenchedorRegistro.h"
 #include "exchange/records/SistemaOperacional.h"
 #include "exchange/records/TRegistroKIRUTXT.h"
 #include "model/conjuge/Conjuge.h"
@@ -22,51 +23,65 @@ std::unique_ptr<TRegistroTXT> FabricaDeclaracaoCentralTXT::CriarRegistroOpcional
     return std::make_unique<TRegistroKIRUTXT>(tipoArquivo, tipoRegistro, opcional);
 }
 
+std::unique_ptr<TRegistroTXT> FabricaDeclaracaoCentralTXT::NovoRegistro(const std::string& cpf,
+                                                                        const std::string& tipoRegistro, bool opcional)
+{
+    auto r = CriarRegistroOpcional(CatalogoLayouts::Declaracao, tipoRegistro, opcional);
+    r->ObterCampo("NR_CPF").SetConteudo(cpf);
+    return r;
+}
+
+Contribuinte& FabricaDeclaracaoCentralTXT::ContribuinteDe(Declaracao& declaracao)
+{
+    if (Contribuinte* c = declaracao.RecuperarContribuinte())
+        return *c;
+    static Contribuinte vazio;
+    vazio = Contribuinte();
+    return vazio;
+}
+
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistroKI(Declaracao& declaracao)
 {
     auto r = CriarRegistro(CatalogoLayouts::Declaracao, "KI");
-    Contribuinte* contribuinte = declaracao.RecuperarContribuinte();
-    const Contribuinte vazio;
-    const Contribuinte& c = contribuinte ? *contribuinte : vazio;
+    const Contribuinte& c = ContribuinteDe(declaracao);
     const Endereco& endereco = c.GetEndereco();
     const bool exterior = endereco.GetTipoEndereco() != 0;
     const bool retificadora = declaracao.GetRetificadora() == TClasseStr::Sim;
-    auto texto = [&](const char* campo, const std::string& valor) { r->ObterCampo(campo).SetConteudo(valor); };
-    auto inteiro = [&](const char* campo, int64_t valor) { r->ObterCampo(campo).SetComoInteiro(valor); };
-
-    texto("SISTEMA", "KIRU");
-    texto("EXERCICIO", "2005");
-    texto("ANO_BASE", "2004");
-    inteiro("CODIGO_VEXTOR", 1500);
-    inteiro("IN_RETIFICADORA", retificadora ? 1 : 0);
-    texto("NR_CPF", declaracao.GetCPF());
-    inteiro("TIPO_NI", 1);
-    texto("NR_VERSAO", TClasseStr::RemoverMascara("1.00").substr(0, 3));
-    texto("NM_NOME", declaracao.GetNome());
-    texto("SG_UF", exterior ? std::string("EX") : endereco.GetUF().GetCodigo());
-    inteiro("NR_HASH", 0);
-    texto("IN_CERTIFICAVEL", "1");
-    r->ObterCampo("DT_NASCIM").SetComoData(c.GetDataNascimento());
-    r->ObterCampo("IN_COMPLETA").SetComoBooleano(declaracao.GetCompleta());
-    inteiro("IN_IAP", declaracao.TemImpostoPagar() ? 1 : 0);
-    r->ObterCampo("IN_GERADA").SetComoBooleano(declaracao.GetGerada());
-    texto("NR_RECIBO_ORIG", retificadora ? Utf8::Cortar(declaracao.GetNumeroReciboDeclaracaoAnterior(), 10) : "");
-    texto("IN_PLATAFORMAGRX ", "1");
-    texto("NOME_SO", SistemaOperacional::Nome());
-    texto("VERSAO_SO", SistemaOperacional::Versao());
-    texto("NR_RECIBO_ANT", declaracao.GetIdDeclaracao()->GetRecibo());
     const ElementoTabela& municipio = endereco.GetMunicipio();
-    texto("CD_MUNICIPIO", exterior ? std::string("9701")
-                                   : municipio.GetDescricao().empty() ? std::string("0000") : municipio.GetCodigo());
-    texto("IN_CONJUGE", "");
     Conjuge* conjuge = declaracao.RecuperarConjuge();
-    texto("NR_CONJ", conjuge ? conjuge->GetCPF() : std::string());
     const std::string fonte = declaracao.RecuperarFontePagadoraPrincipal();
-    texto("NR_BASE_FONTE_PRINCIPAL", Utf8::Comprimento(fonte) == 14 ? Utf8::Cortar(fonte, 8) + " " : Utf8::Cortar(fonte, 9));
-    texto("OBRIGAT_ENTREGA", declaracao.EhObrigatoriaEntrega() ? "1" : "0");
-    r->ObterCampo("VR_IMPDEVIDO").SetComoDecimal(declaracao.CalcularImpostoDevido());
-    texto("VERSAOTESTEGRX", "");
-
+    PreenchedorRegistro(*r)
+        .Texto("SISTEMA", "KIRU")
+        .Texto("EXERCICIO", "2005")
+        .Texto("ANO_BASE", "2004")
+        .Inteiro("CODIGO_VEXTOR", 1500)
+        .Inteiro("IN_RETIFICADORA", retificadora ? 1 : 0)
+        .Texto("NR_CPF", declaracao.GetCPF())
+        .Inteiro("TIPO_NI", 1)
+        .Texto("NR_VERSAO", TClasseStr::RemoverMascara("1.00").substr(0, 3))
+        .Texto("NM_NOME", declaracao.GetNome())
+        .Texto("SG_UF", exterior ? std::string("EX") : endereco.GetUF().GetCodigo())
+        .Inteiro("NR_HASH", 0)
+        .Texto("IN_CERTIFICAVEL", "1")
+        .Data("DT_NASCIM", c.GetDataNascimento())
+        .Flag("IN_COMPLETA", declaracao.GetCompleta())
+        .Inteiro("IN_IAP", declaracao.TemImpostoPagar() ? 1 : 0)
+        .Flag("IN_GERADA", declaracao.GetGerada())
+        .Texto("NR_RECIBO_ORIG", retificadora ? Utf8::Cortar(declaracao.GetNumeroReciboDeclaracaoAnterior(), 10) : "")
+        .Texto("IN_PLATAFORMAGRX ", "1")
+        .Texto("NOME_SO", SistemaOperacional::Nome())
+        .Texto("VERSAO_SO", SistemaOperacional::Versao())
+        .Texto("NR_RECIBO_ANT", declaracao.GetIdDeclaracao()->GetRecibo())
+        .Texto("CD_MUNICIPIO", exterior                          ? std::string("9701")
+                               : municipio.GetDescricao().empty() ? std::string("0000")
+                                                                  : municipio.GetCodigo())
+        .Texto("IN_CONJUGE", "")
+        .Texto("NR_CONJ", conjuge ? conjuge->GetCPF() : std::string())
+        .Texto("NR_BASE_FONTE_PRINCIPAL",
+               Utf8::Comprimento(fonte) == 14 ? Utf8::Cortar(fonte, 8) + " " : Utf8::Cortar(fonte, 9))
+        .Texto("OBRIGAT_ENTREGA", declaracao.EhObrigatoriaEntrega() ? "1" : "0")
+        .Decimal("VR_IMPDEVIDO", declaracao.CalcularImpostoDevido())
+        .Texto("VERSAOTESTEGRX", "");
     ListaRegistros lista;
     lista.push_back(std::move(r));
     return lista;

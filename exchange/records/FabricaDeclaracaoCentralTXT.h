@@ -6,7 +6,10 @@
 
 #include "exchange/records/TRegistroTXT.h"
 
+class Contribuinte;
 class Declaracao;
+class DeclaracaoCompleta;
+class DeclaracaoSimplificada;
 
 class FabricaDeclaracaoCentralTXT {
 public:
@@ -14,6 +17,22 @@ public:
     static std::unique_ptr<TRegistroTXT> CriarRegistroOpcional(int tipoArquivo, const std::string& tipoRegistro,
                                                                bool opcional);
 
-    // The header "KI" of the declaration file, from the model.
+    // A new record of the declaration file with its NR_CPF set.
+    static std::unique_ptr<TRegistroTXT> NovoRegistro(const std::string& cpf, const std::string& tipoRegistro,
+                                                      bool opcional = false);
+
+    // Writers: each returns the records of its type for the declaration, in file order.
+    // The header "KI" of the declaration file.
     static ListaRegistros GerarRegistroKI(Declaracao& declaracao);
+    // Identification and summaries.
+    static ListaRegistros GerarRegistro16(Declaracao& declaracao);
+    static ListaRegistros GerarRegistro19(DeclaracaoCompleta& completa);
+    static ListaRegistros GerarRegistro20(DeclaracaoCompleta& completa);
+    static ListaRegistros GerarRegistro17(DeclaracaoSimplificada& simplificada);
+    static ListaRegistros GerarRegistro18(DeclaracaoSimplificada& simplificada);
+    // The receipt section HR, DR, R9.
+    static ListaRegistros GerarRegistrosRecibo(Declaracao& declaracao);
+
+    // The taxpayer of the declaration; an empty one when the store has none.
+    static Contribuinte& ContribuinteDe(Declaracao& declaracao);
 };

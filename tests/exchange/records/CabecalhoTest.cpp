@@ -7,15 +7,7 @@
 #include "model/identificacao/Contribuinte.h"
 #include "model/rendpj/RendPJ.h"
 #include "tests/apoio/DeclaracaoTeste.h"
-
-namespace {
-
-std::string Campo(const ListaRegistros& lista, const char* nome)
-{
-    return lista.front()->ObterCampo(nome).GetConteudoFormatado();
-}
-
-} // namespace
+#include "tests/exchange/records/CampoRegistro.h"
 
 TEST(CabecalhoKI, DeclaracaoNoBrasil)
 {
