@@ -11,6 +11,7 @@
 //   bancada.Reabrir(ficha);                    // leave, release the facade, reopen from disk
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,9 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include "forms/comum/TFrameGenerico.h"
 #include "model/declaracao/Declaracao.h"
@@ -135,6 +138,21 @@ public:
         const bool indicador = qobject_cast<QRadioButton*>(botao) || qobject_cast<QCheckBox*>(botao);
         QTest::mouseClick(botao, Qt::LeftButton, {}, indicador ? QPoint(6, botao->height() / 2) : QPoint());
         QApplication::processEvents();
+    }
+
+    // Runs `acao` on the first visible dialog of the class once the event loop turns (a modal
+    // dialog about to be shown by the code under test).
+    template <class Dialogo>
+    static void QuandoAbrir(std::function<void(Dialogo&)> acao)
+    {
+        QTimer::singleShot(0, [acao] {
+            for (QWidget* janela : QApplication::topLevelWidgets())
+                if (auto* dialogo = qobject_cast<Dialogo*>(janela); dialogo && dialogo->isVisible()) {
+                    acao(*dialogo);
+                    return;
+                }
+            ADD_FAILURE() << "dialog not shown";
+        });
     }
 
     static QWidget* Foco() { return QApplication::focusWidget(); }

@@ -217,22 +217,9 @@ TEST_F(Identificacao, CadaRotuloDePendenciaDoModeloFocaUmControle)
     }
 }
 
-// Runs `acao` on the modal dialog once it is shown.
-template <class Dialogo>
-void QuandoAbrir(std::function<void(Dialogo&)> acao)
-{
-    QTimer::singleShot(0, [acao] {
-        for (QWidget* janela : QApplication::topLevelWidgets())
-            if (auto* dialogo = qobject_cast<Dialogo*>(janela); dialogo && dialogo->isVisible()) {
-                acao(*dialogo);
-                return;
-            }
-    });
-}
-
 TEST_F(Identificacao, EscolhaDeOcupacaoEDeRepresentacao)
 {
-    QuandoAbrir<TfrOcupacaoPrincipal>([](TfrOcupacaoPrincipal& d) {
+    BancadaFicha::QuandoAbrir<TfrOcupacaoPrincipal>([](TfrOcupacaoPrincipal& d) {
         QTreeWidgetItem* grupo = d.Arvore()->topLevelItem(0);
         d.Arvore()->itemClicked(grupo, 0);
         EXPECT_TRUE(d.isVisible()) << "a group does not close";
@@ -243,13 +230,13 @@ TEST_F(Identificacao, EscolhaDeOcupacaoEDeRepresentacao)
     EXPECT_FALSE(Contrib().GetOcupacaoPrincipal().GetDescricao().empty());
     const std::string antes = Contrib().GetOcupacaoPrincipal().GetCodigo();
 
-    QuandoAbrir<TfrOcupacaoPrincipal>([](TfrOcupacaoPrincipal& d) { d.reject(); });
+    BancadaFicha::QuandoAbrir<TfrOcupacaoPrincipal>([](TfrOcupacaoPrincipal& d) { d.reject(); });
     QTest::mouseClick(ficha.BtOcupacao, Qt::LeftButton);
     EXPECT_EQ(Contrib().GetOcupacaoPrincipal().GetCodigo(), antes);
 
     BancadaFicha::Clicar(ficha.RGTipoEndereco->Botao(1));
     std::string primeira;
-    QuandoAbrir<TfrEnderecoExterior>([&primeira](TfrEnderecoExterior& d) {
+    BancadaFicha::QuandoAbrir<TfrEnderecoExterior>([&primeira](TfrEnderecoExterior& d) {
         primeira = d.Escolhido();
         d.accept();
     });

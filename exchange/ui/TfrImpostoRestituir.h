@@ -1,0 +1,46 @@
+#pragma once
+// "Dados da Restituição": the bank, branch and account that receive the refund, edited in the
+// declaration's bank data. Cancel puts back the data as they were when the dialog opened.
+
+#include <QDialog>
+
+#include "model/identificacao/InformacoesBancarias.h"
+
+class Declaracao;
+class IFachadaKIRU;
+class QLineEdit;
+class QPushButton;
+class TBevelLabel;
+class TGridBox;
+
+class TfrImpostoRestituir : public QDialog {
+    Q_OBJECT
+public:
+    TfrImpostoRestituir(IFachadaKIRU& fachada, InformacoesBancarias& dados, QWidget* parent = nullptr);
+
+    TGridBox* gbNumBanco;
+    TBevelLabel* bvlNomeBanco;
+    QLineEdit* eNumAgencia;
+    QLineEdit* eDVAgencia;
+    QLineEdit* eNumConta;
+    QLineEdit* eDVConta;
+    QPushButton* bOK;
+    QPushButton* bCancelar;
+
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // Looks the typed code up: found, the code is stored and OK enabled.
+    bool VerificarBanco();
+    void SairBanco();
+
+    InformacoesBancarias& dados_;
+    InformacoesBancarias original_;
+};
+
+// The bank data for a refund: abroad, the Banco do Brasil's New York branch without asking;
+// otherwise the dialog. True when the data are settled (OK).
+bool ObterDadosRestituicao(IFachadaKIRU& fachada, Declaracao& declaracao);

@@ -1,0 +1,111 @@
+#include "forms/parcelamento/TfrParcelamentoImposto.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include "forms/comum/TTextoQt.h"
+#include "model/declaracao/Declaracao.h"
+#include "model/erros/TMsgErro.h"
+#include "model/fachada/IFachadaKIRU.h"
+#include "model/util/Formatador.h"
+#include "shell/controls/TBevelLabel.h"
+#include "shell/controls/TTratadorExcecoes.h"
+
+namespace {
+
+TBevelLabel* Valor(QWidget* pai, const char* nome)
+{
+    auto* rotulo = new TBevelLabel(pai);
+    rotulo->setObjectName(nome);
+    rotulo->setMinimumSize(120, 24);
+    rotulo->BLabel()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rotulo->BLabel()->setText("0,00");
+    return rotulo;
+}
+
+} // namespace
+
+TfrParcelamentoImposto::TfrParcelamentoImposto() : TFrameGenerico(QString())
+{
+    blSaldo = Valor(this, "blSaldo");
+    blValorQuota = Valor(this, "blValorQuota");
+    eQuotasCompleta = new QSpinBox(this);
+    eQuotasCompleta->setObjectName("eQuotasCompleta");
+    // Only the arrows change it; the handler keeps the value within 1 and the maximum.
+    eQuotasCompleta->setRange(-1, 99);
+    eQuotasCompleta->findChild<QLineEdit*>()->setReadOnly(true);
+
+    auto* grade = new QGridLayout(this);
+    grade->addWidget(new QLabel("SALDO DE IMPOSTO A PAGAR", this), 0, 0, 1, 2);
+    grade->addWidget(blSaldo, 1, 1);
+    grade->addWidget(new QLabel("PARCELAMENTO", this), 2, 0, 1, 2);
+    grade->addWidget(new QLabel("Número de Quotas (até 6)", this), 3, 0);
+    grade->addWidget(eQuotasCompleta, 3, 1);
+    grade->addWidget(new QLabel("Valor da Quota", this), 4, 0);
+    grade->addWidget(blValorQuota, 4, 1);
+    grade->setRowStretch(5, 1);
+
+    connect(eQuotasCompleta, &QSpinBox::valueChanged, this,
+            [this](int valor) { TTratadorExcecoes::Executar([&] { Mudou(valor); }); });
+}
+
+void TfrParcelamentoImposto::Carregar(const IdDeclaracaoPtr& id)
+{
+    id_ = id;
+    Declaracao* declaracao = Fachada().RecuperarDeclaracao(id);
+    const double saldo = declaracao->CalcularSaldoImposto();
+    blSaldo->BLabel()->setText(Q(Formatador::FormatarValor(saldo < 0 ? 0 : saldo)));
+    const int maximo = declaracao->CalcularNumeroMaximoQuotas();
+    eQuotasCompleta->setValue(std::min(declaracao->GetNumeroQuotas(), maximo));
+    blValorQuota->BLabel()->setText(Q(Formatador::FormatarValor(declaracao->CalcularValorQuota())));
+}
+
+void TfrParcelamentoImposto::Salvar()
+{
+    Fachada().SalvarDeclaracao(id_);
+}
+
+void TfrParcelamentoImposto::SetHabilitado(bool habilitado)
+{
+    eQuotasCompleta->setEnabled(habilitado);
+    QPalette paleta = eQuotasCompleta->palette();
+    paleta.setColor(QPalette::Base, palette().color(habilitado ? QPalette::Base : QPalette::Button));
+    eQuotasCompleta->setPalette(paleta);
+}
+
+void TfrParcelamentoImposto::Mudou(int valor)
+{
+    if (aviso_ == 1) {
+        TMsgErro::ExibirDialogo("O pagamento da primeira quota ou quota única até a data de vencimento não sofre "
+                                "qualquer acréscimo. Nas demais quotas, mesmo se recolhidas no prazo legal, serão "
+                                "acrescidos juros SELIC calculados de 01/05/2005 até o mês anterior ao do pagamento "
+                                "e 1% no mês do pagamento.",
+                                "Informação", TipoDialogo::Informacao, {BotaoDialogo::Ok}, false, 7004);
+        aviso_ = 2;
+    }
+    if (!GetIdDeclaracao())
+        return;
+    Declaracao* declaracao = Fachada().RecuperarDeclaracao(id_);
+    if (eQuotasCompleta->isEnabled()) {
+        const int maximo = declaracao->CalcularNumeroMaximoQuotas();
+        const QSignalBlocker bloqueio(eQuotasCompleta);
+        if (valor > 0 && valor > maximo) {
+            valor = maximo;
+            eQuotasCompleta->setValue(valor);
+            TMsgErro::MostrarInformacao("O imposto de valor igual ou superior a R$ 100,00 poderá ser pago em até 6 "
+                                        "(seis) quotas, desde que cada uma não seja inferior a R$ 50,00.");
+        }
+        if (valor <= 0) {
+            valor = 1;
+            eQuotasCompleta->setValue(valor);
+        }
+        declaracao->SetNumeroQuotas(valor);
+        if (aviso_ == 0)
+            aviso_ = 1;
+    }
+    blValorQuota->BLabel()->setText(Q(Formatador::FormatarValor(declaracao->CalcularValorQuota())));
+    SetModificado(true);
+}

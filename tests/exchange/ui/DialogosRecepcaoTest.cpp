@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "exchange/ui/TfrImpostoPagar.h"
+#include "exchange/ui/TfrImpostoRestituir.h"
+#include "forms/parcelamento/TfrParcelamentoImposto.h"
+#include "model/declaracao/Declaracao.h"
+#include "model/identificacao/Contribuinte.h"
+#include "shell/controls/TGridBox.h"
+#include "tests/apoio/BancadaFicha.h"
+#include "tests/apoio/ImpostoTeste.h"
+
+namespace {
+
+class Dialogos : public ::testing::Test {
+protected:
+    InformacoesBancarias& Banco() { return *bancada.Decl().GetInformacoesBancarias(); }
+    BancadaFicha bancada;
+};
+
+TEST_F(Dialogos, QuotasNaoSeCancelamEGravamAEscolha)
+{
+    IncluirRendimentoPJ(*bancada.fachada, bancada.id, 100000);
+    BancadaFicha::QuandoAbrir<TfrImpostoPagar>([](TfrImpostoPagar& d) {
+        QTest::keyClick(&d, Qt::Key_Escape);
+        d.close();
+        EXPECT_TRUE(d.isVisible());
+        QSpinBox* quotas = d.Parcelamento()->eQuotasCompleta;
+        EXPECT_TRUE(quotas->isEnabled());
+        QTest::keyClick(quotas, Qt::Key_Up);
+        QTest::mouseClick(d.findChild<QPushButton*>("bOK"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(ConfirmarQuotas(bancada.Decl()));
+    bancada.ReabrirDoDisco();
+    EXPECT_EQ(bancada.Decl().GetNumeroQuotas(), 2);
+}
+
+TEST_F(Dialogos, ExteriorRecebeNovaYorkSemDialogo)
+{
+    Contribuinte* contribuinte = bancada.fachada->RecuperarContribuinte(bancada.id);
+    contribuinte->GetEndereco().SetTipoEndereco(1);
+    bancada.fachada->SalvarContribuinte(bancada.id);
+    Banco().SetContaCorrente("999");
+    EXPECT_TRUE(ObterDadosRestituicao(*bancada.fachada, bancada.Decl()));
+    EXPECT_EQ(bancada.caixas->Pedidos().size(), 1u);
+    bancada.ReabrirDoDisco();
+    EXPECT_EQ(Banco().GetCodigoBanco(), "001");
+    EXPECT_EQ(Banco().GetCodigoAgencia(), "0686");
+    EXPECT_EQ(Banco().GetDVAgencia(), "6");
+    EXPECT_EQ(Banco().GetContaCorrente(), "");
+}
+
+TEST_F(Dialogos, BancoDesconhecidoAvisaOKSoComBancoValido)
+{
+    Banco().SetCodigoAgencia("1234");
+    BancadaFicha::QuandoAbrir<TfrImpostoRestituir>([this](TfrImpostoRestituir& d) {
+        EXPECT_FALSE(d.bOK->isEnabled());
+        BancadaFicha::Digitar(d.gbNumBanco, "998", false);
+        EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Código de Banco Inválido."});
+        EXPECT_FALSE(d.bOK->isEnabled());
+        BancadaFicha::Digitar(d.gbNumBanco, "001");
+        EXPECT_TRUE(d.bOK->isEnabled());
+        BancadaFicha::Digitar(d.eNumConta, "55555");
+        QTest::mouseClick(d.bOK, Qt::LeftButton);
+    });
+    EXPECT_TRUE(ObterDadosRestituicao(*bancada.fachada, bancada.Decl()));
+    EXPECT_EQ(Banco().GetCodigoBanco(), "001");
+    EXPECT_EQ(Banco().GetContaCorrente(), "55555");
+    EXPECT_EQ(Banco().GetCodigoAgencia(), "1234");
+}
+
+TEST_F(Dialogos, CancelarDeixaOsDadosComoEstavam)
+{
+    Banco().SetCodigoBanco("001");
+    Banco().SetContaCorrente("111");
+    BancadaFicha::QuandoAbrir<TfrImpostoRestituir>([](TfrImpostoRestituir& d) {
+        EXPECT_TRUE(d.bOK->isEnabled());
+        BancadaFicha::Digitar(d.gbNumBanco, "237");
+        BancadaFicha::Digitar(d.eNumConta, "222");
+        QTest::mouseClick(d.bCancelar, Qt::LeftButton);
+    });
+    EXPECT_FALSE(ObterDadosRestituicao(*bancada.fachada, bancada.Decl()));
+    EXPECT_EQ(Banco().GetCodigoBanco(), "001");
+    EXPECT_EQ(Banco().GetContaCorrente(), "111");
+}
+
+} // namespace
