@@ -1,7 +1,8 @@
 // A declaration document (DEC) of arbitrary bytes, opened through the store as the program
 // opens one: the root repository and the sheet repositories read it, change it and save it.
 // A document that cannot be read is reported and stays on disk byte for byte; one that can
-// be read is written back as a document that reads again with the same assets.
+// be read is written back as a document that reads again with the same assets (blank ones,
+// which are never written, aside).
 
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,8 @@
 #include "model/comum/Ordem.h"
 #include "model/erros/Excecoes.h"
 #include "model/util/TIni.h"
+#include "tests/fuzz/PastaFuzz.h"
+#include "store/bens/FabricaBem.h"
 #include "store/bens/RepositorioBemXML.h"
 #include "store/dividas/RepositorioDividaXML.h"
 #include "store/identificacao/RepositorioContribuinteXML.h"
@@ -159,6 +162,13 @@ void Rural(const std::shared_ptr<RepositorioKIRUXML>& raiz, const IdDeclaracaoPt
     });
 }
 
+int NaoVazios(IIteratorBem& bens)
+{
+    int quantidade = 0;
+    for (int i = 0; i < bens.Quantidade(); ++i) quantidade += !FabricaBem::EhVazio(*bens.Obter(i));
+    return quantidade;
+}
+
 std::string Ler(const std::string& caminho)
 {
     std::ifstream f(caminho, std::ios::binary);
@@ -174,12 +184,11 @@ void Gravar(const std::string& caminho, const std::string& conteudo)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
 {
+    static const PastaFuzz inicial("declaracao");
     static const std::string pasta = [] {
-        char modelo[] = "/tmp/kiru-fuzz-declaracao-XXXXXX";
-        if (!::mkdtemp(modelo)) std::abort();
-        TIni::DefinirPastaInicial(modelo);
-        std::filesystem::create_directories(std::string(modelo) + "/Dados/" + kId);
-        return std::string(modelo) + "/Dados/" + kId + "/";
+        TIni::DefinirPastaInicial(inicial.Caminho());
+        std::filesystem::create_directories(inicial.Caminho() + "/Dados/" + kId);
+        return inicial.Caminho() + "/Dados/" + kId + "/";
     }();
     const std::string dec = pasta + "DEC" + kId + ".xml";
     const std::string conteudo(reinterpret_cast<const char*>(dados), tamanho);
@@ -215,7 +224,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
             Rendimentos(raiz, id);
             Rural(raiz, id);
             raiz->Salvar(id);
-            quantidade = lista->Quantidade();
+            quantidade = NaoVazios(*lista);
         } catch (const ERepositorioXMLError&) {
             // a document without a root element has no place for the sheets
         }
@@ -223,6 +232,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     if (quantidade < 0) return 0;
     auto raiz = std::make_shared<RepositorioKIRUXML>();
     RepositorioBemXML bens(raiz);
-    if (bens.Recuperar(id, Ordem::Documento)->Quantidade() > quantidade) std::abort();
+    if (NaoVazios(*bens.Recuperar(id, Ordem::Documento)) != quantidade) std::abort();
     return 0;
 }

@@ -16,6 +16,7 @@
 
 #include "model/erros/Excecoes.h"
 #include "model/util/TIni.h"
+#include "tests/fuzz/PastaFuzz.h"
 #include "store/ganhocapital/RepositorioGanhosCapitalXML.h"
 #include "store/raiz/RepositorioKIRUXML.h"
 #include "store/variacaocambial/RepositorioVariacaoCambialXML.h"
@@ -53,12 +54,11 @@ std::array<int, 4> ContarVariacoes(RepositorioVariacaoCambialXML& vc, const IdDe
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
 {
+    static const PastaFuzz inicial("demonstrativos");
     static const std::string pasta = [] {
-        char modelo[] = "/tmp/kiru-fuzz-demonstrativos-XXXXXX";
-        if (!::mkdtemp(modelo)) std::abort();
-        TIni::DefinirPastaInicial(modelo);
-        std::filesystem::create_directories(std::string(modelo) + "/Dados/" + kId);
-        return std::string(modelo) + "/Dados/" + kId + "/";
+        TIni::DefinirPastaInicial(inicial.Caminho());
+        std::filesystem::create_directories(inicial.Caminho() + "/Dados/" + kId);
+        return inicial.Caminho() + "/Dados/" + kId + "/";
     }();
     if (tamanho == 0) return 0;
     const bool ganhos = (dados[0] & 1) == 0;

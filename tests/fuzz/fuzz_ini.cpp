@@ -7,15 +7,12 @@
 #include <unistd.h>
 
 #include "model/util/TIni.h"
+#include "tests/fuzz/PastaFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
 {
-    static const std::string pasta = [] {
-        char modelo[] = "/tmp/kiru-fuzz-ini-XXXXXX";
-        if (!::mkdtemp(modelo))
-            std::abort();
-        return std::string(modelo);
-    }();
+    static const PastaFuzz temporaria("ini");
+    const std::string& pasta = temporaria.Caminho();
     TIni::DefinirPastaInicial(pasta);
     const std::string arquivo = pasta + "/KIRU2005.INI";
     if (FILE* f = std::fopen(arquivo.c_str(), "wb")) {

@@ -1,5 +1,8 @@
 // Text readers and shapers over arbitrary input: numbers, dates, names, e-mail, the
-// declaration-file normalisation and message shaping.
+// declaration-file normalisation and message shaping. A number read is written and read
+// again within half a cent, a date read is written and read again to the same day, and a
+// message holds the text put into it.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     if (Numeros::Ler(texto, valor)) {
         Numeros::Formatar(valor, 2, true, 13);
         TClasseStr::TruncarDuasCasas(valor);
+        if (std::fabs(valor) < 1e11) {
+            double lido = 0;
+            if (!Numeros::Ler(Numeros::Formatar(valor, 2, false), lido) || std::fabs(lido - valor) > 0.00501)
+                std::abort();
+        }
     }
     long long inteiro = 0;
     Numeros::LerInteiro(texto, inteiro);
@@ -29,8 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     Formatador::DesformatarValor(texto);
 
     double data = 0;
-    if (Datas::LerTexto(texto, data))
-        Datas::ParaTexto(data);
+    if (Datas::LerTexto(texto, data)) {
+        double lida = 0;
+        if (!Datas::LerTexto(Datas::ParaTexto(data), lida) || lida != data)
+            std::abort();
+    }
     try { TClasseStr::NormalizarData(texto); } catch (const EDataInvalida&) {}
     try { Validador::ValidarData(texto); } catch (const EInvalido&) {}
     try { Validador::ValidarNome(texto); } catch (const EInvalido&) {}
@@ -46,6 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
 
     TMsgErro::FmtMsgErr(texto, {1, 2.5, "x"});
     TMsgErro::FmtMsgErr(texto);
-    TMsgErro::FmtMsgErr("Texto: %s", {texto});
+    // The message's last character follows the closing rule: a final "^" is dropped.
+    const std::string argumento = !texto.empty() && texto.back() == '^' ? texto.substr(0, texto.size() - 1) : texto;
+    if (TMsgErro::FmtMsgErr("Texto: %s", {texto}).find(argumento) == std::string::npos)
+        std::abort();
     return 0;
 }
