@@ -30,6 +30,33 @@ public:
     static ListaRegistros GerarRegistro20(DeclaracaoCompleta& completa);
     static ListaRegistros GerarRegistro17(DeclaracaoSimplificada& simplificada);
     static ListaRegistros GerarRegistro18(DeclaracaoSimplificada& simplificada);
+    // Income, payments and persons.
+    static ListaRegistros GerarRegistros21(Declaracao& declaracao);
+    static ListaRegistros GerarRegistros22(DeclaracaoCompleta& completa, bool dependentes);
+    static ListaRegistros GerarRegistro23(DeclaracaoCompleta& completa);
+    static ListaRegistros GerarRegistro24(DeclaracaoCompleta& completa);
+    static ListaRegistros GerarRegistros25(Declaracao& declaracao);
+    static ListaRegistros GerarRegistros25Simplificada(Declaracao& declaracao);
+    static ListaRegistros GerarRegistros26(DeclaracaoCompleta& completa);
+    static ListaRegistros GerarRegistros32(Declaracao& declaracao);
+    static ListaRegistros GerarRegistros35(DeclaracaoCompleta& completa);
+    static ListaRegistros GerarRegistros36(DeclaracaoCompleta& completa);
+    // Assets, debts, spouse and estate administrator.
+    static ListaRegistros GerarRegistros27(Declaracao& declaracao);
+    static ListaRegistros GerarRegistros28(Declaracao& declaracao);
+    static ListaRegistros GerarRegistro29(Declaracao& declaracao);
+    static ListaRegistros GerarRegistro30(Declaracao& declaracao);
+    // Variable income: the records 40 of the filled months and, when there is one, record 41,
+    // in one call.
+    static ListaRegistros GerarRegistrosRendaVariavel(Declaracao& declaracao);
+    // Rural activity, Brazil before abroad in each type.
+    static ListaRegistros GerarRegistros50(Declaracao& declaracao);
+    static ListaRegistros GerarRegistros51(Declaracao& declaracao);
+    static ListaRegistros GerarRegistros52(Declaracao& declaracao);
+    static ListaRegistros GerarRegistros53(Declaracao& declaracao);
+    static ListaRegistros GerarRegistros54(Declaracao& declaracao);
+    static ListaRegistros GerarRegistros55(Declaracao& declaracao);
+    static ListaRegistros GerarRegistros56(Declaracao& declaracao);
     // The receipt section HR, DR, R9.
     static ListaRegistros GerarRegistrosRecibo(Declaracao& declaracao);
 

@@ -3,7 +3,7 @@
 
 #include "exchange/records/FabricaDeclaracaoCentralTXT.h"
 
-#include "exchange/records/PreenchedorRegistro.h"
+#include "exchange/records/EscritaRegistros.h"
 #include "model/declaracao/DeclaracaoCompleta.h"
 #include "model/declaracao/DeclaracaoSimplificada.h"
 #include "model/identificacao/Contribuinte.h"
@@ -13,13 +13,6 @@
 #include "model/util/TClasseStr.h"
 
 namespace {
-
-ListaRegistros Um(std::unique_ptr<TRegistroTXT> registro)
-{
-    ListaRegistros lista;
-    lista.push_back(std::move(registro));
-    return lista;
-}
 
 const InformacoesBancarias& Banco(const Declaracao& declaracao)
 {
