@@ -7,18 +7,10 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "print/declaracao/SecoesDeclaracao.h"
 #include "print/relatorio/CamposEmBranco.h"
+#include "print/relatorio/Itens.h"
 #include "print/relatorio/TextosRelatorio.h"
 
 namespace {
-
-// The items of a list iterator, in its order.
-template <class Item, class Iterador>
-std::vector<const Item*> Itens(const Iterador& iterador)
-{
-    std::vector<const Item*> itens;
-    for (int i = 0; i < iterador.Quantidade(); ++i) itens.push_back(iterador.Obter(i));
-    return itens;
-}
 
 // Loads the sections of one declaration through the facade.
 class Carga {

@@ -17,6 +17,13 @@ std::string Valor(double valor)
     return Formatador::FormatarValor(valor);
 }
 
+const char* NomeMes(int mes)
+{
+    static const char* const nomes[] = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",   "MAIO",     "JUNHO",
+                                        "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+    return nomes[mes - 1];
+}
+
 std::string Data(double data)
 {
     return Validador::EhDataPreenchida(data) ? Datas::ParaTexto(data) : std::string();

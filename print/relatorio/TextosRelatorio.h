@@ -9,6 +9,8 @@ namespace TextosRelatorio {
 std::string Dinheiro(double valor);
 // The summaries' money text (Formatador::FormatarValor).
 std::string Valor(double valor);
+// The month's name in capitals, "JANEIRO" for 1.
+const char* NomeMes(int mes);
 // "dd/mm/yyyy" of an informed date, else empty.
 std::string Data(double data);
 // The document name: masked CPF, "-", the report's name, "-", then the suffix
