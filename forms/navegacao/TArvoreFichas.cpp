@@ -1,0 +1,395 @@
+#include "forms/navegacao/TArvoreFichas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "forms/comum/TInstanciaFicha.h"
+#include "forms/comum/TTextoQt.h"
+#include "forms/identificacao/TFMContribuinte.h"
+#include "forms/inventariante/TfmInventariante.h"
+#include "forms/navegacao/TFichaEmConstrucao.h"
+#include "model/util/TClasseStr.h"
+#include "shell/controls/TTratadorExcecoes.h"
+
+namespace {
+
+// One node: its level, caption, sheet class (none for a group) and the title of a sheet not
+// built yet. A class that appears twice is one instance.
+struct No {
+    int Nivel;
+    const char* Rotulo;
+    const char* Classe;
+    const char* Titulo;
+};
+
+const No kCompleta[] = {
+    {0, "Declaração Completa", nullptr, nullptr},
+    {1, "Identificação do Contribuinte", "TFMContribuinte", nullptr},
+    {1, "Rend. Trib. Receb. de PJ", nullptr, nullptr},
+    {2, "pelo Titular", "TFMRendPJ", "Rendimentos Tributáveis Recebidos de PJ pelo Titular"},
+    {2, "pelos Dependentes", "TFMRendPjDependentes", "Rendimentos Tributáveis Recebidos de PJ pelos Dependentes"},
+    {1, "Rend. Trib. Receb. de PF/Exterior", nullptr, nullptr},
+    {2, "pelo Titular", "TfmRendPF", "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior"},
+    {2, "pelos Dependentes", "TfmRendPFDependente",
+     "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior pelos Dependentes"},
+    {1, "Rend. Isentos e não-tributáveis", "TfmRendimentoIsento", "Rendimentos Isentos e Não-Tributáveis"},
+    {1, "Rend. Sujeitos à Trib. Exclusiva/Definitiva", "TfmTribExcl",
+     "Rendimentos Sujeitos à Tributação Exclusiva/Definitiva"},
+    {1, "Imposto Pago", "TfmImpPago", "Imposto Pago"},
+    {1, "Dependentes", "TFMDependentes", "Dependentes"},
+    {1, "Pagamentos e Doações Efetuados", "TfmPagtos", "Pagamentos e Doações Efetuados"},
+    {1, "Bens e Direitos", "TfmBens", "Bens e Direitos"},
+    {1, "Dívidas e Ônus Reais", "TfmDividas", "Dívidas e Ônus Reais"},
+    {1, "Informações do Cônjuge", "TfmConjuge", "Informações do Cônjuge"},
+    {1, "Espólio", "TfmInventariante", nullptr},
+};
+
+const No kSimplificada[] = {
+    {0, "Declaração Simplificada", nullptr, nullptr},
+    {1, "Identificação do Contribuinte", "TFMContribuinte", nullptr},
+    {1, "Rend. Trib. Receb. de PJ", nullptr, nullptr},
+    {2, "pelo Titular", "TFMRendPJ", "Rendimentos Tributáveis Recebidos de PJ pelo Titular"},
+    {2, "pelos Dependentes", "TFMRendPjDependentes", "Rendimentos Tributáveis Recebidos de PJ pelos Dependentes"},
+    {1, "Demais Rendimentos e Imposto Pago", nullptr, nullptr},
+    {2, "do Titular", "TfmRendImpPago", "Demais Rendimentos e Imposto Pago do Titular"},
+    {2, "dos Dependentes", "TfmRendImpPagoDependente", "Demais Rendimentos e Imposto Pago dos Dependentes"},
+    {1, "Transportes", "TfmTransportes", "Transportes"},
+    {1, "Dependentes", "TFMDependentes", "Dependentes"},
+    {1, "Bens e Direitos", "TfmBens", "Bens e Direitos"},
+    {1, "Dívidas e Ônus Reais", "TfmDividas", "Dívidas e Ônus Reais"},
+    {1, "Informações do Cônjuge", "TfmConjuge", "Informações do Cônjuge"},
+    {1, "Espólio", "TfmInventariante", nullptr},
+};
+
+const No kComum[] = {
+    {0, "Atividade Rural", nullptr, nullptr},
+    {1, "Brasil", nullptr, nullptr},
+    {2, "Dados e Identificação do Imóvel Explorado - Brasil", "TfmIdentificacaoAR",
+     "Dados e Identificação do Imóvel Explorado"},
+    {2, "Receitas e Despesas - Brasil", "TfmReceitasDespesasAR", "Receitas e Despesas - Brasil"},
+    {2, "Apuração do Resultado - Brasil", "TfmResultadoAR", "Apuração do Resultado"},
+    {2, "Movimentação do Rebanho - Brasil", "TfmRebanhoAR", "Movimentação do Rebanho"},
+    {2, "Bens da Atividade Rural - Brasil", "TfmBensAR", "Bens da Atividade Rural"},
+    {2, "Dívidas Vinculadas à Atividade Rural - Brasil", "TfmDividasAR", "Dívidas Vinculadas à Atividade Rural"},
+    {1, "Exterior", nullptr, nullptr},
+    {2, "Dados e Identificação do Imóvel Explorado - Exterior", "TfmIdentificacaoAR", nullptr},
+    {2, "Receitas e Despesas - Exterior", "TFMReceitasDespesasExteriorAR", "Receitas e Despesas - Exterior"},
+    {2, "Apuração do Resultado - Exterior", "TfmResultadoAR", nullptr},
+    {2, "Movimentação do Rebanho - Exterior", "TfmRebanhoAR", nullptr},
+    {2, "Bens da Atividade Rural - Exterior", "TfmBensAR", nullptr},
+    {2, "Dívidas Vinculadas à Atividade Rural - Exterior", "TfmDividasAR", nullptr},
+    {0, "Ganhos de Capital", nullptr, nullptr},
+    {1, "Ganhos de Capital - Bens Imóveis", "TfmBensImoveis", "Ganhos de Capital - Bens Imóveis"},
+    {1, "Ganhos de Capital - Bens Móveis", "TfmBensMoveis", "Ganhos de Capital - Bens Móveis"},
+    {1, "Ganhos de Capital - Participações Societárias", "TfmBensParticipacoes",
+     "Ganhos de Capital - Participações Societárias"},
+    {0, "Moeda Estrangeira", nullptr, nullptr},
+    {1, "Bens, Direitos ou Aplicações Financeiras", nullptr, nullptr},
+    {2, "Rend. Auferidos em Reais", "TfmVarCambialAlienacaoReais", "Rend. Auferidos em Reais"},
+    {2, "Rend. Auferidos em Moeda Estrangeira", "TfmVarCambialAlienacaoMoedaEstrangeira",
+     "Rend. Auferidos em Moeda Estrangeira"},
+    {2, "Rend. Auferidos em Reais e em Moeda Estrangeira", "TfmVarCambialAmbasMoedas",
+     "Rend. Auferidos em Reais e em Moeda Estrangeira"},
+    {1, "Espécie", "TfmVarCambialAlienacaoEspecie", "Espécie"},
+    {0, "Renda Variável", "TFMRendaVariavel", "Demonstrativo de Renda Variável"},
+};
+
+const No kResumoCompleta[] = {
+    {0, "Resumo da Declaração", nullptr, nullptr},
+    {1, "Rendimentos Tributáveis e Deduções", "TfmResumoCompleta", "Rendimentos Tributáveis e Deduções"},
+    {1, "Cálculo do Imposto", "TfmResumoCalculo", "Cálculo do Imposto"},
+    {1, "Outras informações", "TfmResumoOutras", "Outras informações"},
+};
+
+const No kResumoSimplificada[] = {
+    {0, "Resumo da Declaração", "TfmResumoSimples", "Resumo da Declaração"},
+};
+
+template <class Ficha>
+std::pair<TFrameGenerico*, std::function<void()>> Compartilhada()
+{
+    return {TInstanciaFicha<Ficha>::Criar(), [] { TInstanciaFicha<Ficha>::Liberar(); }};
+}
+
+TFrameGenerico* FichaDe(const QTreeWidgetItem* no)
+{
+    return no ? reinterpret_cast<TFrameGenerico*>(no->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
+}
+
+} // namespace
+
+TArvoreFichas::TArvoreFichas(QWidget* parent) : QTreeWidget(parent)
+{
+    setObjectName("TreeView");
+    setHeaderHidden(true);
+    setColumnCount(1);
+    connect(this, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* no) { TTratadorExcecoes::Executar([&] { MostrarNo(no); }); });
+}
+
+TArvoreFichas::~TArvoreFichas()
+{
+    for (auto& [classe, liberar] : liberar_) liberar();
+}
+
+TFrameGenerico* TArvoreFichas::Criar(const std::string& classe, const QString& titulo)
+{
+    const auto existente = fichas_.find(classe);
+    if (existente != fichas_.end())
+        return existente->second;
+    std::pair<TFrameGenerico*, std::function<void()>> criada;
+    if (classe == "TFMContribuinte")
+        criada = Compartilhada<TFMContribuinte>();
+    else if (classe == "TfmInventariante")
+        criada = Compartilhada<TfmInventariante>();
+    else {
+        auto* ficha = new TFichaEmConstrucao(titulo);
+        criada = {ficha, [ficha] { delete ficha; }};
+    }
+    fichas_[classe] = criada.first;
+    liberar_[classe] = std::move(criada.second);
+    return criada.first;
+}
+
+void TArvoreFichas::Montar(const IdDeclaracaoPtr& id)
+{
+    clear();
+    id_ = id;
+    grupoAtual_ = nullptr;
+    grupoDefinido_ = false;
+    const bool completa = id->GetCompleta();
+    std::vector<std::pair<const No*, const No*>> partes;
+    if (completa)
+        partes = {{std::begin(kCompleta), std::end(kCompleta)},
+                  {std::begin(kComum), std::end(kComum)},
+                  {std::begin(kResumoCompleta), std::end(kResumoCompleta)}};
+    else
+        partes = {{std::begin(kSimplificada), std::end(kSimplificada)},
+                  {std::begin(kComum), std::end(kComum)},
+                  {std::begin(kResumoSimplificada), std::end(kResumoSimplificada)}};
+    std::vector<QTreeWidgetItem*> pais;
+    for (const auto& [inicio, fim] : partes) {
+        for (const No* no = inicio; no != fim; ++no) {
+            pais.resize(no->Nivel);
+            auto* item = no->Nivel == 0 ? new QTreeWidgetItem(this, {no->Rotulo})
+                                        : new QTreeWidgetItem(pais.back(), {no->Rotulo});
+            if (no->Classe) {
+                TFrameGenerico* ficha = Criar(no->Classe, no->Titulo ? no->Titulo : no->Rotulo);
+                item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(ficha)));
+            }
+            pais.push_back(item);
+        }
+    }
+    topLevelItem(0)->setExpanded(true);
+    if (completa)
+        LocalizarNo("Resumo da Declaração")->setExpanded(true);
+    setCurrentItem(topLevelItem(0));
+}
+
+void TArvoreFichas::Fechar()
+{
+    if (fichaAtual_)
+        fichaAtual_->Desativar();
+    fichaAtual_ = nullptr;
+    clear();
+    grupoAtual_ = nullptr;
+    grupoDefinido_ = false;
+    if (hospedagem_.MenuFichas)
+        hospedagem_.MenuFichas->clear();
+    for (auto& [classe, liberar] : liberar_) liberar();
+    liberar_.clear();
+    fichas_.clear();
+    id_.reset();
+}
+
+TFrameGenerico* TArvoreFichas::FichaDoNo(const QTreeWidgetItem* no) const
+{
+    return FichaDe(no);
+}
+
+std::vector<QTreeWidgetItem*> TArvoreFichas::Nos() const
+{
+    std::vector<QTreeWidgetItem*> nos;
+    for (QTreeWidgetItemIterator it(const_cast<TArvoreFichas*>(this)); *it; ++it) nos.push_back(*it);
+    return nos;
+}
+
+void TArvoreFichas::MostrarNo(QTreeWidgetItem* no)
+{
+    if (!no || !id_)
+        return;
+    if (!FichaDe(no)) {
+        QTreeWidgetItemIterator seguinte(no);
+        if (*(++seguinte)) {
+            setCurrentItem(*seguinte);
+            MostrarNo(*seguinte);
+        }
+        return;
+    }
+    if (no->parent() != grupoAtual_ || !grupoDefinido_)
+        AtualizarMenuFichas(no);
+    AtualizarBotoes(no);
+    Exibir(no, FichaDe(no), nullptr);
+}
+
+void TArvoreFichas::Exibir(QTreeWidgetItem* no, TFrameGenerico* ficha, const Pendencia* pendencia)
+{
+    if (fichaAtual_ && fichaAtual_ != ficha)
+        fichaAtual_->Desativar();
+    setCurrentItem(no);
+    fichaAtual_ = ficha;
+    TituloFicha(ficha->GetTitulo());
+    if (pendencia)
+        ficha->AtivarPendencia(hospedagem_.AreaFichas, id_, *pendencia);
+    else
+        ficha->Ativar(hospedagem_.AreaFichas, id_);
+    TituloFicha(ficha->GetTitulo());
+    emit FichaMostrada(ficha);
+}
+
+void TArvoreFichas::TituloFicha(const QString& titulo)
+{
+    if (hospedagem_.SetTituloFicha)
+        hospedagem_.SetTituloFicha(titulo);
+}
+
+void TArvoreFichas::AdicionarItem(QMenu& menu, TArvoreFichas* arvore, QTreeWidgetItem* no)
+{
+    QAction* acao = menu.addAction(no->text(0));
+    connect(acao, &QAction::triggered, arvore,
+            [arvore, no] { TTratadorExcecoes::Executar([&] { arvore->IrParaNo(no); }); });
+}
+
+void TArvoreFichas::AtualizarMenuFichas(QTreeWidgetItem* no)
+{
+    grupoAtual_ = no->parent();
+    grupoDefinido_ = true;
+    QMenu* menu = hospedagem_.MenuFichas;
+    if (!menu)
+        return;
+    menu->clear();
+    if (!grupoAtual_) {
+        menu->menuAction()->setVisible(false);
+        return;
+    }
+    for (int i = 0; i < grupoAtual_->childCount(); ++i) AdicionarItem(*menu, this, grupoAtual_->child(i));
+    menu->menuAction()->setVisible(true);
+}
+
+void TArvoreFichas::AtualizarBotoes(QTreeWidgetItem* no)
+{
+    const std::vector<QTreeWidgetItem*> nos = Nos();
+    if (hospedagem_.Anterior)
+        hospedagem_.Anterior->setEnabled(nos.size() < 2 || no != nos[1]);
+    if (hospedagem_.Proxima)
+        hospedagem_.Proxima->setEnabled(nos.empty() || no != nos.back());
+}
+
+void TArvoreFichas::Anterior()
+{
+    const std::vector<QTreeWidgetItem*> nos = Nos();
+    auto posicao = std::find(nos.begin(), nos.end(), currentItem());
+    if (posicao == nos.end() || posicao == nos.begin())
+        return;
+    --posicao;
+    while (!FichaDe(*posicao) && posicao != nos.begin()) --posicao;
+    if (posicao != nos.begin())
+        MostrarNo(*posicao);
+}
+
+void TArvoreFichas::Proxima()
+{
+    const std::vector<QTreeWidgetItem*> nos = Nos();
+    auto posicao = std::find(nos.begin(), nos.end(), currentItem());
+    if (posicao == nos.end() || ++posicao == nos.end())
+        return;
+    while (!FichaDe(*posicao) && posicao + 1 != nos.end()) ++posicao;
+    if (FichaDe(*posicao))
+        MostrarNo(*posicao);
+}
+
+void TArvoreFichas::IrParaNo(QTreeWidgetItem* no)
+{
+    const std::vector<QTreeWidgetItem*> nos = Nos();
+    auto posicao = std::find(nos.begin(), nos.end(), no);
+    while (posicao != nos.end() && !FichaDe(*posicao)) ++posicao;
+    if (posicao != nos.end())
+        MostrarNo(*posicao);
+}
+
+void TArvoreFichas::IrParaFicha(const QString& rotulo)
+{
+    if (QTreeWidgetItem* no = LocalizarNo(rotulo))
+        IrParaNo(no);
+}
+
+QTreeWidgetItem* TArvoreFichas::LocalizarNo(const QString& rotulo) const
+{
+    for (QTreeWidgetItem* no : Nos())
+        if (no->text(0) == rotulo)
+            return no;
+    return nullptr;
+}
+
+QTreeWidgetItem* TArvoreFichas::LocalizarFichaPendencia(const QString& titulo) const
+{
+    if (titulo == "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior" ||
+        (!titulo.contains("Exterior") && !titulo.contains("Brasil"))) {
+        for (QTreeWidgetItem* no : Nos())
+            if (FichaDe(no) && FichaDe(no)->GetTitulo() == titulo)
+                return no;
+        return nullptr;
+    }
+    return LocalizarNo(titulo);
+}
+
+bool TArvoreFichas::MostrarCampo(const Pendencia& pendencia)
+{
+    if (!id_)
+        return false;
+    if (fichaAtual_)
+        fichaAtual_->ConfirmarEdicao();
+    QTreeWidgetItem* no = LocalizarFichaPendencia(Q(pendencia.GetFicha()));
+    if (!no || !FichaDe(no))
+        return false;
+    Exibir(no, FichaDe(no), &pendencia);
+    return true;
+}
+
+void TArvoreFichas::PreencherAnteriores(QMenu& menu)
+{
+    menu.clear();
+    for (QTreeWidgetItem* no = currentItem(); no; no = no->parent()) {
+        QTreeWidgetItem* pai = no->parent();
+        const int indice = pai ? pai->indexOfChild(no) : indexOfTopLevelItem(no);
+        for (int i = indice - 1; i >= 0; --i) AdicionarItem(menu, this, pai ? pai->child(i) : topLevelItem(i));
+    }
+}
+
+void TArvoreFichas::PreencherProximas(QMenu& menu)
+{
+    menu.clear();
+    for (QTreeWidgetItem* no = currentItem(); no; no = no->parent()) {
+        QTreeWidgetItem* pai = no->parent();
+        const int indice = pai ? pai->indexOfChild(no) : indexOfTopLevelItem(no);
+        const int total = pai ? pai->childCount() : topLevelItemCount();
+        for (int i = indice + 1; i < total; ++i) AdicionarItem(menu, this, pai ? pai->child(i) : topLevelItem(i));
+    }
+}
+
+bool TArvoreFichas::LadoExterior() const
+{
+    const QTreeWidgetItem* no = currentItem();
+    return no && no->parent() && no->parent()->text(0) == "Exterior";
+}
+
+void TArvoreFichas::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        TTratadorExcecoes::Executar([this] { MostrarNo(currentItem()); });
+        return;
+    }
+    QTreeWidget::keyPressEvent(evento);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// "Verificação de Pendências": the pending items of one declaration (errors block the recording,
+// warnings do not), grouped by sheet; a click on an item opens its sheet at its field through
+// the window's IMostraCampos. The list can also live in the main window's pendency panel.
+
+#include <functional>
+
+#include <QDialog>
+
+#include "model/declaracao/IdDeclaracao.h"
+#include "model/pendencias/Pendencia.h"
+
+class IMostraCampos;
+class QLabel;
+class QPushButton;
+class QWidget;
+class TLabelLink;
+class TPanelLink;
+
+class TfmPendencia : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmPendencia(QWidget* parent = nullptr);
+
+    void SetDeclaracao(const IdDeclaracaoPtr& id) { id_ = id; }
+    const IdDeclaracaoPtr& GetDeclaracao() const { return id_; }
+    void SetMostraCampos(IMostraCampos* mostra) { mostra_ = mostra; }
+    // 0 no pending item, 1 warnings only, 2 at least one error.
+    int Verificar();
+    void MostrarLista(const ListaPendencias& pendencias);
+    // Puts the list back into the window (from the main window's panel).
+    void RecolocarLista();
+
+    TPanelLink* PanelLink() const { return panelLink_; }
+    QLabel* Erros() const { return erros_; }
+    QLabel* Avisos() const { return avisos_; }
+    QLabel* Notificacao() const { return notificacao_; }
+
+    // Prints the list (the printing installs it); the button stays disabled without it.
+    static std::function<void(TPanelLink&, const std::string& cpf)> AoImprimir;
+
+private:
+    void ClicarLinha(TLabelLink* linha);
+
+    IdDeclaracaoPtr id_;
+    IMostraCampos* mostra_ = nullptr;
+    QWidget* container_;
+    TPanelLink* panelLink_;
+    QLabel* erros_;
+    QLabel* avisos_;
+    QWidget* painelNotificacao_;
+    QLabel* notificacao_;
+    QPushButton* imprimir_;
+};
+
+// Replaces the current window by a new one computed for the key; returns its result.
+int VerificarPendencias(const IdDeclaracaoPtr& id);
+// Shows the current window (made when there is none, checked again for another key) and
+// returns nullptr, or in panel mode returns its list for the main window's panel.
+TPanelLink* ExibirPendencias(const IdDeclaracaoPtr& id, IMostraCampos* mostra, bool painel);
+// Hides the window of the key's declaration and forgets its door (closing or deleting it).
+void EsquecerPendencias(const IdDeclaracaoPtr& id);
+TfmPendencia* JanelaPendencias();
