@@ -176,8 +176,10 @@ void DocumentoAjusteTXT::VerificarLinhas() const
         bool ok = comprimento >= static_cast<size_t>(TRegistroKIRUTXT::TamanhoControle) &&
                   comprimento <= HashAdaptor::TamanhoMaximo + TRegistroKIRUTXT::TamanhoControle;
         if (ok) {
-            const std::string corpo = TRegistroKIRUTXT::LinhaSemControle(linha);
-            ok = corpo + HashAdaptor::CalcularCRC(corpo) == linha;
+            // Controls are computed over the normalised line: a backup copy keeps its accents.
+            const std::string normalizada = Formatador::NormalizarTexto(linha);
+            const std::string corpo = TRegistroKIRUTXT::LinhaSemControle(normalizada);
+            ok = corpo + HashAdaptor::CalcularCRC(corpo) == normalizada;
         }
         if (!ok)
             throw EInvalido("As informações da declaração foram corrompidas após sua gravação, no registro " +

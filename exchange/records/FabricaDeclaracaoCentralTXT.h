@@ -5,6 +5,7 @@
 #include <string>
 
 #include "exchange/records/TRegistroTXT.h"
+#include "model/declaracao/IdDeclaracao.h"
 
 class Contribuinte;
 class Declaracao;
@@ -59,6 +60,11 @@ public:
     static ListaRegistros GerarRegistros56(Declaracao& declaracao);
     // The receipt section HR, DR, R9.
     static ListaRegistros GerarRegistrosRecibo(Declaracao& declaracao);
+
+    // Readers of the header: the declaration key of a declaration file and of last year's file.
+    // A CPF that is not eleven digits with valid check digits is refused (EInvalido).
+    static IdDeclaracaoPtr LerIdDeclaracao(const ListaRegistros& registros);
+    static IdDeclaracaoPtr LerIdDeclaracaoAnterior(const ListaRegistros& registros);
 
     // The taxpayer of the declaration; an empty one when the store has none.
     static Contribuinte& ContribuinteDe(Declaracao& declaracao);

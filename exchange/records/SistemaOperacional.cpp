@@ -5,6 +5,17 @@
 
 namespace {
 
+struct Fixado {
+    std::string nome;
+    std::string versao;
+};
+
+Fixado& Fixo()
+{
+    static Fixado fixo;
+    return fixo;
+}
+
 bool Release(std::string& lancamento)
 {
     utsname info{};
@@ -16,14 +27,23 @@ bool Release(std::string& lancamento)
 
 } // namespace
 
+void SistemaOperacional::Fixar(const std::string& nome, const std::string& versao)
+{
+    Fixo() = {nome, versao};
+}
+
 std::string SistemaOperacional::Nome()
 {
+    if (!Fixo().versao.empty())
+        return Fixo().nome;
     std::string lancamento;
     return Release(lancamento) ? std::string() : std::string("SO não identificado");
 }
 
 std::string SistemaOperacional::Versao()
 {
+    if (!Fixo().versao.empty())
+        return Fixo().versao;
     std::string lancamento;
     std::string versao = Release(lancamento) ? VersaoDoLancamento(lancamento) : std::string();
     return versao.empty() ? std::string("00") : versao;

@@ -12,4 +12,7 @@ public:
     // The version from a kernel release text ("6.1.0-18-amd64" gives "61"); "" when it has no
     // major and minor numbers.
     static std::string VersaoDoLancamento(const std::string& lancamento);
+    // Tests fix the values so that recorded files do not depend on the machine; an empty
+    // version gives the running system back.
+    static void Fixar(const std::string& nome, const std::string& versao);
 };

@@ -1,0 +1,58 @@
+#pragma once
+// The one place that knows the declaration file as a whole: which records a declaration
+// produces and in which order, the delivery file and the backup copy, the reads back into
+// the store through the facade, and the values other flows take from a recorded file or a
+// receipt file. One repository serves one file.
+
+#include <memory>
+#include <string>
+
+#include "exchange/records/DocumentoAjusteTXT.h"
+#include "exchange/records/IRepositorioDeclaracaoCentral.h"
+
+class IFachadaKIRU;
+
+class RepositorioDeclaracaoCentralTXT : public IRepositorioDeclaracaoCentral {
+public:
+    RepositorioDeclaracaoCentralTXT(std::shared_ptr<IFachadaKIRU> fachada, int tipoArquivo,
+                                    DocumentoTXT::Progresso progresso, const std::string& caminho);
+
+    // Reads the file the first time it is called.
+    void CarregarDocumento();
+
+    // The key from the header (CPF checked); nothing else is verified.
+    IdDeclaracaoPtr RecuperarIdDeclaracao() override;
+    // Last year's header, verified against the name of the file.
+    IdDeclaracaoPtr RecuperarIdDeclaracaoAnterior();
+    Declaracao* Recuperar(const IdDeclaracaoPtr& id) override;
+    void Gravar(const IdDeclaracaoPtr& id) override;
+    void GravarCopia(Declaracao& declaracao) override;
+    void Verificar() override;
+    void ImportarDeclaracaoAnterior(const IdDeclaracaoPtr& id);
+
+    void GravarNumeroRecibo(const std::string& recibo);
+    void CopiarParaTransmitidas();
+    void VerificarRecibo(const IdDeclaracao& id);
+
+    const std::string& GetCaminho() const { return caminho_; }
+    std::string GetNrHash();
+    std::string CalcularHash();
+    ListaRegistros ObterRegistros(const std::string& tipo);
+    std::unique_ptr<TRegistroTXT> ObterRegistroDR();
+    std::unique_ptr<TRegistroTXT> ObterRegistroRC();
+    bool TemImpostoPagarGateway();
+
+    DocumentoAjusteTXT& GetDocumento() { return *documento_; }
+
+private:
+    void MontarDocumento(Declaracao& declaracao);
+    std::unique_ptr<TRegistroTXT> Primeiro(const std::string& tipo);
+
+    std::shared_ptr<IFachadaKIRU> fachada_;
+    int tipoArquivo_;
+    DocumentoTXT::Progresso progresso_;
+    std::string caminho_;
+    std::unique_ptr<DocumentoAjusteTXT> documento_;
+    bool carregado_ = false;
+    IdDeclaracaoPtr id_;
+};
