@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/declaracao/Declaracao.h"
@@ -51,12 +52,16 @@ protected:
         dependente->SetNome("MARIA DA SILVA");
         fachada->IncluirDependente(id, std::move(dependente));
         const int32_t chave = fachada->RecuperarDependentes(id, 0)->Primeiro()->GetChaveBeneficiario();
-        auto pagamento = std::make_unique<Pagamento>(kCpf);
-        pagamento->SetCodigo("03");
-        pagamento->SetNome("ESCOLA");
-        pagamento->SetValorPago(800);
-        pagamento->SetChaveDependente(chave);
-        fachada->IncluirPagamento(id, std::move(pagamento));
+        // Only the first names a person that exists.
+        for (const auto& [codigo, nome, chaveDependente] :
+             {std::tuple{"03", "ESCOLA", chave}, std::tuple{"03", "COLEGIO", 999}, std::tuple{"12", "MEDICO", chave}}) {
+            auto pagamento = std::make_unique<Pagamento>(kCpf);
+            pagamento->SetCodigo(codigo);
+            pagamento->SetNome(nome);
+            pagamento->SetValorPago(800);
+            pagamento->SetChaveDependente(chaveDependente);
+            fachada->IncluirPagamento(id, std::move(pagamento));
+        }
         for (int i = 0; i < bens; ++i) {
             auto bem = std::make_unique<Bem>();
             bem->SetCodigo("11");
@@ -131,10 +136,11 @@ TEST_F(DeclaracaoImpressa, CompletaSecoesTotaisEResumoDoModelo)
                     "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELOS DEPENDENTES",
                     "CPF dos dependentes", "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS",
                     "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA", "IMPOSTO PAGO", "DEPENDENTES",
-                    "MARIA DA SILVA", "PAGAMENTOS E DOAÇÕES EFETUADOS", "ESCOLA", "Nome do dependente/alimentando:",
+                    "MARIA DA SILVA", "PAGAMENTOS E DOAÇÕES EFETUADOS", "ESCOLA", "Nome do dependente/alimentando: MARIA DA SILVA", "COLEGIO", "MEDICO",
                     "DECLARAÇÃO DE BENS E DIREITOS", "IMOVEL NUMERO 000", "BRASIL", "DÍVIDAS E ÔNUS REAIS",
                     "Sem informações", "INFORMAÇÕES DO CÔNJUGE", "Sem informações", "ESPÓLIO", "RESUMO"});
 
+    EXPECT_EQ(LeitorPdf::Contar(texto, "Nome do dependente/alimentando:"), 1);
     using TextosRelatorio::Dinheiro;
     using TextosRelatorio::Valor;
     EXPECT_TRUE(ApoioImpressao::ValorNaLinha(texto, "TOTAL", Dinheiro(fachada->CalcularTotalRendimentosPJ(id, false))));
