@@ -1,6 +1,6 @@
-// A large declaration through the facade over the store, in a temporary data folder: 5,000
-// assets, 2,000 payments, 1,000 incomes from legal entities and 200 dependants. Each figure
-// stands beside a baseline doing the same XML work with pugixml alone.
+// A large declaration through the facade over the store, in a temporary data folder (see
+// DeclaracaoGrande). Each figure stands beside a baseline doing the same XML work with pugixml
+// alone.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,7 @@
 #include "model/util/ArquivoAtomico.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/DeclaracaoGrande.h"
 #include "tests/apoio/PastaDados.h"
 
 namespace {
@@ -25,43 +26,7 @@ struct Grande {
     Grande()
     {
         auto fachada = FabricaKIRU::ObterFachada();
-        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(kCpf);
-        fachada->RecuperarDeclaracao(id);
-        for (int i = 0; i < 5000; ++i) {
-            auto bem = std::make_unique<Bem>();
-            bem->SetCodigo(i % 2 ? "11" : "12");
-            bem->SetDiscriminacao("IMOVEL NUMERO " + std::to_string(i) + " RUA DAS FLORES");
-            bem->SetValorAnoAnterior(1000 + i);
-            bem->SetValorAnoAtual(1100.55 + i);
-            fachada->IncluirBem(id, std::move(bem));
-        }
-        for (int i = 0; i < 200; ++i) {
-            auto dependente = std::make_unique<Dependente>();
-            dependente->SetCodigo("11");
-            dependente->SetNome("FILHO NUMERO " + std::to_string(i));
-            fachada->IncluirDependente(id, std::move(dependente));
-        }
-        for (int i = 0; i < 2000; ++i) {
-            auto pagamento = std::make_unique<Pagamento>(kCpf);
-            pagamento->SetCodigo(i % 3 == 0 ? "10" : "01");
-            pagamento->SetNome("CLINICA " + std::to_string(i));
-            pagamento->SetNIBeneficiario("11222333000181");
-            pagamento->SetValorPago(100 + i);
-            fachada->IncluirPagamento(id, std::move(pagamento));
-        }
-        for (int i = 0; i < 1000; ++i) {
-            auto rendimento = std::make_unique<RendPJ>();
-            rendimento->SetCGCCPF("11222333000181");
-            rendimento->SetNomeFontePagadora("EMPRESA " + std::to_string(i));
-            rendimento->SetRendimentoPJ(1000 + i);
-            rendimento->SetImpostoRetidoFonte(50);
-            fachada->IncluirRendimentoPJ(id, std::move(rendimento), false);
-        }
-        fachada->SalvarBens(id);
-        fachada->SalvarDependentes(id);
-        fachada->SalvarPagamentos(id);
-        fachada->SalvarRendimentosPJ(id, false);
-        fachada->SalvarDeclaracao(id);
+        DeclaracaoGrande::Preencher(*fachada, DeclaracaoDisco::Chave(kCpf));
         fachada.reset();
         FachadaKIRU::LiberarInstancia();
     }
