@@ -1,7 +1,70 @@
-#include <cstdio>
+// KIRU2005: one instance per data folder, the main window, the message loop.
+#include <QApplication>
+#include <QTimer>
 
-int main()
+#include <memory>
+
+#include "model/erros/TMsgErro.h"
+#include "model/fachada/Conversao.h"
+#include "model/fachada/FachadaKIRU.h"
+#include "model/util/TClasseStr.h"
+#include "model/util/TIni.h"
+#include "shell/TFMPrincipal.h"
+#include "shell/TIcones.h"
+#include "shell/TInstanciaUnica.h"
+#include "shell/TfrConfirmacaoConversao.h"
+#include "shell/controls/TApresentadorMensagensQt.h"
+#include "shell/controls/TRegraLocalidade.h"
+
+namespace {
+
+void TrazerParaFrente(QWidget* janela)
 {
-    std::puts("KIRU2005: a janela principal ainda não foi construída.");
-    return 0;
+    if (janela->isMinimized())
+        janela->showNormal();
+    janela->show();
+    janela->raise();
+    janela->activateWindow();
+}
+
+int Executar(QApplication& app)
+{
+    TIni::Referencia ini;
+    TInstanciaUnica instancia(QString::fromStdString(ini->GetDirDados()));
+    if (!instancia.VerificarInstanciaUnica())
+        return 0;
+    TClasseStr::Inicializar();
+    app.setWindowIcon(TIcones::Aplicacao(QCoreApplication::applicationDirPath()));
+    TfrConfirmacaoConversao::Instalar();
+
+    int resultado = 1;
+    try {
+        auto principal = std::make_unique<TFMPrincipal>();
+        instancia.AoPedirFrente([janela = principal.get()] { TrazerParaFrente(janela); });
+        principal->show();
+        // Start-up time measurements end as soon as the window is on the screen.
+        if (qEnvironmentVariableIsSet("KIRU2005_SAIR_APOS_EXIBIR"))
+            QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+        resultado = app.exec();
+    } catch (const std::exception& e) {
+        TMsgErro::MostrarErro(e.what());
+    }
+    Conversao::DefinirConfirmacao(nullptr);
+    TClasseStr::Finalizar();
+    FachadaKIRU::LiberarInstancia();
+    instancia.Liberar();
+    return resultado;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("KIRU2005"));
+    TRegraLocalidade::Aplicar();
+    TMsgErro::DefinirApresentador(std::make_shared<TApresentadorMensagensQt>());
+    const int resultado = Executar(app);
+    TMsgErro::DefinirApresentador(nullptr);
+    return resultado;
 }

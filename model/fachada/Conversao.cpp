@@ -20,6 +20,12 @@ void ExigirChave(const IdDeclaracaoPtr& id)
     if (!id) throw EKiruExcecao("Parametro Invalido");
 }
 
+std::shared_ptr<IConfirmacaoConversao>& Confirmacao()
+{
+    static std::shared_ptr<IConfirmacaoConversao> confirmacao;
+    return confirmacao;
+}
+
 double Cortar(double valor)
 {
     return TClasseStr::TruncarDuasCasas(valor);
@@ -303,6 +309,8 @@ bool Conversao::ConfirmarConversao(double pagarSimplificada, double restituirSim
                                    double restituirCompleta)
 {
     if (restituirCompleta - pagarCompleta >= restituirSimplificada - pagarSimplificada) return false;
+    if (Confirmacao())
+        return Confirmacao()->Confirmar(pagarSimplificada, restituirSimplificada, pagarCompleta, restituirCompleta);
     const std::string texto = "De acordo com os dados digitados, a tributação simplificada lhe é mais favorável.\n\n"
                               "Resultado da Declaração\n"
                               "Imposto a restituir: Simplificada "
@@ -312,4 +320,11 @@ bool Conversao::ConfirmarConversao(double pagarSimplificada, double restituirSim
         + "\n\nDeseja que o programa transfira os dados da declaração completa para a declaração simplificada?";
     return TMsgErro::ExibirDialogo(texto, "Confirmação", TipoDialogo::Confirmacao, {BotaoDialogo::Sim, BotaoDialogo::Nao}, false, 0)
         == mrYes;
+}
+
+std::shared_ptr<IConfirmacaoConversao> Conversao::DefinirConfirmacao(std::shared_ptr<IConfirmacaoConversao> confirmacao)
+{
+    std::shared_ptr<IConfirmacaoConversao> anterior = std::move(Confirmacao());
+    Confirmacao() = std::move(confirmacao);
+    return anterior;
 }

@@ -6,7 +6,10 @@
 // results and the key are written; when a write fails, what was written is put back and the
 // failure goes on to the caller.
 
+#include <memory>
+
 #include "model/declaracao/IdDeclaracao.h"
+#include "model/fachada/IConfirmacaoConversao.h"
 
 class IFachadaKIRU;
 
@@ -28,4 +31,6 @@ public:
     // full model is not worse.
     static bool ConfirmarConversao(double pagarSimplificada, double restituirSimplificada, double pagarCompleta,
                                    double restituirCompleta);
+    // Installs the confirmation window (null restores the message box); returns the previous one.
+    static std::shared_ptr<IConfirmacaoConversao> DefinirConfirmacao(std::shared_ptr<IConfirmacaoConversao> confirmacao);
 };

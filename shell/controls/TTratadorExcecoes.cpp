@@ -25,6 +25,8 @@ TTratadorExcecoes::Tratador TTratadorExcecoes::Instalar(Tratador tratador)
 
 void TTratadorExcecoes::Tratar(const std::exception& e) noexcept
 {
+    if (dynamic_cast<const EAbort*>(&e))
+        return;
     try {
         if (Atual())
             Atual()(e);

@@ -1,0 +1,38 @@
+#pragma once
+// The program's help: topics are HTML files "Ajuda/<context>.html" in the application folder,
+// shown in one help window; a context without a topic shows the contents, 501. A widget's help
+// context is its property "contextoAjuda"; a widget without one takes its parent's.
+
+#include <QDialog>
+
+class QTextBrowser;
+class QWidget;
+
+class TAjuda {
+public:
+    static constexpr int Conteudo = 501;
+
+    static void DefinirContexto(QWidget* widget, int contexto);
+    // The widget's own non-zero context, else its parent's, and so on up; 501 when none.
+    static int ObterContextoAjuda(const QWidget* widget);
+    // The topic file of a context: its own when present, else the contents' (may not exist).
+    static QString ArquivoTopico(int contexto);
+    // Shows the topic in the help window (created on first use, then raised).
+    static void Exibir(int contexto);
+    // The help window when it exists, and the context it shows.
+    static class TfmAjuda* Janela();
+};
+
+class TfmAjuda : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfmAjuda(QWidget* parent = nullptr);
+    void MostrarTopico(int contexto);
+    int Contexto() const { return contexto_; }
+    QTextBrowser* Navegador() const { return navegador_; }
+
+private:
+    QTextBrowser* navegador_;
+    int contexto_ = 0;
+};

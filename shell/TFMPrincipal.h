@@ -1,0 +1,129 @@
+#pragma once
+// The program's main window: every command starts here (menus, tool bar, shortcuts), it holds
+// the open declaration (at most one), the sheet area and the slots for the sheet tree and the
+// pendency panel, the keyboard rules shared by all sheets and the application-wide exception
+// handler.
+//
+// Commands live in one table (TFMPrincipal.cpp): a command whose feature is not built yet is
+// shown but stays disabled; each one is reached by its name through Acao().
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/comum/TFrameGenerico.h"
+#include "model/declaracao/IdDeclaracao.h"
+
+class IFachadaKIRU;
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QSplitter;
+class QToolButton;
+
+class TIni;
+
+class TFMPrincipal : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TFMPrincipal(QWidget* parent = nullptr);
+    ~TFMPrincipal() override;
+
+    // ---- commands
+    QAction* Acao(const QString& nome) const;
+    const std::vector<QAction*>& Acoes() const { return acoes_; }
+    // Whether the command's feature is built (a command not built is never enabled).
+    static bool ComandoConstruido(const QString& nome);
+    QMenu* MenuPreenchimento() const { return mnPreenchimento_; }
+    QMenu* MenuFichas() const { return mnFichas_; }
+    QToolButton* Botao(const QString& nome) const;
+
+    // ---- the open declaration
+    const IdDeclaracaoPtr& GetDeclaracaoAberta() const { return declaracaoAberta_; }
+    // Closes the open declaration (leaving its sheet, which saves what changed) and opens the
+    // given one; null leaves none open.
+    void SetDeclaracaoAberta(const IdDeclaracaoPtr& id);
+    void AtualizarEstado();
+    void AtualizarMenusDeclaracoes();
+    void AjustarMenus();
+    // Width above 0 sets the tree's width and shows it, 0 shows it with its width, below 0 hides.
+    void MostrarArvore(int largura);
+    void MostrarPainelPendencias(int altura);
+
+    // ---- slots for the sheet host
+    QWidget* PainelArvore() const { return painelArvore_; }
+    QWidget* PainelPendencias() const { return painelPendencias_; }
+    QScrollArea* AreaFichas() const { return areaFichas_; }
+    QLabel* PainelTitulo() const { return painelTitulo_; }
+    TFrameGenerico* FichaAtual() const { return fichaAtual_; }
+    // Leaves the sheet shown (when another) and shows the given one in the sheet area.
+    void ColocarFicha(TFrameGenerico* ficha);
+
+    // ---- commands (also run by the menus and the tool bar)
+    void Nova();
+    void Abrir();
+    void Fechar();
+    void Excluir();
+    void ConverterDeclaracao();
+    void AlternarArvore();
+    // The close-first rule: true when no declaration is open or the user let it be closed.
+    bool FecharPrimeiro(const std::string& acao);
+    // The main window's activation: refreshes the sheet shown and the declaration commands.
+    void AtualizarAtivacao();
+
+    // The application-wide exception handler.
+    void TratarExcecao(const std::exception& e);
+    // Which large-balance question a balance asks: 1 tax to pay, -1 refund, 0 none.
+    static int PerguntaSaldoElevado(double saldo);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // Shows the sheet of the given title; false when there is none (the sheet host adds it).
+    virtual bool IrParaFicha(const QString& titulo);
+    // Frees the open declaration's sheets (the sheet host adds the tree's).
+    virtual void LiberarFichas();
+
+private:
+    void CriarComandos();
+    void CriarMenus();
+    void CriarBarras();
+    void CriarPaineis();
+    void Conectar(const QString& nome, void (TFMPrincipal::*metodo)());
+    void Habilitar(const QString& nome, bool habilitado);
+    void Exibir(const QString& nome, bool visivel);
+    // Closes the open declaration without leaving (saving) its sheet: after a store failure.
+    void FecharSemSalvar();
+    void AplicarRegraTela();
+    bool TeclaPrevia(QWidget* alvo, QKeyEvent* tecla);
+    bool EhDestaJanela(const QObject* objeto) const;
+
+    std::shared_ptr<IFachadaKIRU> fachada_;
+    TIni* ini_ = nullptr;
+    IdDeclaracaoPtr declaracaoAberta_;
+    QPointer<TFrameGenerico> fichaAtual_;
+    bool confirmarSaldo_ = true;
+    bool tratando_ = false;
+
+    std::vector<QAction*> acoes_;
+    QMenu* mnPreenchimento_ = nullptr;
+    QMenu* mnFichas_ = nullptr;
+    QMenu* mnImprimir_ = nullptr;
+    QMenu* popupImprimir_ = nullptr;
+
+    QWidget* fundo_ = nullptr;
+    QWidget* areaDeclaracao_ = nullptr;
+    QSplitter* divisor_ = nullptr;
+    QWidget* painelArvore_ = nullptr;
+    QLabel* painelTitulo_ = nullptr;
+    QScrollArea* areaFichas_ = nullptr;
+    QWidget* painelPendencias_ = nullptr;
+    int larguraArvore_ = 169;
+};

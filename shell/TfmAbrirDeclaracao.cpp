@@ -1,0 +1,68 @@
+#include "shell/TfmAbrirDeclaracao.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "model/erros/TMsgErro.h"
+#include "shell/TDialogos.h"
+#include "shell/TfrListaIdDeclaracoes.h"
+
+TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("fmAbrirDeclaracao");
+    TDialogos::Preparar(this, QStringLiteral("Abrir declaração"), 624, 360, 11509);
+    auto* painel = new QWidget(this);
+    painel->setObjectName("PanLista");
+    auto* layoutPainel = new QVBoxLayout(painel);
+    layoutPainel->setContentsMargins(0, 0, 0, 0);
+    lista_ = new TfrListaIdDeclaracoes();
+    layoutPainel->addWidget(lista_);
+
+    btOK_ = TDialogos::Botao(this, QStringLiteral("&OK"), QStringLiteral("btOK"));
+    btOK_->setDefault(true);
+    btOK_->setEnabled(false);
+    QPushButton* cancelar = TDialogos::Botao(this, QStringLiteral("&Cancelar"), QStringLiteral("btCancelar"));
+    // The list report is printed by the print dialogs, not built yet.
+    QPushButton* imprimir = TDialogos::Botao(this, QStringLiteral("&Imprimir"), QStringLiteral("btImprimir"));
+    imprimir->setEnabled(false);
+    QHBoxLayout* botoes = TDialogos::Linha({btOK_, cancelar, TDialogos::BotaoAjuda(this), imprimir});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Selecione a declaração que deseja abrir:"), this));
+    layout->addWidget(painel, 1);
+    layout->addLayout(botoes);
+
+    lista_->SetMultiSelect(false);
+    connect(lista_, &TfrListaIdDeclaracoes::ItemEscolhido, this, [this] {
+        if (!lista_->Selecionadas().empty())
+            accept();
+    });
+    connect(lista_, &TfrListaIdDeclaracoes::SelecaoAlterada, this,
+            [this] { btOK_->setEnabled(!lista_->Selecionadas().empty()); });
+    TDialogos::AoClicar(btOK_, [this] { OK(); });
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    lista_->Ativar(painel, nullptr);
+}
+
+TfmAbrirDeclaracao::~TfmAbrirDeclaracao() = default;
+
+void TfmAbrirDeclaracao::OK()
+{
+    if (lista_->Selecionadas().empty()) {
+        TMsgErro::ExibirDialogo("Nenhuma Declaração selecionada.", "KIRU 2005", TipoDialogo::Informacao,
+                                {BotaoDialogo::Ok}, false, 0);
+        return;
+    }
+    accept();
+}
+
+IdDeclaracaoPtr TfmAbrirDeclaracao::Executar(QWidget* dono)
+{
+    TfmAbrirDeclaracao dialogo(dono);
+    if (dialogo.exec() != QDialog::Accepted)
+        return nullptr;
+    const auto escolhidas = dialogo.lista_->Selecionadas();
+    return escolhidas.empty() ? nullptr : escolhidas.front();
+}

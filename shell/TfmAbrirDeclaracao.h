@@ -1,0 +1,29 @@
+#pragma once
+// Chooses one stored declaration to open.
+
+#include <QDialog>
+
+#include "model/declaracao/IdDeclaracao.h"
+
+class QPushButton;
+class TfrListaIdDeclaracoes;
+
+class TfmAbrirDeclaracao : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfmAbrirDeclaracao(QWidget* parent = nullptr);
+    ~TfmAbrirDeclaracao() override;
+
+    // The chosen key, or null.
+    static IdDeclaracaoPtr Executar(QWidget* dono);
+
+    TfrListaIdDeclaracoes* Lista() const { return lista_; }
+    QPushButton* BtOK() const { return btOK_; }
+
+private:
+    void OK();
+
+    TfrListaIdDeclaracoes* lista_;
+    QPushButton* btOK_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// The new-declaration dialog: the taxpayer's CPF and name, then the model; OK creates the
+// declaration's documents and its index entry.
+
+#include <QDialog>
+
+#include "model/declaracao/IdDeclaracao.h"
+
+class QLineEdit;
+class QPushButton;
+
+class TfmNovaDeclaracao : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfmNovaDeclaracao(QWidget* parent = nullptr);
+
+    // The key of the new declaration, or null when the user cancelled. The out flag of the
+    // original is always false and is left out.
+    static IdDeclaracaoPtr Executar(QWidget* dono);
+
+    // Each raises what it finds wrong.
+    void ValidarCPF();
+    void ValidarNome();
+    void CriarDeclaracao();
+    const IdDeclaracaoPtr& Chave() const { return chave_; }
+
+    QLineEdit* EdCPF() const { return edCPF_; }
+    QLineEdit* EdNome() const { return edNome_; }
+    QPushButton* BtOK() const { return btOK_; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void OK();
+    // Runs a check; on failure shows it and gives the focus back to the box. True when it passed.
+    bool Verificar(QLineEdit* caixa, void (TfmNovaDeclaracao::*verificacao)());
+
+    IdDeclaracaoPtr chave_;
+    QLineEdit* edCPF_;
+    QLineEdit* edNome_;
+    QPushButton* btOK_;
+    bool verificando_ = false;
+};

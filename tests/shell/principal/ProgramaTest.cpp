@@ -1,0 +1,85 @@
+// Starts the real program offscreen in a temporary start-up folder.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTest>
+
+#include "shell/TInstanciaUnica.h"
+#include "tests/apoio/PastaTemporaria.h"
+
+namespace {
+
+class Programa : public ::testing::Test {
+protected:
+    Programa()
+    {
+        pasta.Gravar("KIRU2005.INI", "[Preferencias]\r\nEfetuarLog=1\r\n");
+        QDir().mkpath(QString::fromStdString(pasta.Arquivo("Dados")));
+    }
+    ~Programa() override
+    {
+        for (auto& p : processos)
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(10000);
+            }
+    }
+
+    QProcess& Iniciar()
+    {
+        processos.push_back(std::make_unique<QProcess>());
+        QProcess& p = *processos.back();
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(ambiente);
+        p.setWorkingDirectory(QString::fromStdString(pasta.Caminho()));
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QCoreApplication::applicationDirPath() + "/../shell/kiru2005", {});
+        EXPECT_TRUE(p.waitForStarted(10000));
+        return p;
+    }
+
+    // The running instance answers on its socket once it holds the data folder.
+    bool Atende()
+    {
+        QLocalSocket socket;
+        socket.connectToServer(TInstanciaUnica::NomeServidor(QString::fromStdString(pasta.Arquivo("Dados/"))));
+        return socket.waitForConnected(200);
+    }
+
+    QString Log() const
+    {
+        QFile arquivo(QString::fromStdString(pasta.Arquivo("KIRU.TXT")));
+        return arquivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(arquivo.readAll()) : QString();
+    }
+
+    PastaTemporaria pasta;
+    std::vector<std::unique_ptr<QProcess>> processos;
+};
+
+TEST_F(Programa, SegundaExecucaoTrazAPrimeiraEAcabaETravaDeProcessoMortoEhRetomada)
+{
+    QProcess& primeira = Iniciar();
+    QTRY_VERIFY_WITH_TIMEOUT(Atende(), 60000);
+
+    QProcess& segunda = Iniciar();
+    ASSERT_TRUE(segunda.waitForFinished(60000));
+    EXPECT_EQ(segunda.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(segunda.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Log().contains("Outra execução pediu a janela do programa"), 20000);
+    EXPECT_EQ(primeira.state(), QProcess::Running);
+
+    primeira.kill();
+    ASSERT_TRUE(primeira.waitForFinished(10000));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(pasta.Arquivo("Dados/KIRU2005.lock"))));
+
+    QProcess& terceira = Iniciar();
+    QTRY_VERIFY_WITH_TIMEOUT(Atende() || terceira.state() == QProcess::NotRunning, 60000);
+    EXPECT_EQ(terceira.state(), QProcess::Running);
+}
+
+} // namespace

@@ -1,0 +1,313 @@
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <map>
+#include <set>
+
+#include "model/erros/Excecoes.h"
+#include "model/erros/TMsgErro.h"
+#include "model/rendimpostopago/RendImpostoPago.h"
+#include "model/util/TIni.h"
+#include "shell/TAjuda.h"
+#include "shell/TFMPrincipal.h"
+#include "shell/controls/TTratadorExcecoes.h"
+#include "tests/shell/principal/ShellTeste.h"
+
+namespace {
+
+const std::string kCpf = "11144477735";
+const std::string kOutroCpf = "52998224725";
+
+// A sheet with two fields whose save can be made to fail in the store.
+class FichaTeste : public TFrameGenerico {
+public:
+    FichaTeste() : TFrameGenerico(QStringLiteral("Ficha de Teste"))
+    {
+        primeiro = new QLineEdit(this);
+        primeiro->setObjectName("edPrimeiro");
+        segundo = new QLineEdit(this);
+        segundo->setObjectName("edSegundo");
+        grade = new QTableWidget(2, 2, this);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(primeiro);
+        layout->addWidget(segundo);
+        layout->addWidget(grade);
+    }
+    void Carregar(const IdDeclaracaoPtr&) override { SetControleFoco(primeiro); }
+    void Salvar() override
+    {
+        ++gravacoes;
+        if (falharGravacao)
+            throw ERepositorioXMLError("Repositório XML - Erro gravando o documento da declaração");
+    }
+    void ExcluirLinha() override { teclas.push_back("Ctrl+Del"); }
+    void IrInicio() override { teclas.push_back("Ctrl+Home"); }
+    void IrFim() override { teclas.push_back("Ctrl+End"); }
+    void IrPrimeiraLinha() override { teclas.push_back("Ctrl+Up"); }
+    void IrUltimaLinha() override { teclas.push_back("Ctrl+Down"); }
+    void ProcessarTab() override { teclas.push_back("Tab"); }
+
+    QLineEdit* primeiro;
+    QLineEdit* segundo;
+    QTableWidget* grade;
+    bool falharGravacao = false;
+    int gravacoes = 0;
+    std::vector<std::string> teclas;
+};
+
+class Principal : public ShellTeste::Fixture {
+protected:
+    std::unique_ptr<TFMPrincipal> Janela()
+    {
+        auto janela = std::make_unique<TFMPrincipal>();
+        janela->show();
+        QApplication::setActiveWindow(janela.get());
+        return janela;
+    }
+
+    static IdDeclaracaoPtr Chave(const std::string& cpf)
+    {
+        return FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(cpf);
+    }
+
+    // The window with a stored declaration open.
+    std::unique_ptr<TFMPrincipal> JanelaAberta()
+    {
+        ShellTeste::CriarDeclaracao(kCpf, "FULANO DE TAL");
+        auto janela = Janela();
+        janela->SetDeclaracaoAberta(Chave(kCpf));
+        return janela;
+    }
+};
+
+enum Estado { Nenhuma, Algumas, Aberta };
+
+TEST_F(Principal, CadaComandoHabilitadoConformeOEstado)
+{
+    // Enabled with no stored declaration / with stored ones / with one open; any other
+    // command stays disabled because its feature is not built yet.
+    const std::map<QString, std::array<bool, 3>> habilitados = {
+        {"acNova", {true, true, true}},          {"acSair", {true, true, true}},
+        {"acCalculadora", {true, true, true}},   {"acMostrarAnimacao", {true, true, true}},
+        {"acMostrarQuadro", {true, true, true}}, {"acConteudo", {true, true, true}},
+        {"acTutorial", {true, true, true}},      {"acInstrucoes", {true, true, true}},
+        {"acComoFazer", {true, true, true}},     {"acErrosFrequentes", {true, true, true}},
+        {"acPerguntas", {true, true, true}},     {"acProgramas", {true, true, true}},
+        {"acPumito", {true, true, true}},        {"acSobre", {true, true, true}},
+        {"acAjudaContexto", {true, true, true}}, {"acAbrir", {false, true, true}},
+        {"acExcluir", {false, true, true}},      {"acFechar", {false, false, true}},
+        {"acMostrarArvore", {false, false, true}}, {"acConverter", {false, false, true}},
+    };
+    const std::set<QString> ocultos = {"acMelhorOpcao", "acOitentaAnos", "acBusca", "acImprimirAjuda",
+                                       "acTransmitirCertificacao", "acMostrarPendencias"};
+    auto janela = Janela();
+    auto conferir = [&](Estado estado) {
+        SCOPED_TRACE(estado);
+        for (QAction* acao : janela->Acoes()) {
+            const auto esperado = habilitados.find(acao->objectName());
+            const bool habilitado = esperado != habilitados.end() && esperado->second[estado];
+            EXPECT_EQ(acao->isEnabled(), habilitado) << acao->objectName().toStdString();
+            if (ocultos.count(acao->objectName())) {
+                EXPECT_FALSE(acao->isVisible()) << acao->objectName().toStdString();
+            } else if (acao->objectName() != "acDeclaracaoCompleta" && acao->objectName() != "acDeclaracaoSimplificada") {
+                EXPECT_TRUE(acao->isVisible()) << acao->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(janela->MenuPreenchimento()->menuAction()->isVisible(), estado == Aberta);
+        EXPECT_EQ(janela->MenuFichas()->menuAction()->isVisible(), estado == Aberta);
+        // The tool-bar buttons follow their commands.
+        EXPECT_EQ(janela->Botao("acAbrir")->isEnabled(), estado != Nenhuma);
+        EXPECT_FALSE(janela->Botao("acGravarEntrega")->isEnabled());
+        EXPECT_EQ(janela->Botao("acNova")->toolTip(), QStringLiteral("Nova"));
+    };
+    conferir(Nenhuma);
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("KIRU 2005 "));
+
+    ShellTeste::CriarDeclaracao(kCpf, "FULANA DE TAL", false);
+    janela->AtualizarAtivacao();
+    conferir(Algumas);
+
+    janela->SetDeclaracaoAberta(Chave(kCpf));
+    conferir(Aberta);
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("KIRU 2005 - 111.444.777-35 - FULANA DE TAL"));
+    EXPECT_FALSE(janela->Acao("acDeclaracaoCompleta")->isVisible());
+    EXPECT_TRUE(janela->Acao("acDeclaracaoSimplificada")->isVisible());
+    EXPECT_EQ(janela->Acao("acConverter")->text(), QStringLiteral("Converter Declaração  para Completa"));
+}
+
+TEST_F(Principal, PerguntaDoSaldoElevadoNoLimite)
+{
+    const std::pair<double, int> casos[] = {{200000.00, 1},  {199999.99, 0}, {-200000.00, -1},
+                                            {-199999.99, 0}, {250000.5, 1},  {0, 0}};
+    for (const auto& [saldo, pergunta] : casos)
+        EXPECT_EQ(TFMPrincipal::PerguntaSaldoElevado(saldo), pergunta) << saldo;
+}
+
+// A simplified declaration whose only figure is tax paid: its balance is that refund.
+IdDeclaracaoPtr DeclaracaoComRestituicao(const std::string& cpf, double restituicao)
+{
+    ShellTeste::CriarDeclaracao(cpf, "FULANO DE TAL", false);
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(cpf);
+    fachada->RecuperarRendImpostoPago(id)->SetImpComplementarPFImpPago(restituicao);
+    fachada->SalvarRendImpostoPago(id);
+    return id;
+}
+
+TEST_F(Principal, FecharPerguntaOSaldoElevadoUmaVezPorExecucao)
+{
+    IdDeclaracaoPtr pequena = DeclaracaoComRestituicao(kOutroCpf, 199999.99);
+    IdDeclaracaoPtr grande = DeclaracaoComRestituicao(kCpf, 200000.00);
+    auto janela = Janela();
+
+    janela->SetDeclaracaoAberta(pequena);
+    janela->Acao("acFechar")->trigger();
+    EXPECT_TRUE(caixas->Pedidos().empty());
+    EXPECT_EQ(janela->GetDeclaracaoAberta(), nullptr);
+
+    janela->SetDeclaracaoAberta(grande);
+    caixas->Responder(mrNo);
+    janela->Acao("acFechar")->trigger();
+    ASSERT_EQ(caixas->Textos(), std::vector<std::string>{
+                                    "De acordo com os dados digitados, o imposto a restituir é R$ 200.000,00. Confirma "
+                                    "esta informação?"});
+    ASSERT_NE(janela->GetDeclaracaoAberta(), nullptr);
+
+    janela->Acao("acFechar")->trigger();
+    EXPECT_EQ(caixas->Pedidos().size(), 1u);
+    EXPECT_EQ(janela->GetDeclaracaoAberta(), nullptr);
+}
+
+TEST_F(Principal, FalhaAoGravarMostraAsDuasCaixasEFechaSemGravarDeNovo)
+{
+    auto janela = JanelaAberta();
+    FichaTeste ficha;
+    janela->ColocarFicha(&ficha);
+    ficha.SetModificado(true);
+    ficha.falharGravacao = true;
+
+    janela->Acao("acFechar")->trigger();
+
+    EXPECT_EQ(ficha.gravacoes, 1);
+    EXPECT_EQ(caixas->Textos(), (std::vector<std::string>{"Repositório XML - Erro gravando o documento da declaração.",
+                                                           "A declaração atual foi fechada."}));
+    EXPECT_EQ(caixas->Pedidos()[0].Tipo, TipoDialogo::Erro);
+    EXPECT_EQ(janela->GetDeclaracaoAberta(), nullptr);
+    EXPECT_EQ(janela->FichaAtual(), nullptr);
+    EXPECT_FALSE(janela->Acao("acFechar")->isEnabled());
+}
+
+TEST_F(Principal, OutrasFalhasMostramSuaMensagemEAbortoSilenciosoNada)
+{
+    // Without the Status switch the message itself; with it the "unhandled" form.
+    for (bool status : {false, true}) {
+        SCOPED_TRACE(status);
+        pasta.Gravar("../KIRU2005.INI", status ? "[Excecao]\r\nStatus=1\r\n" : "");
+        ASSERT_EQ(TIni::Holders(), 0);
+        caixas->Limpar();
+        auto janela = Janela();
+        TTratadorExcecoes::Tratar(EAbort());
+        TTratadorExcecoes::Tratar(std::runtime_error(""));
+        EXPECT_TRUE(caixas->Pedidos().empty());
+        TTratadorExcecoes::Tratar(EErroKiru("Valor inválido"));
+        const std::string esperado = status ? TMsgErro::FmtMsgErr("Mensagem de exceção não tratada :%l--> %s", {"Valor inválido"})
+                                            : "Valor inválido.";
+        EXPECT_EQ(caixas->Textos(), std::vector<std::string>{esperado});
+        EXPECT_EQ(caixas->Ultimo().Tipo, TipoDialogo::Erro);
+    }
+}
+
+TEST_F(Principal, SairPerguntaELiberaAoConfirmar)
+{
+    auto janela = Janela();
+    caixas->Responder(mrNo);
+    EXPECT_FALSE(janela->close());
+    EXPECT_TRUE(janela->isVisible());
+    caixas->Responder(mrYes);
+    EXPECT_TRUE(janela->close());
+    EXPECT_EQ(caixas->Textos(), (std::vector<std::string>{"Deseja sair do programa?", "Deseja sair do programa?"}));
+}
+
+TEST_F(Principal, FecharPrimeiroAbandonaOComandoSemOSim)
+{
+    auto janela = JanelaAberta();
+    caixas->Responder(mrNo);
+    janela->Acao("acNova")->trigger();
+    EXPECT_EQ(caixas->Ultimo().Texto, "Para criar uma nova declaração, é necessário fechar a atual. Deseja fechar?");
+    EXPECT_NE(janela->GetDeclaracaoAberta(), nullptr);
+}
+
+TEST_F(Principal, EnterComoTabForaDasGradesETeclasDaFicha)
+{
+    auto janela = JanelaAberta();
+    FichaTeste ficha;
+    janela->ColocarFicha(&ficha);
+    ASSERT_EQ(QApplication::focusWidget(), ficha.primeiro);
+
+    QTest::keyClick(ficha.primeiro, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), ficha.segundo);
+    ficha.grade->setFocus();
+    QTest::keyClick(ficha.grade, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), ficha.grade);
+
+    ficha.segundo->setFocus();
+    for (Qt::Key tecla : {Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down})
+        QTest::keyClick(ficha.segundo, tecla, Qt::ControlModifier);
+    QTest::keyClick(ficha.segundo, Qt::Key_Tab);
+    QTRY_COMPARE(ficha.teclas.size(), 6u);
+    EXPECT_EQ(ficha.teclas,
+              (std::vector<std::string>{"Ctrl+Del", "Ctrl+Home", "Ctrl+End", "Ctrl+Up", "Ctrl+Down", "Tab"}));
+    janela->SetDeclaracaoAberta(nullptr);
+}
+
+TEST_F(Principal, EsconderAArvorePerguntaECancelarMantem)
+{
+    auto janela = JanelaAberta();
+    ASSERT_TRUE(janela->Acao("acMostrarArvore")->isChecked());
+    caixas->Responder(mrCancel);
+    janela->Acao("acMostrarArvore")->trigger();
+    EXPECT_TRUE(janela->Acao("acMostrarArvore")->isChecked());
+    EXPECT_TRUE(janela->PainelArvore()->isVisible());
+    caixas->Responder(mrOk);
+    janela->Acao("acMostrarArvore")->trigger();
+    EXPECT_FALSE(janela->PainelArvore()->isVisible());
+    janela->Acao("acMostrarArvore")->trigger(); // showing again asks nothing
+    EXPECT_TRUE(janela->PainelArvore()->isVisible());
+    EXPECT_EQ(caixas->Pedidos().size(), 2u);
+}
+
+TEST_F(Principal, F1AbreOTopicoDoControleComFocoOu501)
+{
+    pasta.Gravar("../Ajuda/501.html", "<p>Conteúdo</p>");
+    pasta.Gravar("../Ajuda/502.html", "<p>Instruções</p>");
+    pasta.Gravar("../Ajuda/16020.html", "<p>Nova declaração</p>");
+    auto janela = Janela();
+    auto* proprio = new QLineEdit(janela->centralWidget());
+    auto* herdado = new QLineEdit(janela->centralWidget());
+    TAjuda::DefinirContexto(proprio, 502);
+    TAjuda::DefinirContexto(janela->centralWidget(), 16020);
+    auto f1 = [](QLineEdit* campo) {
+        campo->show();
+        campo->setFocus();
+        QTest::keyClick(campo, Qt::Key_F1);
+        return TAjuda::Janela() ? TAjuda::Janela()->Contexto() : -1;
+    };
+    EXPECT_EQ(f1(proprio), 502);
+    EXPECT_EQ(f1(herdado), 16020); // its parent's
+    TAjuda::DefinirContexto(janela->centralWidget(), 0);
+    EXPECT_EQ(f1(herdado), 501); // none up to the window
+    EXPECT_TRUE(TAjuda::Janela()->Navegador()->toPlainText().contains("Conteúdo"));
+    TAjuda::Exibir(99999); // a context without a topic
+    EXPECT_EQ(TAjuda::Janela()->Contexto(), 501);
+    delete TAjuda::Janela();
+}
+
+} // namespace
