@@ -3,12 +3,34 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "exchange/records/TRegistroTXT.h"
 #include "model/declaracao/IdDeclaracao.h"
 
+class Alimentando;
+class Bem;
+class BemAR;
+class ColecaoRendaVariavel;
+class ColecaoRendimentosPF;
+class Conjuge;
 class Contribuinte;
 class Declaracao;
+class Dependente;
+class Divida;
+class DividaAR;
+class IIteratorRebanhoAR;
+class IIteratorReceitasDespesasAR;
+class IdentificacaoAR;
+class InformacoesBancarias;
+class Inventariante;
+class Pagamento;
+class ReceitaDespesaExteriorAR;
+class RendImpostoPago;
+class RendIsentosNaoTributaveis;
+class RendPJ;
+class RendTribExclusiva;
+class ResultadoAR;
 class DeclaracaoCompleta;
 class DeclaracaoSimplificada;
 
@@ -65,6 +87,35 @@ public:
     // A CPF that is not eleven digits with valid check digits is refused (EInvalido).
     static IdDeclaracaoPtr LerIdDeclaracao(const ListaRegistros& registros);
     static IdDeclaracaoPtr LerIdDeclaracaoAnterior(const ListaRegistros& registros);
+
+    // Readers of the full restore. Those that fill a given object read the first record of the
+    // list (nothing when it is empty); the others build one new entity per record.
+    static void LerRegistro16(const ListaRegistros& registros, Contribuinte& contribuinte);
+    static void LerIndicadores16(const ListaRegistros& registros, Declaracao& declaracao);
+    static void LerBanco16(const ListaRegistros& registros, InformacoesBancarias& banco);
+    static void LerRegistro17(const ListaRegistros& registros, RendImpostoPago& rendimentos);
+    static void LerRegistro19(const ListaRegistros& registros, DeclaracaoCompleta& completa);
+    // Records 21, 31 (titular) and 32 (dependants).
+    static std::vector<std::unique_ptr<RendPJ>> LerRegistrosRendPJ(const ListaRegistros& registros);
+    static void LerRegistros22(const ListaRegistros& registros, bool dependentes, ColecaoRendimentosPF& meses);
+    static void LerRegistro23(const ListaRegistros& registros, RendIsentosNaoTributaveis& isentos);
+    static void LerRegistro24(const ListaRegistros& registros, RendTribExclusiva& exclusiva);
+    static std::vector<std::unique_ptr<Dependente>> LerRegistros25(const ListaRegistros& registros);
+    static std::vector<std::unique_ptr<Pagamento>> LerRegistros26(const ListaRegistros& registros);
+    static std::vector<std::unique_ptr<Bem>> LerRegistros27(const ListaRegistros& registros);
+    static std::vector<std::unique_ptr<Divida>> LerRegistros28(const ListaRegistros& registros);
+    static void LerRegistro29(const ListaRegistros& registros, Conjuge& conjuge);
+    static void LerRegistro30(const ListaRegistros& registros, Inventariante& inventariante);
+    static std::vector<std::unique_ptr<Alimentando>> LerRegistros35(const ListaRegistros& registros);
+    static std::vector<std::string> LerRegistros36(const ListaRegistros& registros);
+    static void LerRegistros40(const ListaRegistros& registros, ColecaoRendaVariavel& meses);
+    static std::vector<std::unique_ptr<IdentificacaoAR>> LerRegistros50(const ListaRegistros& registros, bool exterior);
+    static void LerRegistros51(const ListaRegistros& registros, IIteratorReceitasDespesasAR& meses);
+    static void LerRegistros52(const ListaRegistros& registros, bool exterior, ResultadoAR& resultado);
+    static void LerRegistros53(const ListaRegistros& registros, bool exterior, IIteratorRebanhoAR& rebanhos);
+    static std::vector<std::unique_ptr<BemAR>> LerRegistros54(const ListaRegistros& registros, bool exterior);
+    static std::vector<std::unique_ptr<DividaAR>> LerRegistros55(const ListaRegistros& registros, bool exterior);
+    static std::vector<std::unique_ptr<ReceitaDespesaExteriorAR>> LerRegistros56(const ListaRegistros& registros);
 
     // The taxpayer of the declaration; an empty one when the store has none.
     static Contribuinte& ContribuinteDe(Declaracao& declaracao);

@@ -7,7 +7,30 @@
 #include "model/declaracao/DeclaracaoCompleta.h"
 #include "model/declaracao/DeclaracaoSimplificada.h"
 #include "model/erros/Excecoes.h"
+#include "exchange/records/TRegistroVCTXT.h"
+#include "model/alimentandos/Alimentando.h"
+#include "model/alimentandos/IIteratorAlimentandos.h"
+#include "model/bens/Bem.h"
+#include "model/comum/Ordem.h"
+#include "model/dependentes/Dependente.h"
+#include "model/dependentes/IIteratorDependentes.h"
+#include "model/dividas/Divida.h"
 #include "model/fachada/IFachadaKIRU.h"
+#include "model/identificacao/Contribuinte.h"
+#include "model/pagamentos/Pagamento.h"
+#include "model/rendavariavel/ColecaoRendaVariavel.h"
+#include "model/rendpf/ColecaoRendimentosPF.h"
+#include "model/rendpj/RendPJ.h"
+#include "model/rural/bens/BemAR.h"
+#include "model/rural/dividas/DividaAR.h"
+#include "model/rural/imoveis/IdentificacaoAR.h"
+#include "model/rural/rebanho/IIteratorRebanhoAR.h"
+#include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
+#include "model/rural/receitas/ReceitaDespesaExteriorAR.h"
+#include "model/rural/resultado/ResultadoAR.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -209,9 +232,170 @@ bool RepositorioDeclaracaoCentralTXT::TemImpostoPagarGateway()
     return dr && dr->ObterCampo("VR_IMPPAGAR").GetComoDecimal() >= MinimoGateway;
 }
 
-Declaracao* RepositorioDeclaracaoCentralTXT::Recuperar(const IdDeclaracaoPtr&)
+std::map<std::string, ListaRegistros> RepositorioDeclaracaoCentralTXT::LerRegistrosVerificados()
 {
-    throw EErroKiru("A restauração de declarações ainda não está disponível.");
+    // Types the restore reads; the others (18, 20, 41, the trailer and the receipt section) are
+    // not read back.
+    static const char* const Tipos[] = {"16", "17", "19", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30",
+                                        "31", "32", "35", "36", "40", "50", "51", "52", "53", "54", "55", "56", "60",
+                                        "61", "62", "63", "64", "65", "66", "67"};
+    std::map<std::string, ListaRegistros> registros;
+    for (const char* tipo : Tipos) {
+        ListaRegistros& lista = registros[tipo];
+        for (const std::string& linha : documento_->FiltrarLinhas(tipo)) {
+            auto registro = F::CriarRegistro(tipoArquivo_, tipo);
+            try {
+                registro->LerLinha(linha);
+            } catch (const EInvalido&) {
+                ArquivoInvalido();
+            }
+            TRegistroKIRUTXT::VerificarControle(*registro, linha);
+            lista.push_back(std::move(registro));
+        }
+    }
+    for (const char* tipo : CatalogoLayouts::TiposVariacaoCambial()) {
+        for (const std::string& linha : documento_->FiltrarLinhas(tipo)) {
+            TRegistroVCTXT registro(tipoArquivo_, tipo);
+            try {
+                registro.LerLinha(linha);
+            } catch (const EInvalido&) {
+                ArquivoInvalido();
+            }
+            TRegistroKIRUTXT::VerificarControle(registro, linha);
+        }
+    }
+    if (registros["16"].empty())
+        ArquivoInvalido();
+    // Months index twelve-month collections.
+    const std::pair<const char*, const char*> meses[] = {{"22", "NR_MES"}, {"40", "RV_MES"}, {"51", "NR_MES"}, {"66", "NR_MES"}};
+    for (const auto& [tipo, campo] : meses)
+        for (const auto& registro : registros[tipo]) {
+            const int64_t mes = registro->ObterCampo(campo).GetComoInteiro();
+            if (mes < 1 || mes > 12)
+                ArquivoInvalido();
+        }
+    return registros;
+}
+
+void RepositorioDeclaracaoCentralTXT::ArquivoInvalido() const
+{
+    throw EInvalido("Arquivo de leitura inválido - " + caminho_);
+}
+
+Declaracao* RepositorioDeclaracaoCentralTXT::Recuperar(const IdDeclaracaoPtr& idArquivo)
+{
+    CarregarDocumento();
+    documento_->VerificarHeader(*idArquivo);
+    // Every record is parsed and checked before anything reaches the store.
+    std::map<std::string, ListaRegistros> r = LerRegistrosVerificados();
+
+    Declaracao* d = fachada_->RecuperarDeclaracao(idArquivo);
+    const IdDeclaracaoPtr id = d->GetIdDeclaracao();
+    IFachadaKIRU& f = *fachada_;
+    // Each group saves what it holds, also when it fails, before the failure goes on.
+    auto grupo = [&](const std::function<void()>& ler, const std::function<void()>& salvar) {
+        try {
+            ler();
+        } catch (...) {
+            salvar();
+            f.SalvarDeclaracao(id);
+            throw;
+        }
+        salvar();
+    };
+    auto incluir = [](auto&& lista, auto&& inclusao) {
+        for (auto& item : lista)
+            inclusao(std::move(item));
+    };
+
+    grupo(
+        [&] {
+            Contribuinte& c = *f.RecuperarContribuinte(id);
+            F::LerRegistro16(r["16"], c);
+            F::LerIndicadores16(r["16"], *d);
+            F::LerBanco16(r["16"], *d->GetInformacoesBancarias());
+            F::LerRegistro29(r["29"], c.GetConjuge());
+        },
+        [&] { f.SalvarContribuinte(id); });
+    grupo([&] { incluir(F::LerRegistros27(r["27"]), [&](auto b) { f.IncluirBem(id, std::move(b)); }); },
+          [&] { f.SalvarBens(id); });
+    grupo([&] { incluir(F::LerRegistros28(r["28"]), [&](auto x) { f.IncluirDivida(id, std::move(x)); }); },
+          [&] { f.SalvarDividas(id); });
+    grupo([&] { incluir(F::LerRegistrosRendPJ(r["32"]), [&](auto x) { f.IncluirRendimentoPJ(id, std::move(x), true); }); },
+          [&] { f.SalvarRendimentosPJ(id, true); });
+    grupo([&] { F::LerRegistro30(r["30"], *f.RecuperarInventariante(id)); }, [&] { f.SalvarInventariante(id); });
+
+    auto dependentes = [&] {
+        grupo(
+            [&] {
+                int32_t ultima = 0;
+                for (auto& dependente : F::LerRegistros25(r["25"])) {
+                    ultima = std::max(ultima, dependente->GetChaveBeneficiario());
+                    f.IncluirDependente(id, std::move(dependente));
+                }
+                if (d->GetCompleta())
+                    f.RecuperarDependentes(id, Ordem::Documento)->SetUltimoNroOrdem(ultima);
+            },
+            [&] { f.SalvarDependentes(id); });
+    };
+    if (d->GetCompleta()) {
+        DeclaracaoCompleta& c = Como<DeclaracaoCompleta>(*d);
+        grupo([&] { incluir(F::LerRegistrosRendPJ(r["21"]), [&](auto x) { f.IncluirRendimentoPJ(id, std::move(x), false); }); },
+              [&] { f.SalvarRendimentosPJ(id, false); });
+        F::LerRegistro19(r["19"], c);
+        for (bool lado : {false, true})
+            if (!r["22"].empty())
+                grupo([&] { F::LerRegistros22(r["22"], lado, *f.RecuperarRendimentosPF(id, lado)); },
+                      [&] { f.SalvarRendimentosPF(id, lado); });
+        if (!r["36"].empty())
+            grupo([&] { f.RecuperarRendimentosPF(id, true)->GetCPFDependentes() = F::LerRegistros36(r["36"]); },
+                  [&] { f.SalvarRendimentosPF(id, true); });
+        if (!r["23"].empty())
+            grupo([&] { F::LerRegistro23(r["23"], *f.RecuperarRendIsentosNaoTributaveis(id)); },
+                  [&] { f.SalvarRendIsentosNaoTributaveis(id); });
+        if (!r["24"].empty())
+            grupo([&] { F::LerRegistro24(r["24"], *f.RecuperarRendTribExclusiva(id)); },
+                  [&] { f.SalvarRendTribExclusiva(id); });
+        dependentes();
+        grupo(
+            [&] {
+                int32_t ultima = 0;
+                for (auto& alimentando : F::LerRegistros35(r["35"])) {
+                    ultima = std::max(ultima, alimentando->GetChave());
+                    f.IncluirAlimentando(id, std::move(alimentando));
+                }
+                f.RecuperarAlimentandos(id)->SetUltimoNroOrdem(ultima);
+            },
+            [&] { f.SalvarAlimentandos(id); });
+        grupo([&] { incluir(F::LerRegistros26(r["26"]), [&](auto x) { f.IncluirPagamento(id, std::move(x)); }); },
+              [&] { f.SalvarPagamentos(id); });
+    } else {
+        grupo([&] { incluir(F::LerRegistrosRendPJ(r["31"]), [&](auto x) { f.IncluirRendimentoPJ(id, std::move(x), false); }); },
+              [&] { f.SalvarRendimentosPJ(id, false); });
+        dependentes();
+        grupo([&] { F::LerRegistro17(r["17"], *f.RecuperarRendImpostoPago(id)); }, [&] { f.SalvarRendImpostoPago(id); });
+    }
+    grupo([&] { F::LerRegistros40(r["40"], *f.RecuperarRendaVariavel(id)); }, [&] { f.SalvarRendaVariavel(id); });
+    for (bool lado : {false, true})
+        grupo([&] { incluir(F::LerRegistros50(r["50"], lado), [&](auto x) { f.IncluirIdentificacaoAR(id, std::move(x), lado); }); },
+              [&] { f.SalvarIdentificacoesAR(id, lado); });
+    grupo([&] { F::LerRegistros51(r["51"], *f.RecuperarReceitasDespesasAR(id)); }, [&] { f.SalvarReceitasDespesasAR(id); });
+    grupo([&] { incluir(F::LerRegistros56(r["56"]), [&](auto x) { f.IncluirReceitaDespesaExteriorAR(id, std::move(x)); }); },
+          [&] { f.SalvarReceitasDespesasExteriorAR(id); });
+    for (bool lado : {false, true})
+        grupo([&] { F::LerRegistros52(r["52"], lado, *f.RecuperarResultadoAR(id, lado)); },
+              [&] { f.SalvarResultadoAR(id, lado); });
+    for (bool lado : {false, true})
+        grupo([&] { F::LerRegistros53(r["53"], lado, *f.RecuperarRebanhosAR(id, lado)); },
+              [&] { f.SalvarRebanhosAR(id, lado); });
+    for (bool lado : {false, true})
+        grupo([&] { incluir(F::LerRegistros54(r["54"], lado), [&](auto x) { f.IncluirBemAR(id, std::move(x), lado); }); },
+              [&] { f.SalvarBensAR(id, lado); });
+    for (bool lado : {false, true})
+        grupo([&] { incluir(F::LerRegistros55(r["55"], lado), [&](auto x) { f.IncluirDividaAR(id, std::move(x), lado); }); },
+              [&] { f.SalvarDividasAR(id, lado); });
+    f.SalvarDeclaracao(id);
+    return d;
 }
 
 void RepositorioDeclaracaoCentralTXT::ImportarDeclaracaoAnterior(const IdDeclaracaoPtr&)

@@ -4,6 +4,7 @@
 // the store through the facade, and the values other flows take from a recorded file or a
 // receipt file. One repository serves one file.
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,10 @@ public:
 private:
     void MontarDocumento(Declaracao& declaracao);
     std::unique_ptr<TRegistroTXT> Primeiro(const std::string& tipo);
+    // Every record the restore reads, parsed and checked; a record that does not parse, a
+    // missing record 16 or a month outside 1 to 12 is an invalid file.
+    std::map<std::string, ListaRegistros> LerRegistrosVerificados();
+    [[noreturn]] void ArquivoInvalido() const;
 
     std::shared_ptr<IFachadaKIRU> fachada_;
     int tipoArquivo_;

@@ -1,0 +1,315 @@
+// A declaration recorded, restored into an empty data folder and recorded again gives the
+// same body lines; broken files are refused before anything reaches the store.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/records/SistemaOperacional.h"
+#include "model/alimentandos/Alimentando.h"
+#include "model/bens/Bem.h"
+#include "model/comum/Ordem.h"
+#include "model/conjuge/Conjuge.h"
+#include "model/declaracao/DeclaracaoCompleta.h"
+#include "model/dependentes/Dependente.h"
+#include "model/dividas/Divida.h"
+#include "model/erros/Excecoes.h"
+#include "model/fachada/FachadaKIRU.h"
+#include "model/identificacao/Contribuinte.h"
+#include "model/inventariante/Inventariante.h"
+#include "model/pagamentos/Pagamento.h"
+#include "model/rendavariavel/ColecaoRendaVariavel.h"
+#include "model/rendavariavel/RendaVariavel.h"
+#include "model/rendexclusiva/RendTribExclusiva.h"
+#include "model/rendisentos/RendIsentosNaoTributaveis.h"
+#include "model/rendpf/ColecaoRendimentosPF.h"
+#include "model/rendpf/RendimentoPFExterior.h"
+#include "model/rendpj/RendPJ.h"
+#include "model/rural/bens/BemAR.h"
+#include "model/rural/dividas/DividaAR.h"
+#include "model/rural/imoveis/IdentificacaoAR.h"
+#include "model/rural/rebanho/IIteratorRebanhoAR.h"
+#include "model/rural/rebanho/RebanhoAR.h"
+#include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
+#include "model/rural/receitas/ReceitaDespesaAR.h"
+#include "model/rural/receitas/ReceitaDespesaExteriorAR.h"
+#include "model/rural/resultado/ResultadoAR.h"
+#include "store/fabrica/FabricaKIRU.h"
+#include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/PastaDados.h"
+#include "tests/apoio/PastaTemporaria.h"
+
+namespace {
+
+const std::string Cpf = "11144477735";
+
+std::vector<std::string> Linhas(const std::string& caminho)
+{
+    std::ifstream f(caminho, std::ios::binary);
+    std::vector<std::string> linhas;
+    std::string linha;
+    while (std::getline(f, linha))
+        linhas.push_back(linha);
+    return linhas;
+}
+
+// The body: every line after the header up to the trailer.
+std::vector<std::string> Corpo(const std::vector<std::string>& linhas)
+{
+    std::vector<std::string> corpo;
+    for (size_t i = 1; i < linhas.size() && linhas[i].substr(0, 2) != "HR"; ++i)
+        corpo.push_back(linhas[i]);
+    return corpo;
+}
+
+void PreencherCompleta(IFachadaKIRU& f, const IdDeclaracaoPtr& id, bool aspas = false)
+{
+    Declaracao& d = *f.RecuperarDeclaracao(id);
+    d.SetRetificadora(1);
+    d.SetMudancaEndereco(1); // the restore always answers yes
+    d.SetNumeroReciboDeclaracaoAnterior("123456789012");
+    d.GetInformacoesBancarias()->SetCodigoBanco("001");
+    d.GetInformacoesBancarias()->SetCodigoAgencia("1234");
+    d.GetInformacoesBancarias()->SetContaCorrente("98765");
+    Contribuinte& c = *f.RecuperarContribuinte(id);
+    c.SetTituloEleitoral("0123456789012");
+    c.SetNaturezaOcupacao(ElementoTabela("11", ""));
+    c.SetOcupacaoPrincipal(ElementoTabela("120", ""));
+    Endereco& e = c.GetEndereco();
+    e.SetTipoLogradouro("RUA");
+    e.SetLogradouro("Das Acácias");
+    e.SetNumero("12");
+    e.SetBairro("Centro");
+    e.SetCEP("01001000");
+    e.SetUF(ElementoTabela("SP", ""));
+    e.SetMunicipio(ElementoTabela("7107", "SAO PAULO"));
+    e.SetEmail("jose@exemplo.com.br");
+    c.GetConjuge().SetCPF("22233344405");
+    c.GetConjuge().SetBaseCalculo(1000);
+    c.GetConjuge().SetEhSimplificada(0);
+    c.GetConjuge().SetImpostoRetidoFonte(15.5);
+    f.SalvarContribuinte(id);
+
+    auto pj = std::make_unique<RendPJ>();
+    pj->SetCGCCPF("12345678000195");
+    pj->SetNomeFontePagadora("Empresa");
+    pj->SetRendimentoPJ(60000);
+    pj->SetImpostoRetidoFonte(5000);
+    pj->SetPrevidenciaOficial(3000);
+    pj->SetDecimoTerceiro(5000);
+    f.IncluirRendimentoPJ(id, std::move(pj), false);
+    f.SalvarRendimentosPJ(id, false);
+    auto pjDep = std::make_unique<RendPJ>();
+    pjDep->SetCGCCPF("12345678000195");
+    pjDep->SetCpfBeneficiario("22233344405");
+    pjDep->SetRendimentoPJ(7000);
+    f.IncluirRendimentoPJ(id, std::move(pjDep), true);
+    f.SalvarRendimentosPJ(id, true);
+    f.RecuperarRendimentosPF(id, false)->RecuperarPorMes(3)->SetRendPF(1500);
+    f.RecuperarRendimentosPF(id, false)->RecuperarPorMes(3)->SetCarneLeao(10);
+    f.SalvarRendimentosPF(id, false);
+    f.RecuperarRendIsentosNaoTributaveis(id)->SetIsentoPoupanca(321.09);
+    f.SalvarRendIsentosNaoTributaveis(id);
+    f.RecuperarRendTribExclusiva(id)->SetRendAplicacoesFinanceiras(456.78);
+    f.SalvarRendTribExclusiva(id);
+
+    auto dependente = std::make_unique<Dependente>();
+    dependente->SetNome("Filha");
+    dependente->SetCodigo("21");
+    dependente->SetChaveBeneficiario(f.RecuperarDependentes(id, Ordem::Documento)->RecuperarProximoNumeroOrdem());
+    f.IncluirDependente(id, std::move(dependente));
+    f.SalvarDependentes(id);
+    auto alimentando = std::make_unique<Alimentando>();
+    alimentando->SetNome("Filho de fora");
+    alimentando->SetChave(f.RecuperarAlimentandos(id)->RecuperarProximoNumeroOrdem());
+    f.IncluirAlimentando(id, std::move(alimentando));
+    f.SalvarAlimentandos(id);
+    auto pagamento = std::make_unique<Pagamento>(Cpf);
+    pagamento->SetCodigo("10");
+    pagamento->SetNome("Clínica");
+    pagamento->SetNIBeneficiario("12345678000195");
+    pagamento->SetValorPago(800);
+    f.IncluirPagamento(id, std::move(pagamento));
+    f.SalvarPagamentos(id);
+
+    auto bem = std::make_unique<Bem>();
+    bem->SetCodigo("11");
+    bem->SetDiscriminacao(aspas ? "\"Apartamento\" em Santos" : "Apartamento \"Mar Azul\" em Santos");
+    bem->SetValorAnoAnterior(100000);
+    bem->SetValorAnoAtual(100000);
+    f.IncluirBem(id, std::move(bem));
+    f.SalvarBens(id);
+    auto divida = std::make_unique<Divida>();
+    divida->SetCodigo("12");
+    divida->SetDiscriminacao("Empréstimo");
+    divida->SetValorAnoAtual(2000);
+    f.IncluirDivida(id, std::move(divida));
+    f.SalvarDividas(id);
+    f.RecuperarInventariante(id)->SetEndInventariante("Rua B, 2");
+    f.SalvarInventariante(id);
+
+    f.RecuperarRendaVariavel(id)->RecuperarPorMes(5)->GetGCComuns().SetMercVistaAcoes(2500);
+    f.SalvarRendaVariavel(id);
+
+    for (bool exterior : {false, true}) {
+        auto imovel = std::make_unique<IdentificacaoAR>();
+        imovel->SetNomeImovel(exterior ? "Estancia" : "Sitio");
+        imovel->SetArea(10.5);
+        imovel->SetParticipacao(50);
+        imovel->SetCodigo("01");
+        f.IncluirIdentificacaoAR(id, std::move(imovel), exterior);
+        f.SalvarIdentificacoesAR(id, exterior);
+        auto bemAR = std::make_unique<BemAR>();
+        bemAR->SetCodigo("11");
+        bemAR->SetDiscriminacao("Trator");
+        bemAR->SetValorAnoAtual(30000);
+        f.IncluirBemAR(id, std::move(bemAR), exterior);
+        f.SalvarBensAR(id, exterior);
+        auto dividaAR = std::make_unique<DividaAR>();
+        dividaAR->SetDiscriminacao("Financiamento");
+        dividaAR->SetContraidaAnoAtual(5000);
+        f.IncluirDividaAR(id, std::move(dividaAR), exterior);
+        f.SalvarDividasAR(id, exterior);
+        f.RecuperarRebanhosAR(id, exterior)->Localizar(1)->SetEstoqueInicial(20);
+        f.SalvarRebanhosAR(id, exterior);
+        f.RecuperarResultadoAR(id, exterior)->SetPrejuizoExercicioAnterior(100);
+        f.SalvarResultadoAR(id, exterior);
+    }
+    f.RecuperarReceitasDespesasAR(id)->Localizar(4)->SetReceitaBrutaMensal(9000);
+    f.SalvarReceitasDespesasAR(id);
+    auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
+    pais->SetCodigoPais(249);
+    pais->SetReceitaBrutaTotal(1000);
+    pais->SetResultadoDolar(300);
+    f.IncluirReceitaDespesaExteriorAR(id, std::move(pais));
+    f.SalvarReceitasDespesasExteriorAR(id);
+    f.SalvarDeclaracao(id);
+}
+
+class Restauracao : public ::testing::Test {
+protected:
+    Restauracao() { SistemaOperacional::Fixar("", "61"); }
+    ~Restauracao() override
+    {
+        FachadaKIRU::LiberarInstancia();
+        SistemaOperacional::Fixar("", "");
+    }
+    std::string Caminho(const std::string& extensao) const
+    {
+        return arquivos.Caminho() + "/" + Cpf + "-KIRU-2005-2004-ORIGI." + extensao;
+    }
+    PastaTemporaria arquivos;
+};
+
+} // namespace
+
+TEST_F(Restauracao, DeclaracaoRestauradaGravaOMesmoCorpo)
+{
+    for (const char* extensao : {"DEC", "DBK"}) {
+        SCOPED_TRACE(extensao);
+        std::vector<std::string> original;
+        {
+            PastaDados pasta;
+            auto fachada = FabricaKIRU::ObterFachada();
+            IdDeclaracaoPtr id = DeclaracaoDisco::Chave(Cpf, "JOSE DA SILVA", true);
+            PreencherCompleta(*fachada, id);
+            RepositorioDeclaracaoCentralTXT repositorio(fachada, 1, nullptr, Caminho(extensao));
+            if (std::string(extensao) == "DEC")
+                repositorio.Gravar(id);
+            else
+                repositorio.GravarCopia(*fachada->RecuperarDeclaracao(id));
+            original = Linhas(Caminho(extensao));
+            fachada.reset();
+            FachadaKIRU::LiberarInstancia();
+        }
+        PastaDados vazia;
+        auto fachada = FabricaKIRU::ObterFachada();
+        RepositorioDeclaracaoCentralTXT leitura(fachada, 1, nullptr, Caminho(extensao));
+        IdDeclaracaoPtr id = leitura.RecuperarIdDeclaracao();
+        Declaracao* d = leitura.Recuperar(id);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->GetRetificadora(), 1);
+        EXPECT_EQ(d->GetNumeroReciboDeclaracaoAnterior(), "123456789012");
+        EXPECT_EQ(d->GetMudancaEndereco(), 1);
+        EXPECT_DOUBLE_EQ(fachada->RecuperarRendIsentosNaoTributaveis(id)->GetIsentoPoupanca(), 321.09);
+        EXPECT_EQ(fachada->RecuperarBens(id, Ordem::Documento)->Obter(0)->GetDiscriminacao(),
+                  std::string(extensao) == "DEC" ? "APARTAMENTO  MAR AZUL  EM SANTOS" : "Apartamento  Mar Azul  em Santos");
+
+        RepositorioDeclaracaoCentralTXT regravado(fachada, 1, nullptr, Caminho(extensao));
+        if (std::string(extensao) == "DEC")
+            regravado.Gravar(id);
+        else
+            regravado.GravarCopia(*d);
+        std::vector<std::string> corpoOriginal = Corpo(original), corpoNovo = Corpo(Linhas(Caminho(extensao)));
+        ASSERT_EQ(corpoNovo.size(), corpoOriginal.size());
+        for (size_t i = 0; i < corpoNovo.size(); ++i)
+            EXPECT_EQ(corpoNovo[i], corpoOriginal[i]) << i;
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+    }
+}
+
+TEST_F(Restauracao, TextoQueComecaComAspasRestauraSemErroDeControle)
+{
+    {
+        PastaDados pasta;
+        auto fachada = FabricaKIRU::ObterFachada();
+        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(Cpf, "JOSE DA SILVA", true);
+        PreencherCompleta(*fachada, id, true);
+        RepositorioDeclaracaoCentralTXT(fachada, 1, nullptr, Caminho("DEC")).Gravar(id);
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+    }
+    PastaDados vazia;
+    auto fachada = FabricaKIRU::ObterFachada();
+    RepositorioDeclaracaoCentralTXT leitura(fachada, 1, nullptr, Caminho("DEC"));
+    IdDeclaracaoPtr id = leitura.RecuperarIdDeclaracao();
+    ASSERT_NO_THROW(leitura.Recuperar(id));
+    // The quote was written as a blank; the text comes back trimmed.
+    EXPECT_EQ(fachada->RecuperarBens(id, Ordem::Documento)->Obter(0)->GetDiscriminacao(), "APARTAMENTO  EM SANTOS");
+    fachada.reset();
+}
+
+TEST_F(Restauracao, ArquivoDefeituosoERecusadoAntesDeGravarQualquerCoisa)
+{
+    std::vector<std::string> linhas;
+    {
+        PastaDados pasta;
+        auto fachada = FabricaKIRU::ObterFachada();
+        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(Cpf, "JOSE DA SILVA", true);
+        PreencherCompleta(*fachada, id);
+        RepositorioDeclaracaoCentralTXT(fachada, 1, nullptr, Caminho("DBK")).GravarCopia(*fachada->RecuperarDeclaracao(id));
+        linhas = Linhas(Caminho("DBK"));
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+    }
+    // A record whose line does not parse, and a file without record 16.
+    auto semLinha = [&](const std::string& tipo) {
+        std::string conteudo;
+        for (const std::string& l : linhas)
+            if (l.substr(0, 2) != tipo)
+                conteudo += l + "\n";
+        return conteudo;
+    };
+    std::string curta;
+    for (const std::string& l : linhas)
+        curta += (l.substr(0, 2) == "27" ? l.substr(0, 100) : l) + "\n";
+    for (const std::string& conteudo : {semLinha("16"), curta}) {
+        std::ofstream(Caminho("DBK"), std::ios::binary) << conteudo;
+        PastaDados vazia;
+        auto fachada = FabricaKIRU::ObterFachada();
+        RepositorioDeclaracaoCentralTXT leitura(fachada, 1, nullptr, Caminho("DBK"));
+        IdDeclaracaoPtr id = leitura.RecuperarIdDeclaracao();
+        try {
+            leitura.Recuperar(id);
+            ADD_FAILURE() << "sem exceção";
+        } catch (const EInvalido& e) {
+            EXPECT_EQ(std::string(e.what()), "Arquivo de leitura inválido - " + Caminho("DBK"));
+        }
+        EXPECT_FALSE(fachada->ExisteDeclaracao(id)); // nothing reached the store
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+    }
+}
