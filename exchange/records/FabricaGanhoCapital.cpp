@@ -223,3 +223,162 @@ int FabricaGanhoCapital::CompararRegistros(const TRegistroTXT& a, const TRegistr
             return c;
     return 0;
 }
+
+namespace {
+
+bool Flag(const TRegistroTXT& r, const char* campo)
+{
+    const std::string& c = r.ObterCampo(campo).GetConteudo();
+    return c == "S" || c == "s" || c == "1";
+}
+
+double Decimal(const TRegistroTXT& r, const char* campo) { return r.ObterCampo(campo).GetComoDecimal(); }
+
+void LerAlienacao(const TRegistroTXT& r, BemGanhoCapital& b)
+{
+    b.SetNomeAdquirente(r.ObterCampo("NM_ADQUIR").GetConteudo());
+    b.SetCGCCPFAdquirente(r.ObterCampo("NR_ADQUIR").GetConteudo());
+    b.SetDataAlienacao(r.ObterCampo("DT_ALIEN").GetComoData());
+    b.SetIndAlienacaoPrazo(Flag(r, "IN_PRAZO"));
+    b.SetAlienacao(Decimal(r, "VR_ALIEN"));
+    b.SetCusto(Decimal(r, "VR_CUSTO"));
+    b.SetResultado1(Decimal(r, "VR_RESULTADO1"));
+    b.SetGanhoCapital(Decimal(r, "VR_GANHODECAPITAL"));
+    b.SetImpostoDevido(Decimal(r, "VR_IMPOSTODEVIDO"));
+    b.SetImpostoPago(Decimal(r, "VR_IMPOSTOPAGO"));
+    b.SetIsento(Decimal(r, "VR_ISENTO"));
+    b.SetExclusivo(Decimal(r, "VR_EXCLUSIVO"));
+    b.SetTotalRecebidoPrazo(Decimal(r, "VR_TOTRECPRAZO"));
+    b.SetIndFichaIdentif(Flag(r, "IN_FICHAIDENT"));
+    b.SetIndFichaCalculo(Flag(r, "IN_FICHACALCULO"));
+    b.SetIndFichaPrazo(Flag(r, "IN_FICHAPRAZO"));
+    b.SetIndFichaApuracao(Flag(r, "IN_FICHAAPURACAO"));
+    b.SetIndConjuntoBensBaixoVlr(Flag(r, "IN_CONJBENSBAIXOVALOR"));
+    b.SetIndBemIsentoPeqValor(Flag(r, "IN_BEMISENTOPEQVLR"));
+}
+
+// The records 63 and 66 of the item of that nature.
+void LerComuns(std::map<std::string, ListaRegistros>& registros, Natureza natureza, BemGanhoCapital& b)
+{
+    auto doItem = [&](const TRegistroTXT& r) {
+        return r.ObterCampo("CD_NATUR").GetComoInteiro() == static_cast<int>(natureza) &&
+               r.ObterCampo("NR_ITEM").GetComoInteiro() == b.GetNumeroItem();
+    };
+    for (const auto& r : registros["63"])
+        if (doItem(*r))
+            LerAlienacao(*r, b);
+    ColecaoCalculoPrazoGanhoCapital prazos;
+    for (const auto& r : registros["66"])
+        if (doItem(*r)) {
+            CalculoPrazoGanhoCapital c;
+            const int mes = static_cast<int>(r->ObterCampo("NR_MES").GetComoInteiro());
+            c.SetMesRecebimento(mes);
+            c.SetRecebido(Decimal(*r, "VR_RECEB"));
+            c.SetPercentDiferimento(Decimal(*r, "PC_DIFER"));
+            c.SetGanhoCapital(Decimal(*r, "VR_GANHO"));
+            c.SetImpostoDevido(Decimal(*r, "VR_IMPDEV"));
+            c.SetImpostoPago(Decimal(*r, "VR_IMPPAGO"));
+            prazos.AlterarPorMes(mes, c);
+        }
+    b.SetColecaoCPGC(std::move(prazos));
+}
+
+template <typename Bem>
+void LerIdentificacao(const TRegistroTXT& r, Bem& b)
+{
+    b.SetNumeroItem(static_cast<int32_t>(r.ObterCampo("NR_ITEM").GetComoInteiro()));
+    b.SetDescricaoBem(r.ObterCampo("TX_BEM").GetConteudo());
+    b.SetDataAquisicao(r.ObterCampo("DT_AQUIS").GetComoData());
+    b.SetDescricaoOperacao(r.ObterCampo("TX_OPER").GetConteudo());
+}
+
+} // namespace
+
+void FabricaGanhoCapital::LerRegistros(IFachadaKIRU& f, const IdDeclaracaoPtr& id,
+                                       std::map<std::string, ListaRegistros>& registros)
+{
+    f.ExcluirGanhosCapital(id);
+    if (!registros["67"].empty()) {
+        const TRegistroTXT& r = *registros["67"].front();
+        TransportesGanhoCapital t;
+        t.SetTotalExclusivo(Decimal(r, "VR_EXCLUSIVO"));
+        t.SetTotalPequenoValor(Decimal(r, "VR_PEQUENO"));
+        t.SetTotalUnicoImovel(Decimal(r, "VR_UNICOIMOVEL"));
+        t.SetTotalReducao(Decimal(r, "VR_REDUCAO"));
+        t.SetTotalImpostoPago(Decimal(r, "VR_IMPOSTOPAGO"));
+        t.SetImpostoDevido(Decimal(r, "VR_IMPOSTODEVIDO"));
+        f.SalvarTransportesGanhoCapital(id, t);
+        f.SalvarArquivoGanhosCapital(id);
+    }
+    f.RecuperarBensImoveisGanhoCapital(id);
+    for (const auto& r : registros["60"]) {
+        auto b = std::make_unique<BemImovelGanhoCapital>();
+        LerIdentificacao(*r, *b);
+        b->SetEnderecoLogradouro(r->ObterCampo("NM_LOGRA").GetConteudo());
+        b->SetEnderecoNumero(r->ObterCampo("NR_NUMERO").GetConteudo());
+        b->SetEnderecoComplemento(r->ObterCampo("NM_COMPLEM").GetConteudo());
+        b->SetEnderecoBairro(r->ObterCampo("NM_BAIRRO").GetConteudo());
+        b->SetEnderecoCEP(r->ObterCampo("NR_CEP").GetConteudo());
+        b->SetEnderecoMunicipio(r->ObterCampo("NM_MUNICIP").GetConteudo());
+        b->SetEnderecoUF(r->ObterCampo("SG_UF").GetConteudo());
+        b->SetCustoPermuta(Decimal(*r, "VR_CUSTPERMUTA"));
+        b->SetResultado2(Decimal(*r, "VR_RESULTADO2"));
+        b->SetResultado3(Decimal(*r, "VR_RESULTADO3"));
+        b->SetIndReducaoUnica(Flag(*r, "IN_PERCENTUNICO"));
+        if (!b->GetIndReducaoUnica())
+            b->SetTotalReducaoDiferida(Decimal(*r, "TOTAL_REDUCAO"));
+        b->SetIndRedAmpliacaoReforma(Flag(*r, "IN_AMPLREFORMA"));
+        b->SetIndRedAquisParcelada(Flag(*r, "IN_AQUISPARC"));
+        b->SetIndPropriedadeOutroImov(Flag(*r, "IN_PROPOUTROIMOV"));
+        b->SetIndOutraAlienacao(Flag(*r, "IN_OUTRAALIEN"));
+        b->SetIndUnicoImovel(Flag(*r, "IN_UNICO"));
+        b->SetIndFichaReducao(Flag(*r, "IN_FICHAREDUCAO"));
+        for (const auto& red : registros["64"])
+            if (red->ObterCampo("NR_ITEM").GetComoInteiro() == b->GetNumeroItem()) {
+                auto reducao = std::make_unique<ReducaoImovelGanhoCapital>();
+                reducao->SetPercentualReducao(Decimal(*red, "PC_REDUCAO"));
+                reducao->SetReducao(Decimal(*red, "VR_REDUCAO"));
+                reducao->SetAno(red->ObterCampo("NR_ANO").GetConteudo());
+                reducao->SetParcela(Decimal(*red, "VR_PARCELA"));
+                reducao->SetCoeficienteCusto(Decimal(*red, "PC_COEF"));
+                reducao->SetPassivelReducao(Decimal(*red, "VR_PASRED"));
+                b->GetColecaoReducao().Incluir(std::move(reducao));
+            }
+        LerComuns(registros, Natureza::Imovel, *b);
+        f.IncluirBemImovelGanhoCapital(id, std::move(b));
+    }
+    f.SalvarBensImoveisGanhoCapital(id);
+
+    f.RecuperarBensMoveisGanhoCapital(id);
+    for (const auto& r : registros["61"]) {
+        auto b = std::make_unique<BemMovelGanhoCapital>();
+        LerIdentificacao(*r, *b);
+        LerComuns(registros, Natureza::Movel, *b);
+        f.IncluirBemMovelGanhoCapital(id, std::move(b));
+    }
+    f.SalvarBensMoveisGanhoCapital(id);
+
+    f.RecuperarBensParticipacaoSocietariaGanhoCapital(id);
+    for (const auto& r : registros["62"]) {
+        auto b = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
+        b->SetNumeroItem(static_cast<int32_t>(r->ObterCampo("NR_ITEM").GetComoInteiro()));
+        b->SetNomeSociedade(r->ObterCampo("NM_SOC").GetConteudo());
+        b->SetCNPJSociedade(r->ObterCampo("NR_SOC").GetConteudo());
+        b->SetCidadeSociedade(r->ObterCampo("NM_CIDADE").GetConteudo());
+        b->SetSiglaUF(r->ObterCampo("SG_UF").GetConteudo());
+        b->SetIndFichaCusto(Flag(*r, "IN_CUSTO"));
+        for (const auto& c : registros["65"])
+            if (c->ObterCampo("NR_ITEM").GetComoInteiro() == b->GetNumeroItem()) {
+                auto custo = std::make_unique<CustoAquisicaoParticipacaoSocietaria>();
+                custo->SetCodigoEspecie(static_cast<int32_t>(c->ObterCampo("CD_ESPECIE").GetComoInteiro()));
+                custo->SetDescricaoEspecie(c->ObterCampo("TX_ESPECIE").GetConteudo());
+                custo->SetQuantidadeAlienada(static_cast<int32_t>(c->ObterCampo("QT_ALIEN").GetComoInteiro()));
+                custo->SetValorPonderado(Decimal(*c, "VR_PONDER"));
+                custo->SetValorCusto(Decimal(*c, "VR_CUSTO"));
+                b->GetColecaoCAGC().Incluir(std::move(custo));
+            }
+        LerComuns(registros, Natureza::Participacao, *b);
+        f.IncluirBemParticipacaoSocietariaGanhoCapital(id, std::move(b));
+    }
+    f.SalvarBensParticipacaoSocietariaGanhoCapital(id);
+}

@@ -394,6 +394,7 @@ Declaracao* RepositorioDeclaracaoCentralTXT::Recuperar(const IdDeclaracaoPtr& id
     for (bool lado : {false, true})
         grupo([&] { incluir(F::LerRegistros55(r["55"], lado), [&](auto x) { f.IncluirDividaAR(id, std::move(x), lado); }); },
               [&] { f.SalvarDividasAR(id, lado); });
+    grupo([&] { FabricaGanhoCapital::LerRegistros(f, id, r); }, [] {});
     f.SalvarDeclaracao(id);
     return d;
 }

@@ -17,6 +17,10 @@
 #include "model/dividas/Divida.h"
 #include "model/erros/Excecoes.h"
 #include "model/fachada/FachadaKIRU.h"
+#include "model/ganhocapital/BemImovelGanhoCapital.h"
+#include "model/ganhocapital/BemMovelGanhoCapital.h"
+#include "model/ganhocapital/BemParticipacaoSocietariaGanhoCapital.h"
+#include "model/ganhocapital/TransportesGanhoCapital.h"
 #include "model/identificacao/Contribuinte.h"
 #include "model/inventariante/Inventariante.h"
 #include "model/pagamentos/Pagamento.h"
@@ -185,6 +189,44 @@ void PreencherCompleta(IFachadaKIRU& f, const IdDeclaracaoPtr& id, bool aspas = 
     pais->SetResultadoDolar(300);
     f.IncluirReceitaDespesaExteriorAR(id, std::move(pais));
     f.SalvarReceitasDespesasExteriorAR(id);
+    // Capital gains: a property sold in instalments with a reduction row, a movable asset and a
+    // shareholding with one species.
+    TransportesGanhoCapital transportes;
+    transportes.SetTotalExclusivo(1234.5);
+    f.SalvarTransportesGanhoCapital(id, transportes);
+    f.SalvarArquivoGanhosCapital(id);
+    f.RecuperarBensImoveisGanhoCapital(id);
+    auto imovel = std::make_unique<BemImovelGanhoCapital>();
+    imovel->SetNumeroItem(1);
+    imovel->SetDescricaoBem("Casa");
+    imovel->SetImpostoDevido(150);
+    imovel->SetIndFichaPrazo(true);
+    imovel->SetTotalReducaoDiferida(77);
+    imovel->GetColecaoCPGC().RecuperarPorMes(6).SetRecebido(1000);
+    auto reducao = std::make_unique<ReducaoImovelGanhoCapital>();
+    reducao->SetAno("1985");
+    reducao->SetPercentualReducao(35);
+    imovel->GetColecaoReducao().Incluir(std::move(reducao));
+    f.IncluirBemImovelGanhoCapital(id, std::move(imovel));
+    f.SalvarBensImoveisGanhoCapital(id);
+    f.RecuperarBensMoveisGanhoCapital(id);
+    auto movel = std::make_unique<BemMovelGanhoCapital>();
+    movel->SetNumeroItem(1);
+    movel->SetDescricaoBem("Carro");
+    movel->SetAlienacao(30000);
+    f.IncluirBemMovelGanhoCapital(id, std::move(movel));
+    f.SalvarBensMoveisGanhoCapital(id);
+    f.RecuperarBensParticipacaoSocietariaGanhoCapital(id);
+    auto cotas = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
+    cotas->SetNumeroItem(1);
+    cotas->SetNomeSociedade("Loja Ltda");
+    auto especie = std::make_unique<CustoAquisicaoParticipacaoSocietaria>();
+    especie->SetCodigoEspecie(1);
+    especie->SetQuantidadeAlienada(100);
+    especie->SetValorPonderado(1.2345);
+    cotas->GetColecaoCAGC().Incluir(std::move(especie));
+    f.IncluirBemParticipacaoSocietariaGanhoCapital(id, std::move(cotas));
+    f.SalvarBensParticipacaoSocietariaGanhoCapital(id);
     f.SalvarDeclaracao(id);
 }
 
@@ -243,6 +285,11 @@ TEST_F(Restauracao, DeclaracaoRestauradaGravaOMesmoCorpo)
         else
             regravado.GravarCopia(*d);
         std::vector<std::string> corpoOriginal = Corpo(original), corpoNovo = Corpo(Linhas(Caminho(extensao)));
+        int ganhos = 0;
+        for (const std::string& l : corpoOriginal)
+            ganhos += l.substr(0, 1) == "6";
+        EXPECT_EQ(ganhos, 21); // 60 61 62, 63 three times, 64 65, 66 twelve times, 67
+        EXPECT_TRUE(fachada->PossuiBensGanhoCapital(id));
         ASSERT_EQ(corpoNovo.size(), corpoOriginal.size());
         for (size_t i = 0; i < corpoNovo.size(); ++i)
             EXPECT_EQ(corpoNovo[i], corpoOriginal[i]) << i;
