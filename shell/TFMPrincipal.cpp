@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -495,20 +496,23 @@ void TFMPrincipal::MostrarPainelPendencias(int altura)
         painelPendencias_->resize(painelPendencias_->width(), altura);
 }
 
+TFMPrincipal::RegraTela TFMPrincipal::RegraDaTela(const QSize& area)
+{
+    // Qt already scales for the screen's resolution: only the logical size counts.
+    const bool cabe = area.width() >= 800 && area.height() >= 600;
+    return {cabe, !cabe || area.width() == 800 || area.height() == 600, !cabe};
+}
+
 void TFMPrincipal::AplicarRegraTela()
 {
     const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QSize area = tela ? tela->availableGeometry().size() : QSize(1024, 768);
-    if (area.width() >= 800 && area.height() >= 600) {
-        MostrarArvore(169);
-    } else {
-        MostrarArvore(-1);
+    const RegraTela regra = RegraDaTela(tela ? tela->availableGeometry().size() : QSize(1024, 768));
+    MostrarArvore(regra.mostrarArvore ? 169 : -1);
+    if (regra.maximizar)
         setWindowState(windowState() | Qt::WindowMaximized);
+    if (regra.avisar)
         TMsgErro::ExibirDialogo(TMsgErro::FmtMsgErr(kTextoTela, {"KIRU 2005", "KIRU 2005"}), "KIRU 2005",
                                 TipoDialogo::Informacao, {BotaoDialogo::Ok}, false, 15505);
-    }
-    if (area.width() == 800 || area.height() == 600)
-        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 // ---- the open declaration
@@ -685,8 +689,11 @@ void TFMPrincipal::TratarExcecao(const std::exception& e)
             TMsgErro::MostrarAviso("A declaração atual foi fechada.");
         } else if (dynamic_cast<const EInOutBasesError*>(&e)) {
             TMsgErro::MostrarErro("Arquivo corrompido: %s", {mensagem});
-            // Through the event loop, so the facade is released and its caches written.
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
+            // Through the event loop, so the facade is released and its caches written; before
+            // the loop runs, the start-up sees the flag and does not enter it.
+            terminando_ = true;
+            if (QThread::currentThread()->loopLevel() > 0)
+                QCoreApplication::exit(1);
         } else if (!mensagem.empty()) {
             if (ini_->GetStatusExcecao())
                 TMsgErro::MostrarErro("Mensagem de exceção não tratada :%l--> %s", {mensagem});

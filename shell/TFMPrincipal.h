@@ -81,6 +81,15 @@ public:
     void TratarExcecao(const std::exception& e);
     // Which large-balance question a balance asks: 1 tax to pay, -1 refund, 0 none.
     static int PerguntaSaldoElevado(double saldo);
+    // What the window does on a screen of this (logical) size.
+    struct RegraTela {
+        bool mostrarArvore;
+        bool maximizar;
+        bool avisar;
+    };
+    static RegraTela RegraDaTela(const QSize& area);
+    // True once a damaged table file has ended the run (the event loop is left or never entered).
+    bool Terminando() const { return terminando_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -111,6 +120,7 @@ private:
     QPointer<TFrameGenerico> fichaAtual_;
     bool confirmarSaldo_ = true;
     bool tratando_ = false;
+    bool terminando_ = false;
 
     std::vector<QAction*> acoes_;
     QMenu* mnPreenchimento_ = nullptr;

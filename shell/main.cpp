@@ -41,11 +41,14 @@ int Executar(QApplication& app)
     try {
         auto principal = std::make_unique<TFMPrincipal>();
         instancia.AoPedirFrente([janela = principal.get()] { TrazerParaFrente(janela); });
-        principal->show();
-        // Start-up time measurements end as soon as the window is on the screen.
-        if (qEnvironmentVariableIsSet("KIRU2005_SAIR_APOS_EXIBIR"))
-            QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
-        resultado = app.exec();
+        // A damaged table file read while the window was made ends the run here.
+        if (!principal->Terminando()) {
+            principal->show();
+            // Start-up time measurements end as soon as the window is on the screen.
+            if (qEnvironmentVariableIsSet("KIRU2005_SAIR_APOS_EXIBIR"))
+                QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+            resultado = app.exec();
+        }
     } catch (const std::exception& e) {
         TMsgErro::MostrarErro(e.what());
     }

@@ -1,0 +1,140 @@
+#include <QAction>
+#include <QLabel>
+#include <QLocalSocket>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "model/erros/Excecoes.h"
+#include "model/util/TIni.h"
+#include "shell/TAbridorEnderecos.h"
+#include "shell/TFMPrincipal.h"
+#include "shell/TInstanciaUnica.h"
+#include "shell/TfmAvisoTeste.h"
+#include "shell/TfmMostraQuadroAberturaFicha.h"
+#include "shell/TfmTutorial.h"
+#include "shell/TfrConfirmacaoConversao.h"
+#include "shell/controls/TBevelLabel.h"
+#include "shell/controls/TTratadorExcecoes.h"
+#include "tests/shell/principal/ShellTeste.h"
+
+namespace {
+
+using ShellTeste::Clicar;
+using ShellTeste::QuandoModal;
+
+class Janelas : public ShellTeste::Fixture {};
+
+TEST_F(Janelas, RegraDaTelaPeloTamanhoLogico)
+{
+    struct Caso {
+        QSize area;
+        bool arvore, maximizar, avisar;
+    };
+    const Caso casos[] = {{{1024, 768}, true, false, false}, {{800, 600}, true, true, false},
+                          {{1280, 600}, true, true, false},  {{640, 480}, false, true, true},
+                          {{799, 900}, false, true, true}};
+    for (const Caso& c : casos) {
+        const auto regra = TFMPrincipal::RegraDaTela(c.area);
+        EXPECT_EQ(regra.mostrarArvore, c.arvore) << c.area.width() << "x" << c.area.height();
+        EXPECT_EQ(regra.maximizar, c.maximizar) << c.area.width() << "x" << c.area.height();
+        EXPECT_EQ(regra.avisar, c.avisar) << c.area.width() << "x" << c.area.height();
+    }
+}
+
+TEST_F(Janelas, ArquivoDeTabelaCorrompidoEncerraPeloLacoDeEventos)
+{
+    TFMPrincipal janela;
+    TTratadorExcecoes::Tratar(EInOutBasesError("UF.txt"));
+    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{"Arquivo corrompido: UF.txt."});
+    EXPECT_TRUE(janela.Terminando());
+}
+
+TEST_F(Janelas, PreferenciasDeAberturaGravadasEMarcadasNoMenu)
+{
+    TFMPrincipal janela;
+    QAction* quadro = janela.Acao("acMostrarQuadro");
+    for (const char* botao : {"btSim", "btNao"}) {
+        auto* caixa = TfmMostraQuadroAberturaFicha::Exibir(quadro);
+        Clicar(caixa, botao);
+        const bool sim = QString(botao) == "btSim";
+        EXPECT_EQ(TIni::Referencia()->GetMostraTelasMensagens(), sim);
+        EXPECT_EQ(quadro->isChecked(), sim);
+    }
+    QAction* animacao = janela.Acao("acMostrarAnimacao");
+    animacao->trigger();
+    EXPECT_TRUE(TIni::Referencia()->GetMostraAnimacaoAbertura());
+    EXPECT_TRUE(animacao->isChecked());
+    animacao->trigger();
+    EXPECT_FALSE(TIni::Referencia()->GetMostraAnimacaoAbertura());
+}
+
+TEST_F(Janelas, AberturaLevaAoTutorialQueEhUmaSoJanela)
+{
+    pasta.Gravar("../Tutorial/index.html", "<p>Caminho principal</p>");
+    QuandoModal("fmAvisoTeste", [](QDialog* d) {
+        auto* aviso = static_cast<TfmAvisoTeste*>(d);
+        EXPECT_EQ(aviso->PanNovidades()->text(), QStringLiteral("Principais novidades do KIRU2005"));
+        QTest::mouseClick(aviso->PanNovidades(), Qt::LeftButton);
+    });
+    TfmAvisoTeste::ExibirAnimacaoAbertura();
+    TfmTutorial* tutorial = TfmTutorial::Atual();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(tutorial->isVisible());
+    EXPECT_TRUE(tutorial->Pagina()->toPlainText().contains("Caminho principal"));
+    ExibirTutorial();
+    EXPECT_EQ(TfmTutorial::Atual(), tutorial);
+    tutorial->close();
+    QTRY_COMPARE(TfmTutorial::Atual(), nullptr);
+    ExibirTutorial();
+    EXPECT_NE(TfmTutorial::Atual(), nullptr);
+    EXPECT_EQ(TfmTutorial::Atual()->height(), 485); // the test screen is 800 x 600
+    delete TfmTutorial::Atual();
+}
+
+TEST_F(Janelas, PumitoAbreOEnderecoPeloAbridor)
+{
+    std::vector<QUrl> abertos;
+    auto anterior = TAbridorEnderecos::Instalar([&abertos](const QUrl& url) {
+        abertos.push_back(url);
+        return true;
+    });
+    TFmPumito caixa;
+    caixa.show();
+    QTest::mouseClick(caixa.Link(), Qt::LeftButton);
+    TAbridorEnderecos::Instalar(anterior);
+    ASSERT_EQ(abertos.size(), 1u);
+    EXPECT_EQ(abertos[0].toString(), TFmPumito::Endereco());
+    EXPECT_EQ(caixa.windowTitle(), QStringLiteral("KIRU 2005"));
+}
+
+TEST_F(Janelas, ConfirmacaoDaConversaoMostraOsQuatroValores)
+{
+    for (const char* botao : {"bGravar", "bCancelar"}) {
+        QuandoModal("frConfirmacaoConversao", [botao](QDialog* d) {
+            auto* janela = static_cast<TfrConfirmacaoConversao*>(d);
+            EXPECT_EQ(janela->bvPagarSimp->BLabel()->text(), QStringLiteral("0,00"));
+            EXPECT_EQ(janela->bvRestituirSimp->BLabel()->text(), QStringLiteral("1.500,25"));
+            EXPECT_EQ(janela->bvPagarCompleta->BLabel()->text(), QStringLiteral("320,10"));
+            EXPECT_EQ(janela->bvRestituirCompleta->BLabel()->text(), QStringLiteral("0,00"));
+            Clicar(d, botao);
+        });
+        EXPECT_EQ(TfrConfirmacaoConversao::Perguntar(0, 1500.25, 320.10, 0), QString(botao) == "bGravar");
+    }
+}
+
+TEST_F(Janelas, SegundaInstanciaPedeAFrenteELiberarSoltaATrava)
+{
+    const QString dados = QString::fromStdString(pasta.Dados());
+    TInstanciaUnica primeira(dados);
+    int pedidos = 0;
+    primeira.AoPedirFrente([&pedidos] { ++pedidos; });
+    ASSERT_TRUE(primeira.VerificarInstanciaUnica());
+    TInstanciaUnica segunda(dados);
+    EXPECT_FALSE(segunda.VerificarInstanciaUnica());
+    QTRY_COMPARE(pedidos, 1);
+    primeira.Liberar();
+    TInstanciaUnica terceira(dados);
+    EXPECT_TRUE(terceira.VerificarInstanciaUnica());
+}
+
+} // namespace
