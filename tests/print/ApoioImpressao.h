@@ -2,6 +2,10 @@
 // Prints sections built from hand-filled objects to a PDF and reads its text back.
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +42,20 @@ inline bool ValorNaLinha(const std::string& texto, std::string rotulo, const std
         if (espaco == std::string::npos || std::count(rotulo.begin(), rotulo.begin() + espaco, ' ') < 2) return false;
         rotulo.erase(espaco);
     }
+}
+
+// Every file below the folder and its bytes.
+inline std::map<std::string, std::string> Arquivos(const std::string& pasta)
+{
+    std::map<std::string, std::string> arquivos;
+    for (const auto& entrada : std::filesystem::recursive_directory_iterator(pasta))
+        if (entrada.is_regular_file()) {
+            std::ifstream arquivo(entrada.path(), std::ios::binary);
+            std::ostringstream bytes;
+            bytes << arquivo.rdbuf();
+            arquivos[entrada.path().string()] = bytes.str();
+        }
+    return arquivos;
 }
 
 }  // namespace ApoioImpressao

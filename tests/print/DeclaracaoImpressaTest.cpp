@@ -88,18 +88,6 @@ protected:
         return LeitorPdf::Texto(pdf);
     }
 
-    // Every file of the data folder and its bytes.
-    std::map<std::string, std::string> Arquivos() const
-    {
-        std::map<std::string, std::string> arquivos;
-        for (const auto& entrada : std::filesystem::recursive_directory_iterator(pasta.Dados()))
-            if (entrada.is_regular_file()) {
-                const std::string relativo = std::filesystem::relative(entrada.path(), pasta.Dados()).string();
-                arquivos[relativo] = pasta.Ler(relativo);
-            }
-        return arquivos;
-    }
-
     // Whether the texts come in this order.
     static void EmOrdem(const std::string& texto, const std::vector<std::string>& partes)
     {
@@ -125,7 +113,7 @@ protected:
 TEST_F(DeclaracaoImpressa, CompletaSecoesTotaisEResumoDoModelo)
 {
     IdDeclaracaoPtr id = Criar(true, 2);
-    const std::map<std::string, std::string> antes = Arquivos();
+    const std::map<std::string, std::string> antes = ApoioImpressao::Arquivos(pasta.Dados());
 
     const std::string texto = Imprimir(id);
     EXPECT_EQ(LeitorPdf::Info(pdf, "Title"), "111.444.777-35-Declaração-KIRU 2005");
@@ -157,7 +145,7 @@ TEST_F(DeclaracaoImpressa, CompletaSecoesTotaisEResumoDoModelo)
     EXPECT_EQ(fachada->RecuperarDeclaracao(id)->GetNumeroQuotas(), 0);
     fachada.reset();
     FachadaKIRU::LiberarInstancia();
-    EXPECT_EQ(Arquivos(), antes);
+    EXPECT_EQ(ApoioImpressao::Arquivos(pasta.Dados()), antes);
 }
 
 // A simplified declaration prints its own sections in its own order.

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "model/declaracao/Declaracao.h"
 #include "model/fachada/FachadaKIRU.h"
+#include "print/declaracao/TfrImpressaoDeclaracao.h"
 #include "print/rendavariavel/TfrImpressaoRendaVariavel.h"
 #include "print/rural/TfrImpressaoAtividadeRural.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
+#include "tests/print/ApoioImpressao.h"
 #include "tests/print/LeitorPdf.h"
 
 namespace {
@@ -148,4 +151,38 @@ TEST_F(DemonstrativosImpressos, RuralExterior)
     const size_t bem = texto.find("TRATOR NA ALEMANHA");
     ASSERT_NE(bem, std::string::npos);
     EXPECT_NE(texto.find("23 Alemanha", bem), std::string::npos) << texto;
+}
+
+// Printing the statements and the declaration changes neither the files nor the chosen number
+// of quotas.
+TEST_F(DemonstrativosImpressos, ImprimirNaoAlteraADeclaracao)
+{
+    IncluirImovel(false);
+    IncluirImovel(true);
+    fachada->RecuperarRendaVariavel(id)->RecuperarPorMes(5)->GetGCComuns().SetMercVistaAcoes(90000);
+    auto rendimento = std::make_unique<RendPJ>();
+    rendimento->SetRendimentoPJ(80000);
+    fachada->IncluirRendimentoPJ(id, std::move(rendimento), false);
+    fachada->RecuperarDeclaracao(id)->SetNumeroQuotas(9);
+    fachada->SalvarRendaVariavel(id);
+    fachada->SalvarIdentificacoesAR(id, false);
+    fachada->SalvarIdentificacoesAR(id, true);
+    fachada->SalvarBensAR(id, false);
+    fachada->SalvarBensAR(id, true);
+    fachada->SalvarRendimentosPJ(id, false);
+    fachada->SalvarDeclaracao(id);
+    const auto antes = ApoioImpressao::Arquivos(pasta.Dados());
+
+    ImprimirRendaVariavel();
+    ImprimirRural(false);
+    ImprimirRural(true);
+    TfrImpressaoDeclaracao declaracao(fachada);
+    declaracao.SetDestino({pdf});
+    declaracao.Imprimir(id);
+    EXPECT_TRUE(ApoioImpressao::ValorNaLinha(LeitorPdf::Texto(pdf), "Número de Quotas", "6"));
+    EXPECT_EQ(fachada->RecuperarDeclaracao(id)->GetNumeroQuotas(), 9);
+
+    fachada.reset();
+    FachadaKIRU::LiberarInstancia();
+    EXPECT_EQ(ApoioImpressao::Arquivos(pasta.Dados()), antes);
 }
