@@ -232,8 +232,10 @@ bool RepositorioDeclaracaoCentralTXT::TemImpostoPagarGateway()
     return dr && dr->ObterCampo("VR_IMPPAGAR").GetComoDecimal() >= MinimoGateway;
 }
 
-std::map<std::string, ListaRegistros> RepositorioDeclaracaoCentralTXT::LerRegistrosVerificados()
+std::map<std::string, ListaRegistros> RepositorioDeclaracaoCentralTXT::LerRegistrosVerificados(const DocumentoTXT& documento)
 {
+    auto ArquivoInvalido = [&] { throw EInvalido("Arquivo de leitura inválido - " + documento.GetCaminho()); };
+    const int tipoArquivo = documento.GetTipoArquivo();
     // Types the restore reads; the others (18, 20, 41, the trailer and the receipt section) are
     // not read back.
     static const char* const Tipos[] = {"16", "17", "19", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30",
@@ -242,8 +244,8 @@ std::map<std::string, ListaRegistros> RepositorioDeclaracaoCentralTXT::LerRegist
     std::map<std::string, ListaRegistros> registros;
     for (const char* tipo : Tipos) {
         ListaRegistros& lista = registros[tipo];
-        for (const std::string& linha : documento_->FiltrarLinhas(tipo)) {
-            auto registro = F::CriarRegistro(tipoArquivo_, tipo);
+        for (const std::string& linha : documento.FiltrarLinhas(tipo)) {
+            auto registro = F::CriarRegistro(tipoArquivo, tipo);
             try {
                 registro->LerLinha(linha);
             } catch (const EInvalido&) {
@@ -254,8 +256,8 @@ std::map<std::string, ListaRegistros> RepositorioDeclaracaoCentralTXT::LerRegist
         }
     }
     for (const char* tipo : CatalogoLayouts::TiposVariacaoCambial()) {
-        for (const std::string& linha : documento_->FiltrarLinhas(tipo)) {
-            TRegistroVCTXT registro(tipoArquivo_, tipo);
+        for (const std::string& linha : documento.FiltrarLinhas(tipo)) {
+            TRegistroVCTXT registro(tipoArquivo, tipo);
             try {
                 registro.LerLinha(linha);
             } catch (const EInvalido&) {
@@ -277,17 +279,12 @@ std::map<std::string, ListaRegistros> RepositorioDeclaracaoCentralTXT::LerRegist
     return registros;
 }
 
-void RepositorioDeclaracaoCentralTXT::ArquivoInvalido() const
-{
-    throw EInvalido("Arquivo de leitura inválido - " + caminho_);
-}
-
 Declaracao* RepositorioDeclaracaoCentralTXT::Recuperar(const IdDeclaracaoPtr& idArquivo)
 {
     CarregarDocumento();
     documento_->VerificarHeader(*idArquivo);
     // Every record is parsed and checked before anything reaches the store.
-    std::map<std::string, ListaRegistros> r = LerRegistrosVerificados();
+    std::map<std::string, ListaRegistros> r = LerRegistrosVerificados(*documento_);
 
     Declaracao* d = fachada_->RecuperarDeclaracao(idArquivo);
     const IdDeclaracaoPtr id = d->GetIdDeclaracao();

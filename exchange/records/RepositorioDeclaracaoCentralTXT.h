@@ -45,13 +45,15 @@ public:
 
     DocumentoAjusteTXT& GetDocumento() { return *documento_; }
 
+    // Every record the restore reads, by type, parsed and with its control checked; a record
+    // that does not parse, a missing record 16 or a month outside 1 to 12 is an invalid file
+    // ("Arquivo de leitura inválido - " and the path).
+    static std::map<std::string, ListaRegistros> LerRegistrosVerificados(const DocumentoTXT& documento);
+
 private:
     void MontarDocumento(Declaracao& declaracao);
     std::unique_ptr<TRegistroTXT> Primeiro(const std::string& tipo);
-    // Every record the restore reads, parsed and checked; a record that does not parse, a
-    // missing record 16 or a month outside 1 to 12 is an invalid file.
-    std::map<std::string, ListaRegistros> LerRegistrosVerificados();
-    [[noreturn]] void ArquivoInvalido() const;
+
 
     std::shared_ptr<IFachadaKIRU> fachada_;
     int tipoArquivo_;
