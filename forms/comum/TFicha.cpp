@@ -13,7 +13,13 @@
 
 TFicha::TFicha(const QString& titulo) : TFrameGenerico(titulo) {}
 
-TFicha::~TFicha() = default;
+// The fields outlive this part of the object: their focus moves while the frame is destroyed
+// must not reach the bindings.
+TFicha::~TFicha()
+{
+    for (const TCampo& campo : campos_) campo.Controle->removeEventFilter(this);
+    campos_.clear();
+}
 
 void TFicha::Carregar(const IdDeclaracaoPtr& id)
 {

@@ -309,7 +309,9 @@ void TFMContribuinte::VincularCampos()
         {LBLEDTTelefone, {"", &Endereco::SetNumeroFone}},
         {LBLEDTFax, {"", &Endereco::SetNumeroFax}},
     };
-    for (const auto& [edit, campo] : livres) {
+    for (const auto& livre : livres) {
+        QLineEdit* edit = livre.first;
+        const auto& campo = livre.second;
         const auto setter = campo.second;
         std::vector<std::string> rotulos;
         if (*campo.first)

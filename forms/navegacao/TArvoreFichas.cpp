@@ -7,6 +7,7 @@
 
 #include "forms/comum/TInstanciaFicha.h"
 #include "forms/comum/TTextoQt.h"
+#include "forms/conjuge/TfmConjuge.h"
 #include "forms/identificacao/TFMContribuinte.h"
 #include "forms/inventariante/TfmInventariante.h"
 #include "forms/navegacao/TFichaEmConstrucao.h"
@@ -42,7 +43,7 @@ const No kCompleta[] = {
     {1, "Pagamentos e Doações Efetuados", "TfmPagtos", "Pagamentos e Doações Efetuados"},
     {1, "Bens e Direitos", "TfmBens", "Bens e Direitos"},
     {1, "Dívidas e Ônus Reais", "TfmDividas", "Dívidas e Ônus Reais"},
-    {1, "Informações do Cônjuge", "TfmConjuge", "Informações do Cônjuge"},
+    {1, "Informações do Cônjuge", "TfmConjuge", nullptr},
     {1, "Espólio", "TfmInventariante", nullptr},
 };
 
@@ -59,7 +60,7 @@ const No kSimplificada[] = {
     {1, "Dependentes", "TFMDependentes", "Dependentes"},
     {1, "Bens e Direitos", "TfmBens", "Bens e Direitos"},
     {1, "Dívidas e Ônus Reais", "TfmDividas", "Dívidas e Ônus Reais"},
-    {1, "Informações do Cônjuge", "TfmConjuge", "Informações do Cônjuge"},
+    {1, "Informações do Cônjuge", "TfmConjuge", nullptr},
     {1, "Espólio", "TfmInventariante", nullptr},
 };
 
@@ -144,6 +145,8 @@ TFrameGenerico* TArvoreFichas::Criar(const std::string& classe, const QString& t
         criada = Compartilhada<TFMContribuinte>();
     else if (classe == "TfmInventariante")
         criada = Compartilhada<TfmInventariante>();
+    else if (classe == "TfmConjuge")
+        criada = Compartilhada<TfmConjuge>();
     else {
         auto* ficha = new TFichaEmConstrucao(titulo);
         criada = {ficha, [ficha] { delete ficha; }};

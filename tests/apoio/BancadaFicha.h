@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -43,6 +44,11 @@ public:
         id = NovaChave(cpf, nome, completa);
         fachada->RecuperarDeclaracao(id);
         fachada->SalvarDeclaracao(id);
+        // Something outside the sheet takes the focus on Tab, as the tree does in the program.
+        auto* layout = new QVBoxLayout(&janela);
+        fora = new QLineEdit(&janela);
+        fora->setObjectName("fora");
+        layout->addWidget(fora);
         janela.resize(900, 760);
         janela.show();
         janela.activateWindow();
@@ -165,6 +171,7 @@ public:
     std::shared_ptr<IFachadaKIRU> fachada;
     IdDeclaracaoPtr id;
     QWidget janela;
+    QLineEdit* fora = nullptr;
 
 private:
     void GravarIni() const

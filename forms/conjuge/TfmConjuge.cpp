@@ -1,0 +1,409 @@
+#include "forms/conjuge/TfmConjuge.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include "forms/comum/TEditMascara.h"
+#include "forms/comum/TGrupoOpcoes.h"
+#include "forms/comum/TTextoQt.h"
+#include "model/declaracao/Declaracao.h"
+#include "model/declaracao/DeclaracaoSimplificada.h"
+#include "model/erros/Excecoes.h"
+#include "model/erros/TMsgErro.h"
+#include "model/fachada/IFachadaKIRU.h"
+#include "model/identificacao/Contribuinte.h"
+#include "model/util/Formatador.h"
+#include "model/util/TClasseStr.h"
+#include "shell/controls/TBevelLabel.h"
+#include "shell/controls/TCurrencyEdit.h"
+
+namespace {
+
+const char* const kCpfInvalido = "Número de inscrição no CPF do cônjuge inválido.";
+
+TCurrencyEdit* Valor(QWidget* pai, const char* nome)
+{
+    auto* edit = new TCurrencyEdit(pai);
+    edit->setObjectName(nome);
+    edit->SetDisplayFormat(",0.00;");
+    edit->setMaxLength(14);
+    return edit;
+}
+
+} // namespace
+
+TfmConjuge::TfmConjuge() : TFicha(Titulo)
+{
+    MEcpfConjuge = new TEditMascara("!999.999.999-99;1;_", this);
+    MEcpfConjuge->setObjectName("MEcpfConjuge");
+    rgPerguntaBens = new TGrupoOpcoes("Os bens comuns do casal estão informados nesta declaração?", {"Sim", "Não"}, 2,
+                                      this);
+    rgPerguntaBens->setObjectName("rgPerguntaBens");
+    rgPerguntaBens->hide();
+    rgPerguntaModelo = new TGrupoOpcoes(
+        "O cônjuge apresentou declaração de ajuste anual simplificada?\nSe dispensado de apresentação, pressione F1.",
+        {"Sim", "Não"}, 2, this);
+    rgPerguntaModelo->setObjectName("rgPerguntaModelo");
+    ceSimpBaseCalculo = Valor(this, "ceSimpBaseCalculo");
+    ceSimpImpostoRetido = Valor(this, "ceSimpImpostoRetido");
+    pnCarneLeao = new QWidget(this);
+    ceSimpCarneLeao = Valor(pnCarneLeao, "ceSimpCarneLeao");
+    ceSimpRendIsento = Valor(this, "ceSimpRendIsento");
+    ceSimpRendExclusiva = Valor(this, "ceSimpRendExclusiva");
+    blResultado = new TBevelLabel(this);
+    blResultado->setObjectName("blResultado");
+    blResultado->setMinimumSize(140, 24);
+    blResultado->BLabel()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto* grade = new QGridLayout(this);
+    int linha = 0;
+    auto* cabecalho = new QLabel("Informe o CPF do cônjuge. Os demais dados desta ficha somente devem \n"
+                                 "ser preenchidos se a declaração não for em conjunto com o cônjuge e se os \n"
+                                 "bens comuns do casal estiverem informados nesta declaração.",
+                                 this);
+    grade->addWidget(cabecalho, linha++, 0, 1, 2);
+    grade->addWidget(new QLabel("Número do CPF do Cônjuge", this), linha, 0);
+    grade->addWidget(MEcpfConjuge, linha++, 1);
+    grade->addWidget(rgPerguntaBens, linha++, 0, 1, 2);
+    grade->addWidget(rgPerguntaModelo, linha++, 0, 1, 2);
+    lbBase = new QLabel(this);
+    grade->addWidget(lbBase, linha, 0);
+    grade->addWidget(ceSimpBaseCalculo, linha++, 1);
+    lbRetido = new QLabel(this);
+    grade->addWidget(lbRetido, linha, 0);
+    grade->addWidget(ceSimpImpostoRetido, linha++, 1);
+    auto* carne = new QHBoxLayout(pnCarneLeao);
+    carne->setContentsMargins(0, 0, 0, 0);
+    carne->addWidget(new QLabel("Carnê-leão e Imposto Complementar", pnCarneLeao), 1);
+    carne->addWidget(ceSimpCarneLeao);
+    grade->addWidget(pnCarneLeao, linha++, 0, 1, 2);
+    lbIsento = new QLabel(this);
+    grade->addWidget(lbIsento, linha, 0);
+    grade->addWidget(ceSimpRendIsento, linha++, 1);
+    lbExclusiva = new QLabel(this);
+    grade->addWidget(lbExclusiva, linha, 0);
+    grade->addWidget(ceSimpRendExclusiva, linha++, 1);
+    grade->addWidget(new QLabel("RESULTADO", this), linha, 0);
+    grade->addWidget(blResultado, linha++, 1);
+    grade->setRowStretch(linha, 1);
+    LayoutSimplificado(false);
+
+    Vincular({MEcpfConjuge, {"CPF do Cônjuge"}, nullptr, [this] { SairCPF(); }, TAoErrar::Nada});
+    VincularValor(ceSimpBaseCalculo, [](Conjuge& c, double v) { c.SetBaseCalculo(v); });
+    VincularValor(ceSimpCarneLeao, [](Conjuge& c, double v) { c.SetCarneLeao(v); });
+    VincularValor(ceSimpRendIsento, [](Conjuge& c, double v) { c.SetRendIsentos(v); });
+    VincularValor(ceSimpRendExclusiva, [](Conjuge& c, double v) { c.SetRendTribExclusiva(v); });
+    Vincular({ceSimpImpostoRetido, {}, nullptr,
+              [this] {
+                  const bool completa = rgPerguntaModelo->ItemIndex() == 1;
+                  conjuge_->SetImpostoRetidoFonte(ceSimpImpostoRetido->Value() -
+                                                  (completa ? ceSimpCarneLeao->Value() : 0));
+                  Gravar();
+                  Resultado();
+              },
+              TAoErrar::Nada});
+    rgPerguntaModelo->OnMudar = [this](int indice) {
+        conjuge_->SetEhSimplificada(TClasseStr::ConverterIndiceParaSimNao(indice));
+        Zerar();
+        LogicaModelo();
+        SetModificado(true);
+    };
+}
+
+// Leaving an amount stores it, saves and refreshes the result.
+void TfmConjuge::VincularValor(TCurrencyEdit* edit, void (*gravar)(Conjuge&, double))
+{
+    Vincular({edit, {}, nullptr,
+              [this, edit, gravar] {
+                  gravar(*conjuge_, edit->Value());
+                  Gravar();
+                  Resultado();
+              },
+              TAoErrar::Nada});
+}
+
+void TfmConjuge::Buscar()
+{
+    declaracao_ = Fachada().RecuperarDeclaracao(id_);
+    conjuge_ = Fachada().RecuperarConjuge(id_);
+}
+
+void TfmConjuge::CarregarFicha(const IdDeclaracaoPtr& id)
+{
+    marcador_ = 'x';
+    SetControleFoco(MEcpfConjuge);
+    SetModificado(true);
+    id_ = id;
+    Buscar();
+    MEcpfConjuge->SetValor(conjuge_->GetCPFFormatado());
+    bool cpfAceito = false;
+    try {
+        Conjuge::ValidarCPF(conjuge_->GetCPF());
+        cpfAceito = !TClasseStr::RemoverEspacos(conjuge_->GetCPF()).empty();
+    } catch (const Ekiru&) {
+    }
+    Aplicar(cpfAceito);
+}
+
+// The state the joint answer and the CPF allow.
+void TfmConjuge::Aplicar(bool cpfAceito)
+{
+    const uint8_t conjunta = declaracao_->GetDeclaracaoConjunta();
+    if (conjunta != 0 || !cpfAceito) {
+        Travar();
+        return;
+    }
+    HabilitarValores(true);
+    rgPerguntaBens->setEnabled(true);
+    const uint8_t bens = conjuge_->GetBensComunsInformados();
+    rgPerguntaBens->SetItemIndex(bens == 1 ? 0 : bens == 0 ? 1 : -1);
+    LogicaBens();
+    const uint8_t simplificada = conjuge_->GetEhSimplificada();
+    rgPerguntaModelo->SetItemIndex(simplificada == 1 ? 0 : simplificada == 0 ? 1 : -1);
+    LogicaModelo();
+}
+
+void TfmConjuge::SairCPF()
+{
+    const std::string cpf = TClasseStr::RemoverMascara(TClasseStr::NormalizarEspacos(MEcpfConjuge->Valor()));
+    conjuge_->SetCPF(cpf);
+    bool aceito = !TClasseStr::RemoverEspacos(cpf).empty();
+    if (aceito) {
+        try {
+            Conjuge::ValidarCPF(cpf);
+        } catch (const Ekiru&) {
+            aceito = false;
+        }
+    }
+    if (!aceito)
+        TMsgErro::MostrarErro(kCpfInvalido);
+    rgPerguntaBens->SetItemIndex(0);
+    conjuge_->SetBensComunsInformados(1);
+    const uint8_t conjunta = declaracao_->GetDeclaracaoConjunta();
+    if (conjunta == 255)
+        TMsgErro::MostrarInformacao("Para o preenchimento dos demais campos desta ficha, deve ser primeiramente "
+                                    "respondida a pergunta \"Esta declaração é em conjunto?\" na ficha "
+                                    "\"Identificação\".");
+    else if (conjunta == 1)
+        TMsgErro::MostrarInformacao("Não há necessidade de preenchimento dos demais campos desta ficha, uma vez que a "
+                                    "declaração é em conjunto, conforme informação dada na ficha \"Identificação\"");
+    Aplicar(aceito);
+}
+
+void TfmConjuge::Zerar()
+{
+    for (TCurrencyEdit* edit : {ceSimpBaseCalculo, ceSimpImpostoRetido, ceSimpCarneLeao, ceSimpRendIsento, ceSimpRendExclusiva})
+        edit->SetValue(0);
+    blResultado->BLabel()->setText("0,00");
+}
+
+void TfmConjuge::FormParaModelo()
+{
+    const bool completa = rgPerguntaModelo->ItemIndex() == 1;
+    conjuge_->SetBaseCalculo(ceSimpBaseCalculo->Value());
+    conjuge_->SetImpostoRetidoFonte(ceSimpImpostoRetido->Value() - (completa ? ceSimpCarneLeao->Value() : 0));
+    conjuge_->SetCarneLeao(ceSimpCarneLeao->Value());
+    conjuge_->SetRendIsentos(ceSimpRendIsento->Value());
+    conjuge_->SetRendTribExclusiva(ceSimpRendExclusiva->Value());
+    conjuge_->SetBensComunsInformados(TClasseStr::ConverterIndiceParaSimNao(rgPerguntaBens->ItemIndex()));
+    conjuge_->SetEhSimplificada(TClasseStr::ConverterIndiceParaSimNao(rgPerguntaModelo->ItemIndex()));
+}
+
+void TfmConjuge::ModeloParaForm()
+{
+    const bool completa = rgPerguntaModelo->ItemIndex() == 1;
+    ceSimpBaseCalculo->SetValue(conjuge_->GetBaseCalculo());
+    ceSimpImpostoRetido->SetValue(completa ? conjuge_->CalcularImpostoPago() : conjuge_->GetImpostoRetidoFonte());
+    ceSimpCarneLeao->SetValue(conjuge_->GetCarneLeao());
+    ceSimpRendIsento->SetValue(conjuge_->GetRendIsentos());
+    ceSimpRendExclusiva->SetValue(conjuge_->GetRendTribExclusiva());
+    blResultado->setEnabled(true);
+}
+
+void TfmConjuge::Resultado()
+{
+    blResultado->BLabel()->setText(Q(Formatador::FormatarValor(Fachada().CalcularResultadoConjuge(id_))));
+    blResultado->setEnabled(rgPerguntaBens->ItemIndex() == 0);
+}
+
+void TfmConjuge::HabilitarValores(bool habilitar)
+{
+    for (TCurrencyEdit* edit : {ceSimpBaseCalculo, ceSimpImpostoRetido, ceSimpCarneLeao, ceSimpRendIsento, ceSimpRendExclusiva}) {
+        edit->setReadOnly(!habilitar);
+        edit->setFocusPolicy(habilitar ? Qt::StrongFocus : Qt::NoFocus);
+        QPalette paleta = edit->palette();
+        paleta.setColor(QPalette::Base, palette().color(habilitar ? QPalette::Base : QPalette::Button));
+        edit->setPalette(paleta);
+    }
+    if (!habilitar)
+        blResultado->setEnabled(false);
+}
+
+void TfmConjuge::LayoutSimplificado(bool simplificado)
+{
+    lbBase->setText(simplificado ? "Base de Cálculo do Imposto Devido" : "Base de Cálculo");
+    lbRetido->setText(simplificado ? "Imposto Retido na Fonte" : "Total do Imposto Pago");
+    pnCarneLeao->setVisible(simplificado);
+    pnCarneLeao->setEnabled(simplificado);
+    lbIsento->setText(simplificado ? "Rendimentos Isentos e Não-tributáveis" : "Rendimentos Isentos e Não-Tributáveis");
+    lbExclusiva->setText(simplificado ? "Rendimentos Sujeitos à Tributação Exclusiva (Inclusive 13° Salário)"
+                                      : "Rendimentos Sujeitos à Tributação Exclusiva");
+}
+
+void TfmConjuge::Travar()
+{
+    blResultado->setEnabled(false);
+    Zerar();
+    rgPerguntaBens->SetItemIndex(-1);
+    rgPerguntaModelo->SetItemIndex(-1);
+    FormParaModelo();
+    rgPerguntaBens->setEnabled(false);
+    rgPerguntaModelo->setEnabled(false);
+    Gravar();
+    HabilitarValores(false);
+}
+
+void TfmConjuge::LogicaModelo()
+{
+    const int indice = rgPerguntaModelo->ItemIndex();
+    if (indice < 0) {
+        HabilitarValores(false);
+        Zerar();
+    } else {
+        HabilitarValores(true);
+        LayoutSimplificado(indice == 0);
+        ModeloParaForm();
+    }
+    FormParaModelo();
+    Resultado();
+}
+
+void TfmConjuge::LogicaBens()
+{
+    if (conjuge_->GetBensComunsInformados() == 1)
+        rgPerguntaBens->SetItemIndex(0);
+    switch (rgPerguntaBens->ItemIndex()) {
+    case 0:
+        rgPerguntaModelo->setEnabled(true);
+        if (rgPerguntaModelo->ItemIndex() < 0 && conjuge_->GetEhSimplificada() == 255)
+            HabilitarValores(false);
+        OfertaImportacao();
+        break;
+    case 1:
+        Zerar();
+        rgPerguntaModelo->SetItemIndex(-1);
+        rgPerguntaModelo->setEnabled(false);
+        FormParaModelo();
+        HabilitarValores(false);
+        Gravar();
+        break;
+    default:
+        Zerar();
+        rgPerguntaModelo->SetItemIndex(-1);
+        rgPerguntaModelo->setEnabled(false);
+        FormParaModelo();
+        Gravar();
+        HabilitarValores(false);
+        break;
+    }
+}
+
+// The common-assets answer given by the sheet itself: stored and saved; the logic is skipped
+// once after a declined import offer.
+void TfmConjuge::ResponderBens(int indice)
+{
+    rgPerguntaBens->SetItemIndex(indice);
+    conjuge_->SetBensComunsInformados(TClasseStr::ConverterIndiceParaSimNao(indice));
+    Gravar();
+    if (marcador_ == 'y') {
+        marcador_ = 'x';
+        return;
+    }
+    if (indice == 1)
+        TMsgErro::MostrarInformacao("Não há necessidade de preenchimento desta ficha.");
+    LogicaBens();
+}
+
+void TfmConjuge::OfertaImportacao()
+{
+    const std::string cpf = conjuge_->GetCPF();
+    if (cpf.empty() || cpf == id_->GetCPF() || !IdDeclaracao::EhIdentificadorValido(cpf))
+        return;
+    // Looking at another declaration replaces the store's caches: this one is saved first.
+    Fachada().SalvarContribuinte(id_);
+    Fachada().SalvarDeclaracao(id_);
+    IdDeclaracaoPtr outra = Fachada().RecuperarIdDeclaracao(cpf);
+    if (!outra || !Fachada().ExisteDeclaracao(outra)) {
+        Buscar();
+        return;
+    }
+    if (conjuge_->GetEhSimplificada() != 255) {
+        Buscar();
+        return;
+    }
+    marcador_ = 'x';
+    const int resposta = TMsgErro::ExibirDialogo(
+        "Este programa detectou, no disco rígido, a existência de declaração do cônjuge. O programa pode fazer a "
+        "importação dos dados diretamente para esta ficha, desde que a declaração do cônjuge esteja completamente "
+        "preenchida. Deseja fazer a importação?",
+        "Informação", TipoDialogo::Informacao, {BotaoDialogo::Sim, BotaoDialogo::Nao}, false, 0);
+    if (resposta != mrYes) {
+        LayoutSimplificado(false);
+        Buscar();
+        marcador_ = 'y';
+        ResponderBens(0);
+        return;
+    }
+    Importados valores;
+    const bool lido = LerConjuge(outra, valores);
+    Buscar();
+    if (!lido)
+        return;
+    conjuge_->SetEhSimplificada(valores.simplificada ? 1 : 0);
+    conjuge_->SetBaseCalculo(valores.base);
+    conjuge_->SetImpostoRetidoFonte(valores.simplificada ? valores.retido : valores.pagoTotal);
+    conjuge_->SetCarneLeao(valores.simplificada ? valores.carneLeao : 0);
+    conjuge_->SetRendIsentos(valores.isentos);
+    conjuge_->SetRendTribExclusiva(valores.exclusivos);
+    conjuge_->SetBensComunsInformados(1);
+    rgPerguntaBens->SetItemIndex(0);
+    rgPerguntaModelo->SetItemIndex(valores.simplificada ? 0 : 1);
+    rgPerguntaModelo->setEnabled(true);
+    HabilitarValores(true);
+    LayoutSimplificado(valores.simplificada);
+    ModeloParaForm();
+    FormParaModelo();
+    Gravar();
+    Resultado();
+}
+
+// Reads the spouse's figures into plain values; the caller fetches its own objects again.
+bool TfmConjuge::LerConjuge(const IdDeclaracaoPtr& outra, Importados& valores)
+{
+    bool lido = false;
+    Tentar([&] {
+        Declaracao* dela = Fachada().RecuperarDeclaracao(outra);
+        valores.simplificada = !dela->GetCompleta();
+        valores.base = dela->CalcularBaseCalculo();
+        valores.pagoTotal = dela->CalcularImpostoPago();
+        if (valores.simplificada)
+            valores.retido = dela->CalcularImpostoRetidoFonte();
+        valores.isentos = dela->CalcularTotalIsentos();
+        valores.exclusivos = dela->CalcularTotalExclusivos();
+        if (auto* simplificada = dynamic_cast<DeclaracaoSimplificada*>(dela))
+            valores.carneLeao = simplificada->CalcularTotalCarneLeao();
+        lido = true;
+    });
+    Fachada().LimparCaches(0);
+    return lido;
+}
+
+void TfmConjuge::Gravar()
+{
+    Fachada().SalvarConjuge(id_);
+}
+
+void TfmConjuge::Salvar()
+{
+    Fachada().SalvarConjuge(id_);
+}

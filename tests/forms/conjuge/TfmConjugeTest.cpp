@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include <QLabel>
+
+#include "forms/comum/TEditMascara.h"
+#include "forms/comum/TGrupoOpcoes.h"
+#include "forms/conjuge/TfmConjuge.h"
+#include "model/declaracao/Declaracao.h"
+#include "model/identificacao/Contribuinte.h"
+#include "shell/controls/TCurrencyEdit.h"
+#include "tests/apoio/BancadaFicha.h"
+#include "tests/apoio/ImpostoTeste.h"
+
+namespace {
+
+const char* const kCpfConjuge = "52998224725";
+
+class Ficha : public ::testing::Test {
+protected:
+    void Conjunta(uint8_t resposta)
+    {
+        bancada.Decl().SetDeclaracaoConjunta(resposta);
+        bancada.fachada->SalvarDeclaracao(bancada.id);
+    }
+    Conjuge& Conj() { return *bancada.fachada->RecuperarConjuge(bancada.id); }
+    bool ValoresTravados() const
+    {
+        for (TCurrencyEdit* e : {ficha.ceSimpBaseCalculo, ficha.ceSimpImpostoRetido, ficha.ceSimpRendIsento,
+                                 ficha.ceSimpRendExclusiva})
+            if (!e->isReadOnly() || e->Value() != 0)
+                return false;
+        return true;
+    }
+    std::map<std::string, std::string> Arquivos(const std::string& pasta) const
+    {
+        std::map<std::string, std::string> arquivos;
+        for (const auto& f : std::filesystem::directory_iterator(bancada.pasta.Dados() + pasta))
+            arquivos[f.path().filename()] = bancada.pasta.Ler(pasta + "/" + f.path().filename().string());
+        return arquivos;
+    }
+
+    BancadaFicha bancada;
+    TfmConjuge ficha;
+};
+
+TEST_F(Ficha, DeclaracaoEmConjuntoAvisaETrava)
+{
+    Conjunta(1);
+    bancada.Ativar(ficha);
+    BancadaFicha::Digitar(ficha.MEcpfConjuge, kCpfConjuge);
+    EXPECT_EQ(bancada.caixas->Textos(),
+              std::vector<std::string>{"Não há necessidade de preenchimento dos demais campos desta ficha, uma vez "
+                                       "que a declaração é em conjunto, conforme informação dada na ficha "
+                                       "\"Identificação\"."});
+    EXPECT_TRUE(ValoresTravados());
+    EXPECT_EQ(Conj().GetCPF(), kCpfConjuge);
+}
+
+TEST_F(Ficha, CPFInvalidoAvisaETrava)
+{
+    Conjunta(0);
+    bancada.Ativar(ficha);
+    for (const char* cpf : {"", "12345678900"}) {
+        SCOPED_TRACE(cpf);
+        bancada.caixas->Limpar();
+        BancadaFicha::Digitar(ficha.MEcpfConjuge, cpf);
+        EXPECT_EQ(bancada.caixas->Textos(),
+                  std::vector<std::string>{"Número de inscrição no CPF do cônjuge inválido."});
+        EXPECT_TRUE(ValoresTravados());
+    }
+}
+
+TEST_F(Ficha, ModeloDoConjugeTrocaOLayout)
+{
+    Conjunta(0);
+    bancada.Ativar(ficha);
+    BancadaFicha::Digitar(ficha.MEcpfConjuge, kCpfConjuge);
+    EXPECT_TRUE(bancada.caixas->Pedidos().empty());
+    BancadaFicha::Clicar(ficha.rgPerguntaModelo->Botao(0));
+    EXPECT_TRUE(ficha.pnCarneLeao->isVisible());
+    EXPECT_EQ(ficha.lbRetido->text(), "Imposto Retido na Fonte");
+    BancadaFicha::Digitar(ficha.ceSimpImpostoRetido, "100");
+    BancadaFicha::Digitar(ficha.ceSimpCarneLeao, "50");
+    EXPECT_DOUBLE_EQ(Conj().GetImpostoRetidoFonte(), 100);
+    EXPECT_DOUBLE_EQ(Conj().GetCarneLeao(), 50);
+
+    BancadaFicha::Clicar(ficha.rgPerguntaModelo->Botao(1));
+    EXPECT_FALSE(ficha.pnCarneLeao->isVisible());
+    EXPECT_EQ(ficha.lbRetido->text(), "Total do Imposto Pago");
+    EXPECT_EQ(Conj().GetEhSimplificada(), 0);
+    BancadaFicha::Digitar(ficha.ceSimpBaseCalculo, "1000");
+    bancada.Reabrir(ficha);
+    EXPECT_DOUBLE_EQ(Conj().GetBaseCalculo(), 1000);
+    EXPECT_EQ(ficha.rgPerguntaModelo->ItemIndex(), 1);
+}
+
+class Importacao : public Ficha, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Importacao, ImportaDaDeclaracaoGuardadaEBuscaAsSuasDeNovo)
+{
+    const bool conjugeCompleta = GetParam();
+    IdDeclaracaoPtr outra = bancada.CriarOutra(kCpfConjuge, "CONJUGE DE TAL", conjugeCompleta);
+    IncluirRendimentoPJ(*bancada.fachada, outra, 50000);
+    Declaracao* dela = bancada.fachada->RecuperarDeclaracao(outra);
+    const double base = dela->CalcularBaseCalculo();
+    const double pago = dela->CalcularImpostoPago();
+    const double retido = conjugeCompleta ? 0 : dela->CalcularImpostoRetidoFonte();
+    EXPECT_GT(base, 0);
+    bancada.fachada->SalvarDeclaracao(outra);
+    bancada.fachada->LimparCaches(0);
+    const auto antes = Arquivos(kCpfConjuge);
+
+    Conjunta(0);
+    bancada.Ativar(ficha);
+    bancada.caixas->Responder(mrYes);
+    BancadaFicha::Digitar(ficha.MEcpfConjuge, kCpfConjuge);
+    ASSERT_EQ(bancada.caixas->Pedidos().size(), 1u) << ::testing::PrintToString(bancada.caixas->Textos());
+    EXPECT_EQ(ficha.rgPerguntaModelo->ItemIndex(), conjugeCompleta ? 1 : 0);
+    EXPECT_DOUBLE_EQ(Conj().GetBaseCalculo(), base);
+    EXPECT_DOUBLE_EQ(Conj().GetImpostoRetidoFonte(), conjugeCompleta ? pago : retido);
+    EXPECT_EQ(Conj().GetEhSimplificada(), conjugeCompleta ? 0 : 1);
+    EXPECT_DOUBLE_EQ(ficha.ceSimpBaseCalculo->Value(), base);
+
+    bancada.Reabrir(ficha);
+    EXPECT_DOUBLE_EQ(Conj().GetBaseCalculo(), base);
+    EXPECT_EQ(bancada.id->GetNome(), "FULANO DE TAL");
+    // The spouse's declaration keeps its data (the store rewrites its documents when another
+    // declaration is opened, so their bytes are not compared).
+    EXPECT_EQ(Arquivos(kCpfConjuge).size(), antes.size());
+    ficha.Desativar();
+    IdDeclaracaoPtr chaveDela = bancada.fachada->RecuperarIdDeclaracao(kCpfConjuge);
+    EXPECT_EQ(chaveDela->GetNome(), "CONJUGE DE TAL");
+    EXPECT_DOUBLE_EQ(bancada.fachada->RecuperarDeclaracao(chaveDela)->CalcularBaseCalculo(), base);
+    EXPECT_EQ(bancada.fachada->RecuperarConjuge(chaveDela)->GetCPF(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modelos, Importacao, ::testing::Bool());
+
+} // namespace
