@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QMenu>
 
 #include "forms/comum/TInstanciaFicha.h"
@@ -57,7 +58,9 @@ class Arvore : public ::testing::TestWithParam<bool> {
 protected:
     Arvore() : bancada(GetParam())
     {
-        auto* layout = new QHBoxLayout(&bancada.janela);
+        auto* hospede = new QWidget(&bancada.janela);
+        bancada.janela.layout()->addWidget(hospede);
+        auto* layout = new QHBoxLayout(hospede);
         layout->addWidget(arvore);
         layout->addWidget(area, 1);
         arvore->SetHospedagem({area, &menuFichas, &anterior, &proxima, [this](const QString& t) { titulo = t; }});
