@@ -1,0 +1,257 @@
+// Recording for delivery without windows: file names and folder checks, the chain of "&Gravar"
+// over a real data folder, and the recorded mark.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "exchange/GeradorTXT.h"
+#include "exchange/GravacaoDeclaracao.h"
+#include "exchange/records/SistemaOperacional.h"
+#include "model/declaracao/Declaracao.h"
+#include "model/erros/Excecoes.h"
+#include "model/fachada/FachadaKIRU.h"
+#include "model/identificacao/InformacoesBancarias.h"
+#include "model/rendpj/RendPJ.h"
+#include "store/fabrica/FabricaKIRU.h"
+#include "tests/apoio/ApresentadorGravador.h"
+#include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/PastaDados.h"
+#include "tests/apoio/SemPrivilegios.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Cpf = "11144477735";
+
+class Gravacao : public ::testing::Test {
+protected:
+    Gravacao()
+    {
+        SistemaOperacional::Fixar("", "61");
+        fs::create_directories(Gravadas());
+    }
+    ~Gravacao() override
+    {
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        SistemaOperacional::Fixar("", "");
+    }
+
+    std::string Gravadas() const { return pasta.Inicial() + "/GRAVADAS/"; }
+    std::string Arquivo() const { return Gravadas() + Cpf + "-KIRU-2005-2004-ORIGI.DEC"; }
+
+    // A simplified declaration (no conversion offer); with income, tax to pay or to refund.
+    IdDeclaracaoPtr Criar(double rendimento = 0, double retido = 0)
+    {
+        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(Cpf, "JOSE DA SILVA", false);
+        fachada->RecuperarDeclaracao(id);
+        if (rendimento > 0) {
+            auto rend = std::make_unique<RendPJ>();
+            rend->SetCGCCPF("12345678000195");
+            rend->SetNomeFontePagadora("PADARIA");
+            rend->SetRendimentoPJ(rendimento);
+            rend->SetImpostoRetidoFonte(retido);
+            fachada->IncluirRendimentoPJ(id, std::move(rend), false);
+            fachada->SalvarRendimentosPJ(id, false);
+        }
+        fachada->SalvarDeclaracao(id);
+        return fachada->RecuperarIdDeclaracao(Cpf);
+    }
+
+    // Steps that record which windows the chain opened.
+    PassosGravacao Passos(int pendencias, EscolhaPendencias escolha = EscolhaPendencias::Gravar)
+    {
+        PassosGravacao p;
+        p.confirmarQuotas = [this](Declaracao&) { passos += "quotas "; };
+        p.obterDadosRestituicao = [this](Declaracao&) {
+            passos += "restituicao ";
+            return restituir;
+        };
+        p.verificarPendencias = [this, pendencias](const IdDeclaracaoPtr&) {
+            passos += "pendencias ";
+            return pendencias;
+        };
+        p.perguntarPendencias = [this, escolha] {
+            passos += "pergunta ";
+            return escolha;
+        };
+        p.exibirPendencias = [this](const IdDeclaracaoPtr&) { passos += "janela "; };
+        return p;
+    }
+
+    GravacaoDeclaracao Fluxo(PassosGravacao p)
+    {
+        return GravacaoDeclaracao(fachada, std::make_shared<GeradorTXT>(fachada), std::move(p));
+    }
+
+    PastaDados pasta;
+    std::shared_ptr<IFachadaKIRU> fachada = FabricaKIRU::ObterFachada();
+    ApresentadorGravador::Instalacao caixas;
+    std::string passos;
+    bool restituir = true;
+    const LocalGravacao gravadas{"", false, true};
+};
+
+} // namespace
+
+TEST_F(Gravacao, NomesDosArquivosEVerificacoesDaPasta)
+{
+    IdDeclaracaoPtr id = DeclaracaoDisco::Chave(Cpf);
+    GeradorTXT gerador(fachada);
+    EXPECT_EQ(GeradorTXT::NomeArquivo(*id, false), "11144477735-KIRU-2005-2004-ORIGI.DEC");
+    EXPECT_EQ(GeradorTXT::NomeArquivo(*id, false).size(), 36u);
+    id->SetRetificadora(1);
+    EXPECT_EQ(GeradorTXT::NomeArquivo(*id, true), "11144477735-KIRU-2005-2004-RETIF.DBK");
+    EXPECT_EQ(gerador.MontarNomeArquivo(id, false, Gravadas()), Gravadas() + "11144477735-KIRU-2005-2004-RETIF.DEC");
+    EXPECT_TRUE(fs::is_empty(Gravadas())); // the probe leaves nothing behind
+
+    const std::string ausente = pasta.Inicial() + "/NAOEXISTE";
+    struct Caso {
+        std::string cpf, pasta, mensagem;
+    } casos[] = {
+        {Cpf, ausente, "Pasta de gravação não encontrada: " + ausente + "/."},
+        {"11144477736", Gravadas(), "CPF da Identificacao da Declaracao inválido: 11144477736"},
+        {"../../x", Gravadas(), "CPF da Identificacao da Declaracao inválido: x"}, // the mask is dropped
+    };
+    for (const Caso& caso : casos) {
+        IdDeclaracaoPtr chave = DeclaracaoDisco::Chave(caso.cpf);
+        try {
+            gerador.MontarNomeArquivo(chave, false, caso.pasta);
+            ADD_FAILURE() << caso.cpf << " " << caso.pasta;
+        } catch (const EErroKiru& e) {
+            EXPECT_EQ(e.what(), caso.mensagem);
+        }
+    }
+    EXPECT_FALSE(fs::exists(ausente)); // never created
+
+    // A folder the user may not write to.
+    const std::string protegida = pasta.Inicial() + "/PROTEGIDA";
+    fs::create_directories(protegida);
+    ::chmod(pasta.Inicial().c_str(), 0755);
+    ::chmod(protegida.c_str(), 0555);
+    const int resultado = SemPrivilegios([&] {
+        try {
+            GeradorTXT(nullptr).MontarNomeArquivo(id, false, protegida);
+        } catch (const EErroKiru& e) {
+            return std::string(e.what()) == "Meio magnético com defeito ou protegido contra gravação!" ? 1 : 2;
+        }
+        return 0;
+    });
+    EXPECT_EQ(resultado, 1);
+}
+
+TEST_F(Gravacao, AvisosGravamErrosNunca)
+{
+    IdDeclaracaoPtr id = Criar();
+    // Errors: the recording stops; "Sim" opens the pendency window and closes the dialog.
+    caixas->Responder(mrNo);
+    EXPECT_EQ(Fluxo(Passos(2)).Gravar(id, gravadas), GravacaoDeclaracao::Resultado::Parada);
+    caixas->Responder(mrYes);
+    EXPECT_EQ(Fluxo(Passos(2)).Gravar(id, gravadas), GravacaoDeclaracao::Resultado::PendenciasAbertas);
+    EXPECT_EQ(passos, "pendencias pendencias janela ");
+    EXPECT_EQ(caixas->Ultimo().Texto, "A declaração não será gravada por existirem erros impeditivos. Deseja abrir a lista "
+                                      "de pendências para verificação?");
+    // Warnings: "C&orrigir" and "&Cancelar" stop.
+    passos.clear();
+    EXPECT_EQ(Fluxo(Passos(1, EscolhaPendencias::Corrigir)).Gravar(id, gravadas), GravacaoDeclaracao::Resultado::Corrigir);
+    EXPECT_EQ(Fluxo(Passos(1, EscolhaPendencias::Cancelar)).Gravar(id, gravadas), GravacaoDeclaracao::Resultado::Parada);
+    EXPECT_EQ(passos, "pendencias pergunta janela pendencias pergunta ");
+    EXPECT_FALSE(fs::exists(Arquivo()));
+    EXPECT_FALSE(fachada->RecuperarIdDeclaracao(Cpf)->GetGerada());
+
+    // "&Gravar" records.
+    caixas->Limpar();
+    GravacaoDeclaracao fluxo = Fluxo(Passos(1, EscolhaPendencias::Gravar));
+    EXPECT_EQ(fluxo.Gravar(id, gravadas), GravacaoDeclaracao::Resultado::Gravada);
+    EXPECT_EQ(fluxo.Caminho(), Arquivo());
+    EXPECT_TRUE(fs::is_regular_file(Arquivo()));
+    EXPECT_EQ(caixas->Textos(), (std::vector<std::string>{
+                                    "A declaração será gravada na pasta " + Gravadas() + ".",
+                                    std::string("Gravação concluída com sucesso. ") + GravacaoDeclaracao::TextoEntrega + ".",
+                                }));
+    // The mark is stored with the key, and the header says so.
+    fachada->LimparCaches(0);
+    EXPECT_TRUE(fachada->RecuperarIdDeclaracao(Cpf)->GetGerada());
+    std::ifstream arquivo(Arquivo(), std::ios::binary);
+    std::string cabecalho;
+    std::getline(arquivo, cabecalho);
+    EXPECT_EQ(cabecalho.substr(0, 2), "KI");
+}
+
+TEST_F(Gravacao, GravarDeNovoPerguntaAntesENaoMexeNoArquivo)
+{
+    IdDeclaracaoPtr id = Criar();
+    ASSERT_EQ(Fluxo(Passos(0)).Gravar(id, gravadas), GravacaoDeclaracao::Resultado::Gravada);
+    std::ofstream(Arquivo(), std::ios::binary) << "marca";
+    id = fachada->RecuperarIdDeclaracao(Cpf);
+    caixas->Limpar();
+    caixas->Responder(mrNo);
+    EXPECT_EQ(Fluxo(Passos(0)).Gravar(id, gravadas), GravacaoDeclaracao::Resultado::Parada);
+    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{"Esta declaração já foi gravada. Deseja gravar novamente?"});
+    std::ifstream arquivo(Arquivo(), std::ios::binary);
+    std::string conteudo;
+    std::getline(arquivo, conteudo);
+    EXPECT_EQ(conteudo, "marca");
+}
+
+TEST_F(Gravacao, QuotasOuRestituicaoConformeOSaldo)
+{
+    // Tax due equal to tax paid: straight to the pending items.
+    IdDeclaracaoPtr id = Criar();
+    EXPECT_EQ(Fluxo(Passos(0)).Gravar(id, gravadas), GravacaoDeclaracao::Resultado::Gravada);
+    EXPECT_EQ(passos, "pendencias ");
+    fachada->ExcluirDeclaracao(id);
+    fs::remove(Arquivo());
+
+    // Tax to pay: the quota dialog, then recorded whatever happened there.
+    passos.clear();
+    id = Criar(100000, 0);
+    EXPECT_EQ(Fluxo(Passos(0)).Gravar(id, gravadas), GravacaoDeclaracao::Resultado::Gravada);
+    EXPECT_EQ(passos, "quotas pendencias ");
+    fachada->ExcluirDeclaracao(id);
+    fs::remove(Arquivo());
+
+    // A refund whose bank data are cancelled is not recorded.
+    passos.clear();
+    restituir = false;
+    id = Criar(30000, 5000);
+    EXPECT_EQ(Fluxo(Passos(0)).Gravar(id, gravadas), GravacaoDeclaracao::Resultado::Parada);
+    EXPECT_EQ(passos, "restituicao ");
+    EXPECT_FALSE(fs::exists(Arquivo()));
+}
+
+TEST_F(Gravacao, PastasDeGravacao)
+{
+    IdDeclaracaoPtr id = Criar();
+    // GRAVADAS missing: the probe's message, and the folder is not created.
+    fs::remove(Gravadas());
+    EXPECT_EQ(Fluxo(Passos(0)).Gravar(id, gravadas), GravacaoDeclaracao::Resultado::Parada);
+    EXPECT_EQ(caixas->Ultimo().Texto, "Pasta de gravação não encontrada: " + Gravadas() + ".");
+    EXPECT_EQ(caixas->Ultimo().Tipo, TipoDialogo::Erro);
+    EXPECT_FALSE(fs::exists(Gravadas()));
+    EXPECT_FALSE(fachada->RecuperarDeclaracao(id)->GetGerada()); // a failed write leaves no mark
+
+    // A removable medium must be empty; another folder is written to as it is.
+    const std::string midia = pasta.Inicial() + "/midia";
+    fs::create_directories(midia);
+    std::ofstream(midia + "/outro.txt") << "x";
+    const LocalGravacao removivel{midia, true, false};
+    EXPECT_EQ(Fluxo(Passos(0)).Gravar(id, removivel), GravacaoDeclaracao::Resultado::Parada);
+    EXPECT_EQ(caixas->Ultimo().Texto, "O disquete contém arquivos ou não está formatado. Utilize um disquete formatado e "
+                                      "vazio para gravar a declaração.");
+    EXPECT_EQ(passos, "pendencias ");
+    const LocalGravacao ausente{pasta.Inicial() + "/semmidia", true, false};
+    EXPECT_EQ(Fluxo(Passos(0)).Gravar(id, ausente), GravacaoDeclaracao::Resultado::Parada);
+    EXPECT_EQ(caixas->Ultimo().Texto, "A unidade selecionada está vazia ou o disquete protegido contra gravação.");
+
+    fs::remove(midia + "/outro.txt");
+    GravacaoDeclaracao fluxo = Fluxo(Passos(0));
+    EXPECT_EQ(fluxo.Gravar(id, removivel), GravacaoDeclaracao::Resultado::Gravada);
+    EXPECT_EQ(fluxo.Caminho(), midia + "/" + Cpf + "-KIRU-2005-2004-ORIGI.DEC");
+    EXPECT_TRUE(fluxo.PodeGravar(id, removivel)); // recorded, but no receipt there
+}
