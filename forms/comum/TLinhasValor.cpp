@@ -1,0 +1,173 @@
+#include "forms/comum/TLinhasValor.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include "forms/comum/TTextoQt.h"
+#include "model/erros/Excecoes.h"
+#include "model/util/Formatador.h"
+#include "shell/controls/TBevelLabel.h"
+#include "shell/controls/TCurrencyEdit.h"
+#include "shell/controls/TFormatoNumerico.h"
+
+namespace {
+
+enum Coluna { cNumero, cRotulo, cValor, cAoLado };
+
+} // namespace
+
+TLinhasValor::TLinhasValor(QWidget* pai, Vinculador vincular) : pai_(pai), vincular_(std::move(vincular))
+{
+    grade_ = qobject_cast<QGridLayout*>(pai->layout());
+    if (!grade_)
+        grade_ = new QGridLayout(pai);
+    grade_->setColumnStretch(cRotulo, 1);
+    grade_->setColumnMinimumWidth(cValor, 130);
+    linha_ = grade_->rowCount();
+    if (linha_ == 1 && !grade_->itemAtPosition(0, 0))
+        linha_ = 0;
+}
+
+QLabel* TLinhasValor::Grupo(const QString& titulo)
+{
+    auto* rotulo = new QLabel(titulo, pai_);
+    QFont fonte = rotulo->font();
+    fonte.setBold(true);
+    rotulo->setFont(fonte);
+    grade_->addWidget(rotulo, linha_++, cNumero, 1, 4);
+    return rotulo;
+}
+
+QLabel* TLinhasValor::Texto(const QString& texto, bool negrito)
+{
+    auto* rotulo = new QLabel(texto, pai_);
+    rotulo->setWordWrap(true);
+    if (negrito) {
+        QFont fonte = rotulo->font();
+        fonte.setBold(true);
+        rotulo->setFont(fonte);
+    }
+    grade_->addWidget(rotulo, linha_++, cNumero, 1, 4);
+    return rotulo;
+}
+
+void TLinhasValor::Rotular(const TRotuloLinha& linha, QWidget* controle)
+{
+    if (!linha.Numero.isEmpty())
+        grade_->addWidget(new QLabel(linha.Numero, pai_), linha_, cNumero, Qt::AlignTop);
+    auto* rotulo = new QLabel(linha.Rotulo, pai_);
+    rotulo->setWordWrap(true);
+    rotulo->setBuddy(controle);
+    grade_->addWidget(rotulo, linha_, cRotulo);
+    grade_->addWidget(controle, linha_, cValor, Qt::AlignBottom);
+    if (*linha.Nome)
+        controle->setObjectName(linha.Nome);
+    if (linha.Ajuda)
+        controle->setProperty("contextoAjuda", linha.Ajuda);
+    ultimo_ = controle;
+    ++linha_;
+}
+
+TCurrencyEdit* TLinhasValor::Valor(const TRotuloLinha& linha, std::function<double()> ler,
+                                   std::function<void(double)> gravar, std::vector<std::string> pendencias,
+                                   const char* formato, bool negativos)
+{
+    TCurrencyEdit* edit = NovaEdicao(pai_, linha.Nome, formato, negativos);
+    Rotular(linha, edit);
+    if (vincular_)
+        vincular_(CampoValor(edit, std::move(ler), std::move(gravar), std::move(pendencias)));
+    return edit;
+}
+
+TBevelLabel* TLinhasValor::Calculado(const TRotuloLinha& linha, std::function<double()> ler)
+{
+    TBevelLabel* rotulo = NovoRotuloValor(pai_, linha.Nome);
+    Rotular(linha, rotulo);
+    calculadas_.push_back({rotulo, std::move(ler)});
+    return rotulo;
+}
+
+void TLinhasValor::AoLado(QWidget* controle)
+{
+    if (!ultimo_)
+        return;
+    grade_->addWidget(controle, linha_ - 1, cAoLado, Qt::AlignBottom);
+}
+
+void TLinhasValor::Controle(const TRotuloLinha& linha, QWidget* controle)
+{
+    Rotular(linha, controle);
+}
+
+void TLinhasValor::Fechar()
+{
+    grade_->setRowStretch(linha_, 1);
+}
+
+void TLinhasValor::AtualizarCalculados()
+{
+    for (Calculada& c : calculadas_) {
+        try {
+            ExibirValor(*c.Rotulo, c.Ler());
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+TCampo TLinhasValor::CampoValor(TCurrencyEdit* edit, std::function<double()> ler, std::function<void(double)> gravar,
+                                std::vector<std::string> pendencias, TAoErrar aoErrar)
+{
+    TCampo campo;
+    campo.Controle = edit;
+    campo.Rotulos = std::move(pendencias);
+    campo.Exibir = [edit, ler] {
+        try {
+            edit->SetValue(ler());
+        } catch (const std::exception&) {
+        }
+    };
+    if (gravar)
+        campo.Gravar = [edit, gravar] { gravar(LerValor(*edit)); };
+    campo.AoErrar = aoErrar;
+    return campo;
+}
+
+double TLinhasValor::LerValor(TCurrencyEdit& edit)
+{
+    QString texto = edit.text().trimmed();
+    texto.remove('.');
+    if (texto.isEmpty() || texto == "-")
+        return 0;
+    long double valor = 0;
+    if (!TFormatoNumerico::Converter(texto.toStdString(), valor))
+        throw EErroKiru("'" + edit.text().trimmed().toStdString() + "' não é um valor numérico válido.");
+    return edit.Value();
+}
+
+TCurrencyEdit* TLinhasValor::NovaEdicao(QWidget* pai, const char* nome, const char* formato, bool negativos)
+{
+    auto* edit = new TCurrencyEdit(pai);
+    if (*nome)
+        edit->setObjectName(nome);
+    edit->SetDisplayFormat(formato);
+    edit->SetMaxLength(14);
+    edit->SetSomentePositivo(!negativos);
+    edit->setMinimumWidth(130);
+    return edit;
+}
+
+TBevelLabel* TLinhasValor::NovoRotuloValor(QWidget* pai, const char* nome)
+{
+    auto* rotulo = new TBevelLabel(pai);
+    if (*nome)
+        rotulo->setObjectName(nome);
+    rotulo->setMinimumSize(130, 24);
+    rotulo->BLabel()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rotulo->BLabel()->setText("0,00");
+    return rotulo;
+}
+
+void TLinhasValor::ExibirValor(TBevelLabel& rotulo, double valor)
+{
+    rotulo.BLabel()->setText(Q(Formatador::FormatarValor(valor)));
+}
