@@ -11,6 +11,8 @@
 #include "forms/identificacao/TFMContribuinte.h"
 #include "forms/inventariante/TfmInventariante.h"
 #include "forms/navegacao/TFichaEmConstrucao.h"
+#include "forms/rendimpostopago/TfmImpPago.h"
+#include "forms/rendimpostopago/TfmRendImpPago.h"
 #include "model/util/TClasseStr.h"
 #include "shell/controls/TTratadorExcecoes.h"
 
@@ -147,6 +149,12 @@ TFrameGenerico* TArvoreFichas::Criar(const std::string& classe, const QString& t
         criada = Compartilhada<TfmInventariante>();
     else if (classe == "TfmConjuge")
         criada = Compartilhada<TfmConjuge>();
+    else if (classe == "TfmImpPago")
+        criada = Compartilhada<TfmImpPago>();
+    else if (classe == "TfmRendImpPago")
+        criada = Compartilhada<TfmRendImpPago>();
+    else if (classe == "TfmRendImpPagoDependente")
+        criada = Compartilhada<TfmRendImpPagoDependente>();
     else {
         auto* ficha = new TFichaEmConstrucao(titulo);
         criada = {ficha, [ficha] { delete ficha; }};
