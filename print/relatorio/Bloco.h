@@ -48,10 +48,13 @@ struct Secao {
     // Kept: starts on the next page when it does not fit in the rest of this one; a kept
     // section taller than a page flows unit by unit.
     bool manter = false;
+    // Starts on a new page (each slip's page).
+    bool novaPagina = false;
 };
 
 struct DocumentoRelatorio {
     std::string nome;      // the document name, the PDF's title
     Secao cabecalho;       // printed at the top of every page
     std::vector<Secao> secoes;
+    bool numerarPaginas = true;  // the footer "Página n de m"
 };

@@ -104,6 +104,7 @@ std::vector<PaginaRelatorio> Diagramador::Paginar(const DocumentoRelatorio& docu
             totais.push_back(soma);
             total += soma;
         }
+        if (secao.novaPagina && y > topo) novaPagina();
         if (y > topo) y += Espaco;
         if (secao.manter && y + total > fundo && y > topo && total <= fundo - topo) novaPagina();
 
@@ -167,6 +168,7 @@ void Diagramador::Pintar(QPainter& pintor, const DocumentoRelatorio& documento, 
     for (const BlocoPosicionado& posicionado : pagina.blocos)
         PintarBloco(pintor, *posicionado.bloco, posicionado.y, posicionado.altura);
 
+    if (!documento.numerarPaginas) return;
     Celula rodape;
     rodape.texto = "Página " + std::to_string(numero) + " de " + std::to_string(total);
     rodape.alinhamento = Alinhamento::Centro;

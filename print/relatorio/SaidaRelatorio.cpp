@@ -19,6 +19,15 @@ const QMarginsF kMargens(SaidaRelatorio::Margem, SaidaRelatorio::Margem, SaidaRe
 
 }  // namespace
 
+std::string DestinoRelatorio::Arquivo(const std::string& nomeDocumento) const
+{
+    if (!arquivoPdf.empty()) return arquivoPdf;
+    std::string nome = nomeDocumento;
+    for (char& c : nome)
+        if (c == '/' || c == '\\') c = '-';
+    return pastaPdf + "/" + nome + ".pdf";
+}
+
 bool SaidaRelatorio::ExisteImpressora()
 {
     return !QPrinterInfo::defaultPrinter().isNull();
@@ -43,7 +52,7 @@ int SaidaRelatorio::Emitir(QPagedPaintDevice& dispositivo, const DocumentoRelato
 int SaidaRelatorio::Imprimir(const DocumentoRelatorio& documento, bool carta, const DestinoRelatorio& destino)
 {
     const QString nome = QString::fromStdString(documento.nome);
-    if (destino.arquivoPdf.empty()) {
+    if (destino.Impressora()) {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) throw EErroKiru("Nenhuma impressora padrão está instalada");
         QPrinter impressora(info, QPrinter::HighResolution);
@@ -54,9 +63,10 @@ int SaidaRelatorio::Imprimir(const DocumentoRelatorio& documento, bool carta, co
     }
 
     // Written whole beside the target, then put in its place.
-    QSaveFile arquivo(QString::fromStdString(destino.arquivoPdf));
+    const std::string caminho = destino.Arquivo(documento.nome);
+    QSaveFile arquivo(QString::fromStdString(caminho));
     if (!arquivo.open(QIODevice::WriteOnly))
-        throw EErroKiru("Não foi possível gravar o arquivo " + destino.arquivoPdf);
+        throw EErroKiru("Não foi possível gravar o arquivo " + caminho);
     int paginas = 0;
     {
         QPdfWriter pdf(&arquivo);
@@ -66,6 +76,6 @@ int SaidaRelatorio::Imprimir(const DocumentoRelatorio& documento, bool carta, co
         pdf.setPageMargins(kMargens, QPageLayout::Millimeter);
         paginas = Emitir(pdf, documento);
     }
-    if (!arquivo.commit()) throw EErroKiru("Não foi possível gravar o arquivo " + destino.arquivoPdf);
+    if (!arquivo.commit()) throw EErroKiru("Não foi possível gravar o arquivo " + caminho);
     return paginas;
 }

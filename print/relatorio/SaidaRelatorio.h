@@ -9,7 +9,11 @@
 class QPagedPaintDevice;
 
 struct DestinoRelatorio {
-    std::string arquivoPdf;  // empty: the default printer
+    std::string arquivoPdf;  // empty: the folder below, else the default printer
+    std::string pastaPdf;    // a PDF named after the document in this folder
+    bool Impressora() const { return arquivoPdf.empty() && pastaPdf.empty(); }
+    // The PDF file of a document of that name ("/" and "\\" become "-").
+    std::string Arquivo(const std::string& nomeDocumento) const;
 };
 
 class SaidaRelatorio {

@@ -1,0 +1,15 @@
+#pragma once
+// Prints the list of stored declarations in the order the declaration list shows them.
+
+#include <vector>
+
+#include "model/declaracao/IdDeclaracao.h"
+#include "print/relatorio/TRelatorioKIRU.h"
+
+class TfrImpressaoAbrir : public TRelatorioKIRU {
+public:
+    using TRelatorioKIRU::TRelatorioKIRU;
+
+    // The keys of the list's rows, in its current order.
+    void ImprimirLista(const std::vector<IdDeclaracaoPtr>& linhas);
+};
