@@ -57,6 +57,15 @@ std::string Cp1252::DeUtf8(std::string_view texto, char substituto)
     std::string r;
     r.reserve(texto.size());
     for (size_t pos = 0; pos < texto.size();) {
+        // A run of ASCII is the same bytes in both.
+        size_t fim = pos;
+        while (fim < texto.size() && static_cast<unsigned char>(texto[fim]) < 0x80)
+            ++fim;
+        if (fim > pos) {
+            r.append(texto.data() + pos, fim - pos);
+            pos = fim;
+            continue;
+        }
         size_t len;
         const char32_t c = Utf8::Decodificar(texto, pos, len);
         pos += len;

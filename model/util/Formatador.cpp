@@ -13,7 +13,7 @@ namespace {
 // file does not take it.
 char Dobrar(char32_t codigo)
 {
-    const int b = Cp1252::Byte(codigo);
+    const int b = codigo < 0x80 ? static_cast<int>(codigo) : Cp1252::Byte(codigo);
     if (b < 0)
         return 0;
     if (b == ' ' || b == '!' || (b >= '#' && b <= '&') || (b >= '(' && b <= '<') || (b >= '>' && b <= 'Z') ||
@@ -96,7 +96,13 @@ std::string Formatador::DesformatarValor(const std::string& texto)
 std::string Formatador::NormalizarTexto(const std::string& texto)
 {
     std::string r;
-    for (char32_t c : Utf8::Codigos(texto)) {
+    r.reserve(texto.size());
+    for (size_t pos = 0; pos < texto.size();) {
+        size_t len = 1;
+        const unsigned char b = static_cast<unsigned char>(texto[pos]);
+        // ASCII needs no decoding (the declaration file's lines are mostly ASCII).
+        const char32_t c = b < 0x80 ? b : Utf8::Decodificar(texto, pos, len);
+        pos += len;
         const char d = Dobrar(c);
         r += d ? d : ' ';
     }
