@@ -20,12 +20,19 @@ template <typename Iterador, typename Preencher>
 void UmPorItem(ListaRegistros& lista, const Iterador& iterador, const std::string& cpf, const char* tipo,
                bool opcional, Preencher&& preencher)
 {
-    PercorrerLista(iterador, [&](auto* item) {
+    auto escrever = [&](auto* item) {
         auto r = FabricaDeclaracaoCentralTXT::NovoRegistro(cpf, tipo, opcional);
         PreenchedorRegistro p(*r);
         preencher(p, *item);
         lista.push_back(std::move(r));
-    });
+    };
+    // By position where the list has it (following Proximo searches the item each time).
+    if constexpr (requires { iterador.Obter(0); }) {
+        for (int i = 0; i < iterador.Quantidade(); ++i)
+            escrever(iterador.Obter(i));
+    } else {
+        PercorrerLista(iterador, escrever);
+    }
 }
 
 template <typename Iterador, typename Preencher>

@@ -86,6 +86,12 @@ void TRegistroKIRUTXT::MontarLayout(int tipoArquivo, const std::string& tipoRegi
 
 std::string TRegistroKIRUTXT::LinhaSemControle(const std::string& linha)
 {
+    // The control is ten digits: the last ten bytes when they are ASCII.
+    bool ascii = linha.size() >= TamanhoControle;
+    for (size_t i = linha.size() - (ascii ? TamanhoControle : 0); ascii && i < linha.size(); ++i)
+        ascii = static_cast<unsigned char>(linha[i]) < 0x80;
+    if (ascii)
+        return linha.substr(0, linha.size() - TamanhoControle);
     const size_t comprimento = Utf8::Comprimento(linha);
     if (comprimento < TamanhoControle)
         return std::string();
