@@ -87,6 +87,9 @@ void DocumentoAjusteTXT::IncrementarContador(const std::string& tipo, int quanti
         TCampoTXT& campo = trailer_->ObterCampo(nome);
         campo.SetComoInteiro(campo.GetComoInteiro() + quantidade);
     }
+    // Only the declaration file's trailer has counters.
+    if (!trailer_->PossuiCampo("QT_TOTAL"))
+        return;
     TCampoTXT& total = trailer_->ObterCampo("QT_TOTAL");
     total.SetComoInteiro(total.GetComoInteiro() + quantidade);
 }
@@ -170,21 +173,10 @@ void DocumentoAjusteTXT::AdicionarRecibo(ListaRegistros recibo, const std::strin
 void DocumentoAjusteTXT::VerificarLinhas() const
 {
     const ListaLinhas& linhas = GetLinhas();
-    for (size_t i = 1; i < linhas.size(); ++i) {
-        const std::string& linha = linhas[i];
-        const size_t comprimento = Utf8::Comprimento(linha);
-        bool ok = comprimento >= static_cast<size_t>(TRegistroKIRUTXT::TamanhoControle) &&
-                  comprimento <= HashAdaptor::TamanhoMaximo + TRegistroKIRUTXT::TamanhoControle;
-        if (ok) {
-            // Controls are computed over the normalised line: a backup copy keeps its accents.
-            const std::string normalizada = Formatador::NormalizarTexto(linha);
-            const std::string corpo = TRegistroKIRUTXT::LinhaSemControle(normalizada);
-            ok = corpo + HashAdaptor::CalcularCRC(corpo) == normalizada;
-        }
-        if (!ok)
+    for (size_t i = 1; i < linhas.size(); ++i)
+        if (!TRegistroKIRUTXT::LinhaConfere(linhas[i]))
             throw EInvalido("As informações da declaração foram corrompidas após sua gravação, no registro " +
-                            TipoDaLinha(linha) + ".");
-    }
+                            TipoDaLinha(linhas[i]) + ".");
 }
 
 void DocumentoAjusteTXT::VerificarHeader(const IdDeclaracao& id) const

@@ -117,6 +117,17 @@ public:
     static std::vector<std::unique_ptr<DividaAR>> LerRegistros55(const ListaRegistros& registros, bool exterior);
     static std::vector<std::unique_ptr<ReceitaDespesaExteriorAR>> LerRegistros56(const ListaRegistros& registros);
 
+    // Readers of last year's file: only what still holds a year later.
+    static void LerRegistro16Anterior(const ListaRegistros& registros, Contribuinte& contribuinte);
+    static void LerRegistro29Anterior(const ListaRegistros& registros, Conjuge& conjuge);
+    static std::vector<std::unique_ptr<Bem>> LerRegistros27Anterior(const ListaRegistros& registros);
+    static std::vector<std::unique_ptr<Divida>> LerRegistros28Anterior(const ListaRegistros& registros);
+    static std::vector<std::unique_ptr<Dependente>> LerRegistros25Anterior(const ListaRegistros& registros, bool completa);
+    static std::vector<std::unique_ptr<IdentificacaoAR>> LerRegistros50Anterior(const ListaRegistros& registros, bool exterior);
+    static std::vector<std::unique_ptr<BemAR>> LerRegistros54Anterior(const ListaRegistros& registros, bool exterior);
+    static std::vector<std::unique_ptr<DividaAR>> LerRegistros55Anterior(const ListaRegistros& registros, bool exterior);
+    static void LerRegistros53Anterior(const ListaRegistros& registros, bool exterior, IIteratorRebanhoAR& rebanhos);
+
     // The taxpayer of the declaration; an empty one when the store has none.
     static Contribuinte& ContribuinteDe(Declaracao& declaracao);
 };

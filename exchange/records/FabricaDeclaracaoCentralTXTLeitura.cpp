@@ -116,10 +116,8 @@ std::vector<std::unique_ptr<Entidade>> Cada(const ListaRegistros& registros, Ler
 void FabricaDeclaracaoCentralTXT::LerRegistro16(const ListaRegistros& registros, Contribuinte& c)
 {
     const TRegistroTXT& r = *registros.front();
-    c.SetTituloEleitoral(Texto(r, "NR_TITELEITOR"));
-    c.SetDataNascimento(Data(r, "DT_NASCIM"));
-    c.SetNaturezaOcupacao(ElementoTabela(Texto(r, "CD_NATUR"), ""));
-    c.SetOcupacaoPrincipal(ElementoTabela(Texto(r, "CD_OCUP"), ""));
+    // The identification proper is what last year's file also carries.
+    LerRegistro16Anterior(registros, c);
     Endereco& e = c.GetEndereco();
     try {
         std::string uf = Texto(r, "SG_UF");
@@ -510,4 +508,130 @@ FabricaDeclaracaoCentralTXT::LerRegistros56(const ListaRegistros& registros)
         p.SetDespesaCusteioInvestimento(Decimal(r, "DESPCUSTEIO"));
         return true;
     });
+}
+
+// ---- Last year's file ----
+
+void FabricaDeclaracaoCentralTXT::LerRegistro16Anterior(const ListaRegistros& registros, Contribuinte& c)
+{
+    const TRegistroTXT& r = *registros.front();
+    c.SetTituloEleitoral(Texto(r, "NR_TITELEITOR"));
+    c.SetDataNascimento(Data(r, "DT_NASCIM"));
+    c.SetNaturezaOcupacao(ElementoTabela(Texto(r, "CD_NATUR"), ""));
+    c.SetOcupacaoPrincipal(ElementoTabela(Texto(r, "CD_OCUP"), ""));
+}
+
+void FabricaDeclaracaoCentralTXT::LerRegistro29Anterior(const ListaRegistros& registros, Conjuge& conjuge)
+{
+    if (!registros.empty())
+        conjuge.SetCPF(Texto(*registros.front(), "NR_CONJ"));
+}
+
+std::vector<std::unique_ptr<Bem>> FabricaDeclaracaoCentralTXT::LerRegistros27Anterior(const ListaRegistros& registros)
+{
+    // Country codes that do not carry over.
+    constexpr int PaisesNaoLevados[] = {237, 263};
+    return Cada<Bem>(registros, [&](const TRegistroTXT& r, Bem& b) {
+        if (Decimal(r, "VR_ATUAL") <= 0)
+            return false;
+        b.SetDiscriminacao(Texto(r, "TX_BEM"));
+        b.SetCodigo(r.ObterCampo("CD_BEM").GetConteudoFormatado());
+        b.SetValorAnoAnterior(Decimal(r, "VR_ATUAL"));
+        b.SetLocalizacao(static_cast<int>(Inteiro(r, "IN_EXTERIOR")));
+        const int pais = static_cast<int>(Inteiro(r, "CD_PAIS"));
+        if (pais != PaisesNaoLevados[0] && pais != PaisesNaoLevados[1])
+            b.SetCodigoPais(pais);
+        return true;
+    });
+}
+
+std::vector<std::unique_ptr<Divida>> FabricaDeclaracaoCentralTXT::LerRegistros28Anterior(const ListaRegistros& registros)
+{
+    return Cada<Divida>(registros, [](const TRegistroTXT& r, Divida& d) {
+        if (Decimal(r, "VR_ATUAL") <= 0)
+            return false;
+        d.SetCodigo(r.ObterCampo("CD_DIV").GetConteudoFormatado());
+        d.SetDiscriminacao(Texto(r, "TX_DIV"));
+        d.SetValorAnoAnterior(Decimal(r, "VR_ATUAL"));
+        return true;
+    });
+}
+
+std::vector<std::unique_ptr<Dependente>> FabricaDeclaracaoCentralTXT::LerRegistros25Anterior(const ListaRegistros& registros,
+                                                                                            bool completa)
+{
+    int32_t chave = 0;
+    return Cada<Dependente>(registros, [&](const TRegistroTXT& r, Dependente& d) {
+        d.SetChaveBeneficiario(++chave);
+        if (completa)
+            d.SetCodigo(Texto(r, "CD_DEPEND"));
+        d.SetNome(Texto(r, "NM_DEPEND"));
+        d.SetDataNascimento(Data(r, "DT_NASCIM"));
+        d.SetCPF(Texto(r, "NI_DEPEND"));
+        return true;
+    });
+}
+
+std::vector<std::unique_ptr<IdentificacaoAR>>
+FabricaDeclaracaoCentralTXT::LerRegistros50Anterior(const ListaRegistros& registros, bool exterior)
+{
+    return Cada<IdentificacaoAR>(registros, [&](const TRegistroTXT& r, IdentificacaoAR& i) {
+        if (!Lado(r, exterior))
+            return false;
+        i.SetPais(NomeLado(exterior));
+        i.SetCodigo(r.ObterCampo("CD_ATIV").GetConteudoFormatado());
+        i.SetNomeImovel(Texto(r, "NM_IMOVEL"));
+        i.SetLocalizacaoImovel(Texto(r, "NM_LOCAL"));
+        try {
+            i.SetArea(Decimal(r, "QT_AREA"));
+        } catch (const EKiruExcecao&) {
+        }
+        try {
+            i.SetParticipacao(Decimal(r, "PC_PARTIC"));
+        } catch (const EKiruExcecao&) {
+        }
+        i.SetCondicaoExploracao(Texto(r, "CD_EXPLOR"));
+        i.SetNumeroKLT(Texto(r, "NR_INCRA"));
+        return true;
+    });
+}
+
+std::vector<std::unique_ptr<BemAR>> FabricaDeclaracaoCentralTXT::LerRegistros54Anterior(const ListaRegistros& registros,
+                                                                                       bool exterior)
+{
+    return Cada<BemAR>(registros, [&](const TRegistroTXT& r, BemAR& b) {
+        if (!Lado(r, exterior))
+            return false;
+        b.SetDiscriminacao(Texto(r, "TX_BEM"));
+        b.SetCodigo(r.ObterCampo("CD_BEMAR").GetConteudoFormatado());
+        b.SetPaisBem(static_cast<int32_t>(Inteiro(r, "CD_PAIS")));
+        b.SetPais(NomeLado(exterior));
+        return true;
+    });
+}
+
+std::vector<std::unique_ptr<DividaAR>> FabricaDeclaracaoCentralTXT::LerRegistros55Anterior(const ListaRegistros& registros,
+                                                                                          bool exterior)
+{
+    return Cada<DividaAR>(registros, [&](const TRegistroTXT& r, DividaAR& d) {
+        const double atual = Decimal(r, "VR_DIVATU");
+        if (!Lado(r, exterior) || atual <= 0 || Decimal(r, "VR_DIVPAG") >= atual)
+            return false;
+        d.SetPais(NomeLado(exterior));
+        d.SetDiscriminacao(Texto(r, "TX_DIVIDA"));
+        return true;
+    });
+}
+
+void FabricaDeclaracaoCentralTXT::LerRegistros53Anterior(const ListaRegistros& registros, bool exterior,
+                                                         IIteratorRebanhoAR& rebanhos)
+{
+    for (const auto& r : registros) {
+        if (!Lado(*r, exterior) || Decimal(*r, "QT_ESTFINAL") <= 0)
+            continue;
+        if (RebanhoAR* rebanho = rebanhos.Localizar(static_cast<int32_t>(Inteiro(*r, "CD_ESPEC")))) {
+            rebanho->SetPais(Texto(*r, "IN_EXTERIOR"));
+            rebanho->SetEstoqueInicial(Decimal(*r, "QT_ESTFINAL"));
+        }
+    }
 }

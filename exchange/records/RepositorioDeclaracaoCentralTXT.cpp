@@ -1,5 +1,6 @@
 #include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
 
+#include "exchange/imports/ImportadorVariacaoCambial.h"
 #include "exchange/records/CatalogoLayouts.h"
 #include "exchange/records/FabricaDeclaracaoCentralTXT.h"
 #include "exchange/records/FabricaGanhoCapital.h"
@@ -16,6 +17,7 @@
 #include "model/dependentes/IIteratorDependentes.h"
 #include "model/dividas/Divida.h"
 #include "model/fachada/IFachadaKIRU.h"
+#include "model/util/TClasseStr.h"
 #include "model/identificacao/Contribuinte.h"
 #include "model/pagamentos/Pagamento.h"
 #include "model/rendavariavel/ColecaoRendaVariavel.h"
@@ -314,17 +316,19 @@ Declaracao* RepositorioDeclaracaoCentralTXT::Recuperar(const IdDeclaracaoPtr& id
             F::LerRegistro29(r["29"], c.GetConjuge());
         },
         [&] { f.SalvarContribuinte(id); });
-    grupo([&] { incluir(F::LerRegistros27(r["27"]), [&](auto b) { f.IncluirBem(id, std::move(b)); }); },
+    // Each list is taken from the store before items are added to it and it is saved.
+    grupo([&] { f.RecuperarBens(id, Ordem::Documento); incluir(F::LerRegistros27(r["27"]), [&](auto b) { f.IncluirBem(id, std::move(b)); }); },
           [&] { f.SalvarBens(id); });
-    grupo([&] { incluir(F::LerRegistros28(r["28"]), [&](auto x) { f.IncluirDivida(id, std::move(x)); }); },
+    grupo([&] { f.RecuperarDividas(id, Ordem::Documento); incluir(F::LerRegistros28(r["28"]), [&](auto x) { f.IncluirDivida(id, std::move(x)); }); },
           [&] { f.SalvarDividas(id); });
-    grupo([&] { incluir(F::LerRegistrosRendPJ(r["32"]), [&](auto x) { f.IncluirRendimentoPJ(id, std::move(x), true); }); },
+    grupo([&] { f.RecuperarRendimentosPJ(id, true); incluir(F::LerRegistrosRendPJ(r["32"]), [&](auto x) { f.IncluirRendimentoPJ(id, std::move(x), true); }); },
           [&] { f.SalvarRendimentosPJ(id, true); });
     grupo([&] { F::LerRegistro30(r["30"], *f.RecuperarInventariante(id)); }, [&] { f.SalvarInventariante(id); });
 
     auto dependentes = [&] {
         grupo(
             [&] {
+                f.RecuperarDependentes(id, Ordem::Documento);
                 int32_t ultima = 0;
                 for (auto& dependente : F::LerRegistros25(r["25"])) {
                     ultima = std::max(ultima, dependente->GetChaveBeneficiario());
@@ -337,7 +341,7 @@ Declaracao* RepositorioDeclaracaoCentralTXT::Recuperar(const IdDeclaracaoPtr& id
     };
     if (d->GetCompleta()) {
         DeclaracaoCompleta& c = Como<DeclaracaoCompleta>(*d);
-        grupo([&] { incluir(F::LerRegistrosRendPJ(r["21"]), [&](auto x) { f.IncluirRendimentoPJ(id, std::move(x), false); }); },
+        grupo([&] { f.RecuperarRendimentosPJ(id, false); incluir(F::LerRegistrosRendPJ(r["21"]), [&](auto x) { f.IncluirRendimentoPJ(id, std::move(x), false); }); },
               [&] { f.SalvarRendimentosPJ(id, false); });
         F::LerRegistro19(r["19"], c);
         for (bool lado : {false, true})
@@ -356,6 +360,7 @@ Declaracao* RepositorioDeclaracaoCentralTXT::Recuperar(const IdDeclaracaoPtr& id
         dependentes();
         grupo(
             [&] {
+                f.RecuperarAlimentandos(id);
                 int32_t ultima = 0;
                 for (auto& alimentando : F::LerRegistros35(r["35"])) {
                     ultima = std::max(ultima, alimentando->GetChave());
@@ -364,20 +369,20 @@ Declaracao* RepositorioDeclaracaoCentralTXT::Recuperar(const IdDeclaracaoPtr& id
                 f.RecuperarAlimentandos(id)->SetUltimoNroOrdem(ultima);
             },
             [&] { f.SalvarAlimentandos(id); });
-        grupo([&] { incluir(F::LerRegistros26(r["26"]), [&](auto x) { f.IncluirPagamento(id, std::move(x)); }); },
+        grupo([&] { f.RecuperarPagamentos(id, Ordem::Documento); incluir(F::LerRegistros26(r["26"]), [&](auto x) { f.IncluirPagamento(id, std::move(x)); }); },
               [&] { f.SalvarPagamentos(id); });
     } else {
-        grupo([&] { incluir(F::LerRegistrosRendPJ(r["31"]), [&](auto x) { f.IncluirRendimentoPJ(id, std::move(x), false); }); },
+        grupo([&] { f.RecuperarRendimentosPJ(id, false); incluir(F::LerRegistrosRendPJ(r["31"]), [&](auto x) { f.IncluirRendimentoPJ(id, std::move(x), false); }); },
               [&] { f.SalvarRendimentosPJ(id, false); });
         dependentes();
         grupo([&] { F::LerRegistro17(r["17"], *f.RecuperarRendImpostoPago(id)); }, [&] { f.SalvarRendImpostoPago(id); });
     }
     grupo([&] { F::LerRegistros40(r["40"], *f.RecuperarRendaVariavel(id)); }, [&] { f.SalvarRendaVariavel(id); });
     for (bool lado : {false, true})
-        grupo([&] { incluir(F::LerRegistros50(r["50"], lado), [&](auto x) { f.IncluirIdentificacaoAR(id, std::move(x), lado); }); },
+        grupo([&] { f.RecuperarIdentificacoesAR(id, lado, Ordem::Documento); incluir(F::LerRegistros50(r["50"], lado), [&](auto x) { f.IncluirIdentificacaoAR(id, std::move(x), lado); }); },
               [&] { f.SalvarIdentificacoesAR(id, lado); });
     grupo([&] { F::LerRegistros51(r["51"], *f.RecuperarReceitasDespesasAR(id)); }, [&] { f.SalvarReceitasDespesasAR(id); });
-    grupo([&] { incluir(F::LerRegistros56(r["56"]), [&](auto x) { f.IncluirReceitaDespesaExteriorAR(id, std::move(x)); }); },
+    grupo([&] { f.RecuperarReceitasDespesasExteriorAR(id); incluir(F::LerRegistros56(r["56"]), [&](auto x) { f.IncluirReceitaDespesaExteriorAR(id, std::move(x)); }); },
           [&] { f.SalvarReceitasDespesasExteriorAR(id); });
     for (bool lado : {false, true})
         grupo([&] { F::LerRegistros52(r["52"], lado, *f.RecuperarResultadoAR(id, lado)); },
@@ -386,17 +391,73 @@ Declaracao* RepositorioDeclaracaoCentralTXT::Recuperar(const IdDeclaracaoPtr& id
         grupo([&] { F::LerRegistros53(r["53"], lado, *f.RecuperarRebanhosAR(id, lado)); },
               [&] { f.SalvarRebanhosAR(id, lado); });
     for (bool lado : {false, true})
-        grupo([&] { incluir(F::LerRegistros54(r["54"], lado), [&](auto x) { f.IncluirBemAR(id, std::move(x), lado); }); },
+        grupo([&] { f.RecuperarBensAR(id, lado, Ordem::Documento); incluir(F::LerRegistros54(r["54"], lado), [&](auto x) { f.IncluirBemAR(id, std::move(x), lado); }); },
               [&] { f.SalvarBensAR(id, lado); });
     for (bool lado : {false, true})
-        grupo([&] { incluir(F::LerRegistros55(r["55"], lado), [&](auto x) { f.IncluirDividaAR(id, std::move(x), lado); }); },
+        grupo([&] { f.RecuperarDividasAR(id, lado, Ordem::Documento); incluir(F::LerRegistros55(r["55"], lado), [&](auto x) { f.IncluirDividaAR(id, std::move(x), lado); }); },
               [&] { f.SalvarDividasAR(id, lado); });
     grupo([&] { FabricaGanhoCapital::LerRegistros(f, id, r); }, [] {});
+    ImportadorVariacaoCambial::Importar(f, id, caminho_);
     f.SalvarDeclaracao(id);
     return d;
 }
 
-void RepositorioDeclaracaoCentralTXT::ImportarDeclaracaoAnterior(const IdDeclaracaoPtr&)
+void RepositorioDeclaracaoCentralTXT::ImportarDeclaracaoAnterior(const IdDeclaracaoPtr& idArquivo)
 {
-    throw EErroKiru("A importação da declaração do ano anterior ainda não está disponível.");
+    CarregarDocumento();
+    documento_->VerificarHeader(*idArquivo);
+    // Every record taken is parsed before anything reaches the store.
+    std::map<std::string, ListaRegistros> r;
+    for (const char* tipo : {"16", "25", "27", "28", "29", "50", "53", "54", "55"}) {
+        try {
+            r[tipo] = documento_->ObterRegistros(tipo);
+        } catch (const EInvalido&) {
+            throw EInvalido("Arquivo de leitura inválido - " + caminho_);
+        }
+    }
+    if (r["16"].empty())
+        throw EInvalido("Arquivo de leitura inválido - " + caminho_);
+
+    IFachadaKIRU& f = *fachada_;
+    Declaracao& d = *f.RecuperarDeclaracao(idArquivo);
+    const IdDeclaracaoPtr id = d.GetIdDeclaracao();
+    id->SetRetificadora(TClasseStr::SemResposta);
+    Contribuinte& c = *f.RecuperarContribuinte(id);
+    F::LerRegistro16Anterior(r["16"], c);
+    F::LerRegistro29Anterior(r["29"], c.GetConjuge());
+    f.SalvarContribuinte(id);
+    // Each list is taken from the store before items are added to it and it is saved.
+    f.RecuperarBens(id, Ordem::Documento);
+    for (auto& bem : F::LerRegistros27Anterior(r["27"]))
+        f.IncluirBem(id, std::move(bem));
+    f.SalvarBens(id);
+    f.RecuperarDividas(id, Ordem::Documento);
+    for (auto& divida : F::LerRegistros28Anterior(r["28"]))
+        f.IncluirDivida(id, std::move(divida));
+    f.SalvarDividas(id);
+    f.RecuperarDependentes(id, Ordem::Documento);
+    int32_t dependentes = 0;
+    for (auto& dependente : F::LerRegistros25Anterior(r["25"], id->GetCompleta())) {
+        f.IncluirDependente(id, std::move(dependente));
+        ++dependentes;
+    }
+    f.RecuperarDependentes(id, Ordem::Documento)->SetUltimoNroOrdem(dependentes);
+    f.SalvarDependentes(id);
+    for (bool lado : {false, true}) {
+        f.RecuperarIdentificacoesAR(id, lado, Ordem::Documento);
+        for (auto& imovel : F::LerRegistros50Anterior(r["50"], lado))
+            f.IncluirIdentificacaoAR(id, std::move(imovel), lado);
+        f.SalvarIdentificacoesAR(id, lado);
+        f.RecuperarBensAR(id, lado, Ordem::Documento);
+        for (auto& bem : F::LerRegistros54Anterior(r["54"], lado))
+            f.IncluirBemAR(id, std::move(bem), lado);
+        f.SalvarBensAR(id, lado);
+        f.RecuperarDividasAR(id, lado, Ordem::Documento);
+        for (auto& divida : F::LerRegistros55Anterior(r["55"], lado))
+            f.IncluirDividaAR(id, std::move(divida), lado);
+        f.SalvarDividasAR(id, lado);
+        F::LerRegistros53Anterior(r["53"], lado, *f.RecuperarRebanhosAR(id, lado));
+        f.SalvarRebanhosAR(id, lado);
+    }
+    f.SalvarDeclaracao(id);
 }

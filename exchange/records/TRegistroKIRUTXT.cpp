@@ -98,6 +98,17 @@ std::string TRegistroKIRUTXT::LinhaSemControle(const std::string& linha)
     return Utf8::Cortar(linha, comprimento - TamanhoControle);
 }
 
+bool TRegistroKIRUTXT::LinhaConfere(const std::string& linha)
+{
+    // Controls are computed over the normalised line: a backup copy keeps its accents.
+    const std::string normalizada = Formatador::NormalizarTexto(linha);
+    const size_t n = Utf8::Comprimento(normalizada);
+    if (n < static_cast<size_t>(TamanhoControle) || n > HashAdaptor::TamanhoMaximo + TamanhoControle)
+        return false;
+    const std::string corpo = LinhaSemControle(normalizada);
+    return corpo + HashAdaptor::CalcularCRC(corpo) == normalizada;
+}
+
 void TRegistroKIRUTXT::CalcularControle(TRegistroTXT& registro)
 {
     const std::string linha = Formatador::NormalizarTexto(registro.GerarLinha());

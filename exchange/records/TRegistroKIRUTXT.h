@@ -30,6 +30,8 @@ public:
     // Checks a receipt record RC against the declaration's hash.
     static void VerificarAssinaturaRecibo(const TRegistroTXT& registro, const std::string& hash);
 
+    // The stored line ends with the control of the rest of it, both taken normalised.
+    static bool LinhaConfere(const std::string& linha);
     // The line without its last ten characters (its control).
     static std::string LinhaSemControle(const std::string& linha);
     static constexpr int TamanhoControle = 10;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
@@ -21,6 +22,11 @@
 #include "model/ganhocapital/BemMovelGanhoCapital.h"
 #include "model/ganhocapital/BemParticipacaoSocietariaGanhoCapital.h"
 #include "model/ganhocapital/TransportesGanhoCapital.h"
+#include "model/variacaocambial/Especie.h"
+#include "model/variacaocambial/TransportesVariacaoCambial.h"
+#include "model/variacaocambial/VariacaoCambialMEstrangeira.h"
+#include "model/variacaocambial/VariacaoCambialMista.h"
+#include "model/variacaocambial/VariacaoCambialReais.h"
 #include "model/identificacao/Contribuinte.h"
 #include "model/inventariante/Inventariante.h"
 #include "model/pagamentos/Pagamento.h"
@@ -227,6 +233,51 @@ void PreencherCompleta(IFachadaKIRU& f, const IdDeclaracaoPtr& id, bool aspas = 
     cotas->GetColecaoCAGC().Incluir(std::move(especie));
     f.IncluirBemParticipacaoSocietariaGanhoCapital(id, std::move(cotas));
     f.SalvarBensParticipacaoSocietariaGanhoCapital(id);
+
+    // Currency variation: one operation of each kind and one currency held in cash.
+    TransportesVariacaoCambial totaisVC;
+    totaisVC.SetImpostoBens(42.5);
+    f.SalvarTransportesVariacaoCambial(id, totaisVC);
+    double data = 0;
+    Datas::Codificar(2004, 8, 10, data);
+    VariacaoCambialReais reais;
+    reais.SetNumeroItem(1);
+    reais.GetIdentificacaoVC().SetDescricaoBem("Apartamento em Miami");
+    reais.GetIdentificacaoVC().SetDataAlienacao(data);
+    reais.SetAlienacao(250000);
+    auto parcela = std::make_unique<PrazoVC>();
+    parcela->SetDataRecebimentoParcela(data);
+    parcela->SetNumeroOrdem(1);
+    parcela->SetRecebidoParcela(1000);
+    reais.GetColecaoPrazoVCReal().Incluir(std::move(parcela));
+    f.IncluirVariacaoCambialReais(id, reais);
+    VariacaoCambialMEstrangeira estrangeira;
+    estrangeira.SetNumeroItem(1);
+    estrangeira.SetCotacaoVista(2.9876);
+    auto parcelaUS = std::make_unique<PrazoVCEstrangeira>();
+    parcelaUS->SetCotacaoDolar(3.1);
+    parcelaUS->SetNumeroOrdem(1);
+    estrangeira.GetColecaoPrazoVCE().Incluir(std::move(parcelaUS));
+    f.IncluirVariacaoCambialMEstrangeira(id, estrangeira);
+    VariacaoCambialMista mista;
+    mista.SetNumeroItem(2);
+    mista.GetApuracaoReal().SetNumeroItem(2);
+    mista.GetApuracaoEstrangeira().SetNumeroItem(2);
+    mista.GetIdentificacaoVC().SetNomeAdquirente("Comprador");
+    auto consolidado = std::make_unique<ImpostoConsolidadoMistoVC>();
+    consolidado->SetImposto1(10);
+    mista.GetColecaoICM().Incluir(std::move(consolidado));
+    f.IncluirVariacaoCambialMista(id, mista);
+    Especie especieVC;
+    especieVC.SetNumeroItem(1);
+    especieVC.SetNomeMoeda("DOLAR");
+    especieVC.SetImposto(5);
+    auto venda = std::make_unique<CustoAlienacaoEspecie>();
+    venda->SetNumeroItem(1);
+    venda->SetAlienacao(900);
+    especieVC.GetColecaoCAE().Incluir(std::move(venda));
+    f.IncluirVariacaoCambialEspecie(id, especieVC);
+    f.SalvarArquivoVariacaoCambial(id);
     f.SalvarDeclaracao(id);
 }
 
@@ -241,6 +292,18 @@ protected:
     std::string Caminho(const std::string& extensao) const
     {
         return arquivos.Caminho() + "/" + Cpf + "-KIRU-2005-2004-ORIGI." + extensao;
+    }
+    // Records a declaration filled by `preencher` in a data folder of its own, dropped after.
+    void GravarEmOutraPasta(bool completa, const std::function<void(IFachadaKIRU&, const IdDeclaracaoPtr&)>& preencher)
+    {
+        PastaDados pasta;
+        auto fachada = FabricaKIRU::ObterFachada();
+        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(Cpf, "JOSE DA SILVA", completa);
+        fachada->RecuperarDeclaracao(id);
+        preencher(*fachada, id);
+        RepositorioDeclaracaoCentralTXT(fachada, 1, nullptr, Caminho("DEC")).Gravar(id);
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
     }
     PastaTemporaria arquivos;
 };
@@ -290,6 +353,10 @@ TEST_F(Restauracao, DeclaracaoRestauradaGravaOMesmoCorpo)
             ganhos += l.substr(0, 1) == "6";
         EXPECT_EQ(ganhos, 21); // 60 61 62, 63 three times, 64 65, 66 twelve times, 67
         EXPECT_TRUE(fachada->PossuiBensGanhoCapital(id));
+        int variacoes = 0;
+        for (const std::string& l : corpoOriginal)
+            variacoes += l.substr(0, 1) == "7";
+        EXPECT_EQ(variacoes, 13); // 70 x3, 71 x2, 72 x1, 73 x2, 74 x1, 75, 76, 77, 78
         ASSERT_EQ(corpoNovo.size(), corpoOriginal.size());
         for (size_t i = 0; i < corpoNovo.size(); ++i)
             EXPECT_EQ(corpoNovo[i], corpoOriginal[i]) << i;
@@ -300,15 +367,7 @@ TEST_F(Restauracao, DeclaracaoRestauradaGravaOMesmoCorpo)
 
 TEST_F(Restauracao, TextoQueComecaComAspasRestauraSemErroDeControle)
 {
-    {
-        PastaDados pasta;
-        auto fachada = FabricaKIRU::ObterFachada();
-        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(Cpf, "JOSE DA SILVA", true);
-        PreencherCompleta(*fachada, id, true);
-        RepositorioDeclaracaoCentralTXT(fachada, 1, nullptr, Caminho("DEC")).Gravar(id);
-        fachada.reset();
-        FachadaKIRU::LiberarInstancia();
-    }
+    GravarEmOutraPasta(true, [](IFachadaKIRU& f, const IdDeclaracaoPtr& id) { PreencherCompleta(f, id, true); });
     PastaDados vazia;
     auto fachada = FabricaKIRU::ObterFachada();
     RepositorioDeclaracaoCentralTXT leitura(fachada, 1, nullptr, Caminho("DEC"));
@@ -356,6 +415,22 @@ TEST_F(Restauracao, ArquivoDefeituosoERecusadoAntesDeGravarQualquerCoisa)
             EXPECT_EQ(std::string(e.what()), "Arquivo de leitura inválido - " + Caminho("DBK"));
         }
         EXPECT_FALSE(fachada->ExisteDeclaracao(id)); // nothing reached the store
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+    }
+}
+
+TEST_F(Restauracao, DeclaracaoVaziaDeCadaModelo)
+{
+    for (bool completa : {true, false}) {
+        GravarEmOutraPasta(completa, [](IFachadaKIRU&, const IdDeclaracaoPtr&) {});
+        PastaDados vazia;
+        auto fachada = FabricaKIRU::ObterFachada();
+        RepositorioDeclaracaoCentralTXT leitura(fachada, 1, nullptr, Caminho("DEC"));
+        IdDeclaracaoPtr id = leitura.RecuperarIdDeclaracao();
+        EXPECT_EQ(id->GetCompleta(), completa);
+        EXPECT_NO_THROW(leitura.Recuperar(id));
+        EXPECT_TRUE(fachada->ExisteDeclaracao(id));
         fachada.reset();
         FachadaKIRU::LiberarInstancia();
     }

@@ -1,0 +1,54 @@
+#include "exchange/imports/DocumentoVCTXT.h"
+
+#include "exchange/records/TRegistroKIRUTXT.h"
+#include "exchange/records/TRegistroVCTXT.h"
+#include "exchange/records/CatalogoLayouts.h"
+#include "model/declaracao/IdDeclaracao.h"
+#include "model/erros/Excecoes.h"
+#include "model/util/Utf8.h"
+
+DocumentoVCTXT::DocumentoVCTXT(const std::string& caminho) : DocumentoTXT(TipoArquivo, nullptr, caminho) {}
+
+ListaLinhas DocumentoVCTXT::ConverterRegistrosEmLinhas(ListaRegistros registros)
+{
+    ListaLinhas linhas;
+    for (const auto& r : registros)
+        linhas.push_back(r->GerarLinha());
+    return linhas;
+}
+
+ListaRegistros DocumentoVCTXT::ConverterLinhasEmRegistros(const ListaLinhas& linhas, int tipoArquivo,
+                                                         const std::string& tipoRegistro)
+{
+    ListaRegistros registros;
+    for (const std::string& linha : linhas) {
+        auto r = std::make_unique<TRegistroVCTXT>(tipoArquivo, tipoRegistro);
+        r->LerLinha(linha);
+        registros.push_back(std::move(r));
+    }
+    return registros;
+}
+
+bool DocumentoVCTXT::TemCabecalho() const
+{
+    return !GetLinhas().empty() && GetLinhas().front().starts_with(CatalogoLayouts::TipoCabecalhoVariacaoCambial);
+}
+
+void DocumentoVCTXT::VerificarCabecalho(const IdDeclaracao& id) const
+{
+    TRegistroVCTXT cabecalho(TipoArquivo, CatalogoLayouts::TipoCabecalhoVariacaoCambial);
+    cabecalho.LerLinha(GetLinhas().front());
+    if (cabecalho.ObterCampo("SISTEMA").GetConteudo() != "DALK2004")
+        throw EInvalido("Arquivo não foi gerado pelo Programa DALK 2004.\rOperação cancelada.");
+    if (cabecalho.ObterCampo("NR_CPF").GetConteudoFormatado() != id.GetCPF())
+        throw EInvalido("Declaração não pertence ao CPF " + id.GetCPFFormatado() + ".\rOperação cancelada.");
+}
+
+void DocumentoVCTXT::VerificarLinhas() const
+{
+    const ListaLinhas& linhas = GetLinhas();
+    for (size_t i = 1; i < linhas.size(); ++i)
+        if (!TRegistroKIRUTXT::LinhaConfere(linhas[i]))
+            throw EInvalido("As informações da declaração foram corrompidas após sua gravação, no registro " +
+                            Utf8::Cortar(linhas[i], 2) + ".");
+}
