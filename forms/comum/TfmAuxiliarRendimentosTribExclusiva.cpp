@@ -4,17 +4,20 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "forms/comum/TFmEditarEspecificacaoRendimentos.h"
+#include "forms/comum/TLinhasValor.h"
 #include "forms/comum/TTextoQt.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/Formatador.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/Utf8.h"
+#include "shell/controls/TCurrencyEdit.h"
 #include "shell/controls/TTratadorExcecoes.h"
 
 namespace {
@@ -261,4 +264,19 @@ double TfmAuxiliarRendimentosTribExclusiva::Transportar(IFachadaKIRU& fachada, c
         return valor;
     descricao = dialogo.Descricao();
     return total;
+}
+
+void TfmAuxiliarRendimentosTribExclusiva::TransportarParaLinha(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id,
+                                                               const std::string& lista, TCurrencyEdit& valor,
+                                                               QLineEdit* descricao,
+                                                               const std::function<void(QWidget*)>& sair,
+                                                               QWidget* pai)
+{
+    std::string texto = descricao ? S(descricao->text()) : std::string();
+    valor.SetValue(Transportar(fachada, id, lista, texto, TLinhasValor::LerValor(valor), pai));
+    sair(&valor);
+    if (descricao) {
+        descricao->setText(Q(texto));
+        sair(descricao);
+    }
 }

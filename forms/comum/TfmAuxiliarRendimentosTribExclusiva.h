@@ -4,6 +4,7 @@
 // sheet's line changes only when the dialog closes with "&Transportar", which carries the total
 // (and, for lines with a description, the names joined).
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,8 @@
 class IFachadaKIRU;
 class RendEspecificacao;
 class QLabel;
+class QLineEdit;
+class TCurrencyEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -30,6 +33,12 @@ public:
     // above zero, keeps both as they were.
     static double Transportar(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id, const std::string& lista,
                               std::string& descricao, double valor, QWidget* pai = nullptr);
+
+    // The same for a sheet's line: the value goes into the edit and the description (when the
+    // line has one) into its edit, each followed by the field's exit `sair`.
+    static void TransportarParaLinha(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id, const std::string& lista,
+                                     TCurrencyEdit& valor, QLineEdit* descricao,
+                                     const std::function<void(QWidget*)>& sair, QWidget* pai = nullptr);
 
     double Total() const;
     // The names of the lines joined by ", ", cut to 60 characters.
