@@ -11,8 +11,10 @@
 #include "forms/identificacao/TFMContribuinte.h"
 #include "forms/inventariante/TfmInventariante.h"
 #include "forms/navegacao/TFichaEmConstrucao.h"
+#include "forms/rendexclusiva/TfmTribExcl.h"
 #include "forms/rendimpostopago/TfmImpPago.h"
 #include "forms/rendimpostopago/TfmRendImpPago.h"
+#include "forms/rendisentos/TfmRendimentoIsento.h"
 #include "model/util/TClasseStr.h"
 #include "shell/controls/TTratadorExcecoes.h"
 
@@ -155,6 +157,10 @@ TFrameGenerico* TArvoreFichas::Criar(const std::string& classe, const QString& t
         criada = Compartilhada<TfmRendImpPago>();
     else if (classe == "TfmRendImpPagoDependente")
         criada = Compartilhada<TfmRendImpPagoDependente>();
+    else if (classe == "TfmRendimentoIsento")
+        criada = Compartilhada<TfmRendimentoIsento>();
+    else if (classe == "TfmTribExcl")
+        criada = Compartilhada<TfmTribExcl>();
     else {
         auto* ficha = new TFichaEmConstrucao(titulo);
         criada = {ficha, [ficha] { delete ficha; }};
