@@ -4,6 +4,7 @@
 
 #include "exchange/records/FabricaDeclaracaoCentralTXT.h"
 #include "exchange/records/SistemaOperacional.h"
+#include "model/erros/Excecoes.h"
 #include "model/identificacao/Contribuinte.h"
 #include "model/rendpj/RendPJ.h"
 #include "tests/apoio/DeclaracaoTeste.h"
@@ -71,4 +72,26 @@ TEST(CabecalhoKI, VersaoDoSistemaOperacional)
     EXPECT_EQ(SistemaOperacional::VersaoDoLancamento("6.01"), "61");
     EXPECT_EQ(SistemaOperacional::VersaoDoLancamento("abc"), "");
     EXPECT_FALSE(SistemaOperacional::Versao().empty());
+}
+
+TEST(CabecalhoKI, CpfDoCabecalhoLidoEConferido)
+{
+    for (const char* cpf : {"12345678901", "../../../x/", "1114447773"}) {
+        SCOPED_TRACE(cpf);
+        ListaRegistros ki;
+        ki.push_back(FabricaDeclaracaoCentralTXT::CriarRegistro(1, "KI"));
+        ki.front()->ObterCampo("NR_CPF").SetConteudo(cpf);
+        EXPECT_THROW(FabricaDeclaracaoCentralTXT::LerIdDeclaracao(ki), EInvalido);
+        EXPECT_THROW(FabricaDeclaracaoCentralTXT::LerIdDeclaracaoAnterior(ki), EInvalido);
+    }
+    ListaRegistros ki;
+    ki.push_back(FabricaDeclaracaoCentralTXT::CriarRegistro(1, "KI"));
+    ki.front()->ObterCampo("NR_CPF").SetConteudo("11144477735");
+    ki.front()->ObterCampo("IN_RETIFICADORA").SetConteudo("1");
+    ki.front()->ObterCampo("IN_GERADA").SetConteudo("S");
+    IdDeclaracaoPtr id = FabricaDeclaracaoCentralTXT::LerIdDeclaracao(ki);
+    EXPECT_EQ(id->IDDeclaracao(), "11144477735");
+    EXPECT_EQ(id->GetRetificadora(), 1);
+    EXPECT_TRUE(id->GetGerada());
+    EXPECT_FALSE(FabricaDeclaracaoCentralTXT::LerIdDeclaracaoAnterior(ki)->GetGerada());
 }

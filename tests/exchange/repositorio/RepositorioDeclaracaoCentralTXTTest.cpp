@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +13,7 @@
 #include "model/bens/Bem.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/dependentes/Dependente.h"
+#include "model/erros/Excecoes.h"
 #include "model/fachada/FachadaKIRU.h"
 #include "model/identificacao/Contribuinte.h"
 #include "model/rendpj/RendPJ.h"
@@ -171,20 +173,51 @@ TEST_F(Repositorio, NumeroDoReciboGravadoNoCabecalho)
 
 TEST_F(Repositorio, ArquivoIgualAoFixture)
 {
+    for (bool completa : {false, true}) {
+        SCOPED_TRACE(completa ? "completa" : "simplificada");
+        IdDeclaracaoPtr id = Preencher(completa);
+        RepositorioDeclaracaoCentralTXT(fachada, 1, nullptr, Caminho("DEC")).Gravar(id);
+        const std::string gravado = LerArquivo(Caminho("DEC"));
+        const std::string fixture =
+            std::string(KIRU_FIXTURES) + (completa ? "/exchange/completa.DEC" : "/exchange/simplificada.DEC");
+        if (std::getenv("KIRU_ATUALIZAR_FIXTURES"))
+            std::ofstream(fixture, std::ios::binary) << gravado;
+        // The header (first line): "KIRU    " 2005 2004 1500, not amending "0", the CPF, 3 blanks,
+        // TIPO_NI 1, version "100", the name folded to capitals, "SP", the file hash, "1", birth
+        // date 15071960, "N" simplified or "S" complete, the tax-to-pay flag, "S" (recorded), ...
+        // NR_CONTROLE. The legal-entity income: "31" (simplified) or "21" (complete), the CPF, the
+        // payer 12345678000195, "PADARIA PAO QUENTE" in 60 columns, income 0000002400050, in the
+        // complete model contribution and 13th salary 0000000000000 twice, tax 0000000030025,
+        // then its control.
+        EXPECT_EQ(gravado, LerArquivo(fixture));
+        const auto linhas = Linhas(gravado);
+        EXPECT_EQ(linhas[0].substr(0, 39), "KIRU    2005200415000" + Cpf + "   1100");
+        EXPECT_EQ(linhas[0].substr(120, 1), completa ? "S" : "N");
+        const std::string& rend = completa ? linhas[4] : linhas[6];
+        const std::string valores = completa ? "0000002400050" + std::string(26, '0') + "0000000030025"
+                                             : "0000002400050" "0000000030025";
+        EXPECT_EQ(rend, std::string(completa ? "21" : "31") + Cpf + "12345678000195" + "PADARIA PAO QUENTE" +
+                            std::string(42, ' ') + valores + rend.substr(rend.size() - 10));
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        fachada = FabricaKIRU::ObterFachada();
+        fachada->ExcluirDeclaracao(id);
+    }
+}
+
+TEST_F(Repositorio, CopiaParaTransmitidasSemBAKNemMudarOCaminho)
+{
     IdDeclaracaoPtr id = Preencher(false);
     RepositorioDeclaracaoCentralTXT(fachada, 1, nullptr, Caminho("DEC")).Gravar(id);
-    const std::string gravado = LerArquivo(Caminho("DEC"));
-    const std::string fixture = std::string(KIRU_FIXTURES) + "/exchange/simplificada.DEC";
-    if (std::getenv("KIRU_ATUALIZAR_FIXTURES"))
-        std::ofstream(fixture, std::ios::binary) << gravado;
-    // The header (first line): "KIRU    " 2005 2004 1500, not amending "0", the CPF, 3 blanks,
-    // TIPO_NI 1, version "100", the name folded to capitals, "SP", the file hash, "1", birth
-    // date 15071960, "N" (simplified), "0" (no tax to pay), "S" (recorded), ... NR_CONTROLE.
-    // Record 31: "31", the CPF, the payer 12345678000195, "PADARIA PAO QUENTE" in 60
-    // columns, income 0000002400050 and tax 0000000030025, then its control.
-    EXPECT_EQ(gravado, LerArquivo(fixture));
-    const auto linhas = Linhas(gravado);
-    EXPECT_EQ(linhas[0].substr(0, 39), "KIRU    2005200415000" + Cpf + "   1100");
-    EXPECT_EQ(linhas[6], "31" + Cpf + "12345678000195" + "PADARIA PAO QUENTE" + std::string(42, ' ') +
-                             "0000002400050" + "0000000030025" + linhas[6].substr(113));
+    RepositorioDeclaracaoCentralTXT repositorio(fachada, 1, nullptr, Caminho("DEC"));
+    const std::string transmitidas = pasta.Inicial() + "/TRANSMITIDAS/";
+    // The folder is never created.
+    EXPECT_THROW(repositorio.CopiarParaTransmitidas(), EInvalido);
+    std::filesystem::create_directory(transmitidas);
+    repositorio.CopiarParaTransmitidas();
+    repositorio.CopiarParaTransmitidas();
+    const std::string nome = Cpf + "-KIRU-2005-2004-ORIGI.";
+    EXPECT_EQ(LerArquivo(transmitidas + nome + "DEC"), LerArquivo(Caminho("DEC")));
+    EXPECT_FALSE(std::filesystem::exists(transmitidas + nome + "BAK"));
+    EXPECT_EQ(repositorio.GetDocumento().GetCaminho(), Caminho("DEC"));
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "exchange/records/HashAdaptor.h"
 #include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
 #include "exchange/records/SistemaOperacional.h"
 #include "model/alimentandos/Alimentando.h"
@@ -402,7 +403,18 @@ TEST_F(Restauracao, ArquivoDefeituosoERecusadoAntesDeGravarQualquerCoisa)
     std::string curta;
     for (const std::string& l : linhas)
         curta += (l.substr(0, 2) == "27" ? l.substr(0, 100) : l) + "\n";
-    for (const std::string& conteudo : {semLinha("16"), curta}) {
+    // Month 13 in record 40, with its control recomputed so that only the month is wrong.
+    std::string mes13;
+    for (std::string l : linhas) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        if (l.substr(0, 2) == "40") {
+            const std::string corpo = l.substr(0, 13) + "13" + l.substr(15, l.size() - 25);
+            l = corpo + HashAdaptor::CalcularCRC(corpo);
+        }
+        mes13 += l + "\n";
+    }
+    for (const std::string& conteudo : {semLinha("16"), curta, mes13}) {
         std::ofstream(Caminho("DBK"), std::ios::binary) << conteudo;
         PastaDados vazia;
         auto fachada = FabricaKIRU::ObterFachada();
