@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdlib>
 #include <memory>
 
 #include "model/erros/TMsgErro.h"
@@ -46,7 +47,7 @@ int Executar(QApplication& app)
             principal->show();
             // Start-up time measurements end as soon as the window is on the screen.
             if (qEnvironmentVariableIsSet("KIRU2005_SAIR_APOS_EXIBIR"))
-                QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+                QTimer::singleShot(0, &app, [] { std::_Exit(0); });
             resultado = app.exec();
         }
     } catch (const std::exception& e) {
