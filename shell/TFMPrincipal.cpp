@@ -161,6 +161,7 @@ TFMPrincipal::TFMPrincipal(QWidget* parent) : QMainWindow(parent)
     setObjectName("FMPrincipal");
     resize(800, 526);
     TTratadorExcecoes::Instalar([this](const std::exception& e) { TratarExcecao(e); });
+    IHospedeFicha::Instalar(this);
 
     ini_ = TIni::Create();
     if (ini_->GetMostraAnimacaoAbertura())
@@ -188,6 +189,8 @@ TFMPrincipal::TFMPrincipal(QWidget* parent) : QMainWindow(parent)
 TFMPrincipal::~TFMPrincipal()
 {
     qApp->removeEventFilter(this);
+    if (&IHospedeFicha::Atual() == this)
+        IHospedeFicha::Instalar(nullptr);
     TTratadorExcecoes::Instalar({});
     if (ini_)
         ini_->Free();
@@ -671,6 +674,15 @@ void TFMPrincipal::AlternarArvore()
         return;
     }
     MostrarArvore(estavaVisivel ? -1 : 0);
+}
+
+// ---- what the sheets ask of their host
+
+void TFMPrincipal::MostrarAjuda(int contexto) { TAjuda::Exibir(contexto); }
+
+void TFMPrincipal::PedirAcaoAdiada(std::function<void()> acao)
+{
+    QTimer::singleShot(0, this, [acao = std::move(acao)] { TTratadorExcecoes::Executar(acao); });
 }
 
 // ---- the exception handler

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/comum/IHospedeFicha.h"
 #include "forms/comum/TFrameGenerico.h"
 #include "model/declaracao/IdDeclaracao.h"
 
@@ -28,7 +29,7 @@ class QToolButton;
 
 class TIni;
 
-class TFMPrincipal : public QMainWindow {
+class TFMPrincipal : public QMainWindow, public IHospedeFicha {
     Q_OBJECT
 
 public:
@@ -88,6 +89,15 @@ public:
         bool avisar;
     };
     static RegraTela RegraDaTela(const QSize& area);
+
+    // ---- what the sheets ask of their host
+    // The pendency panel and the rural side belong to the sheet tree; until it is here there is
+    // nothing to refresh and no abroad side.
+    void AtualizarPendencias() override {}
+    bool LadoExterior() const override { return false; }
+    void MostrarAjuda(int contexto) override;
+    // Runs the action once the current event is over, inside the exception guard.
+    void PedirAcaoAdiada(std::function<void()> acao) override;
     // True once a damaged table file has ended the run (the event loop is left or never entered).
     bool Terminando() const { return terminando_; }
 

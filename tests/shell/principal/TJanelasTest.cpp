@@ -7,6 +7,8 @@
 #include "model/erros/Excecoes.h"
 #include "model/util/TIni.h"
 #include "shell/TAbridorEnderecos.h"
+#include "shell/TAjuda.h"
+#include "shell/TOpenDialogKIRU.h"
 #include "shell/TFMPrincipal.h"
 #include "shell/TInstanciaUnica.h"
 #include "shell/TfmAvisoTeste.h"
@@ -135,6 +137,43 @@ TEST_F(Janelas, SegundaInstanciaPedeAFrenteELiberarSoltaATrava)
     primeira.Liberar();
     TInstanciaUnica terceira(dados);
     EXPECT_TRUE(terceira.VerificarInstanciaUnica());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Janelas, OpenDialogComLegendasEmPortugues)
+{
+    TOpenDialogKIRU dialogo;
+    dialogo.EnhancedOptions &= ~TOpenDialogKIRU::TEnhancedOptions(TOpenDialogKIRU::ofFileType);
+    dialogo.show();
+    EXPECT_TRUE(dialogo.testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(dialogo.labelText(QFileDialog::Accept), QStringLiteral("&Abrir"));
+    EXPECT_EQ(dialogo.labelText(QFileDialog::Reject), QStringLiteral("&Cancelar"));
+    EXPECT_EQ(dialogo.labelText(QFileDialog::LookIn), QStringLiteral("Procurar em"));
+    EXPECT_EQ(dialogo.labelText(QFileDialog::FileName), QStringLiteral("Nome do Arquivo"));
+    EXPECT_FALSE(dialogo.findChild<QWidget*>("fileTypeCombo")->isVisible());
+    EXPECT_TRUE(dialogo.findChild<QWidget*>("fileNameEdit")->isVisible());
+}
+
+TEST_F(Janelas, FichaPedeAjudaEAcaoAdiadaAJanela)
+{
+    pasta.Gravar("../Ajuda/501.html", "<p>Conteúdo</p>");
+    pasta.Gravar("../Ajuda/16020.html", "<p>Nova</p>");
+    TFMPrincipal janela;
+    IHospedeFicha::Atual().MostrarAjuda(16020);
+    ASSERT_NE(TAjuda::Janela(), nullptr);
+    EXPECT_EQ(TAjuda::Janela()->Contexto(), 16020);
+    delete TAjuda::Janela();
+    bool executada = false;
+    IHospedeFicha::Atual().PedirAcaoAdiada([&executada] {
+        executada = true;
+        throw EErroKiru("Falhou depois");
+    });
+    EXPECT_FALSE(executada);
+    QTRY_VERIFY(executada);
+    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{"Falhou depois."});
 }
 
 } // namespace
