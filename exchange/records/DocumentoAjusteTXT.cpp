@@ -40,10 +40,10 @@ ListaLinhas DocumentoAjusteTXT::ConverterRegistrosEmLinhas(ListaRegistros regist
 {
     ListaLinhas linhas;
     for (auto& registro : registros) {
-        if (registro->GetTipo() != TipoCabecalho)
-            TRegistroKIRUTXT::CalcularControle(*registro);
+        const std::string linha = registro->GetTipo() != TipoCabecalho ? TRegistroKIRUTXT::CalcularControle(*registro)
+                                                                       : registro->GerarLinha();
         if (!registro->GetOpcional() || registro->AlgumCampoPreenchido())
-            linhas.push_back(registro->GerarLinha());
+            linhas.push_back(linha);
         Avancar();
     }
     return linhas;

@@ -109,10 +109,12 @@ bool TRegistroKIRUTXT::LinhaConfere(const std::string& linha)
     return corpo + HashAdaptor::CalcularCRC(corpo) == normalizada;
 }
 
-void TRegistroKIRUTXT::CalcularControle(TRegistroTXT& registro)
+std::string TRegistroKIRUTXT::CalcularControle(TRegistroTXT& registro)
 {
-    const std::string linha = Formatador::NormalizarTexto(registro.GerarLinha());
-    registro.ObterCampo("NR_CONTROLE").SetConteudo(HashAdaptor::CalcularCRC(LinhaSemControle(linha)));
+    const std::string linha = registro.GerarLinha();
+    const std::string controle = HashAdaptor::CalcularCRC(LinhaSemControle(Formatador::NormalizarTexto(linha)));
+    registro.ObterCampo("NR_CONTROLE").SetConteudo(controle);
+    return LinhaSemControle(linha) + controle;
 }
 
 std::string TRegistroKIRUTXT::CalcularControleComPrefixo(const TRegistroTXT& registro, const std::string& prefixo)

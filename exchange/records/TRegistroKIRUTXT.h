@@ -13,8 +13,9 @@ public:
 
     void MontarLayout(int tipoArquivo, const std::string& tipoRegistro) override;
 
-    // NR_CONTROLE = control code of the normalised line less its control.
-    static void CalcularControle(TRegistroTXT& registro);
+    // NR_CONTROLE = control code of the normalised line less its control; returns the record's
+    // line with that control.
+    static std::string CalcularControle(TRegistroTXT& registro);
     // Control code of prefixo followed by the normalised line less its control.
     static std::string CalcularControleComPrefixo(const TRegistroTXT& registro, const std::string& prefixo);
     // Checks NR_CONTROLE against the line the record was read from (normalised, as stored).
