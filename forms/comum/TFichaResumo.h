@@ -8,7 +8,6 @@
 #include "forms/comum/TLinhasValor.h"
 
 class TFichaResumo : public TFrameGenerico {
-    Q_OBJECT
 public:
     explicit TFichaResumo(const QString& titulo) : TFrameGenerico(titulo), linhas_(this) {}
 

@@ -1,5 +1,6 @@
 #include "forms/comum/TLinhasValor.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -99,6 +100,11 @@ void TLinhasValor::Controle(const TRotuloLinha& linha, QWidget* controle)
     Rotular(linha, controle);
 }
 
+void TLinhasValor::Largo(QWidget* controle)
+{
+    grade_->addWidget(controle, linha_++, cNumero, 1, 4);
+}
+
 void TLinhasValor::Fechar()
 {
     grade_->setRowStretch(linha_, 1);
@@ -170,4 +176,12 @@ TBevelLabel* TLinhasValor::NovoRotuloValor(QWidget* pai, const char* nome)
 void TLinhasValor::ExibirValor(TBevelLabel& rotulo, double valor)
 {
     rotulo.BLabel()->setText(Q(Formatador::FormatarValor(valor)));
+}
+
+void TLinhasValor::Habilitar(QWidget& controle, bool habilitado)
+{
+    controle.setEnabled(habilitado);
+    QPalette paleta = controle.palette();
+    paleta.setColor(QPalette::Base, QApplication::palette(&controle).color(habilitado ? QPalette::Base : QPalette::Button));
+    controle.setPalette(paleta);
 }

@@ -64,6 +64,8 @@ public:
     void AoLado(QWidget* controle);
     // Any control as a line of its own (a description edit, a spin edit).
     void Controle(const TRotuloLinha& linha, QWidget* controle);
+    // A control across the grid (a panel, a frame).
+    void Largo(QWidget* controle);
     // Rows left empty below the lines take the spare height.
     void Fechar();
 
@@ -82,6 +84,8 @@ public:
                                      bool negativos = false);
     static TBevelLabel* NovoRotuloValor(QWidget* pai, const char* nome);
     static void ExibirValor(TBevelLabel& rotulo, double valor);
+    // Enables a control with the window colour, or disables it with the button-face colour.
+    static void Habilitar(QWidget& controle, bool habilitado);
 
 private:
     void Rotular(const TRotuloLinha& linha, QWidget* controle);
