@@ -1,0 +1,121 @@
+#include "forms/resumos/TBlocoBanco.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "forms/comum/TFonteTabelasFachada.h"
+#include "forms/comum/TLinhasValor.h"
+#include "forms/comum/TTextoQt.h"
+#include "model/declaracao/Declaracao.h"
+#include "model/fachada/IFachadaKIRU.h"
+#include "model/identificacao/Contribuinte.h"
+#include "model/identificacao/InformacoesBancarias.h"
+#include "shell/controls/TGUITools.h"
+#include "shell/controls/TGridBox.h"
+#include "shell/controls/TTratadorExcecoes.h"
+
+namespace {
+
+QLineEdit* Campo(QWidget* pai, const char* nome, int maximo)
+{
+    auto* campo = new QLineEdit(pai);
+    campo->setObjectName(nome);
+    campo->setMaxLength(maximo);
+    return campo;
+}
+
+} // namespace
+
+TBlocoBanco::TBlocoBanco(QWidget* pai) : QWidget(pai)
+{
+    gbBanco = new TGridBox(this);
+    gbBanco->setObjectName("gbBanco");
+    gbBanco->setMaxLength(3);
+    gbBanco->SetStyle(gsDropDown);
+    eAgencia = Campo(this, "eAgencia", 5);
+    eDVAgencia = Campo(this, "eDVAgencia", 1);
+    eConta = Campo(this, "eConta", 13);
+    eDVConta = Campo(this, "eDVConta", 2);
+
+    auto* grade = new QGridLayout(this);
+    grade->setContentsMargins(0, 0, 0, 0);
+    grade->addWidget(new QLabel("Banco ", this), 0, 0);
+    grade->addWidget(gbBanco, 0, 1);
+    grade->addWidget(new QLabel("Agência    -   DV", this), 1, 0);
+    grade->addWidget(eAgencia, 1, 1);
+    grade->addWidget(eDVAgencia, 1, 2);
+    grade->addWidget(new QLabel("Conta para Crédito    DV", this), 2, 0);
+    grade->addWidget(eConta, 2, 1);
+    grade->addWidget(eDVConta, 2, 2);
+    grade->setColumnStretch(3, 1);
+
+    for (QLineEdit* campo : {static_cast<QLineEdit*>(gbBanco), eAgencia, eDVAgencia, eConta, eDVConta})
+        connect(campo, &QLineEdit::editingFinished, this, [this] {
+            TTratadorExcecoes::Executar([this] {
+                if (!registro_ || !(restituir_ > 0))
+                    return;
+                Gravar();
+                if (AoSairCampo)
+                    AoSairCampo();
+            });
+        });
+}
+
+void TBlocoBanco::Carregar(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id, double restituir)
+{
+    {
+        TFonteTabelasFachada fonte(fachada);
+        const QSignalBlocker bloqueio(gbBanco);
+        TGUITools::CarregarBancos(*gbBanco, {30, 400}, fonte);
+    }
+    restituir_ = restituir;
+    registro_ = fachada.RecuperarDeclaracao(id)->GetInformacoesBancarias();
+    if (restituir > 0) {
+        if (fachada.RecuperarContribuinte(id)->GetEndereco().GetTipoEndereco() == 1) {
+            Habilitar(false);
+            registro_->Limpar();
+            registro_->SetCodigoBanco("001");
+            registro_->SetCodigoAgencia("0686");
+            registro_->SetDVAgencia("6");
+        } else {
+            Habilitar(true);
+            // Only the fixed branch of an address abroad: a real account there is the user's.
+            if (registro_->GetCodigoBanco() == "001" && registro_->GetCodigoAgencia() == "0686" &&
+                registro_->GetContaCorrente().empty())
+                registro_->Limpar();
+        }
+    } else {
+        Habilitar(false);
+        registro_->Limpar();
+    }
+    Exibir();
+}
+
+void TBlocoBanco::Exibir()
+{
+    const QSignalBlocker b1(gbBanco), b2(eAgencia), b3(eDVAgencia), b4(eConta), b5(eDVConta);
+    gbBanco->setText(Q(registro_->GetCodigoBanco()));
+    eAgencia->setText(Q(registro_->GetCodigoAgencia()));
+    eDVAgencia->setText(Q(registro_->GetDVAgencia()));
+    eConta->setText(Q(registro_->GetContaCorrente()));
+    eDVConta->setText(Q(registro_->GetDVContaCorrente()));
+}
+
+void TBlocoBanco::Gravar()
+{
+    if (!registro_ || !(restituir_ > 0))
+        return;
+    registro_->SetCodigoBanco(S(gbBanco->text().trimmed()));
+    registro_->SetCodigoAgencia(S(eAgencia->text().trimmed()));
+    registro_->SetDVAgencia(S(eDVAgencia->text().trimmed()));
+    registro_->SetContaCorrente(S(eConta->text().trimmed()));
+    registro_->SetDVContaCorrente(S(eDVConta->text().trimmed()));
+}
+
+void TBlocoBanco::Habilitar(bool habilitado)
+{
+    for (QLineEdit* campo : {static_cast<QLineEdit*>(gbBanco), eAgencia, eDVAgencia, eConta, eDVConta})
+        TLinhasValor::Habilitar(*campo, habilitado);
+}
