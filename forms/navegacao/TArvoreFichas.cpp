@@ -15,6 +15,8 @@
 #include "forms/rendimpostopago/TfmImpPago.h"
 #include "forms/rendimpostopago/TfmRendImpPago.h"
 #include "forms/rendisentos/TfmRendimentoIsento.h"
+#include "forms/resumos/TfmResumoCompleta.h"
+#include "forms/resumos/TfmResumoSimples.h"
 #include "model/util/TClasseStr.h"
 #include "shell/controls/TTratadorExcecoes.h"
 
@@ -161,6 +163,16 @@ TFrameGenerico* TArvoreFichas::Criar(const std::string& classe, const QString& t
         criada = Compartilhada<TfmRendimentoIsento>();
     else if (classe == "TfmTribExcl")
         criada = Compartilhada<TfmTribExcl>();
+    else if (classe == "TfmResumoCompleta")
+        criada = Compartilhada<TfmResumoCompleta>();
+    else if (classe == "TfmResumoCalculo")
+        criada = Compartilhada<TfmResumoCalculo>();
+    else if (classe == "TfmResumoOutras")
+        criada = Compartilhada<TfmResumoOutras>();
+    else if (classe == "TfmResumoSimples")
+        criada = Compartilhada<TfmResumoSimples>();
+    else if (classe == "TfmTransportes")
+        criada = Compartilhada<TfmTransportes>();
     else {
         auto* ficha = new TFichaEmConstrucao(titulo);
         criada = {ficha, [ficha] { delete ficha; }};
