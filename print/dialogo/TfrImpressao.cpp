@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include "print/darf/ImpressaoDarf.h"
 #include "print/darf/TfrImpressaoDarfRB.h"
 #include "print/declaracao/TfrImpressaoDeclaracao.h"
+#include "print/dialogo/DestinoImpressao.h"
 #include "print/rendavariavel/TfrImpressaoRendaVariavel.h"
 #include "print/rural/TfrImpressaoAtividadeRural.h"
 #include "store/fabrica/FabricaKIRU.h"
@@ -367,14 +367,7 @@ void TfrImpressao::MostrarPartes()
 
 bool TfrImpressao::PrepararDestino()
 {
-    if (!destino_.Impressora() || SaidaRelatorio::ExisteImpressora()) return true;
-    if (TMsgErro::Confirmar("Não há impressora instalada. Deseja salvar os documentos em arquivos PDF?") != mrYes)
-        return false;
-    const QString pasta = QFileDialog::getExistingDirectory(this, QStringLiteral("Pasta dos arquivos PDF"),
-                                                            QDir::homePath());
-    if (pasta.isEmpty()) return false;
-    destino_.pastaPdf = pasta.toStdString();
-    return true;
+    return DestinoImpressao::Preparar(this, destino_);
 }
 
 void TfrImpressao::MostrarProgresso(const IdDeclaracaoPtr& id)

@@ -5,6 +5,8 @@
 
 #include "print/relatorio/TRelatorioKIRU.h"
 
+class QWidget;
+
 class TPanelLink;
 
 class TfrImpressaoPendencias : public TRelatorioKIRU {
@@ -13,4 +15,6 @@ public:
 
     // `texto` is the masked CPF of the declaration.
     void Imprimir(const TPanelLink& lista, const std::string& texto);
+    // For the window's print button: without a printer, offers PDF files first.
+    static void Executar(QWidget* pai, const TPanelLink& lista, const std::string& texto);
 };
