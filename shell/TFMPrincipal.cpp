@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "forms/comum/TFrameGenerico.h"
+#include "forms/pendencias/TfmPendencia.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
@@ -37,6 +38,9 @@
 #include "shell/TfmSobre.h"
 #include "shell/TfmTutorial.h"
 #include "shell/TfrExcluir.h"
+#include "print/dialogo/TfrImpressao.h"
+#include "print/listas/TfrImpressaoPendencias.h"
+#include "shell/TfrListaIdDeclaracoes.h"
 #include "shell/controls/TTratadorExcecoes.h"
 #include "shell/controls/TfrmCalculadora.h"
 #include "store/fabrica/FabricaKIRU.h"
@@ -61,11 +65,11 @@ const DefinicaoComando kComandos[] = {
     {"acAbrir", "&Abrir...", "Ctrl+A", 16010, "Abrir", "A", true},
     {"acFechar", "&Fechar...", "", 0, "Fechar", "F", true},
     {"acExcluir", "&Excluir...", "", 16060, "", "", true},
-    {"acImprimir", "&Imprimir ...", "", 16070, "Imprimir", "I", false},
-    {"acImprimirDeclaracao", "&Declaração", "Ctrl+P", 0, "", "", false},
+    {"acImprimir", "&Imprimir ...", "", 16070, "Imprimir", "I", true},
+    {"acImprimirDeclaracao", "&Declaração", "Ctrl+P", 0, "", "", true},
     {"acImprimirRecibo", "Reci&bo", "", 0, "", "", false},
-    {"acImprimirDarf", "Dar&f", "", 0, "", "", false},
-    {"acImprimirDarfCodigoBarras", "Darf com Código de Barras", "", 0, "", "", false},
+    {"acImprimirDarf", "Dar&f", "", 0, "", "", true},
+    {"acImprimirDarfCodigoBarras", "Darf com Código de Barras", "", 0, "", "", true},
     {"acImprimirDarfMulta", "Darf de Multa por Entrega em Atraso", "", 0, "", "", false},
     {"acImportarAnterior", "Importar Dados da Declaração", "Ctrl+M", 16080, "", "", false},
     {"acVerificarPendencias", "&Verificar Pendências ...", "", 16100, "Verificar pendências (F5)", "!", false},
@@ -286,6 +290,32 @@ void TFMPrincipal::CriarComandos()
     connect(Acao("acTutorial"), &QAction::triggered, this, [] { TTratadorExcecoes::Executar([] { ExibirTutorial(); }); });
     connect(Acao("acPumito"), &QAction::triggered, this, [this] { TTratadorExcecoes::Executar([this] { TFmPumito::Exibir(this); }); });
     connect(Acao("acSobre"), &QAction::triggered, this, [this] { TTratadorExcecoes::Executar([this] { TfmSobre::Exibir(this, "1.0"); }); });
+
+    // Printing: the print dialogs take the declaration list and the help from here.
+    IntegracaoImpressao::CriarLista = [](QWidget* painel) {
+        auto* lista = new TfrListaIdDeclaracoes();
+        lista->SetMultiSelect(true);
+        lista->Ativar(painel, nullptr);
+        return IntegracaoImpressao::ListaDeclaracoes{lista, [lista] { return lista->Selecionadas(); }};
+    };
+    IntegracaoImpressao::AbrirAjuda = [](int contexto) { TAjuda::Exibir(contexto); };
+    TfmPendencia::AoImprimir = [this](TPanelLink& lista, const std::string& cpf) {
+        TfrImpressaoPendencias::Executar(this, lista, cpf);
+    };
+    using Entrada = void (*)(QWidget*);
+    using EntradaAberta = void (*)(QWidget*, const IdDeclaracaoPtr&);
+    auto imprimir = [this](const char* nome, Entrada semAberta, EntradaAberta comAberta) {
+        connect(Acao(nome), &QAction::triggered, this, [this, semAberta, comAberta] {
+            TTratadorExcecoes::Executar([&] {
+                if (fichaAtual_) fichaAtual_->ConfirmarEdicao();
+                declaracaoAberta_ ? comAberta(this, declaracaoAberta_) : semAberta(this);
+            });
+        });
+    };
+    imprimir("acImprimirDeclaracao", &TfrImpressao::ExibirParaDeclaracao, &TfrImpressao::ExibirParaDeclaracaoAberta);
+    imprimir("acImprimirDarf", &TfrImpressao::ExibirParaDarf, &TfrImpressao::ExibirParaDarfDeclaracaoAberta);
+    imprimir("acImprimirDarfCodigoBarras", &TfrImpressao::ExibirParaDarfCodigoBarras,
+             &TfrImpressao::ExibirParaDarfCodigoBarrasDeclaracaoAberta);
 }
 
 void TFMPrincipal::CriarMenus()

@@ -105,6 +105,8 @@ TEST_F(Principal, CadaComandoHabilitadoConformeOEstado)
         {"acAjudaContexto", {true, true, true}}, {"acAbrir", {false, true, true}},
         {"acExcluir", {false, true, true}},      {"acFechar", {false, false, true}},
         {"acMostrarArvore", {false, false, true}}, {"acConverter", {false, false, true}},
+        {"acImprimir", {true, true, true}},      {"acImprimirDeclaracao", {false, true, true}},
+        {"acImprimirDarf", {false, true, true}}, {"acImprimirDarfCodigoBarras", {false, true, true}},
     };
     const std::set<QString> ocultos = {"acMelhorOpcao", "acOitentaAnos", "acBusca", "acImprimirAjuda",
                                        "acTransmitirCertificacao", "acMostrarPendencias"};
