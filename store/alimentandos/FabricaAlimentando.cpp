@@ -3,7 +3,7 @@
 const MapaXML<Alimentando>& FabricaAlimentando::Atributos()
 {
     using Mapa = MapaXML<Alimentando>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Inteiro("Chave", &Alimentando::GetChave, &Alimentando::SetChave),
         Mapa::Texto("Nome", &Alimentando::GetNome, &Alimentando::SetNome),
     };

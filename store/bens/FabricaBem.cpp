@@ -3,7 +3,7 @@
 const MapaXML<Bem>& FabricaBem::Atributos()
 {
     using Mapa = MapaXML<Bem>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Texto("Discriminacao", &Bem::GetDiscriminacao, &Bem::SetDiscriminacao),
         Mapa::Texto("Codigo", &Bem::GetCodigo, &Bem::SetCodigo),
         Mapa::Inteiro("Localizacao", &Bem::GetLocalizacao, &Bem::SetLocalizacao),

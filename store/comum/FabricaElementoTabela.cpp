@@ -3,7 +3,7 @@
 const MapaXML<ElementoTabela>& FabricaElementoTabela::Atributos()
 {
     using Mapa = MapaXML<ElementoTabela>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::TextoSePreenchido("Codigo", &ElementoTabela::GetCodigo, &ElementoTabela::SetCodigo),
         Mapa::TextoSePreenchido("Descricao", &ElementoTabela::GetDescricao, &ElementoTabela::SetDescricao),
     };

@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -50,6 +51,8 @@ struct DescricaoListaXML {
     const char* antes = nullptr;
     // The whole insertion failure message; none: "Repositório XML - Erro ao Incluir <singular> no repositório".
     const char* erroIncluir = nullptr;
+    // Saving also drops the blank items (Fabrica::EhVazio) from the cache, not only from the file.
+    bool descartarVazios = false;
 };
 
 template <typename Colecao, typename Fabrica>
@@ -126,6 +129,7 @@ public:
     {
         Exigir(id, "Salvar", d_.erroSalvarAntes);
         try {
+            if (d_.descartarVazios) DescartarVazios();
             GravarContainer();
             raiz_->SalvarDocumento(d_.documento);
             modificado_ = false;
@@ -157,7 +161,7 @@ private:
     // list was loaded for it (kinds shared by two lists say nothing of the other list).
     bool DetemCache(const IdDeclaracaoPtr& id) const
     {
-        if (!raiz_->EhDeclaracaoAberta(id) || !dono_ || !dono_->MesmaDeclaracao(*id)) return false;
+        if (!atual_ || !raiz_->EhDeclaracaoAberta(id) || !dono_ || !dono_->MesmaDeclaracao(*id)) return false;
         const IdDeclaracaoPtr dono = raiz_->GetIdDeclaracaoCache(d_.tipoCache);
         return dono && dono->MesmaDeclaracao(*id);
     }
@@ -204,6 +208,7 @@ private:
             if constexpr (Numerada) cache_.Iterador()->SetUltimoNroOrdem(FabricaColecaoXML<Fabrica>::LerUltimoNroOrdem(container));
             dono_ = aberta;
             modificado_ = false;
+            atual_ = true;
         } catch (...) {
             RelancarErroRepositorio(Mensagem("Erro carregando cache local de ", d_.plural));
         }
@@ -214,6 +219,7 @@ private:
         cache_.Limpar();
         dono_.reset();
         modificado_ = false;
+        atual_ = false;
     }
 
     pugi::xml_node Pai() const
@@ -228,6 +234,16 @@ private:
         if (!pai) throw ERepositorioXMLError(Mensagem("Documento sem elemento raiz: ", d_.container));
         const pugi::xml_node container = NoXML::Filho(pai, d_.container);
         return container ? container : NoXML::CriarApos(pai, d_.container, d_.ancora);
+    }
+
+    void DescartarVazios()
+    {
+        if constexpr (requires(const T& item) { Fabrica::EhVazio(item); }) {
+            std::vector<const T*> vazios;
+            for (const auto& item : cache_.Mestre())
+                if (Fabrica::EhVazio(*item)) vazios.push_back(item.get());
+            for (const T* item : vazios) cache_.Excluir(item);
+        }
     }
 
     // Replaces the container by one written from the master list.
@@ -256,9 +272,20 @@ private:
         modificado_ = false;
     }
 
+    void Esquecer() override { atual_ = false; }
+
+    void Descartar(const IdDeclaracao& excluida) override
+    {
+        if (!dono_ || !dono_->MesmaDeclaracao(excluida)) return;
+        dono_.reset();
+        modificado_ = false;
+        atual_ = false;
+    }
+
     std::shared_ptr<IRepositorioKIRUXML> raiz_;
     DescricaoListaXML d_;
     ListaCache<T, Colecao> cache_;
     bool modificado_ = false;
     IdDeclaracaoPtr dono_;  // the declaration whose list the cache holds
+    bool atual_ = false;    // loaded since the root last forgot the cache owners
 };

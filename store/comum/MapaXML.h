@@ -4,11 +4,15 @@
 // them all. Every attribute is read in its own guard: a missing or unconvertible value leaves
 // that field as it is (its default in a new object) and the reading goes on with the next one.
 //
-//   const MapaXML<Bem> kMapa{
+//   static const MapaXML<Bem>& mapa = *new MapaXML<Bem>{
 //       MapaXML<Bem>::Texto("Discriminacao", &Bem::GetDiscriminacao, &Bem::SetDiscriminacao),
 //       MapaXML<Bem>::Inteiro("Localizacao", &Bem::GetLocalizacao, &Bem::SetLocalizacao),
 //       MapaXML<Bem>::Numero("ValorAnoAtual", &Bem::GetValorAnoAtual, &Bem::SetValorAnoAtual),
 //   };
+//
+// A mapper's table is made on first use and never destroyed: a repository held by the
+// process-wide facade saves its unsaved changes through it while the program ends, after
+// function-local statics made later than the facade are gone.
 
 #include <cstring>
 #include <exception>

@@ -3,7 +3,7 @@
 const MapaXML<Conjuge>& FabricaConjuge::Atributos()
 {
     using Mapa = MapaXML<Conjuge>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::TextoSePresente("CPF", &Conjuge::GetCPF, &Conjuge::SetCPF),
         Mapa::Numero("BaseCalculo", &Conjuge::GetBaseCalculo, &Conjuge::SetBaseCalculo),
         Mapa::Numero("ImpostoRetidoFonte", &Conjuge::GetImpostoRetidoFonte, &Conjuge::SetImpostoRetidoFonte),

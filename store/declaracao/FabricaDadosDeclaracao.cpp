@@ -14,7 +14,7 @@ const char* const kCompleta = "Completa";
 const MapaXML<Declaracao>& Atributos()
 {
     using Mapa = MapaXML<Declaracao>;
-    static const Mapa mapa = [] {
+    static const Mapa& mapa = *new Mapa([] {
         Mapa::Atributo mudancaEndereco =
             Mapa::SimNao("MudancaEndereco", &Declaracao::GetMudancaEndereco, &Declaracao::SetMudancaEndereco);
         mudancaEndereco.ler = [](Declaracao& d, const std::string&, bool) { d.SetMudancaEndereco(1); };
@@ -25,7 +25,7 @@ const MapaXML<Declaracao>& Atributos()
             Mapa::Texto("NumeroReciboDeclaracaoAnterior", &Declaracao::GetNumeroReciboDeclaracaoAnterior,
                         &Declaracao::SetNumeroReciboDeclaracaoAnterior),
         };
-    }();
+    }());
     return mapa;
 }
 
@@ -33,7 +33,7 @@ const MapaXML<DeclaracaoCompleta>& AtributosCompleta()
 {
     using Mapa = MapaXML<DeclaracaoCompleta>;
     using D = DeclaracaoCompleta;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Numero("ImpostoPagoExterior", &D::GetImpostoPagoExterior, &D::SetImpostoPagoExterior),
         Mapa::Numero("ImpostoComplementar", &D::GetImpostoComplementar, &D::SetImpostoComplementar),
     };

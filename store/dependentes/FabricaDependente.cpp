@@ -3,7 +3,7 @@
 const MapaXML<Dependente>& FabricaDependente::Atributos()
 {
     using Mapa = MapaXML<Dependente>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Texto("Codigo", &Dependente::GetCodigo, &Dependente::SetCodigo),
         Mapa::Inteiro("ChaveBeneficiario", &Dependente::GetChaveBeneficiario, &Dependente::SetChaveBeneficiario),
         Mapa::Texto("CPF", &Dependente::GetCPF, &Dependente::SetCPF),

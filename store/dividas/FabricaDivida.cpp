@@ -3,7 +3,7 @@
 const MapaXML<Divida>& FabricaDivida::Atributos()
 {
     using Mapa = MapaXML<Divida>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Texto("Discriminacao", &Divida::GetDiscriminacao, &Divida::SetDiscriminacao),
         Mapa::Texto("Codigo", &Divida::GetCodigo, &Divida::SetCodigo),
         Mapa::Numero("ValorAnoAnterior", &Divida::GetValorAnoAnterior, &Divida::SetValorAnoAnterior),

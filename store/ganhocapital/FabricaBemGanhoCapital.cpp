@@ -7,7 +7,7 @@ const MapaXML<BemGanhoCapital>& FabricaBemGanhoCapital::AtributosComuns()
 {
     using B = BemGanhoCapital;
     using Mapa = MapaXML<B>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Texto("CGCCPFAdquirente", &B::GetCGCCPFAdquirente, &B::SetCGCCPFAdquirente),
         Mapa::Texto("NomeAdquirente", &B::GetNomeAdquirente, &B::SetNomeAdquirente),
         Mapa::Booleano("IndFichaIdentif", &B::GetIndFichaIdentif, &B::SetIndFichaIdentif),

@@ -14,7 +14,7 @@ const MapaXML<BemImovelGanhoCapital>& FabricaBemImovelGanhoCapital::Atributos()
 {
     using B = BemImovelGanhoCapital;
     using Mapa = MapaXML<B>;
-    static const Mapa mapa = Mapa::Juntar({
+    static const Mapa& mapa = *new Mapa(Mapa::Juntar({
         {Mapa::Numero("CustoPermuta", &B::GetCustoPermuta, &B::SetCustoPermuta),
          Mapa::Numero("TotalReducaoDiferida", &B::GetTotalReducaoDiferida, &B::SetTotalReducaoDiferida),
          Mapa::Texto("EnderecoLogradouro", &B::GetEnderecoLogradouro, &B::SetEnderecoLogradouro),
@@ -35,7 +35,7 @@ const MapaXML<BemImovelGanhoCapital>& FabricaBemImovelGanhoCapital::Atributos()
          Mapa::Data("DataAquisicao", &B::GetDataAquisicao, &B::SetDataAquisicao),
          Mapa::Texto("DescricaoOperacao", &B::GetDescricaoOperacao, &B::SetDescricaoOperacao)},
         Mapa::Herdados(FabricaBemGanhoCapital::AtributosComuns()),
-    });
+    }));
     return mapa;
 }
 

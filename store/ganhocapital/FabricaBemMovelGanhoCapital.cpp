@@ -6,11 +6,11 @@ const MapaXML<BemMovelGanhoCapital>& FabricaBemMovelGanhoCapital::Atributos()
 {
     using B = BemMovelGanhoCapital;
     using Mapa = MapaXML<B>;
-    static const Mapa mapa = Mapa::Juntar({
+    static const Mapa& mapa = *new Mapa(Mapa::Juntar({
         {Mapa::Data("DataAquisicao", &B::GetDataAquisicao, &B::SetDataAquisicao),
          Mapa::Texto("DescricaoOperacao", &B::GetDescricaoOperacao, &B::SetDescricaoOperacao)},
         Mapa::Herdados(FabricaBemGanhoCapital::AtributosComuns()),
-    });
+    }));
     return mapa;
 }
 

@@ -16,14 +16,14 @@ const MapaXML<BemParticipacaoSocietariaGanhoCapital>& FabricaBemParticipacaoSoci
 {
     using B = BemParticipacaoSocietariaGanhoCapital;
     using Mapa = MapaXML<B>;
-    static const Mapa mapa = Mapa::Juntar({
+    static const Mapa& mapa = *new Mapa(Mapa::Juntar({
         {Mapa::Texto("CNPJSociedade", &B::GetCNPJSociedade, &B::SetCNPJSociedade),
          Mapa::Texto("NomeSociedade", &B::GetNomeSociedade, &B::SetNomeSociedade),
          Mapa::Texto("CidadeSociedade", &B::GetCidadeSociedade, &B::SetCidadeSociedade),
          Mapa::Texto("SiglaUF", &B::GetSiglaUF, &B::SetSiglaUF),
          Mapa::Booleano("IndFichaCusto", &B::GetIndFichaCusto, &B::SetIndFichaCusto)},
         Mapa::Herdados(FabricaBemGanhoCapital::AtributosComuns()),
-    });
+    }));
     return mapa;
 }
 

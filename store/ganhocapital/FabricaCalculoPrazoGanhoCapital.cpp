@@ -4,7 +4,7 @@ const MapaXML<CalculoPrazoGanhoCapital>& FabricaCalculoPrazoGanhoCapital::Atribu
 {
     using C = CalculoPrazoGanhoCapital;
     using Mapa = MapaXML<C>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Inteiro("MesRecebimento", &C::GetMesRecebimento, &C::SetMesRecebimento),
         Mapa::Numero("Recebido", &C::GetRecebido, &C::SetRecebido),
         Mapa::Numero("PercentDiferimento", &C::GetPercentDiferimento, &C::SetPercentDiferimento),

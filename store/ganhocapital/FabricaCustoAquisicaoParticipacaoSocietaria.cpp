@@ -4,7 +4,7 @@ const MapaXML<CustoAquisicaoParticipacaoSocietaria>& FabricaCustoAquisicaoPartic
 {
     using C = CustoAquisicaoParticipacaoSocietaria;
     using Mapa = MapaXML<C>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Inteiro("CodigoEspecie", &C::GetCodigoEspecie, &C::SetCodigoEspecie),
         Mapa::Texto("DescricaoEspecie", &C::GetDescricaoEspecie, &C::SetDescricaoEspecie),
         Mapa::Inteiro("QuantidadeAlienada", &C::GetQuantidadeAlienada, &C::SetQuantidadeAlienada),

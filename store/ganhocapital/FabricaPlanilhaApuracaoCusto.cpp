@@ -4,7 +4,7 @@ const MapaXML<PlanilhaApuracaoCusto>& FabricaPlanilhaApuracaoCusto::Atributos()
 {
     using P = PlanilhaApuracaoCusto;
     using Mapa = MapaXML<P>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Inteiro("NumeroItem", &P::GetNumeroItem, &P::SetNumeroItem),
         Mapa::Inteiro("CodigoEspecie", &P::GetCodigoEspecie, &P::SetCodigoEspecie),
         Mapa::Data("DataAquisicao", &P::GetDataAquisicao, &P::SetDataAquisicao),

@@ -4,7 +4,7 @@ const MapaXML<ReducaoImovelGanhoCapital>& FabricaReducaoImovelGanhoCapital::Atri
 {
     using R = ReducaoImovelGanhoCapital;
     using Mapa = MapaXML<R>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Numero("PercentualReducao", &R::GetPercentualReducao, &R::SetPercentualReducao),
         Mapa::Numero("Reducao", &R::GetReducao, &R::SetReducao),
         Mapa::Texto("Ano", &R::GetAno, &R::SetAno),

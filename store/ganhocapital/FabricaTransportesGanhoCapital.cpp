@@ -4,7 +4,7 @@ const MapaXML<TransportesGanhoCapital>& FabricaTransportesGanhoCapital::Atributo
 {
     using T = TransportesGanhoCapital;
     using Mapa = MapaXML<T>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Numero("TotalExclusivo", &T::GetTotalExclusivo, &T::SetTotalExclusivo),
         Mapa::Numero("TotalPequenoValor", &T::GetTotalPequenoValor, &T::SetTotalPequenoValor),
         Mapa::Numero("TotalUnicoImovel", &T::GetTotalUnicoImovel, &T::SetTotalUnicoImovel),

@@ -166,6 +166,15 @@ void RepositorioGanhosCapitalXML::GravarAlteracoes(const IdDeclaracao& documento
     }
 }
 
+void RepositorioGanhosCapitalXML::Descartar(const IdDeclaracao& excluida)
+{
+    for (Lista* lista : {&imoveis_, &moveis_, &participacoes_}) {
+        if (!lista->dono || !lista->dono->MesmaDeclaracao(excluida)) continue;
+        lista->dono.reset();
+        lista->alterada = false;
+    }
+}
+
 // ---- the lists
 
 std::shared_ptr<IIteratorGanhoCapital> RepositorioGanhosCapitalXML::Recuperar(const IdDeclaracaoPtr& id, Lista& lista)

@@ -80,6 +80,9 @@ private:
     void GravarContainer(const Lista& lista);
     void ExigirAberta(const IdDeclaracaoPtr& id, const char* mensagem) const;
     void GravarAlteracoes(const IdDeclaracao& documentos) override;
+    // Each list has a cache kind of its own: the root's owners alone tell when to reload.
+    void Esquecer() override {}
+    void Descartar(const IdDeclaracao& excluida) override;
 
     std::shared_ptr<IRepositorioKIRUXML> raiz_;
     Lista imoveis_;

@@ -11,7 +11,7 @@ using Mapa = MapaXML<Contribuinte>;
 
 const Mapa& Atributos()
 {
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::DataSempre("DataNascimento", &Contribuinte::GetDataNascimento, &Contribuinte::SetDataNascimento),
         Mapa::Texto("TituloEleitoral", &Contribuinte::GetTituloEleitoral, &Contribuinte::SetTituloEleitoral),
     };

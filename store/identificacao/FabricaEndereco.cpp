@@ -9,7 +9,7 @@ using Mapa = MapaXML<Endereco>;
 
 const Mapa& Atributos()
 {
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Texto("TipoLogradouro", &Endereco::GetTipoLogradouro, &Endereco::SetTipoLogradouro),
         Mapa::Texto("Logradouro", &Endereco::GetLogradouro, &Endereco::SetLogradouro),
         Mapa::Texto("Numero", &Endereco::GetNumero, &Endereco::SetNumero),
@@ -32,7 +32,7 @@ const Mapa& Atributos()
 
 const Mapa& Tipo()
 {
-    static const Mapa mapa{Mapa::Inteiro("TipoEndereco", &Endereco::GetTipoEndereco, &Endereco::SetTipoEndereco)};
+    static const Mapa& mapa = *new Mapa{Mapa::Inteiro("TipoEndereco", &Endereco::GetTipoEndereco, &Endereco::SetTipoEndereco)};
     return mapa;
 }
 

@@ -4,7 +4,7 @@ const MapaXML<InformacoesBancarias>& FabricaInformacoesBancarias::Atributos()
 {
     using Mapa = MapaXML<InformacoesBancarias>;
     using I = InformacoesBancarias;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::TextoSePreenchido("CodigoBanco", &I::GetCodigoBanco, &I::SetCodigoBanco),
         Mapa::TextoSePreenchido("CodigoAgencia", &I::GetCodigoAgencia, &I::SetCodigoAgencia),
         Mapa::TextoSePreenchido("DVAgencia", &I::GetDVAgencia, &I::SetDVAgencia),

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "model/declaracao/ColecaoIdDeclaracoes.h"
+#include "model/util/ArquivoAtomico.h"
 #include "model/util/TArqTools.h"
 #include "model/util/TClasseStr.h"
 #include "store/indice/FabricaIdDeclaracao.h"
@@ -25,47 +26,59 @@ void IndiceDeclaracoes::Verificar()
         Reconstruir();
         return;
     }
+    DocumentoXML anterior;
     try {
-        problemas_.clear();
-        indice_.Carregar(caminho_);
-        VerificarContraPastas();
-        Salvar();
+        anterior.Carregar(caminho_);
     } catch (const std::exception&) {
         Reconstruir();
+        return;
     }
-}
-
-void IndiceDeclaracoes::VerificarContraPastas()
-{
-    const std::vector<std::string> pastas = TArqTools::ListarDeclaracoes();
-    std::vector<bool> listada(pastas.size(), false);
-    for (pugi::xml_node entrada : NoXML::Elementos(indice_.Raiz())) {
-        const auto pasta = std::find(pastas.begin(), pastas.end(), NoXML::Atributo(entrada, "IDDeclaracao"));
-        if (pasta == pastas.end())
-            indice_.Raiz().remove_child(entrada);
-        else
-            listada[pasta - pastas.begin()] = true;
-    }
-    const std::string dados = TArqTools::ObterDiretorioDados();
-    for (size_t i = 0; i < pastas.size(); ++i)
-        if (!listada[i]) AcrescentarDoDocumento(dados + pastas[i] + "/DEC" + pastas[i] + ".xml");
+    std::string texto;
+    ArquivoAtomico::Ler(caminho_, texto);
+    Montar(&anterior);
+    if (indice_.Texto() != texto) SalvarNaPartida();
 }
 
 void IndiceDeclaracoes::Reconstruir()
 {
-    problemas_.clear();
-    indice_.Novo(kRaiz);
-    for (const std::string& caminho : TArqTools::ListarArquivosDeclaracao()) AcrescentarDoDocumento(caminho);
-    Salvar();
+    Montar(nullptr);
+    SalvarNaPartida();
 }
 
-void IndiceDeclaracoes::AcrescentarDoDocumento(const std::string& caminho)
+void IndiceDeclaracoes::Montar(const DocumentoXML* anterior)
 {
+    problemas_.clear();
+    indice_.Novo(kRaiz);
+    const std::vector<std::string> pastas = TArqTools::ListarDeclaracoes();
+    std::vector<bool> listada(pastas.size(), false);
+    // Entries keep their order; one entry per folder, the first one.
+    if (anterior) {
+        for (const pugi::xml_node& entrada : NoXML::Elementos(anterior->Raiz())) {
+            const auto pasta = std::find(pastas.begin(), pastas.end(), NoXML::Atributo(entrada, "IDDeclaracao"));
+            if (pasta == pastas.end() || listada[pasta - pastas.begin()]) continue;
+            listada[pasta - pastas.begin()] = true;
+            AcrescentarDaPasta(*pasta, entrada);
+        }
+    }
+    for (size_t i = 0; i < pastas.size(); ++i)
+        if (!listada[i]) AcrescentarDaPasta(pastas[i], pugi::xml_node());
+}
+
+void IndiceDeclaracoes::AcrescentarDaPasta(const std::string& pasta, const pugi::xml_node& entradaAnterior)
+{
+    const std::string caminho = TArqTools::ObterDiretorioDados() + pasta + "/DEC" + pasta + ".xml";
     std::string motivo;
     try {
         DocumentoXML documento;
         documento.Carregar(caminho);
         if (IdDeclaracaoPtr id = FabricaIdDeclaracao::Ler(NoXML::Filho(documento.Raiz(), kEntrada))) {
+            // The DEC document is the truth, but its folder names the declaration.
+            if (id->IDDeclaracao() != pasta) {
+                Relatar("A declaração do arquivo " + caminho + " identifica-se como " + id->IDDeclaracao() +
+                        " e foi listada como " + pasta + ".");
+                id->SetIDDeclaracao(pasta);
+                id->SetCPF(pasta);
+            }
             Incluir(*id);
             return;
         }
@@ -73,10 +86,31 @@ void IndiceDeclaracoes::AcrescentarDoDocumento(const std::string& caminho)
     } catch (const std::exception& e) {
         motivo = e.what();
     }
-    const std::string mensagem = "A declaração do arquivo " + caminho +
-                                 " não pôde ser lida e ficou fora da lista de declarações: " + motivo;
+    // An entry for a document that cannot be read now stays as it was.
+    if (entradaAnterior) {
+        indice_.Raiz().append_copy(entradaAnterior);
+        return;
+    }
+    Relatar("A declaração do arquivo " + caminho + " não pôde ser lida e ficou fora da lista de declarações: " + motivo);
+}
+
+void IndiceDeclaracoes::Relatar(const std::string& mensagem)
+{
     problemas_.push_back(mensagem);
     TClasseStr::GravarLog(mensagem);
+}
+
+void IndiceDeclaracoes::SalvarNaPartida()
+{
+    // Without the data folder the store cannot work at all.
+    std::error_code erro;
+    if (!std::filesystem::is_directory(TArqTools::ObterDiretorioDados(), erro)) Salvar();
+    try {
+        Salvar();
+    } catch (const ERepositorioXMLError& e) {
+        // A full or read-only folder: the declarations can still be read.
+        Relatar(std::string(e.what()) + " (" + caminho_ + ")");
+    }
 }
 
 void IndiceDeclaracoes::Salvar()

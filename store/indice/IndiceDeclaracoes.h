@@ -2,11 +2,15 @@
 // The declaration index "declaracoes.xml" in the data folder: root Declaracoes, one IdDeclaracao
 // element per declaration, in the order they were added.
 //
-// Verificar runs when the store starts: the index is checked against the declaration folders
-// (entries without a folder go, folders without an entry get one from the key inside their DEC
-// document), or rebuilt from the DEC documents when it is missing or damaged. A DEC document
-// that cannot be read is left out of the index and reported: the message goes to the log and
-// stays in Problemas() for the shell to show.
+// Verificar runs when the store starts: the index is checked against the declaration folders,
+// or rebuilt from the DEC documents when it is missing or damaged. The DEC documents are the
+// truth: every entry is written again from the key inside its folder's DEC document (the
+// folder's name is the identifier; a document naming another one is reported), entries
+// without a folder go, a second entry for one folder goes, folders without an entry get one.
+// A DEC document that cannot be read is left out of the index (or keeps the entry it had) and
+// reported: the message goes to the log and stays in Problemas() for the shell to show. The
+// file is written only when its text changes; a failed write is reported and the index in
+// memory still serves.
 
 #include <memory>
 #include <string>
@@ -36,14 +40,18 @@ public:
     // Removes the first entry with that identifier.
     void Remover(const std::string& identificador);
 
-    // DEC documents left out of the index since the last Verificar or Reconstruir.
+    // What the last Verificar or Reconstruir reported: documents left out or listed under their
+    // folder's name, a failed write of the file.
     const std::vector<std::string>& Problemas() const { return problemas_; }
     const DocumentoXML& Documento() const { return indice_; }
 
 private:
-    void VerificarContraPastas();
-    // Appends the key read from a DEC document; a document that cannot be read is reported.
-    void AcrescentarDoDocumento(const std::string& caminho);
+    // The index in memory from the previous one (none: a rebuild) and the folders.
+    void Montar(const DocumentoXML* anterior);
+    // Appends the key read from the folder's DEC document.
+    void AcrescentarDaPasta(const std::string& pasta, const pugi::xml_node& entradaAnterior);
+    void Relatar(const std::string& mensagem);
+    void SalvarNaPartida();
     pugi::xml_node Entrada(const std::string& identificador) const;
 
     std::string caminho_;

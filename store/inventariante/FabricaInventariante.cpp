@@ -4,7 +4,7 @@ const MapaXML<Inventariante>& FabricaInventariante::Atributos()
 {
     using Mapa = MapaXML<Inventariante>;
     using I = Inventariante;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Texto("CPFInventariante", &I::GetCPFInventariante, &I::SetCPFInventariante),
         Mapa::Texto("NomeInventariante", &I::GetNomeInventariante, &I::SetNomeInventariante),
         Mapa::Texto("EndInventariante", &I::GetEndInventariante, &I::SetEndInventariante),

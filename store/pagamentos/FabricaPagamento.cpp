@@ -3,7 +3,7 @@
 const MapaXML<Pagamento>& FabricaPagamento::Atributos()
 {
     using Mapa = MapaXML<Pagamento>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Texto("Nome", &Pagamento::GetNome, &Pagamento::SetNome),
         Mapa::InteiroObrigatorio("ChaveDependente", &Pagamento::GetChaveDependente, &Pagamento::SetChaveDependente),
         Mapa::Texto("Codigo", &Pagamento::GetCodigo, &Pagamento::SetCodigo),

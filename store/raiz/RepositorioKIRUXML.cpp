@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "model/erros/TMsgErro.h"
 #include "model/util/TArqTools.h"
 #include "model/util/TClasseStr.h"
 #include "store/comum/RelancarErro.h"
@@ -56,10 +57,11 @@ void RepositorioKIRUXML::AbrirDeclaracao(const IdDeclaracaoPtr& id)
     SalvarDocumentosCarregados();
 
     const std::string dec = TArqTools::LocalizarArquivoDeclaracao(*id);
-    const std::string gc = TArqTools::LocalizarArquivoGanhosCapital(*id);
-    const std::string vc = TArqTools::LocalizarArquivoVariacaoCambial(*id);
-    if (dec.empty() || gc.empty() || vc.empty())
+    if (dec.empty())
         throw ERepositorioXMLError("Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!");
+    const std::string gc = RecriarSeAusente(TArqTools::ObterCaminhoArquivoGanhosCapital(*id), "GanhosCapital", kArquivoGanhosCapital);
+    const std::string vc =
+        RecriarSeAusente(TArqTools::ObterCaminhoArquivoVariacaoCambial(*id), "VariacaoCambial", kArquivoVariacaoCambial);
 
     EsvaziarDocumentos();
     try {
@@ -76,6 +78,24 @@ void RepositorioKIRUXML::AbrirDeclaracao(const IdDeclaracaoPtr& id)
     }
     documentos_ = id;
     aberta_ = id;
+}
+
+std::string RepositorioKIRUXML::RecriarSeAusente(const std::string& caminho, const char* raiz, const char* nome)
+{
+    std::error_code erro;
+    if (std::filesystem::exists(caminho, erro)) return caminho;
+    // The statement documents can be rebuilt empty; the DEC document is never touched here.
+    DocumentoXML vazio;
+    vazio.Novo(raiz);
+    try {
+        vazio.Salvar(caminho);
+    } catch (const std::exception&) {
+        throw ERepositorioXMLError("Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!");
+    }
+    const std::string mensagem = std::string("O ") + nome + " não foi encontrado e foi criado vazio: " + caminho;
+    TClasseStr::GravarLog(mensagem);
+    TMsgErro::MostrarAviso(mensagem);
+    return caminho;
 }
 
 void RepositorioKIRUXML::CarregarDocumento(DocumentoXML& documento, const std::string& caminho, const char* nome)
@@ -176,22 +196,17 @@ void RepositorioKIRUXML::Reiniciar()
 {
     aberta_.reset();
     donos_.fill(nullptr);
+    for (ICacheFolha* cache : caches_) cache->Esquecer();
 }
 
 // ---- whole declarations
-
-bool RepositorioKIRUXML::ExisteAlgumDocumento(const IdDeclaracao& id) const
-{
-    return !TArqTools::LocalizarArquivoDeclaracao(id).empty() || !TArqTools::LocalizarArquivoGanhosCapital(id).empty() ||
-           !TArqTools::LocalizarArquivoVariacaoCambial(id).empty();
-}
 
 Declaracao* RepositorioKIRUXML::Recuperar(const IdDeclaracaoPtr& id)
 {
     if (!id) throw ERepositorioXMLError("Repositório XML - Erro recuperando cache local de Declaração");
     if (EhDeclaracaoAberta(id) && Mesma(donos_[TipoCache::DadosDeclaracao], id)) return objeto_.get();
     if (!EhDeclaracaoAberta(id)) Fechar();
-    if (id->IDDeclaracao().empty() || !ExisteAlgumDocumento(*id))
+    if (id->IDDeclaracao().empty() || TArqTools::LocalizarArquivoDeclaracao(*id).empty())
         CriarDeclaracao(id);
     else
         CarregarObjetoDeclaracao(id);
@@ -225,6 +240,9 @@ void RepositorioKIRUXML::CriarDeclaracao(const IdDeclaracaoPtr& id)
 
     EsvaziarDocumentos();
     try {
+        // Without its DEC document there is no declaration: what a failed or interrupted
+        // delete left behind goes before the new one is written.
+        TArqTools::ExcluirArquivosDeclaracao(*id);
         EsqueletoDeclaracao::Escrever(declaracao_, *id);
         FabricaDadosDeclaracao::Gravar(objeto_.get(), NoXML::Filho(declaracao_.Raiz(), kDadosDeclaracao));
         ganhosCapital_.Novo("GanhosCapital");
@@ -308,11 +326,15 @@ void RepositorioKIRUXML::Excluir(const IdDeclaracaoPtr& id)
 {
     // Another declaration's documents keep their unsaved changes; the deleted one's are dropped.
     if (documentos_ && !documentos_->MesmaDeclaracao(*id)) SalvarDocumentosCarregados();
-    Fechar();
     EsvaziarDocumentos();
+    Fechar();
+    for (ICacheFolha* cache : caches_) cache->Descartar(*id);
     TArqTools::ExcluirArquivosDeclaracao(*id);
     if (!TArqTools::LocalizarArquivoDeclaracao(*id).empty())
         throw ERepositorioXMLError("Repositório XML - Erro excluindo o arquivo da declaração!");
+    // Without its DEC file the declaration is gone, whatever else stayed behind.
     while (indice_.Localizar(id->IDDeclaracao())) indice_.Remover(id->IDDeclaracao());
     indice_.Salvar();
+    if (!TArqTools::LocalizarArquivoGanhosCapital(*id).empty() || !TArqTools::LocalizarArquivoVariacaoCambial(*id).empty())
+        throw ERepositorioXMLError("Repositório XML - Erro excluindo o arquivo da declaração!");
 }

@@ -10,8 +10,10 @@
 //  - every document is written whole to a temporary file and renamed over the old one;
 //  - a declaration whose documents exist but cannot be read is never replaced: Recuperar raises
 //    the load error and the files stay as they are; a skeleton is written only for a
-//    declaration none of whose three documents exists;
-//  - deleting removes the files first and the index entry only once the DEC file is gone.
+//    declaration without a DEC document (statement documents left behind go first); a missing
+//    GC or VC document beside a DEC document is written again, empty;
+//  - deleting removes the files first and the index entry only once the DEC file is gone; a
+//    file that stays behind is a failure.
 
 #include <array>
 #include <functional>
@@ -78,7 +80,9 @@ private:
     void CarregarObjetoDeclaracao(const IdDeclaracaoPtr& id);
     // The skeleton documents of a new declaration, its folder and its index entry.
     void CriarDeclaracao(const IdDeclaracaoPtr& id);
-    bool ExisteAlgumDocumento(const IdDeclaracao& id) const;
+    // The path of a statement document (GC, VC); a missing one is written empty first, logged
+    // and shown to the user.
+    static std::string RecriarSeAusente(const std::string& caminho, const char* raiz, const char* nome);
 
     IndiceDeclaracoes indice_;
     DocumentoXML declaracao_;

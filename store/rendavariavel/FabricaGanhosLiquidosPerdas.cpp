@@ -4,7 +4,7 @@ const MapaXML<GanhosLiquidosPerdas>& FabricaGanhosLiquidosPerdas::Atributos()
 {
     using G = GanhosLiquidosPerdas;
     using Mapa = MapaXML<G>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Numero("MercVistaAcoes", &G::GetMercVistaAcoes, &G::SetMercVistaAcoes),
         Mapa::Numero("MercVistaOuro", &G::GetMercVistaOuro, &G::SetMercVistaOuro),
         Mapa::Numero("MercVistaOuroFora", &G::GetMercVistaOuroFora, &G::SetMercVistaOuroFora),

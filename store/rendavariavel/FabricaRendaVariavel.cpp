@@ -14,7 +14,7 @@ const MapaXML<RendaVariavel>& Valores()
 {
     using R = RendaVariavel;
     using Mapa = MapaXML<R>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Numero("IRFonteDayTradeMes", &R::GetIRFonteDayTradeMes, &R::SetIRFonteDayTradeMes),
         Mapa::Numero("IRFonteDayTradeAnteriorJaneiro", &R::GetIRFonteDayTradeAnteriorJaneiro,
                      &R::SetIRFonteDayTradeAnteriorJaneiro),

@@ -25,12 +25,6 @@ void EscreverMesesVazios(pugi::xml_node container)
 RepositorioRendaVariavelXML::RepositorioRendaVariavelXML(std::shared_ptr<IRepositorioKIRUXML> raiz)
     : raiz_(std::move(raiz))
 {
-    raiz_->RegistrarCache(this);
-}
-
-RepositorioRendaVariavelXML::~RepositorioRendaVariavelXML()
-{
-    raiz_->RemoverCache(this);
 }
 
 bool RepositorioRendaVariavelXML::DetemCache(const IdDeclaracaoPtr& id) const
@@ -43,7 +37,6 @@ bool RepositorioRendaVariavelXML::DetemCache(const IdDeclaracaoPtr& id) const
 std::shared_ptr<ColecaoRendaVariavel> RepositorioRendaVariavelXML::Recuperar(const IdDeclaracaoPtr& id)
 {
     if (DetemCache(id)) return cache_.Iterador();
-    // Opening another declaration first has the cached months written into their documents.
     try {
         raiz_->AbrirDeclaracao(id);
         CarregarCache();
@@ -65,7 +58,6 @@ pugi::xml_node RepositorioRendaVariavelXML::Raiz() const
 void RepositorioRendaVariavelXML::LimparCache()
 {
     cache_.Limpar();
-    dono_.reset();
 }
 
 void RepositorioRendaVariavelXML::CarregarCache()
@@ -80,7 +72,6 @@ void RepositorioRendaVariavelXML::CarregarCache()
             EscreverMesesVazios(container);
         }
         cache_.Carregar(FabricaColecaoRendaVariavel::Ler(container));
-        dono_ = raiz_->GetIdDeclaracaoAberta();
     } catch (...) {
         RelancarErroRepositorio("Repositório XML - Erro carregando cache local de Renda Variável");
     }
@@ -110,9 +101,4 @@ void RepositorioRendaVariavelXML::Salvar(const IdDeclaracaoPtr& id)
     } catch (...) {
         RelancarErroRepositorio("Repositório XML - Erro salvando Renda Variável");
     }
-}
-
-void RepositorioRendaVariavelXML::GravarAlteracoes(const IdDeclaracao& documentos)
-{
-    if (dono_ && dono_->MesmaDeclaracao(documentos)) GravarContainer();
 }

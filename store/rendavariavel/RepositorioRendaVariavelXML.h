@@ -3,9 +3,9 @@
 // (placed after Inventariante) with its twelve months, cache kind 14. The twelve months are
 // fixed: no insertion, deletion or ordering. The cache holds one declaration's months and is
 // read again only for another declaration; a document without the container gets it with
-// twelve empty months on the first retrieval. Months are edited in place and written by
-// Salvar; before the root replaces or writes the documents, the cached months of their
-// declaration are written into them, so edits are never lost by a change of declaration.
+// twelve empty months on the first retrieval. Months are edited in place and reach the
+// document only through Salvar of their own declaration: there is no modified mark to tell an
+// edited month from a stale one.
 
 #include <memory>
 
@@ -13,10 +13,9 @@
 #include "model/rendavariavel/IRepositorioRendaVariavel.h"
 #include "store/raiz/IRepositorioKIRUXML.h"
 
-class RepositorioRendaVariavelXML : public IRepositorioRendaVariavel, private ICacheFolha {
+class RepositorioRendaVariavelXML : public IRepositorioRendaVariavel {
 public:
     explicit RepositorioRendaVariavelXML(std::shared_ptr<IRepositorioKIRUXML> raiz);
-    ~RepositorioRendaVariavelXML() override;
     RepositorioRendaVariavelXML(const RepositorioRendaVariavelXML&) = delete;
     RepositorioRendaVariavelXML& operator=(const RepositorioRendaVariavelXML&) = delete;
 
@@ -29,9 +28,7 @@ private:
     void LimparCache();
     pugi::xml_node Raiz() const;
     void GravarContainer();
-    void GravarAlteracoes(const IdDeclaracao& documentos) override;
 
     std::shared_ptr<IRepositorioKIRUXML> raiz_;
     ListaCache<RendaVariavel, ColecaoRendaVariavel> cache_;
-    IdDeclaracaoPtr dono_;  // the declaration whose months the cache holds
 };

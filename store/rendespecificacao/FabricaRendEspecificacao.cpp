@@ -4,7 +4,7 @@ const MapaXML<RendEspecificacao>& FabricaRendEspecificacao::Atributos()
 {
     using R = RendEspecificacao;
     using Mapa = MapaXML<R>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::InteiroObrigatorio("Chave", &R::GetChave, &R::SetChave),
         Mapa::Texto("Nome", &R::GetNome, &R::SetNome),
         Mapa::Numero("Valor", &R::GetValor, &R::SetValor),

@@ -191,3 +191,10 @@ void RepositorioRendEspecificacaoXML::GravarAlteracoes(const IdDeclaracao& docum
     GravarLista();
     modificado_ = false;
 }
+
+void RepositorioRendEspecificacaoXML::Descartar(const IdDeclaracao& excluida)
+{
+    if (!dono_ || !dono_->MesmaDeclaracao(excluida)) return;
+    dono_.reset();
+    modificado_ = false;
+}

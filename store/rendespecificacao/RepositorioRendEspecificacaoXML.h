@@ -49,6 +49,9 @@ private:
     pugi::xml_node ElementoLista(const std::string& lista) const;
     void GravarLista();
     void GravarAlteracoes(const IdDeclaracao& documentos) override;
+    // Each list has a cache kind of its own: the root's owners alone tell when to reload.
+    void Esquecer() override {}
+    void Descartar(const IdDeclaracao& excluida) override;
 
     std::shared_ptr<IRepositorioKIRUXML> raiz_;
     ListaCache<RendEspecificacao, ColecaoRendEspecificacoes> cache_;

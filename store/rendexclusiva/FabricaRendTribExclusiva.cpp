@@ -4,7 +4,7 @@ const MapaXML<RendTribExclusiva>& FabricaRendTribExclusiva::Atributos()
 {
     using R = RendTribExclusiva;
     using Mapa = MapaXML<R>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Numero("RendAplicacoesFinanceiras", &R::GetRendAplicacoesFinanceiras, &R::SetRendAplicacoesFinanceiras),
         Mapa::Numero("Outros", &R::GetOutros, &R::SetOutros),
         Mapa::Texto("DescricaoOutros", &R::GetDescricaoOutros, &R::SetDescricaoOutros),

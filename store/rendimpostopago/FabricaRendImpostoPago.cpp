@@ -4,7 +4,7 @@ const MapaXML<RendImpostoPago>& FabricaRendImpostoPago::Atributos()
 {
     using R = RendImpostoPago;
     using Mapa = MapaXML<R>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Numero("RendTribPFImpPago", &R::GetRendTribPFImpPago, &R::SetRendTribPFImpPago),
         Mapa::Numero("ImpComplementarPFImpPago", &R::GetImpComplementarPFImpPago, &R::SetImpComplementarPFImpPago),
         Mapa::Numero("RendTribIsenNTribPFImpPago", &R::GetRendTribIsenNTribPFImpPago, &R::SetRendTribIsenNTribPFImpPago),

@@ -4,7 +4,7 @@ const MapaXML<RendIsentosNaoTributaveis>& FabricaRendIsentosNaoTributaveis::Atri
 {
     using R = RendIsentosNaoTributaveis;
     using Mapa = MapaXML<R>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Texto("IsentoDescricao", &R::GetIsentoDescricao, &R::SetIsentoDescricao),
         Mapa::Numero("IsentoLucros", &R::GetIsentoLucros, &R::SetIsentoLucros),
         Mapa::Numero("IsentoIndenizacao", &R::GetIsentoIndenizacao, &R::SetIsentoIndenizacao),

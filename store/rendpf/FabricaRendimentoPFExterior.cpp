@@ -4,7 +4,7 @@ const MapaXML<RendimentoPFExterior>& FabricaRendimentoPFExterior::Atributos()
 {
     using R = RendimentoPFExterior;
     using Mapa = MapaXML<R>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Inteiro("Mes", &R::GetMes, &R::SetMes),
         Mapa::Numero("RendPF", &R::GetRendPF, &R::SetRendPF),
         Mapa::Numero("RendExterior", &R::GetRendExterior, &R::SetRendExterior),

@@ -25,7 +25,7 @@ const MapaXML<RendPJ>& FabricaRendPJ::Atributos()
         [](RendPJ& r, const std::string& texto, bool) {
             if (r.GetEhDependente()) r.SetCpfBeneficiario(texto);
         }};
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Texto("CGCCPF", &RendPJ::GetCGCCPF, &RendPJ::SetCGCCPF),
         Mapa::Texto("NomeFontePagadora", &RendPJ::GetNomeFontePagadora, &RendPJ::SetNomeFontePagadora),
         Mapa::Numero("RedimentoPJ", &RendPJ::GetRendimentoPJ, &RendPJ::SetRendimentoPJ),

@@ -5,7 +5,7 @@
 const MapaXML<BemAR>& FabricaBemAR::Atributos()
 {
     using Mapa = MapaXML<BemAR>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Texto("Pais", &BemAR::GetPais, &BemAR::SetPais),
         Mapa::Inteiro("PaisBem", &BemAR::GetPaisBem, &BemAR::SetPaisBem),
         Mapa::Texto("Discriminacao", &BemAR::GetDiscriminacao, &BemAR::SetDiscriminacao),

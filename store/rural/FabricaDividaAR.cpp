@@ -5,7 +5,7 @@
 const MapaXML<DividaAR>& FabricaDividaAR::Atributos()
 {
     using Mapa = MapaXML<DividaAR>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Texto("Discriminacao", &DividaAR::GetDiscriminacao, &DividaAR::SetDiscriminacao),
         Mapa::Texto("Pais", &DividaAR::GetPais, &DividaAR::SetPais),
         Mapa::Numero("ContraidaAnoAnterior", &DividaAR::GetContraidaAnoAnterior, &DividaAR::SetContraidaAnoAnterior),

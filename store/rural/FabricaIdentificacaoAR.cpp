@@ -5,7 +5,7 @@
 const MapaXML<IdentificacaoAR>& FabricaIdentificacaoAR::Atributos()
 {
     using Mapa = MapaXML<IdentificacaoAR>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Texto("Pais", &IdentificacaoAR::GetPais, &IdentificacaoAR::SetPais),
         Mapa::Texto("Codigo", &IdentificacaoAR::GetCodigo, &IdentificacaoAR::SetCodigo),
         Mapa::Texto("NomeImovel", &IdentificacaoAR::GetNomeImovel, &IdentificacaoAR::SetNomeImovel),

@@ -5,7 +5,7 @@
 const MapaXML<RebanhoAR>& FabricaRebanhoAR::Atributos()
 {
     using Mapa = MapaXML<RebanhoAR>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Texto("Pais", &RebanhoAR::GetPais, &RebanhoAR::SetPais),
         Mapa::Inteiro("Codigo", &RebanhoAR::GetCodigo, &RebanhoAR::SetCodigo),
         Mapa::Numero("EstoqueInicial", &RebanhoAR::GetEstoqueInicial, &RebanhoAR::SetEstoqueInicial),

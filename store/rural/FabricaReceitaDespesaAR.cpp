@@ -5,7 +5,7 @@
 const MapaXML<ReceitaDespesaAR>& FabricaReceitaDespesaAR::Atributos()
 {
     using Mapa = MapaXML<ReceitaDespesaAR>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Inteiro("Mes", &ReceitaDespesaAR::GetMes, &ReceitaDespesaAR::SetMes),
         Mapa::Numero("ReceitaBrutaMensal", &ReceitaDespesaAR::GetReceitaBrutaMensal, &ReceitaDespesaAR::SetReceitaBrutaMensal),
         Mapa::Numero("DespesaCusteioInvestimento", &ReceitaDespesaAR::GetDespesaCusteioInvestimento,

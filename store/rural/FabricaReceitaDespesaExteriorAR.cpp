@@ -4,7 +4,7 @@ const MapaXML<ReceitaDespesaExteriorAR>& FabricaReceitaDespesaExteriorAR::Atribu
 {
     using Mapa = MapaXML<ReceitaDespesaExteriorAR>;
     using R = ReceitaDespesaExteriorAR;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Inteiro("CodigoPais", &R::GetCodigoPais, &R::SetCodigoPais),
         Mapa::Numero("ReceitaBrutaTotal", &R::GetReceitaBrutaTotal, &R::SetReceitaBrutaTotal),
         Mapa::Numero("DespesaCusteioInvestimento", &R::GetDespesaCusteioInvestimento, &R::SetDespesaCusteioInvestimento),

@@ -3,7 +3,7 @@
 const MapaXML<ResultadoAR>& FabricaResultadoAR::Atributos()
 {
     using Mapa = MapaXML<ResultadoAR>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Numero("OpcaoArbitramento", &ResultadoAR::GetOpcaoArbitramento, &ResultadoAR::SetOpcaoArbitramento),
         Mapa::Numero("PrejuizoExercicioAnterior", &ResultadoAR::GetPrejuizoExercicioAnterior,
                      &ResultadoAR::SetPrejuizoExercicioAnterior),

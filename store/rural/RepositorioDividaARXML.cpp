@@ -6,8 +6,10 @@
 RepositorioDividaARXML::RepositorioDividaARXML(const std::shared_ptr<IRepositorioKIRUXML>& raiz)
     : RepositorioListaDuplaXML(raiz,
                                {"DividasAR", "BensAR", TipoCache::DividasAR, "Dividas Rurais Brasil", "Divida Rural Brasil",
-                                DocumentoKIRU::Declaracao, FabricaAtividadeRural::SecaoBrasil},
+                                DocumentoKIRU::Declaracao, FabricaAtividadeRural::SecaoBrasil, nullptr, nullptr, false, nullptr, nullptr,
+                                true},
                                {"DividasAR", "BensAR", TipoCache::DividasExteriorAR, "Dividas Rurais Exterior",
-                                "Divida Rural Exterior", DocumentoKIRU::Declaracao, FabricaAtividadeRural::SecaoExterior})
+                                "Divida Rural Exterior", DocumentoKIRU::Declaracao, FabricaAtividadeRural::SecaoExterior, nullptr, nullptr,
+                                false, nullptr, nullptr, true})
 {
 }

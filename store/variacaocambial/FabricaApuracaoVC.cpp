@@ -15,7 +15,7 @@ const MapaXML<ApuracaoVC>& Atributos()
 {
     using A = ApuracaoVC;
     using Mapa = MapaXML<A>;
-    static const Mapa mapa = Mapa::Juntar({
+    static const Mapa& mapa = *new Mapa(Mapa::Juntar({
         Mapa::Herdados(FabricaVariacaoCambial::Atributos()),
         {Mapa::Numero("Aquisicao", &A::GetAquisicao, &A::SetAquisicao),
          Mapa::Numero("Alienacao", &A::GetAlienacao, &A::SetAlienacao),
@@ -27,7 +27,7 @@ const MapaXML<ApuracaoVC>& Atributos()
          Mapa::Numero("TotalImpostoDevido", &A::GetTotalImpostoDevido, &A::SetTotalImpostoDevido),
          Mapa::Numero("TotalImpostoPago", &A::GetTotalImpostoPago, &A::SetTotalImpostoPago),
          Mapa::Numero("GanhoCapital3", &A::GetGanhoCapital3, &A::SetGanhoCapital3)},
-    });
+    }));
     return mapa;
 }
 
@@ -37,7 +37,7 @@ const MapaXML<ApuracaoVCReal>& FabricaApuracaoVC::AtributosReal()
 {
     using A = ApuracaoVCReal;
     using Mapa = MapaXML<A>;
-    static const Mapa mapa = Mapa::Juntar({
+    static const Mapa& mapa = *new Mapa(Mapa::Juntar({
         Mapa::Herdados(Atributos()),
         {Mapa::Booleano("IndUltimaParcela", &A::GetIndUltimaParcela, &A::SetIndUltimaParcela),
          Mapa::Data("DataUltimaParcela", &A::GetDataUltimaParcela, &A::SetDataUltimaParcela),
@@ -47,7 +47,7 @@ const MapaXML<ApuracaoVCReal>& FabricaApuracaoVC::AtributosReal()
          Mapa::Numero("SaldoImpostoAjuste", &A::GetSaldoImpostoAjuste, &A::SetSaldoImpostoAjuste),
          Mapa::Numero("ImpostoPagoAjuste", &A::GetImpostoPagoAjuste, &A::SetImpostoPagoAjuste),
          Mapa::Booleano("IndFichaAjuste", &A::GetIndFichaAjuste, &A::SetIndFichaAjuste)},
-    });
+    }));
     return mapa;
 }
 
@@ -55,11 +55,11 @@ const MapaXML<ApuracaoVCEstrangeira>& FabricaApuracaoVC::AtributosEstrangeira()
 {
     using A = ApuracaoVCEstrangeira;
     using Mapa = MapaXML<A>;
-    static const Mapa mapa = Mapa::Juntar({
+    static const Mapa& mapa = *new Mapa(Mapa::Juntar({
         Mapa::Herdados(Atributos()),
         {Mapa::Numero("CotacaoVista", &A::GetCotacaoVista, &A::SetCotacaoVista),
          Mapa::Numero("GanhoCapital1Reais", &A::GetGanhoCapital1Reais, &A::SetGanhoCapital1Reais)},
-    });
+    }));
     return mapa;
 }
 

@@ -4,7 +4,7 @@ const MapaXML<CustoAlienacaoEspecie>& FabricaCustoAlienacaoEspecie::Atributos()
 {
     using C = CustoAlienacaoEspecie;
     using Mapa = MapaXML<C>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Inteiro("NumeroItem", &C::GetNumeroItem, &C::SetNumeroItem),
         Mapa::Texto("NomeAdquirente", &C::GetNomeAdquirente, &C::SetNomeAdquirente),
         Mapa::Texto("Adquirente", &C::GetAdquirente, &C::SetAdquirente),

@@ -4,7 +4,7 @@ const MapaXML<IdentificacaoVC>& FabricaIdentificacaoVC::Atributos()
 {
     using I = IdentificacaoVC;
     using Mapa = MapaXML<I>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Texto("NomeAdquirente", &I::GetNomeAdquirente, &I::SetNomeAdquirente),
         Mapa::Texto("NumeroAdquirente", &I::GetNumeroAdquirente, &I::SetNumeroAdquirente),
         Mapa::Texto("DescricaoBem", &I::GetDescricaoBem, &I::SetDescricaoBem),

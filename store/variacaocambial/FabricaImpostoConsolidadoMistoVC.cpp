@@ -4,7 +4,7 @@ const MapaXML<ImpostoConsolidadoMistoVC>& FabricaImpostoConsolidadoMistoVC::Atri
 {
     using I = ImpostoConsolidadoMistoVC;
     using Mapa = MapaXML<I>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Data("Data", &I::GetData, &I::SetData),
         Mapa::Numero("Imposto1", &I::GetImposto1, &I::SetImposto1),
         Mapa::Numero("Imposto2", &I::GetImposto2, &I::SetImposto2),

@@ -4,7 +4,7 @@ const MapaXML<PrazoVC>& FabricaPrazoVC::Atributos()
 {
     using P = PrazoVC;
     using Mapa = MapaXML<P>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Data("DataRecebimentoParcela", &P::GetDataRecebimentoParcela, &P::SetDataRecebimentoParcela),
         Mapa::Inteiro("NumeroOrdem", &P::GetNumeroOrdem, &P::SetNumeroOrdem),
         Mapa::Numero("RecebidoParcela", &P::GetRecebidoParcela, &P::SetRecebidoParcela),

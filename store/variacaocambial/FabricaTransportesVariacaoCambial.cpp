@@ -4,7 +4,7 @@ const MapaXML<TransportesVariacaoCambial>& FabricaTransportesVariacaoCambial::At
 {
     using T = TransportesVariacaoCambial;
     using Mapa = MapaXML<T>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Numero("IsentoBens", &T::GetIsentoBens, &T::SetIsentoBens),
         Mapa::Numero("ImpostoBens", &T::GetImpostoBens, &T::SetImpostoBens),
         Mapa::Numero("ExclusivoBens", &T::GetExclusivoBens, &T::SetExclusivoBens),

@@ -24,13 +24,13 @@ const MapaXML<Especie>& FabricaVariacaoCambial::AtributosEspecie()
 {
     using E = Especie;
     using Mapa = MapaXML<E>;
-    static const Mapa mapa = Mapa::Juntar({
+    static const Mapa& mapa = *new Mapa(Mapa::Juntar({
         Mapa::Herdados(FabricaVariacaoCambial::Atributos()),
         {Mapa::Texto("NomePais", &E::GetNomePais, &E::SetNomePais),
          Mapa::Texto("NomeMoeda", &E::GetNomeMoeda, &E::SetNomeMoeda),
          Mapa::Numero("GanhoCapital", &E::GetGanhoCapital, &E::SetGanhoCapital),
          Mapa::Numero("Imposto", &E::GetImposto, &E::SetImposto)},
-    });
+    }));
     return mapa;
 }
 
@@ -97,7 +97,7 @@ std::unique_ptr<Operacao> LerComApuracao(const pugi::xml_node& elemento)
 const MapaXML<VariacaoCambial>& FabricaVariacaoCambial::Atributos()
 {
     using Mapa = MapaXML<VariacaoCambial>;
-    static const Mapa mapa{
+    static const Mapa& mapa = *new Mapa{
         Mapa::Inteiro("NumeroItem", &VariacaoCambial::GetNumeroItem, &VariacaoCambial::SetNumeroItem),
     };
     return mapa;

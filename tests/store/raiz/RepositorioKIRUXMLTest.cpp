@@ -112,7 +112,7 @@ TEST(RepositorioKIRUXML, DocumentoAusente)
     raiz.Recuperar(Chave(kA));
     raiz.Recuperar(Chave(kB));
     raiz.AbrirDeclaracao(Chave(kA));  // writes kB's documents
-    fs::remove(pasta.Dados() + Arquivo("GC", kB));
+    fs::remove(pasta.Dados() + Arquivo("DEC", kB));
 
     const std::string naoEncontrado =
         "Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!";
@@ -120,11 +120,11 @@ TEST(RepositorioKIRUXML, DocumentoAusente)
     EXPECT_TRUE(raiz.EhDeclaracaoAberta(Chave(kA)));
     EXPECT_TRUE(raiz.DocumentosSaoDe(*Chave(kA)));
 
-    // A declaration with some of its documents is not new: no skeleton over the others.
-    const std::string dec = pasta.Ler(Arquivo("DEC", kB));
-    EXPECT_EQ(Mensagem([&] { raiz.Recuperar(Chave(kB)); }), naoEncontrado);
-    EXPECT_EQ(pasta.Ler(Arquivo("DEC", kB)), dec);
-    EXPECT_FALSE(pasta.Existe(Arquivo("GC", kB)));
+    // Without its DEC document the declaration is new: what stayed behind goes.
+    pasta.Gravar(Arquivo("GC", kB), "<GanhosCapital><BensImoveis><Bem/></BensImoveis></GanhosCapital>");
+    EXPECT_EQ(Mensagem([&] { raiz.Recuperar(Chave(kB)); }), "");
+    EXPECT_TRUE(pasta.Existe(Arquivo("DEC", kB)));
+    EXPECT_EQ(pasta.Ler(Arquivo("GC", kB)).find("<Bem"), std::string::npos);
     EXPECT_EQ(Indice(pasta), (std::vector<std::string>{kA, kB}));
 }
 

@@ -167,7 +167,8 @@ TEST(RepositorioRendaVariavelXML, MesmaColecaoSemLerDeNovoESalvarSoDoCache)
               "Repositório XML - Salvar Renda Variável antes de Recuperar Renda Variável");
 }
 
-TEST(RepositorioRendaVariavelXML, EdicoesNaoSePerdemAoTrocarDeDeclaracao)
+// Months carry no modified mark: only Salvar of their own declaration writes them.
+TEST(RepositorioRendaVariavelXML, MesesSoChegamAoArquivoPeloSalvar)
 {
     Loja loja;
     const IdDeclaracaoPtr b = Chave(kB);
@@ -175,8 +176,11 @@ TEST(RepositorioRendaVariavelXML, EdicoesNaoSePerdemAoTrocarDeDeclaracao)
     loja.repositorio->Recuperar(loja.a)->RecuperarPorMes(5)->SetImpostoPago(55.5);
     loja.repositorio->Recuperar(b);  // opens the other declaration without saving
     EXPECT_EQ(loja.repositorio->Recuperar(b)->RecuperarPorMes(5)->GetImpostoPago(), 0);
-    EXPECT_EQ(loja.repositorio->Recuperar(loja.a)->RecuperarPorMes(5)->GetImpostoPago(), 55.5);
+    EXPECT_EQ(loja.repositorio->Recuperar(loja.a)->RecuperarPorMes(5)->GetImpostoPago(), 0);
 
+    loja.repositorio->Recuperar(loja.a)->RecuperarPorMes(5)->SetImpostoPago(55.5);
+    loja.repositorio->Salvar(loja.a);
+    loja.repositorio->Recuperar(b);
     loja.Reabrir();
     EXPECT_EQ(loja.repositorio->Recuperar(loja.a)->RecuperarPorMes(5)->GetImpostoPago(), 55.5);
 }
