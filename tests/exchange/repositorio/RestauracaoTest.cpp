@@ -313,6 +313,7 @@ protected:
 
 TEST_F(Restauracao, DeclaracaoRestauradaGravaOMesmoCorpo)
 {
+    std::vector<std::string> corpoEntrega;
     for (const char* extensao : {"DEC", "DBK"}) {
         SCOPED_TRACE(extensao);
         std::vector<std::string> original;
@@ -361,6 +362,14 @@ TEST_F(Restauracao, DeclaracaoRestauradaGravaOMesmoCorpo)
         ASSERT_EQ(corpoNovo.size(), corpoOriginal.size());
         for (size_t i = 0; i < corpoNovo.size(); ++i)
             EXPECT_EQ(corpoNovo[i], corpoOriginal[i]) << i;
+        // What the backup copy restores records the same delivery file as what the delivery
+        // file restores: they differ only in case and accents.
+        const std::string entrega = arquivos.Arquivo("ENTREGA.DEC");
+        RepositorioDeclaracaoCentralTXT(fachada, 1, nullptr, entrega).Gravar(id);
+        if (corpoEntrega.empty())
+            corpoEntrega = Corpo(Linhas(entrega));
+        else
+            EXPECT_EQ(Corpo(Linhas(entrega)), corpoEntrega);
         fachada.reset();
         FachadaKIRU::LiberarInstancia();
     }
