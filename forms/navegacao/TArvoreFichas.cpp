@@ -11,6 +11,7 @@
 #include "forms/identificacao/TFMContribuinte.h"
 #include "forms/inventariante/TfmInventariante.h"
 #include "forms/navegacao/TFichaEmConstrucao.h"
+#include "forms/rendavariavel/TFMRendaVariavel.h"
 #include "forms/rendexclusiva/TfmTribExcl.h"
 #include "forms/rendimpostopago/TfmImpPago.h"
 #include "forms/rendimpostopago/TfmRendImpPago.h"
@@ -173,6 +174,8 @@ TFrameGenerico* TArvoreFichas::Criar(const std::string& classe, const QString& t
         criada = Compartilhada<TfmResumoSimples>();
     else if (classe == "TfmTransportes")
         criada = Compartilhada<TfmTransportes>();
+    else if (classe == "TFMRendaVariavel")
+        criada = Compartilhada<TFMRendaVariavel>();
     else {
         auto* ficha = new TFichaEmConstrucao(titulo);
         criada = {ficha, [ficha] { delete ficha; }};
