@@ -40,6 +40,7 @@
 #include "shell/TfrExcluir.h"
 #include "print/dialogo/TfrImpressao.h"
 #include "print/listas/TfrImpressaoPendencias.h"
+#include "print/recibo/TfrImpressaoRecibo.h"
 #include "shell/TfrListaIdDeclaracoes.h"
 #include "shell/controls/TTratadorExcecoes.h"
 #include "shell/controls/TfrmCalculadora.h"
@@ -67,10 +68,10 @@ const DefinicaoComando kComandos[] = {
     {"acExcluir", "&Excluir...", "", 16060, "", "", true},
     {"acImprimir", "&Imprimir ...", "", 16070, "Imprimir", "I", true},
     {"acImprimirDeclaracao", "&Declaração", "Ctrl+P", 0, "", "", true},
-    {"acImprimirRecibo", "Reci&bo", "", 0, "", "", false},
+    {"acImprimirRecibo", "Reci&bo", "", 0, "", "", true},
     {"acImprimirDarf", "Dar&f", "", 0, "", "", true},
     {"acImprimirDarfCodigoBarras", "Darf com Código de Barras", "", 0, "", "", true},
-    {"acImprimirDarfMulta", "Darf de Multa por Entrega em Atraso", "", 0, "", "", false},
+    {"acImprimirDarfMulta", "Darf de Multa por Entrega em Atraso", "", 0, "", "", true},
     {"acImportarAnterior", "Importar Dados da Declaração", "Ctrl+M", 16080, "", "", false},
     {"acVerificarPendencias", "&Verificar Pendências ...", "", 16100, "Verificar pendências (F5)", "!", false},
     {"acGravarEntrega", "&Gravar Declaração para Entrega à KLT...", "Ctrl+G", 16050,
@@ -316,6 +317,10 @@ void TFMPrincipal::CriarComandos()
     imprimir("acImprimirDarf", &TfrImpressao::ExibirParaDarf, &TfrImpressao::ExibirParaDarfDeclaracaoAberta);
     imprimir("acImprimirDarfCodigoBarras", &TfrImpressao::ExibirParaDarfCodigoBarras,
              &TfrImpressao::ExibirParaDarfCodigoBarrasDeclaracaoAberta);
+    connect(Acao("acImprimirRecibo"), &QAction::triggered, this,
+            [this] { TTratadorExcecoes::Executar([this] { TfrImpressaoRecibo::Exibir(this); }); });
+    connect(Acao("acImprimirDarfMulta"), &QAction::triggered, this,
+            [this] { TTratadorExcecoes::Executar([this] { TfrImpressaoDarfMulta::Exibir(this); }); });
 }
 
 void TFMPrincipal::CriarMenus()

@@ -107,6 +107,7 @@ TEST_F(Principal, CadaComandoHabilitadoConformeOEstado)
         {"acMostrarArvore", {false, false, true}}, {"acConverter", {false, false, true}},
         {"acImprimir", {true, true, true}},      {"acImprimirDeclaracao", {false, true, true}},
         {"acImprimirDarf", {false, true, true}}, {"acImprimirDarfCodigoBarras", {false, true, true}},
+        {"acImprimirRecibo", {true, true, true}}, {"acImprimirDarfMulta", {true, true, true}},
     };
     const std::set<QString> ocultos = {"acMelhorOpcao", "acOitentaAnos", "acBusca", "acImprimirAjuda",
                                        "acTransmitirCertificacao", "acMostrarPendencias"};
