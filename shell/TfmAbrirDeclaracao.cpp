@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "model/erros/TMsgErro.h"
+#include "print/listas/TfrImpressaoAbrir.h"
 #include "shell/TDialogos.h"
 #include "shell/TfrListaIdDeclaracoes.h"
 
@@ -24,9 +25,7 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* parent) : QDialog(parent)
     btOK_->setDefault(true);
     btOK_->setEnabled(false);
     QPushButton* cancelar = TDialogos::Botao(this, QStringLiteral("&Cancelar"), QStringLiteral("btCancelar"));
-    // The list report is printed by the print dialogs, not built yet.
     QPushButton* imprimir = TDialogos::Botao(this, QStringLiteral("&Imprimir"), QStringLiteral("btImprimir"));
-    imprimir->setEnabled(false);
     QHBoxLayout* botoes = TDialogos::Linha({btOK_, cancelar, TDialogos::BotaoAjuda(this), imprimir});
 
     auto* layout = new QVBoxLayout(this);
@@ -42,6 +41,13 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* parent) : QDialog(parent)
     connect(lista_, &TfrListaIdDeclaracoes::SelecaoAlterada, this,
             [this] { btOK_->setEnabled(!lista_->Selecionadas().empty()); });
     TDialogos::AoClicar(btOK_, [this] { OK(); });
+    // Prints the list as shown, in its current order.
+    TDialogos::AoClicar(imprimir, [this] {
+        std::vector<IdDeclaracaoPtr> linhas;
+        for (int i = 0; i < lista_->ListView()->topLevelItemCount(); ++i)
+            linhas.push_back(TfrListaIdDeclaracoes::Chave(lista_->ListView()->topLevelItem(i)));
+        TfrImpressaoAbrir::Executar(this, linhas);
+    });
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     lista_->Ativar(painel, nullptr);
 }
