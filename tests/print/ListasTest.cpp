@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "forms/pendencias/TPanelLink.h"
+#include "print/dialogo/DestinoImpressao.h"
 #include "print/listas/SecoesListas.h"
 #include "print/listas/TfrImpressaoAbrir.h"
 #include "print/listas/TfrImpressaoPendencias.h"
+#include "tests/apoio/ApresentadorGravador.h"
 #include "tests/print/DeclaracaoComSaldo.h"
 #include "tests/print/LeitorPdf.h"
 
@@ -78,4 +80,20 @@ TEST_F(Listas, DeclaracoesNaOrdemDaLista)
     EXPECT_EQ(LeitorPdf::Contar(texto.substr(inicio, texto.find('\n', inicio) - inicio), "Não"), 3);
     EXPECT_NE(texto.find("12.34.56.78.90-91"), std::string::npos);
     EXPECT_EQ(LeitorPdf::Info(pdf, "Title"), "Lista de Declarações-KIRU 2005");
+}
+
+TEST_F(Listas, SemImpressoraOferecePdfEDesistirNaoImprime)
+{
+    if (SaidaRelatorio::ExisteImpressora()) GTEST_SKIP() << "a printer is installed";
+    ApresentadorGravador::Instalacao caixas;
+    caixas->Responder(mrNo);
+    DestinoRelatorio destino;
+    EXPECT_FALSE(DestinoImpressao::Preparar(nullptr, destino));
+    EXPECT_EQ(caixas->Ultimo().Texto, "Não há impressora instalada. Deseja salvar os documentos em arquivos PDF?");
+    EXPECT_TRUE(destino.Impressora());
+    // A PDF destination needs no question.
+    caixas->Limpar();
+    destino.pastaPdf = saida.Caminho();
+    EXPECT_TRUE(DestinoImpressao::Preparar(nullptr, destino));
+    EXPECT_TRUE(caixas->Pedidos().empty());
 }
