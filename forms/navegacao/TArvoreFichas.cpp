@@ -10,6 +10,7 @@
 #include "forms/conjuge/TfmConjuge.h"
 #include "forms/identificacao/TFMContribuinte.h"
 #include "forms/inventariante/TfmInventariante.h"
+#include "forms/ganhocapital/TfmBensGanhoCapital.h"
 #include "forms/navegacao/TFichaEmConstrucao.h"
 #include "forms/rendavariavel/TFMRendaVariavel.h"
 #include "forms/rendexclusiva/TfmTribExcl.h"
@@ -176,6 +177,12 @@ TFrameGenerico* TArvoreFichas::Criar(const std::string& classe, const QString& t
         criada = Compartilhada<TfmTransportes>();
     else if (classe == "TFMRendaVariavel")
         criada = Compartilhada<TFMRendaVariavel>();
+    else if (classe == "TfmBensImoveis")
+        criada = Compartilhada<TfmBensImoveis>();
+    else if (classe == "TfmBensMoveis")
+        criada = Compartilhada<TfmBensMoveis>();
+    else if (classe == "TfmBensParticipacoes")
+        criada = Compartilhada<TfmBensParticipacoes>();
     else {
         auto* ficha = new TFichaEmConstrucao(titulo);
         criada = {ficha, [ficha] { delete ficha; }};
