@@ -586,6 +586,7 @@ void TFMPrincipal::SetDeclaracaoAberta(const IdDeclaracaoPtr& id)
     if (id) {
         TClasseStr::GravarLog("Abrindo declaração " + id->GetCPF());
         declaracaoAberta_ = id;
+        CriarFichas();
         AtualizarEstado();
     }
 }

@@ -107,6 +107,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     // Shows the sheet of the given title; false when there is none (the sheet host adds it).
     virtual bool IrParaFicha(const QString& titulo);
+    // Builds the sheets of the declaration just opened (the sheet host adds the tree's).
+    virtual void CriarFichas() {}
     // Frees the open declaration's sheets (the sheet host adds the tree's).
     virtual void LiberarFichas();
 

@@ -79,7 +79,7 @@ void TfmNovaDeclaracao::ValidarCPF()
     // The index also counts: a stored declaration that cannot be read still owns its CPF.
     auto fachada = FabricaKIRU::ObterFachada();
     if (fachada->RecuperarIdDeclaracao(cpf) || fachada->ExisteDeclaracao(chave_))
-        throw EErroKiru("Já existe Declaração para este CPF.\rUtilize a opção Abrir no Menu Declaração ou corrija o CPF.");
+        throw EErroKiru("Já existe Declaração para este CPF.\nUtilize a opção Abrir no Menu Declaração ou corrija o CPF.");
 }
 
 void TfmNovaDeclaracao::ValidarNome()

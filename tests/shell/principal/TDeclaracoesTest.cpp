@@ -89,7 +89,7 @@ TEST_F(Declaracoes, CPFInvalidoOuJaUsadoMantemOFocoNoCPF)
     Reiniciar();
     const std::pair<const char*, std::string> casos[] = {
         {"11144477736", "Número de inscrição no CPF inválido."},
-        {"52998224725", "Já existe Declaração para este CPF.\rUtilize a opção Abrir no Menu Declaração ou corrija o CPF."},
+        {"52998224725", "Já existe Declaração para este CPF.\nUtilize a opção Abrir no Menu Declaração ou corrija o CPF."},
     };
     for (const auto& [cpf, mensagem] : casos) {
         SCOPED_TRACE(cpf);
