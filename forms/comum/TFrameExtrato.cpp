@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "forms/importacao/TFMImportacaoGanhoCapital.h"
 #include "model/util/Datas.h"
 #include "model/util/Formatador.h"
 #include "model/util/TIni.h"
@@ -22,7 +23,7 @@
 #include "shell/controls/TTratadorExcecoes.h"
 #include "shell/controls/TXStringGrid.h"
 
-std::function<void(const IdDeclaracaoPtr&, int)> TFrameExtrato::ExibirImportacao;
+std::function<void(const IdDeclaracaoPtr&, int)> TFrameExtrato::ExibirImportacao = ExibirImportacaoGanhoCapital;
 
 namespace {
 
