@@ -20,6 +20,7 @@
 
 #include <cmath>
 
+#include "forms/importacao/TFMImportacaoGanhoCapital.h"
 #include "forms/comum/TFrameGenerico.h"
 #include "forms/pendencias/TfmPendencia.h"
 #include "model/declaracao/Declaracao.h"
@@ -87,9 +88,9 @@ const DefinicaoComando kComandos[] = {
     {"acImportarCarneLeao", "Importar Dados de MIRTA", "", 0, "", "", false},
     {"acRuralBrasil", "Propriedades no &Brasil", "", 0, "", "", false},
     {"acRuralExterior", "Propriedades no &Exterior", "", 0, "", "", false},
-    {"acImportarGanhoCapital", "&Importar Dados de VOLO", "", 17000, "", "", false},
+    {"acImportarGanhoCapital", "&Importar Dados de VOLO", "", 17000, "", "", true},
     {"acGanhosCapital", "&Ganhos de Capital", "", 0, "", "", false},
-    {"acImportarMoedaEstrangeira", "Importar Dados de DALK", "", 0, "", "", false},
+    {"acImportarMoedaEstrangeira", "Importar Dados de DALK", "", 0, "", "", true},
     {"acMoedaEstrangeira", "Ganhos de Capital - Moeda &Estrangeira", "", 0, "", "", false},
     {"acRendaVariavel", "Renda &Variável", "", 0, "", "", false},
     // Navigation between sheets (tool bar)
@@ -321,6 +322,15 @@ void TFMPrincipal::CriarComandos()
             [this] { TTratadorExcecoes::Executar([this] { TfrImpressaoRecibo::Exibir(this); }); });
     connect(Acao("acImprimirDarfMulta"), &QAction::triggered, this,
             [this] { TTratadorExcecoes::Executar([this] { TfrImpressaoDarfMulta::Exibir(this); }); });
+
+    // Imports of the capital-gains (kind 0) and foreign-currency (kind 1) statements.
+    for (auto [nome, tipo] : {std::pair{"acImportarGanhoCapital", 0}, {"acImportarMoedaEstrangeira", 1}}) {
+        connect(Acao(nome), &QAction::triggered, this, [this, tipo = tipo] {
+            TTratadorExcecoes::Executar([&] {
+                if (declaracaoAberta_) ExibirImportacaoGanhoCapital(declaracaoAberta_, tipo);
+            });
+        });
+    }
 }
 
 void TFMPrincipal::CriarMenus()

@@ -108,6 +108,7 @@ TEST_F(Principal, CadaComandoHabilitadoConformeOEstado)
         {"acImprimir", {true, true, true}},      {"acImprimirDeclaracao", {false, true, true}},
         {"acImprimirDarf", {false, true, true}}, {"acImprimirDarfCodigoBarras", {false, true, true}},
         {"acImprimirRecibo", {true, true, true}}, {"acImprimirDarfMulta", {true, true, true}},
+        {"acImportarGanhoCapital", {true, true, true}}, {"acImportarMoedaEstrangeira", {true, true, true}},
     };
     const std::set<QString> ocultos = {"acMelhorOpcao", "acOitentaAnos", "acBusca", "acImprimirAjuda",
                                        "acTransmitirCertificacao", "acMostrarPendencias"};
