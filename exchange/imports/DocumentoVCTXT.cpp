@@ -1,5 +1,6 @@
 #include "exchange/imports/DocumentoVCTXT.h"
 
+#include "exchange/imports/ConversaoRegistros.h"
 #include "exchange/records/TRegistroKIRUTXT.h"
 #include "exchange/records/TRegistroVCTXT.h"
 #include "exchange/records/CatalogoLayouts.h"
@@ -11,22 +12,13 @@ DocumentoVCTXT::DocumentoVCTXT(const std::string& caminho) : DocumentoTXT(TipoAr
 
 ListaLinhas DocumentoVCTXT::ConverterRegistrosEmLinhas(ListaRegistros registros)
 {
-    ListaLinhas linhas;
-    for (const auto& r : registros)
-        linhas.push_back(r->GerarLinha());
-    return linhas;
+    return ConversaoRegistros::Gerar(registros);
 }
 
 ListaRegistros DocumentoVCTXT::ConverterLinhasEmRegistros(const ListaLinhas& linhas, int tipoArquivo,
-                                                         const std::string& tipoRegistro)
+                                                          const std::string& tipoRegistro)
 {
-    ListaRegistros registros;
-    for (const std::string& linha : linhas) {
-        auto r = std::make_unique<TRegistroVCTXT>(tipoArquivo, tipoRegistro);
-        r->LerLinha(linha);
-        registros.push_back(std::move(r));
-    }
-    return registros;
+    return ConversaoRegistros::Ler<TRegistroVCTXT>(linhas, tipoArquivo, tipoRegistro);
 }
 
 bool DocumentoVCTXT::TemCabecalho() const

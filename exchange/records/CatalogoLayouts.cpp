@@ -478,6 +478,12 @@ constexpr Entrada TabelaRecibo[] = {
     {"HC", ReciboHC}, {"RC", ReciboRC}, {"NC", ReciboNC}, {"TC", ReciboTC},
 };
 
+// ---- Monthly-tax export file (kind 2) ----
+
+constexpr CampoLayout CarneLeaoLayout[] = {
+    {"CL_ID", "C4"}, {"CL_MES", "C2"}, {"CL_DESCR", "C30"}, {"CL_VALOR", "C14"}, {"CL_HASH", "C5"},
+};
+
 constexpr Entrada TabelaVariacaoCambial[] = {
     {"70", VC70}, {"71", VC71}, {"72", VC72}, {"73", VC73}, {"74", VC74}, {"75", VC75},
     {"76", VC76}, {"77", VC77}, {"78", VC78}, {"DA", CabecalhoVC},
@@ -530,6 +536,7 @@ bool CatalogoLayouts::CorpoVariacaoCambial(const std::string& tipo, Layout& corp
 
 Layout CatalogoLayouts::LayoutGateway() { return GatewayLayout; }
 Layout CatalogoLayouts::LayoutRecepcao() { return RecepcaoLayout; }
+Layout CatalogoLayouts::LayoutCarneLeao() { return CarneLeaoLayout; }
 
 std::span<const char* const> CatalogoLayouts::TiposDeclaracao() { return Tipos<TabelaDeclaracao>(); }
 std::span<const char* const> CatalogoLayouts::TiposAnoAnterior() { return Tipos<TabelaAnoAnterior>(); }

@@ -17,6 +17,7 @@ class CatalogoLayouts {
 public:
     // File kinds.
     static constexpr int Declaracao = 1;
+    static constexpr int CarneLeao = 2;
     static constexpr int AnoAnterior = 5;
     static constexpr int Recibo = 6;
     static constexpr int Gateway = 9;
@@ -30,6 +31,8 @@ public:
     // Whole layouts of one-record kinds.
     static Layout LayoutGateway();
     static Layout LayoutRecepcao();
+    // The monthly-tax program's export file (one layout for every record id).
+    static Layout LayoutCarneLeao();
     // Records 70 to 78 and the currency-variation export header "DA" (without its control).
     static bool CorpoVariacaoCambial(const std::string& tipo, Layout& corpo);
     static constexpr const char* TipoCabecalhoVariacaoCambial = "DA";

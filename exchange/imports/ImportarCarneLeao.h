@@ -1,0 +1,50 @@
+#pragma once
+// Import of the monthly-tax program's export file into the titular's monthly amounts. The whole
+// file is read and checked before the first amount changes: a bad file changes nothing.
+
+#include <memory>
+#include <string>
+
+#include "exchange/imports/DocumentoCarneLeaoTXT.h"
+
+class ColecaoRendimentosPF;
+
+class IRepositorioImportacaoCarneLeaoTXT {
+public:
+    virtual ~IRepositorioImportacaoCarneLeaoTXT() = default;
+    virtual void Carregar() = 0;
+    virtual void Importar(ColecaoRendimentosPF& rendimentos) = 0;
+};
+
+class RepositorioImportacaoCarneLeaoTXT : public IRepositorioImportacaoCarneLeaoTXT {
+public:
+    explicit RepositorioImportacaoCarneLeaoTXT(const std::string& caminho);
+    void Carregar() override;
+    void Importar(ColecaoRendimentosPF& rendimentos) override;
+
+private:
+    DocumentoCarneLeaoTXT documento_;
+};
+
+class IImportarCarneLeao {
+public:
+    virtual ~IImportarCarneLeao() = default;
+    virtual void Importar(ColecaoRendimentosPF& rendimentos) = 0;
+};
+
+class ImportarCarneLeao : public IImportarCarneLeao {
+public:
+    explicit ImportarCarneLeao(std::shared_ptr<IRepositorioImportacaoCarneLeaoTXT> repositorio);
+    void Importar(ColecaoRendimentosPF& rendimentos) override;
+
+    // "12345678.le4": the first eight digits of the CPF, ".le" and the last digit of the base year.
+    static std::string NomeArquivo(const std::string& cpf);
+
+private:
+    std::shared_ptr<IRepositorioImportacaoCarneLeaoTXT> repositorio_;
+};
+
+class FabricaImportarCarneLeao {
+public:
+    static std::shared_ptr<IImportarCarneLeao> Criar(const std::string& caminho);
+};
