@@ -12,6 +12,7 @@
 #include "forms/inventariante/TfmInventariante.h"
 #include "forms/ganhocapital/TfmBensGanhoCapital.h"
 #include "forms/navegacao/TFichaEmConstrucao.h"
+#include "forms/variacaocambial/TfmVarCambial.h"
 #include "forms/rendavariavel/TFMRendaVariavel.h"
 #include "forms/rendexclusiva/TfmTribExcl.h"
 #include "forms/rendimpostopago/TfmImpPago.h"
@@ -183,6 +184,14 @@ TFrameGenerico* TArvoreFichas::Criar(const std::string& classe, const QString& t
         criada = Compartilhada<TfmBensMoveis>();
     else if (classe == "TfmBensParticipacoes")
         criada = Compartilhada<TfmBensParticipacoes>();
+    else if (classe == "TfmVarCambialAlienacaoReais")
+        criada = Compartilhada<TfmVarCambialAlienacaoReais>();
+    else if (classe == "TfmVarCambialAlienacaoMoedaEstrangeira")
+        criada = Compartilhada<TfmVarCambialAlienacaoMoedaEstrangeira>();
+    else if (classe == "TfmVarCambialAmbasMoedas")
+        criada = Compartilhada<TfmVarCambialAmbasMoedas>();
+    else if (classe == "TfmVarCambialAlienacaoEspecie")
+        criada = Compartilhada<TfmVarCambialAlienacaoEspecie>();
     else {
         auto* ficha = new TFichaEmConstrucao(titulo);
         criada = {ficha, [ficha] { delete ficha; }};
