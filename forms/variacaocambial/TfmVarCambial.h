@@ -50,11 +50,7 @@ protected:
     std::vector<TBevelLabel*> MontarAjuste(QWidget* pagina);
     void PreencherAjuste(const std::vector<TBevelLabel*>& campos, const ApuracaoVCReal& ap);
 
-    struct ApuracaoDolar {
-        QWidget *pnUnico, *pnPrazo;
-        TXStringGrid* grade;
-        std::vector<TBevelLabel*> campos;
-    };
+    using ApuracaoDolar = ApuracaoReais;
     ApuracaoDolar MontarApuracaoDolar(QWidget* pagina);
     void PreencherApuracaoDolar(const ApuracaoDolar& a, const ApuracaoVCEstrangeira& ap, bool prestacao);
 
