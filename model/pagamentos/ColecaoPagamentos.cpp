@@ -4,8 +4,8 @@
 
 Pagamento* ColecaoPagamentos::Localizar(const std::string& codigo) const
 {
-    return LocalizarOuLancar<EKiruExcecao>([&](const Pagamento& pagamento) { return pagamento.GetCodigo() == codigo; },
-                                           "Pagamento com código " + codigo + " não encontrado.");
+    return LocalizarOuLancar<Ekiru>([&](const Pagamento& pagamento) { return pagamento.GetCodigo() == codigo; },
+                                    "Pagamento com código " + codigo + " não encontrado.");
 }
 
 long long ColecaoPagamentos::ChaveOrdenacao(const Pagamento& pagamento)

@@ -7,7 +7,6 @@
 
 class IIteratorPagamento : public IIteratorLista<Pagamento*> {
 public:
-    // None for an empty list; the first payment with exactly that code; when none has it, raises
-    // EKiruExcecao (not of the Ekiru family).
+    // None for an empty list; the first payment with exactly that code; raises Ekiru when none has it.
     virtual Pagamento* Localizar(const std::string& codigo) const = 0;
 };

@@ -215,12 +215,11 @@ TEST_F(PagamentoTest, LocalizarPorCodigo)
     Pagamento p(Declarante);
     p.SetCodigo("%s");
     ColecaoPagamentos colecao(std::make_shared<std::vector<Pagamento*>>(std::vector<Pagamento*>{&p}));
+    // Of the model's family, so the sheet's search shows it as a warning.
     try {
         colecao.Localizar("%n%s");
         FAIL() << "no payment has the code";
-    } catch (const Ekiru&) {
-        FAIL() << "the search failure is not of the model's family";
-    } catch (const EKiruExcecao& e) {
+    } catch (const Ekiru& e) {
         EXPECT_STREQ(e.what(), "Pagamento com código %n%s não encontrado.");
     }
     EXPECT_EQ(colecao.Localizar("%s"), &p);
