@@ -1,0 +1,279 @@
+#include "forms/comum/TFichaRegistros.h"
+
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "model/comum/Ordem.h"
+#include "model/erros/Excecoes.h"
+#include "model/erros/TMsgErro.h"
+#include "shell/controls/TGridBox.h"
+#include "shell/controls/TKIRUNavigator.h"
+#include "shell/controls/TTratadorExcecoes.h"
+
+TFichaRegistros::TFichaRegistros(const QString& titulo, TConfigRegistros config)
+    : TFicha(titulo), config_(std::move(config))
+{
+    auto* layout = new QVBoxLayout(this);
+
+    auto* topo = new QHBoxLayout;
+    auto* rotuloNavegador = new QLabel("Consulta/Atualização", this);
+    KIRUNavigator1 = new TKIRUNavigator(this);
+    KIRUNavigator1->setObjectName("KIRUNavigator1");
+    KIRUNavigator1->SetVisibleButtons({TKIRUNavigator::nbFirst, TKIRUNavigator::nbPrior, TKIRUNavigator::nbNext,
+                                       TKIRUNavigator::nbLast, TKIRUNavigator::nbInsert, TKIRUNavigator::nbDelete});
+    KIRUNavigator1->SetHints(config_.Dicas);
+    KIRUNavigator1->setFixedWidth(198);
+    topo->addWidget(rotuloNavegador);
+    topo->addWidget(KIRUNavigator1);
+    topo->addStretch();
+    if (config_.Ordenar) {
+        topo->addWidget(new QLabel("Ordenar por:", this));
+        rbNroitem = new QRadioButton("N° do Item", this);
+        rbNroitem->setObjectName("rbNroitem");
+        rbNroitem->setChecked(true);
+        rbCodigo = new QRadioButton(config_.RotuloOrdemCodigo, this);
+        rbCodigo->setObjectName("rbCodigo");
+        topo->addWidget(rbNroitem);
+        topo->addWidget(rbCodigo);
+        for (QRadioButton* botao : {rbNroitem, rbCodigo})
+            connect(botao, &QRadioButton::clicked, this, [this, botao] {
+                TTratadorExcecoes::Executar([&] { AplicarOrdem(botao == rbNroitem, true); });
+            });
+    }
+    layout->addLayout(topo);
+
+    auto* cabecalho = new QHBoxLayout;
+    lCabecalho = new QLabel(config_.Cabecalho, this);
+    lNumero = new QLabel(this);
+    lNumero->setObjectName("lNumero");
+    cabecalho->addWidget(lCabecalho);
+    cabecalho->addWidget(lNumero);
+    cabecalho->addStretch();
+    layout->addLayout(cabecalho);
+
+    corpo_ = new QVBoxLayout;
+    layout->addLayout(corpo_);
+
+    if (config_.Ordenar) {
+        auto* pesquisa = new QHBoxLayout;
+        pesquisa->addWidget(new QLabel("Pesquisar por ", this));
+        lPesquisar = new QLabel(config_.PesquisaItem, this);
+        ePesquisar = new QLineEdit("1", this);
+        ePesquisar->setObjectName("ePesquisar");
+        ePesquisar->setFixedWidth(60);
+        gbPesquisa = new TGridBox(this);
+        gbPesquisa->setObjectName("gbPesquisa");
+        gbPesquisa->SetStyle(gsDropDownList);
+        gbPesquisa->setMaxLength(2);
+        gbPesquisa->hide();
+        pesquisa->addWidget(lPesquisar);
+        pesquisa->addWidget(ePesquisar);
+        pesquisa->addWidget(gbPesquisa);
+        pesquisa->addStretch();
+        layout->addLayout(pesquisa);
+        connect(ePesquisar, &QLineEdit::textEdited, this,
+                [this] { TTratadorExcecoes::Executar([this] { PesquisarItem(); }); });
+        gbPesquisa->OnClickItem = [this](int linha, int, bool&) { PesquisarCodigo(linha); };
+    }
+    layout->addStretch();
+
+    auto mover = [this](void (IListaRegistros::*passo)()) {
+        return [this, passo] { Navegar([this, passo] { (Registros().*passo)(); }); };
+    };
+    KIRUNavigator1->BeforeBtnFirst = mover(&IListaRegistros::Primeiro);
+    KIRUNavigator1->BeforeBtnPrior = mover(&IListaRegistros::Anterior);
+    KIRUNavigator1->BeforeBtnNext = mover(&IListaRegistros::Proximo);
+    KIRUNavigator1->BeforeBtnLast = mover(&IListaRegistros::Ultimo);
+    KIRUNavigator1->BeforeBtnInsert = mover(&IListaRegistros::Inserir);
+    KIRUNavigator1->BeforeBtnDelete = [this] { TTratadorExcecoes::Executar([this] { Excluir(); }); };
+}
+
+void TFichaRegistros::DefinirCampos(const std::vector<QWidget*>& campos)
+{
+    campos_ = campos;
+    std::vector<QWidget*> cadeia{KIRUNavigator1};
+    if (rbNroitem)
+        cadeia.insert(cadeia.end(), {rbNroitem, rbCodigo});
+    cadeia.insert(cadeia.end(), campos.begin(), campos.end());
+    if (ePesquisar)
+        cadeia.insert(cadeia.end(), {ePesquisar, gbPesquisa});
+    for (size_t i = 1; i < cadeia.size(); ++i) QWidget::setTabOrder(cadeia[i - 1], cadeia[i]);
+}
+
+TCampo& TFichaRegistros::VincularRegistro(TCampo campo)
+{
+    if (campo.Gravar) {
+        campo.Gravar = [this, gravar = std::move(campo.Gravar)] {
+            if (!Registros().TemAtual())
+                return;
+            try {
+                gravar();
+            } catch (const EAvisoKiru&) {
+                aceito_ = true;
+                AposGravar();
+                throw;
+            }
+            aceito_ = true;
+            AposGravar();
+        };
+    }
+    return Vincular(std::move(campo));
+}
+
+void TFichaRegistros::CarregarFicha(const IdDeclaracaoPtr& id)
+{
+    tabUltimo_ = false;
+    SetControleFoco(PrimeiroCampo());
+    CarregarRegistros(id);
+    if (!Registros().TemAtual())
+        Registros().Inserir();
+    if (config_.Ordenar)
+        AplicarOrdem(config_.LerOrdemItem(), false);
+    Mostrar();
+}
+
+// Pending items are numbered in the order of the document: the walk is made in that order and
+// the sheet's order is restored after it (the record found stays the current one).
+void TFichaRegistros::CarregarPendencia(const IdDeclaracaoPtr& id, const Pendencia& pendencia)
+{
+    Carregar(id);
+    if (config_.Ordenar && !porItem_)
+        config_.Ordenar(Ordem::Documento);
+    Registros().IrParaNumero(pendencia.GetTipo());
+    if (config_.Ordenar && !porItem_)
+        config_.Ordenar(Ordem::Codigo);
+    Mostrar();
+    SetControleFoco(ControlePendente(pendencia.GetCampo()));
+}
+
+QWidget* TFichaRegistros::ControlePendente(const std::string& rotulo)
+{
+    QWidget* controle = ControleDoRotulo(rotulo);
+    if (!controle)
+        CampoPendenteNaoTratado();
+    return controle;
+}
+
+void TFichaRegistros::Mostrar()
+{
+    if (Registros().TemAtual())
+        ExibirRegistro();
+    const int numero = Registros().Numero();
+    const QString texto = numero > 0 ? QString::number(numero) : QString();
+    lNumero->setText(texto);
+    if (ePesquisar && !ePesquisar->hasFocus()) {
+        const QSignalBlocker bloqueio(ePesquisar);
+        ePesquisar->setMaxLength(static_cast<int>(QString::number(std::max(Registros().Quantidade(), 1)).size()));
+        ePesquisar->setText(texto);
+    }
+    ExibirTotais();
+}
+
+void TFichaRegistros::Navegar(const std::function<void()>& mover)
+{
+    TTratadorExcecoes::Executar([&] {
+        tabUltimo_ = false;
+        if (!ConfirmarEdicao() || !PodeNavegar())
+            return;
+        if (GetModificado()) {
+            Registros().Salvar();
+            SetModificado(false);
+        }
+        mover();
+        Mostrar();
+    });
+}
+
+void TFichaRegistros::Excluir()
+{
+    if (!Registros().TemAtual() || (Registros().Quantidade() == 0 && !Registros().EhNovo()))
+        return;
+    if (TMsgErro::Confirmar(config_.PerguntaExcluir) != mrYes)
+        return;
+    Navegar([this] {
+        Registros().Excluir();
+        SetModificado(true);
+    });
+}
+
+void TFichaRegistros::AplicarOrdem(bool porItem, bool gravar)
+{
+    if (gravar)
+        config_.GravarOrdemItem(porItem);
+    porItem_ = porItem;
+    rbNroitem->setChecked(porItem);
+    rbCodigo->setChecked(!porItem);
+    config_.Ordenar(porItem ? Ordem::Documento : Ordem::Codigo);
+    lCabecalho->setVisible(porItem);
+    lNumero->setVisible(porItem);
+    ePesquisar->setVisible(porItem);
+    gbPesquisa->setVisible(!porItem);
+    lPesquisar->setText(porItem ? config_.PesquisaItem : config_.PesquisaCodigo);
+    Mostrar();
+}
+
+void TFichaRegistros::PesquisarItem()
+{
+    bool ok = false;
+    const int posicao = ePesquisar->text().trimmed().toInt(&ok) - 1;
+    if (ok && posicao >= 0 && posicao < Registros().Quantidade())
+        Navegar([&] { Registros().IrPara(posicao); });
+}
+
+void TFichaRegistros::PesquisarCodigo(int linha)
+{
+    const std::string codigo = gbPesquisa->ObterTextoCelula(linha, 0).substr(0, 2);
+    Navegar([&] {
+        try {
+            config_.ValidarCodigo(codigo);
+            Registros().Localizar(codigo);
+        } catch (const Ekiru& e) {
+            TMsgErro::MostrarAtencao(e.what());
+            DevolverFoco(gbPesquisa);
+        }
+    });
+}
+
+void TFichaRegistros::Salvar()
+{
+    if (GetDesativando())
+        Registros().DescartarNovo();
+    Registros().Salvar();
+    SetModificado(false);
+}
+
+void TFichaRegistros::Finalizar()
+{
+    Registros().Finalizar();
+}
+
+void TFichaRegistros::ProcessarTab()
+{
+    if (!tabUltimo_)
+        return;
+    Navegar([this] {
+        if (Registros().TemProximo())
+            Registros().Proximo();
+        else
+            Registros().Inserir();
+    });
+    if (QWidget* primeiro = PrimeiroCampo())
+        primeiro->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFichaRegistros::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::FocusOut && objeto == UltimoCampo() &&
+        static_cast<QFocusEvent*>(evento)->reason() == Qt::TabFocusReason) {
+        aceito_ = false;
+        const bool resultado = TFicha::eventFilter(objeto, evento);
+        tabUltimo_ = aceito_;
+        return resultado;
+    }
+    return TFicha::eventFilter(objeto, evento);
+}

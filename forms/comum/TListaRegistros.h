@@ -1,0 +1,264 @@
+#pragma once
+// The records of a sheet shown one at a time, over the model's list iterator (plain C++).
+//
+// It keeps the current record and the one new record the sheet started, by identity. The new
+// record is either added to the list at once (assets, debts, payments, income) or held by the
+// sheet until its first accepted field (dependants, NovoRetido). While it is blank it is
+// "untouched": First, Prior and leaving the sheet drop exactly that record, wherever the
+// current one is after a search or a re-sort; a real record is never dropped. Pending-item
+// positions may be stale: past the end goes to the last record, an empty list starts a new one.
+//
+//   TListaRegistros<IIteratorBem> lista({.Criar = ..., .Incluir = ..., .Excluir = ...,
+//                                        .Salvar = ..., .EmBranco = ...});
+//   lista.Carregar(fachada.RecuperarBens(id, Ordem::Atual));
+//   lista.Inserir();  lista.Anterior();  lista.Finalizar();
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+// What the record-sheet frame asks of any list, whatever its record type.
+class IListaRegistros {
+public:
+    virtual ~IListaRegistros() = default;
+
+    virtual bool TemAtual() const = 0;
+    // Position of the current record counted from 1; 0 for a held new record or none.
+    virtual int Numero() const = 0;
+    virtual int Quantidade() const = 0;
+    virtual bool TemProximo() const = 0;
+    virtual bool EhNovo() const = 0;
+
+    virtual void Primeiro() = 0;
+    virtual void Anterior() = 0;
+    virtual void Proximo() = 0;
+    virtual void Ultimo() = 0;
+    virtual void Inserir() = 0;
+    // Deletes the current record and shows its neighbour, or starts a new one.
+    virtual void Excluir() = 0;
+    // The record at a position counted from 0; outside the list nothing changes.
+    virtual void IrPara(int posicao) = 0;
+    // The record of a pending item's number (counted from 1).
+    virtual void IrParaNumero(int numero) = 0;
+    // The first record with the code; raises the iterator's failure when none has it.
+    virtual void Localizar(const std::string& codigo) = 0;
+    // A held new record that is no longer blank joins the list; true when it did.
+    virtual bool Confirmar() = 0;
+    // Drops the untouched new record; true when one was dropped.
+    virtual bool DescartarNovo() = 0;
+    // Saves the list; a new record that is no longer blank becomes an ordinary one.
+    virtual void Salvar() = 0;
+    // Leaving the sheet: the untouched new record is dropped and the list saved.
+    virtual void Finalizar() = 0;
+};
+
+template <class Iterador>
+class TListaRegistros : public IListaRegistros {
+public:
+    using Item = std::remove_pointer_t<decltype(std::declval<const Iterador&>().Primeiro())>;
+
+    struct Operacoes {
+        std::function<std::unique_ptr<Item>()> Criar;
+        std::function<void(std::unique_ptr<Item>)> Incluir;
+        std::function<void(Item*)> Excluir;
+        std::function<void()> Salvar;
+        std::function<bool(const Item&)> EmBranco;
+        bool NovoRetido = false;
+    };
+
+    explicit TListaRegistros(Operacoes operacoes) : op_(std::move(operacoes)) {}
+
+    // A new list: a held new record is forgotten; the current one is the first or none.
+    void Carregar(std::shared_ptr<Iterador> iterador)
+    {
+        iterador_ = std::move(iterador);
+        retido_.reset();
+        novo_ = nullptr;
+        atual_ = Vazia() ? nullptr : iterador_->Primeiro();
+    }
+
+    Item* Atual() const { return atual_; }
+    Item* Novo() const { return novo_; }
+    const Iterador& Lista() const { return *iterador_; }
+
+    bool TemAtual() const override { return atual_ != nullptr; }
+    int Numero() const override { return atual_ && !Retido(atual_) ? iterador_->IndiceDe(atual_) + 1 : 0; }
+    int Quantidade() const override { return iterador_ ? iterador_->Quantidade() : 0; }
+    bool TemProximo() const override { return atual_ && !Retido(atual_) && iterador_->TemProximo(atual_); }
+    bool EhNovo() const override { return atual_ && atual_ == novo_; }
+
+    void Primeiro() override
+    {
+        Confirmar();
+        DescartarNovo();
+        if (Vazia())
+            Inserir();
+        else
+            atual_ = iterador_->Primeiro();
+    }
+
+    void Anterior() override
+    {
+        if (!atual_ || Vazia())
+            return;
+        if (Retido(atual_) && !Confirmar()) {
+            DescartarNovo();
+            return;
+        }
+        if (!iterador_->TemAnterior(atual_))
+            return;
+        Item* anterior = iterador_->Anterior(atual_);
+        if (EhNovo() && Intocado())
+            DescartarNovo();
+        atual_ = anterior;
+    }
+
+    void Proximo() override
+    {
+        Confirmar();
+        if (TemProximo())
+            atual_ = iterador_->Proximo(atual_);
+    }
+
+    void Ultimo() override
+    {
+        Confirmar();
+        if (Vazia()) {
+            Inserir();
+            return;
+        }
+        if (EhNovo() && Intocado())
+            return;
+        atual_ = iterador_->Ultimo();
+    }
+
+    void Inserir() override
+    {
+        if (novo_ && Intocado()) {
+            atual_ = novo_;
+            return;
+        }
+        Confirmar();
+        std::unique_ptr<Item> item = op_.Criar();
+        novo_ = item.get();
+        if (op_.NovoRetido) {
+            retido_ = std::move(item);
+        } else {
+            op_.Incluir(std::move(item));
+        }
+        atual_ = novo_;
+    }
+
+    void Excluir() override
+    {
+        if (!atual_)
+            return;
+        Item* vizinho = nullptr;
+        if (Retido(atual_)) {
+            retido_.reset();
+            novo_ = nullptr;
+            vizinho = Vazia() ? nullptr : iterador_->Ultimo();
+        } else {
+            vizinho = Vizinho(atual_);
+            if (atual_ == novo_)
+                novo_ = nullptr;
+            op_.Excluir(atual_);
+        }
+        atual_ = vizinho;
+        if (!atual_)
+            Inserir();
+    }
+
+    void IrPara(int posicao) override
+    {
+        Confirmar();
+        if (posicao >= 0 && posicao < Quantidade())
+            atual_ = iterador_->Obter(posicao);
+    }
+
+    void IrParaNumero(int numero) override
+    {
+        if (Vazia()) {
+            if (!atual_)
+                Inserir();
+            return;
+        }
+        Item* item = iterador_->Primeiro();
+        while (iterador_->IndiceDe(item) + 1 < numero && iterador_->TemProximo(item))
+            item = iterador_->Proximo(item);
+        atual_ = item;
+    }
+
+    void Localizar(const std::string& codigo) override
+    {
+        Confirmar();
+        if constexpr (requires(const Iterador& i) { i.Localizar(std::string()); }) {
+            if (Item* item = iterador_->Localizar(codigo))
+                atual_ = item;
+        }
+    }
+
+    bool Confirmar() override
+    {
+        if (!retido_ || op_.EmBranco(*retido_))
+            return false;
+        op_.Incluir(std::move(retido_));
+        novo_ = nullptr;
+        return true;
+    }
+
+    bool DescartarNovo() override
+    {
+        if (!novo_ || !Intocado())
+            return false;
+        Item* descartado = novo_;
+        novo_ = nullptr;
+        if (retido_) {
+            retido_.reset();
+            if (atual_ == descartado)
+                atual_ = Vazia() ? nullptr : iterador_->Ultimo();
+            return true;
+        }
+        Item* vizinho = atual_ == descartado ? Vizinho(descartado) : atual_;
+        op_.Excluir(descartado);
+        atual_ = vizinho;
+        return true;
+    }
+
+    void Salvar() override
+    {
+        Confirmar();
+        if (novo_ && !Intocado() && !retido_)
+            novo_ = nullptr;
+        op_.Salvar();
+    }
+
+    void Finalizar() override
+    {
+        if (DescartarNovo())
+            op_.Salvar();
+    }
+
+private:
+    bool Vazia() const { return !iterador_ || iterador_->Quantidade() == 0; }
+    bool Retido(const Item* item) const { return retido_ && retido_.get() == item; }
+    bool Intocado() const { return novo_ && op_.EmBranco(*novo_); }
+
+    // The record shown after `item` leaves: the next one, else the previous one, else none.
+    Item* Vizinho(Item* item) const
+    {
+        if (iterador_->TemProximo(item))
+            return iterador_->Proximo(item);
+        if (iterador_->TemAnterior(item))
+            return iterador_->Anterior(item);
+        return nullptr;
+    }
+
+    Operacoes op_;
+    std::shared_ptr<Iterador> iterador_;
+    std::unique_ptr<Item> retido_;
+    Item* novo_ = nullptr;
+    Item* atual_ = nullptr;
+};
