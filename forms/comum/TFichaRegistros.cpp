@@ -163,6 +163,11 @@ void TFichaRegistros::Mostrar()
 {
     if (Registros().TemAtual())
         ExibirRegistro();
+    ExibirPosicao();
+}
+
+void TFichaRegistros::ExibirPosicao()
+{
     const int numero = Registros().Numero();
     const QString texto = numero > 0 ? QString::number(numero) : QString();
     lNumero->setText(texto);

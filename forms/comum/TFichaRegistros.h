@@ -83,6 +83,8 @@ protected:
     QVBoxLayout* Corpo() const { return corpo_; }
     // Shows the current record, its number and the totals.
     void Mostrar();
+    // The number of the current record, the item search and the totals.
+    void ExibirPosicao();
     // A move: commit the field being edited, save when modified, move, show.
     void Navegar(const std::function<void()>& mover);
     bool OrdemPorItem() const { return porItem_; }

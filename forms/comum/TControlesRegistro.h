@@ -1,0 +1,124 @@
+#pragma once
+// Controls the record sheets build the same way: coded boxes with their description beside
+// them, money boxes and totals.
+
+#include <optional>
+#include <string>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+#include "forms/comum/TTextoQt.h"
+#include "model/erros/Excecoes.h"
+#include "model/util/TClasseStr.h"
+#include "model/util/Utf8.h"
+#include "model/util/Formatador.h"
+#include "shell/controls/TBevelLabel.h"
+#include "shell/controls/TCurrencyEdit.h"
+#include "shell/controls/TGridBox.h"
+
+namespace ControlesRegistro {
+
+inline TGridBox* Caixa(QWidget* pai, const char* nome, int maximo)
+{
+    auto* caixa = new TGridBox(pai);
+    caixa->setObjectName(nome);
+    caixa->setMaxLength(maximo);
+    caixa->SetStyle(gsDropDown);
+    return caixa;
+}
+
+inline TBevelLabel* Bevel(QWidget* pai, const char* nome, Qt::Alignment alinhamento = Qt::AlignLeft)
+{
+    auto* rotulo = new TBevelLabel(pai);
+    rotulo->setObjectName(nome);
+    rotulo->setMinimumHeight(24);
+    rotulo->BLabel()->setAlignment(alinhamento | Qt::AlignVCenter);
+    return rotulo;
+}
+
+// ",0.00;", at most 14 characters; a typed "-" is refused.
+inline TCurrencyEdit* Moeda(QWidget* pai, const char* nome)
+{
+    auto* edit = new TCurrencyEdit(pai);
+    edit->setObjectName(nome);
+    edit->SetDisplayFormat(",0.00;");
+    edit->SetMaxLength(14);
+    edit->SetSomentePositivo(true);
+    return edit;
+}
+
+inline void Total(TBevelLabel* rotulo, double valor)
+{
+    rotulo->BLabel()->setText(Q(Formatador::FormatarValor(valor)));
+}
+
+// Selects the row of the code (none when absent) without running the box's handlers and
+// returns its description ("" when absent).
+inline std::string SelecionarCodigo(TGridBox& caixa, const std::string& codigo)
+{
+    const QSignalBlocker bloqueio(&caixa);
+    const int linha = codigo.empty() ? -1 : caixa.LocalizarItem(0, codigo);
+    caixa.SetItemIndex(linha);
+    caixa.setText(Q(codigo));
+    return linha >= 0 ? caixa.ObterTextoCelula(linha, 1) : std::string();
+}
+
+// Shows the code's row and description (empty for no code, `invalido` for a code not in the
+// table); true when the code is a row.
+inline bool ExibirCodigo(TGridBox& caixa, TBevelLabel& bevel, const std::string& codigo, const char* invalido)
+{
+    const std::string descricao = SelecionarCodigo(caixa, codigo);
+    bevel.BLabel()->setText(!descricao.empty() ? Q(descricao) : codigo.empty() ? QString() : QString(invalido));
+    return !descricao.empty();
+}
+
+// The code typed in the box (blanks trimmed).
+inline std::string CodigoDigitado(const TGridBox& caixa)
+{
+    return TClasseStr::NormalizarEspacos(S(caixa.text()));
+}
+
+// A complete code typed or chosen (two characters): its row and description are shown; a code
+// not in the table shows `invalido` beside the box and raises it. Nothing for a shorter text.
+inline std::optional<std::string> CodigoCompleto(TGridBox& caixa, TBevelLabel& bevel, const char* invalido)
+{
+    const std::string codigo = CodigoDigitado(caixa);
+    if (Utf8::Comprimento(codigo) != 2)
+        return std::nullopt;
+    if (!ExibirCodigo(caixa, bevel, codigo, invalido))
+        throw EErroKiru(invalido);
+    return codigo;
+}
+
+// Leaving a coded box: a text that differs from the stored code must be a row of the table
+// (else `invalido` beside the box and raised); the new code is returned, nothing when unchanged.
+inline std::optional<std::string> SairCodigo(TGridBox& caixa, TBevelLabel& bevel, const std::string& guardado,
+                                             const char* invalido)
+{
+    const std::string codigo = CodigoDigitado(caixa);
+    if (codigo == guardado)
+        return std::nullopt;
+    if (!ExibirCodigo(caixa, bevel, codigo, invalido) || codigo.empty()) {
+        bevel.BLabel()->setText(invalido);
+        throw EErroKiru(invalido);
+    }
+    return codigo;
+}
+
+// Keys a description memo refuses: Enter (it does not break lines) and text beyond `maximo`
+// characters.
+inline bool RecusarTecla(const QPlainTextEdit& memo, QEvent* evento, int maximo)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return false;
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
+        return true;
+    const bool texto = !tecla->text().isEmpty() && tecla->text().at(0).isPrint();
+    return texto && memo.toPlainText().size() >= maximo && !memo.textCursor().hasSelection();
+}
+
+} // namespace ControlesRegistro
