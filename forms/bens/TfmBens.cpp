@@ -1,0 +1,277 @@
+#include "forms/bens/TfmBens.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "forms/comum/TControlesRegistro.h"
+#include "forms/comum/TFonteTabelasFachada.h"
+#include "forms/comum/TGrupoOpcoes.h"
+#include "model/erros/Excecoes.h"
+#include "model/erros/TMsgErro.h"
+#include "model/util/Utf8.h"
+#include "model/fachada/IFachadaKIRU.h"
+#include "model/util/TClasseStr.h"
+#include "model/util/TIni.h"
+#include "shell/controls/TGUITools.h"
+#include "shell/controls/TTratadorExcecoes.h"
+
+using namespace ControlesRegistro;
+
+namespace {
+
+const char* const kCodigoInvalido = "Código de bem/direito em branco ou inválido";
+const char* const kPaisInvalido = "Código de pais inválido";
+
+} // namespace
+
+TConfigRegistros TfmBens::Config(TfmBens& ficha)
+{
+    TConfigRegistros config;
+    config.Cabecalho = "Dados do Bem de n° ";
+    config.Dicas = {"Primeiro bem", "Bem anterior", "Próximo bem", "Último bem", "Novo bem", "Excluir bem"};
+    config.PerguntaExcluir = "Deseja excluir este bem?";
+    config.RotuloOrdemCodigo = "Código do Bem";
+    config.PesquisaItem = "  N° do Item:";
+    config.PesquisaCodigo = "código do bem:";
+    config.LerOrdemItem = [] { return TIni::Referencia()->GetOrdBemItem(); };
+    config.GravarOrdemItem = [](bool porItem) { TIni::Referencia()->SetOrdBemItem(porItem); };
+    config.Ordenar = [&ficha](int ordem) { ficha.Fachada().OrdenarBens(ficha.id_, ordem); };
+    config.ValidarCodigo = &Bem::ValidarCodigo;
+    return config;
+}
+
+TfmBens::TfmBens()
+    : TFichaRegistros(Titulo, Config(*this)),
+      lista_({
+          .Criar = [] { return std::make_unique<Bem>(); },
+          .Incluir = [this](std::unique_ptr<Bem> bem) { Fachada().IncluirBem(id_, std::move(bem)); },
+          .Excluir = [this](Bem* bem) { Fachada().ExcluirBem(id_, bem); },
+          .Salvar = [this] { Fachada().SalvarBens(id_); },
+          .EmBranco =
+              [](const Bem& b) {
+                  return b.GetCodigo().empty() && b.GetDiscriminacao().empty() && b.GetLocalizacao() == 0 &&
+                         b.GetCodigoPais() == 0 && b.GetValorAnoAnterior() == 0 && b.GetValorAnoAtual() == 0;
+              },
+      })
+{
+    gbTipobem = Caixa(this, "gbTipobem", 2);
+    bvlTipobem = Bevel(this, "bvlTipobem");
+    rbLocalizacao = new TGrupoOpcoes("Localização", {"Brasil", "Exterior"}, 2, this);
+    rbLocalizacao->setObjectName("rbLocalizacao");
+    gbPaises = Caixa(this, "gbPaises", 3);
+    bvPais = Bevel(this, "bvPais");
+    meDiscriminacao = new QPlainTextEdit(this);
+    meDiscriminacao->setObjectName("meDiscriminacao");
+    meDiscriminacao->setTabChangesFocus(true);
+    meDiscriminacao->installEventFilter(this);
+    ceValorAnoAnt = Moeda(this, "ceValorAnoAnt");
+    ceValorAnoBase = Moeda(this, "ceValorAnoBase");
+    bRepetir = new QPushButton("&Repetir", this);
+    bRepetir->setObjectName("bRepetir");
+    bvlTotalanoant = Bevel(this, "bvlTotalanoant", Qt::AlignRight);
+    bvlTotalanobase = Bevel(this, "bvlTotalanobase", Qt::AlignRight);
+
+    auto* grade = new QGridLayout;
+    grade->addWidget(new QLabel("Código", this), 0, 0);
+    grade->addWidget(gbTipobem, 0, 1);
+    grade->addWidget(bvlTipobem, 0, 2, 1, 2);
+    grade->addWidget(rbLocalizacao, 1, 0, 1, 2);
+    grade->addWidget(new QLabel("País", this), 1, 2);
+    auto* pais = new QHBoxLayout;
+    pais->addWidget(gbPaises);
+    pais->addWidget(bvPais, 1);
+    grade->addLayout(pais, 1, 3);
+    grade->addWidget(new QLabel("Discriminação", this), 2, 0);
+    grade->addWidget(meDiscriminacao, 3, 0, 1, 4);
+    grade->addWidget(new QLabel("Situação em 31/12/2003 (R$)", this), 4, 0, 1, 2);
+    grade->addWidget(new QLabel("Situação em 31/12/2004 (R$)", this), 4, 2);
+    grade->addWidget(ceValorAnoAnt, 5, 0, 1, 2);
+    grade->addWidget(ceValorAnoBase, 5, 2);
+    grade->addWidget(bRepetir, 5, 3);
+    grade->addWidget(new QLabel("Repete em 31/12/2004 o valor de 31/12/2003 (R$)", this), 6, 2, 1, 2);
+    grade->addWidget(new QLabel("Totais", this), 7, 0);
+    grade->addWidget(bvlTotalanoant, 7, 1);
+    grade->addWidget(bvlTotalanobase, 7, 2);
+    Corpo()->addLayout(grade);
+    DefinirCampos({gbTipobem, rbLocalizacao, gbPaises, meDiscriminacao, ceValorAnoAnt, ceValorAnoBase, bRepetir});
+
+    VincularRegistro({gbTipobem, {"Tipo do Bem ou Direito"},
+                      [this] { ExibirCodigo(*gbTipobem, *bvlTipobem, Atual().GetCodigo(), kCodigoInvalido); },
+                      [this] {
+                          if (const auto codigo = SairCodigo(*gbTipobem, *bvlTipobem, Atual().GetCodigo(), kCodigoInvalido)) {
+                              Atual().SetCodigo(*codigo);
+                              AjustarLocalizacao(*codigo);
+                              AtualizarBem();
+                          }
+                      },
+                      TAoErrar::Nada});
+    VincularRegistro({rbLocalizacao, {"Localizacao do bem ou direito"},
+                      [this] {
+                          rbLocalizacao->SetItemIndex(Atual().GetLocalizacao() == 1 ? 1 : 0);
+                          AjustarLocalizacao(Atual().GetCodigo());
+                      },
+                      {}});
+    VincularRegistro({gbPaises, {"Código do país onde se localiza o bem"}, [this] { ExibirPais(); },
+                      [this] { GravarPais(); }, TAoErrar::Nada});
+    VincularRegistro({meDiscriminacao, {"Descricao do bem ou direito"},
+                      [this] { meDiscriminacao->setPlainText(Q(Atual().GetDiscriminacao())); },
+                      [this] {
+                          const std::string texto = S(meDiscriminacao->toPlainText());
+                          Atual().SetDiscriminacao(texto);
+                          AtualizarBem();
+                          Bem::ValidarDiscriminacao(texto);
+                      },
+                      TAoErrar::Nada});
+    VincularRegistro({ceValorAnoAnt, {"Valor do Bem ou Direito no ano anterior"},
+                      [this] { ceValorAnoAnt->SetValue(Atual().GetValorAnoAnterior()); },
+                      [this] {
+                          Atual().SetValorAnoAnterior(ceValorAnoAnt->Value());
+                          AtualizarBem();
+                          ExibirTotais();
+                      }});
+    VincularRegistro({ceValorAnoBase, {"Valor do Bem ou Direito no ano atual"},
+                      [this] { ceValorAnoBase->SetValue(Atual().GetValorAnoAtual()); },
+                      [this] {
+                          Atual().SetValorAnoAtual(ceValorAnoBase->Value());
+                          AtualizarBem();
+                          ExibirTotais();
+                          lista_.Salvar();
+                      }});
+
+    gbTipobem->OnChange = [this] { MudarCodigo(); };
+    gbPaises->OnClickItem = [this](int linha, int, bool&) {
+        if (!lista_.Atual())
+            return;
+        Atual().SetCodigoPais(std::atoi(gbPaises->ObterTextoCelula(linha, 0).c_str()));
+        bvPais->BLabel()->setText(Q(gbPaises->ObterTextoCelula(linha, 1)));
+        AtualizarBem();
+        SetModificado(true);
+    };
+    rbLocalizacao->OnMudar = [this](int indice) {
+        TTratadorExcecoes::Executar([&] { Localizar(indice, true); });
+    };
+    connect(bRepetir, &QPushButton::clicked, this, [this] { TTratadorExcecoes::Executar([this] { Repetir(); }); });
+}
+
+void TfmBens::CarregarRegistros(const IdDeclaracaoPtr& id)
+{
+    id_ = id;
+    TFonteTabelasFachada fonte(Fachada());
+    TGUITools::CarregarTipoBens(*gbTipobem, {30, 400}, fonte);
+    TGUITools::CarregarTipoBens(*gbPesquisa, {30, 400}, fonte);
+    TGUITools::CarregarPaises(*gbPaises, {30, 400}, fonte);
+    lista_.Carregar(Fachada().RecuperarBens(id, Ordem::Atual));
+}
+
+void TfmBens::ExibirTotais()
+{
+    Total(bvlTotalanoant, Fachada().CalcularTotalBensAnoAnterior(id_));
+    Total(bvlTotalanobase, Fachada().CalcularTotalBensAnoAtual(id_));
+}
+
+QWidget* TfmBens::UltimoCampo() const
+{
+    return ceValorAnoBase;
+}
+
+void TfmBens::AtualizarBem()
+{
+    Fachada().AtualizarBem(id_, lista_.Atual());
+}
+
+// A typed or chosen two-character code is checked, shown and kept at once, so that moving the
+// focus to the country (code 62) keeps it too.
+void TfmBens::MudarCodigo()
+{
+    if (!lista_.Atual())
+        return;
+    Tentar([this] {
+        if (const auto codigo = CodigoCompleto(*gbTipobem, *bvlTipobem, kCodigoInvalido)) {
+            Atual().SetCodigo(*codigo);
+            AtualizarBem();
+            SetModificado(true);
+            AjustarLocalizacao(*codigo);
+        }
+    });
+}
+
+// Code 61 is always in Brazil and 62 always abroad; any other code lets the user choose.
+void TfmBens::AjustarLocalizacao(const std::string& codigo)
+{
+    const int fixa = codigo == "61" ? 0 : codigo == "62" ? 1 : -1;
+    rbLocalizacao->setEnabled(fixa < 0);
+    if (fixa >= 0 && fixa != Atual().GetLocalizacao()) {
+        rbLocalizacao->SetItemIndex(fixa);
+        Localizar(fixa, true);
+    }
+    gbPaises->setEnabled(Atual().GetLocalizacao() == 1);
+}
+
+void TfmBens::Localizar(int localizacao, bool escolherPais)
+{
+    if (!lista_.Atual())
+        return;
+    Atual().SetLocalizacao(localizacao);
+    AtualizarBem();
+    SetModificado(true);
+    gbPaises->setEnabled(localizacao == 1);
+    if (localizacao == 0) {
+        const QSignalBlocker bloqueio(gbPaises);
+        gbPaises->SetItemIndex(-1);
+        gbPaises->clear();
+        bvPais->BLabel()->clear();
+    } else if (escolherPais) {
+        gbPaises->setFocus(Qt::OtherFocusReason);
+        gbPaises->AbrirLista();
+    }
+}
+
+void TfmBens::ExibirPais()
+{
+    gbPaises->setEnabled(Atual().GetLocalizacao() == 1);
+    if (Atual().GetLocalizacao() != 1) {
+        SelecionarCodigo(*gbPaises, "");
+        bvPais->BLabel()->clear();
+        return;
+    }
+    const std::string codigo = TClasseStr::PreencherComZeros(std::to_string(Atual().GetCodigoPais()), 3, '0', '0');
+    bvPais->BLabel()->setText(Q(SelecionarCodigo(*gbPaises, codigo)));
+}
+
+void TfmBens::GravarPais()
+{
+    bvPais->BLabel()->clear();
+    const std::string texto = TClasseStr::NormalizarEspacos(S(gbPaises->text()));
+    char* fim = nullptr;
+    const long numero = std::strtol(texto.c_str(), &fim, 10);
+    if (texto.empty() || *fim != '\0' || numero < 0 || numero > 999) {
+        Atual().SetCodigoPais(0);
+        AtualizarBem();
+        throw EErroKiru(kPaisInvalido);
+    }
+    Atual().SetCodigoPais(static_cast<int>(numero));
+    AtualizarBem();
+    ExibirPais();
+    Bem::ValidarCodigoPais(static_cast<int>(numero));
+}
+
+void TfmBens::Repetir()
+{
+    if (!lista_.Atual())
+        return;
+    ceValorAnoBase->SetValue(ceValorAnoAnt->Value());
+    Atual().SetValorAnoAtual(ceValorAnoBase->Value());
+    AtualizarBem();
+    SetModificado(true);
+    ExibirTotais();
+    ceValorAnoBase->setFocus(Qt::OtherFocusReason);
+}
+
+bool TfmBens::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == meDiscriminacao && RecusarTecla(*meDiscriminacao, evento, 512))
+        return true;
+    return TFichaRegistros::eventFilter(objeto, evento);
+}

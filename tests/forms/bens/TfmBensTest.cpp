@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "forms/bens/TfmBens.h"
+#include "forms/comum/TGrupoOpcoes.h"
+#include "model/bens/Bem.h"
+#include "model/util/TIni.h"
+#include "shell/controls/TBevelLabel.h"
+#include "shell/controls/TCurrencyEdit.h"
+#include "shell/controls/TGridBox.h"
+#include "shell/controls/TKIRUNavigator.h"
+#include "tests/apoio/BancadaFicha.h"
+
+namespace {
+
+class Bens : public ::testing::Test {
+protected:
+    Bens()
+    {
+        TIni::Referencia()->SetOrdBemItem(true);
+        bancada.Ativar(ficha);
+    }
+
+    std::shared_ptr<IIteratorBem> Lista() { return bancada.fachada->RecuperarBens(bancada.id, Ordem::Documento); }
+    void Preencher(const QString& codigo, const QString& texto, const QString& anterior, const QString& atual)
+    {
+        BancadaFicha::Digitar(ficha.gbTipobem, codigo);
+        BancadaFicha::Digitar(ficha.meDiscriminacao, texto);
+        BancadaFicha::Digitar(ficha.ceValorAnoAnt, anterior);
+        BancadaFicha::Digitar(ficha.ceValorAnoBase, atual);
+        ficha.ProcessarTab();  // as the main window does after a Tab
+    }
+
+    BancadaFicha bancada;
+    TfmBens ficha;
+};
+
+TEST_F(Bens, SemBensMostraOItem1EmBrancoESairNaoGuardaNada)
+{
+    EXPECT_EQ(ficha.lNumero->text(), "1");
+    EXPECT_EQ(ficha.rbLocalizacao->ItemIndex(), 0);
+    EXPECT_FALSE(ficha.gbPaises->isEnabled());
+    EXPECT_EQ(ficha.bvlTotalanobase->BLabel()->text(), "0,00");
+    ficha.Desativar();
+    bancada.ReabrirDoDisco();
+    EXPECT_EQ(Lista()->Quantidade(), 0);
+}
+
+TEST_F(Bens, TabNoUltimoValorComecaOutroBemEOsValoresVoltamDoDisco)
+{
+    Preencher("11", "APARTAMENTO", "1000", "2500,5");
+    EXPECT_EQ(ficha.lNumero->text(), "2");
+    EXPECT_EQ(BancadaFicha::Foco(), ficha.gbTipobem);
+    EXPECT_EQ(ficha.gbTipobem->text(), "");
+    EXPECT_EQ(ficha.bvlTotalanobase->BLabel()->text(), "2.500,50");
+    Preencher("21", "CARRO", "", "300");
+    EXPECT_EQ(ficha.lNumero->text(), "3");
+
+    bancada.Reabrir(ficha);
+    ASSERT_EQ(Lista()->Quantidade(), 2);
+    const Bem& apartamento = *Lista()->Obter(0);
+    EXPECT_EQ(apartamento.GetCodigo(), "11");
+    EXPECT_EQ(apartamento.GetDiscriminacao(), "APARTAMENTO");
+    EXPECT_DOUBLE_EQ(apartamento.GetValorAnoAnterior(), 1000);
+    EXPECT_DOUBLE_EQ(apartamento.GetValorAnoAtual(), 2500.5);
+    EXPECT_EQ(Lista()->Obter(1)->GetCodigo(), "21");
+    EXPECT_EQ(ficha.gbTipobem->text(), "11");
+    EXPECT_EQ(ficha.meDiscriminacao->toPlainText(), "APARTAMENTO");
+    EXPECT_EQ(ficha.bvlTotalanoant->BLabel()->text(), "1.000,00");
+    EXPECT_EQ(ficha.bvlTotalanobase->BLabel()->text(), "2.800,50");
+}
+
+TEST_F(Bens, Codigo62EscolheExteriorEAbreOsPaises)
+{
+    BancadaFicha::Digitar(ficha.gbTipobem, "62", false);
+    QApplication::processEvents();
+    EXPECT_EQ(ficha.rbLocalizacao->ItemIndex(), 1);
+    EXPECT_FALSE(ficha.rbLocalizacao->isEnabled());
+    EXPECT_TRUE(ficha.gbPaises->isEnabled());
+    EXPECT_TRUE(ficha.gbPaises->ListaAberta());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(ficha.gbPaises->ListaAberta());
+    EXPECT_EQ(BancadaFicha::Foco(), ficha.gbPaises);
+
+    BancadaFicha::Digitar(ficha.gbPaises, "69");
+    EXPECT_EQ(ficha.gbPaises->text(), "069");
+    EXPECT_FALSE(ficha.bvPais->BLabel()->text().isEmpty());
+    EXPECT_EQ(Lista()->Obter(0)->GetCodigoPais(), 69);
+    EXPECT_EQ(Lista()->Obter(0)->GetCodigo(), "62");
+
+    BancadaFicha::Digitar(ficha.gbPaises, "998");
+    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Código de pais inválido."});
+
+    // Code 61 goes back to Brazil and fixes it; another code frees the choice.
+    BancadaFicha::Digitar(ficha.gbTipobem, "61", false);
+    EXPECT_EQ(ficha.rbLocalizacao->ItemIndex(), 0);
+    EXPECT_FALSE(ficha.rbLocalizacao->isEnabled());
+    EXPECT_FALSE(ficha.gbPaises->isEnabled());
+    BancadaFicha::Digitar(ficha.gbTipobem, "11", false);
+    EXPECT_TRUE(ficha.rbLocalizacao->isEnabled());
+}
+
+TEST_F(Bens, ExcluirOUnicoBemPerguntaEDeixaUmEmBranco)
+{
+    Preencher("11", "CASA", "10", "20");
+    ficha.KIRUNavigator1->DispararBeforeBtn(TKIRUNavigator::nbFirst);
+    bancada.caixas->Responder(mrYes);
+    ficha.KIRUNavigator1->DispararBeforeBtn(TKIRUNavigator::nbDelete);
+    EXPECT_EQ(bancada.caixas->Ultimo().Texto, "Deseja excluir este bem?");
+    EXPECT_EQ(ficha.gbTipobem->text(), "");
+    EXPECT_EQ(ficha.bvlTotalanoant->BLabel()->text(), "0,00");
+    ficha.Desativar();
+    bancada.ReabrirDoDisco();
+    EXPECT_EQ(Lista()->Quantidade(), 0);
+}
+
+// After a search a real asset is shown: leaving drops only the blank one the sheet started.
+TEST_F(Bens, PesquisaDepoisDeNovoBemSairGuardaOItem1)
+{
+    Preencher("11", "CASA", "10", "20");
+    BancadaFicha::Digitar(ficha.ePesquisar, "1", false);
+    EXPECT_EQ(ficha.gbTipobem->text(), "11");
+    bancada.Reabrir(ficha);
+    ASSERT_EQ(Lista()->Quantidade(), 1);
+    EXPECT_EQ(Lista()->Obter(0)->GetDiscriminacao(), "CASA");
+}
+
+// Without the preference the sheet opens ordered by code, the code search shown.
+TEST_F(Bens, OrdemPorCodigoFicaNasPreferencias)
+{
+    Preencher("21", "CARRO", "1", "1");
+    Preencher("11", "CASA", "1", "1");
+    BancadaFicha::Clicar(ficha.rbCodigo);
+    EXPECT_FALSE(TIni::Referencia()->GetOrdBemItem());
+    EXPECT_TRUE(ficha.gbPesquisa->isVisible());
+    EXPECT_FALSE(ficha.ePesquisar->isVisible());
+    bancada.Reabrir(ficha);
+    EXPECT_TRUE(ficha.rbCodigo->isChecked());
+    EXPECT_EQ(ficha.gbTipobem->text(), "21");  // the first of the document, the list in code order
+    ficha.KIRUNavigator1->DispararBeforeBtn(TKIRUNavigator::nbFirst);
+    EXPECT_EQ(ficha.gbTipobem->text(), "11");
+    BancadaFicha::Clicar(ficha.rbNroitem);
+    EXPECT_TRUE(TIni::Referencia()->GetOrdBemItem());
+}
+
+TEST_F(Bens, PendenciasLevamAoBemEAoCampo)
+{
+    Preencher("21", "CARRO", "1", "1");
+    Preencher("11", "", "1", "1");
+    ficha.Desativar();
+    const std::pair<const char*, QWidget*> casos[] = {
+        {"Tipo do Bem ou Direito", ficha.gbTipobem},
+        {"Localizacao do bem ou direito", ficha.rbLocalizacao},
+        {"Código do país onde se localiza o bem", ficha.gbPaises},
+        {"Descricao do bem ou direito", ficha.meDiscriminacao},
+        {"Valor do Bem ou Direito no ano anterior", ficha.ceValorAnoAnt},
+        {"Valor do Bem ou Direito no ano atual", ficha.ceValorAnoBase},
+    };
+    for (const auto& [rotulo, controle] : casos) {
+        Pendencia pendencia;
+        pendencia.SetCampo(rotulo);
+        pendencia.SetItem(2);
+        ficha.AtivarPendencia(&bancada.janela, bancada.id, pendencia);
+        EXPECT_EQ(ficha.GetControleFoco(), controle) << rotulo;
+        EXPECT_EQ(ficha.gbTipobem->text(), "11") << rotulo;
+        EXPECT_EQ(ficha.bvlTotalanoant->BLabel()->text(), "2,00") << rotulo;
+        ficha.Desativar();
+    }
+    Pendencia alem;
+    alem.SetCampo("Tipo do Bem ou Direito");
+    alem.SetItem(9);
+    ficha.AtivarPendencia(&bancada.janela, bancada.id, alem);
+    EXPECT_EQ(ficha.lNumero->text(), "2");
+    EXPECT_THROW(bancada.AtivarPendencia(ficha, "Outro"), ECampoPendenteNaoTratado);
+}
+
+} // namespace
