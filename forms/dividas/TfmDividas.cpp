@@ -1,0 +1,150 @@
+#include "forms/dividas/TfmDividas.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "forms/comum/TControlesRegistro.h"
+#include "forms/comum/TFonteTabelasFachada.h"
+#include "model/fachada/IFachadaKIRU.h"
+#include "model/util/TIni.h"
+#include "shell/controls/TGUITools.h"
+
+using namespace ControlesRegistro;
+
+namespace {
+const char* const kCodigoInvalido = "Código de dívida/obrigação em branco ou inválido";
+}
+
+TConfigRegistros TfmDividas::Config(TfmDividas& ficha)
+{
+    TConfigRegistros config;
+    config.Cabecalho = "Dados da Dívida de n° ";
+    config.Dicas = {"Primeira dívida", "Dívida anterior", "Próxima dívida", "Última dívida", "Nova dívida",
+                    "Excluir dívida"};
+    config.PerguntaExcluir = "Deseja excluir esta dívida?";
+    config.RotuloOrdemCodigo = "Código da Dívida";
+    config.PesquisaItem = "   N° do Item:";
+    config.PesquisaCodigo = "Código da Divida:";
+    config.LerOrdemItem = [] { return TIni::Referencia()->GetOrdDividaItem(); };
+    config.GravarOrdemItem = [](bool porItem) { TIni::Referencia()->SetOrdDividaItem(porItem); };
+    config.Ordenar = [&ficha](int ordem) { ficha.Fachada().OrdenarDividas(ficha.id_, ordem); };
+    config.ValidarCodigo = &Divida::ValidarCodigo;
+    return config;
+}
+
+TfmDividas::TfmDividas()
+    : TFichaRegistros(Titulo, Config(*this)),
+      lista_({
+          .Criar = [] { return std::make_unique<Divida>(); },
+          .Incluir = [this](std::unique_ptr<Divida> divida) { Fachada().IncluirDivida(id_, std::move(divida)); },
+          .Excluir = [this](Divida* divida) { Fachada().ExcluirDivida(id_, divida); },
+          .Salvar = [this] { Fachada().SalvarDividas(id_); },
+          .EmBranco =
+              [](const Divida& d) {
+                  return d.GetCodigo().empty() && d.GetDiscriminacao().empty() && d.GetValorAnoAnterior() == 0 &&
+                         d.GetValorAnoAtual() == 0;
+              },
+      })
+{
+    gbTipoDivida = Caixa(this, "gbTipoDivida", 2);
+    bvlTipoDivida = Bevel(this, "bvlTipoDivida");
+    meDiscriminacao = new QPlainTextEdit(this);
+    meDiscriminacao->setObjectName("meDiscriminacao");
+    meDiscriminacao->setTabChangesFocus(true);
+    meDiscriminacao->installEventFilter(this);
+    ceValorAnoAnt = Moeda(this, "ceValorAnoAnt");
+    ceValorAnoBase = Moeda(this, "ceValorAnoBase");
+    bvlTotalanoant = Bevel(this, "bvlTotalanoant", Qt::AlignRight);
+    bvlTotalanobase = Bevel(this, "bvlTotalanobase", Qt::AlignRight);
+
+    auto* grade = new QGridLayout;
+    grade->addWidget(new QLabel("Código", this), 0, 0);
+    grade->addWidget(gbTipoDivida, 0, 1);
+    grade->addWidget(bvlTipoDivida, 0, 2, 1, 2);
+    grade->addWidget(new QLabel("Discriminação", this), 1, 0);
+    grade->addWidget(meDiscriminacao, 2, 0, 1, 4);
+    grade->addWidget(new QLabel("Situação em 31/12/2003(R$)", this), 3, 0, 1, 2);
+    grade->addWidget(new QLabel("Situação em 31/12/2004(R$)", this), 3, 2);
+    grade->addWidget(ceValorAnoAnt, 4, 0, 1, 2);
+    grade->addWidget(ceValorAnoBase, 4, 2);
+    grade->addWidget(new QLabel("Totais", this), 5, 0);
+    grade->addWidget(bvlTotalanoant, 5, 1);
+    grade->addWidget(bvlTotalanobase, 5, 2);
+    Corpo()->addLayout(grade);
+    DefinirCampos({gbTipoDivida, meDiscriminacao, ceValorAnoAnt, ceValorAnoBase});
+
+    VincularRegistro({gbTipoDivida, {"Código do Dívida"},
+                      [this] { ExibirCodigo(*gbTipoDivida, *bvlTipoDivida, Atual().GetCodigo(), kCodigoInvalido); },
+                      [this] {
+                          if (const auto codigo =
+                                  SairCodigo(*gbTipoDivida, *bvlTipoDivida, Atual().GetCodigo(), kCodigoInvalido)) {
+                              Atual().SetCodigo(*codigo);
+                              AtualizarDivida();
+                          }
+                      },
+                      TAoErrar::Nada});
+    VincularRegistro({meDiscriminacao, {"Descrição da dívida"},
+                      [this] { meDiscriminacao->setPlainText(Q(Atual().GetDiscriminacao())); },
+                      [this] {
+                          const std::string texto = S(meDiscriminacao->toPlainText());
+                          Divida::ValidarDiscriminacao(texto);
+                          if (texto != Atual().GetDiscriminacao()) {
+                              Atual().SetDiscriminacao(texto);
+                              AtualizarDivida();
+                          }
+                      },
+                      TAoErrar::Nada});
+    VincularRegistro({ceValorAnoAnt, {"Valor da Dívida no ano anterior"},
+                      [this] { ceValorAnoAnt->SetValue(Atual().GetValorAnoAnterior()); },
+                      [this] {
+                          Atual().SetValorAnoAnterior(ceValorAnoAnt->Value());
+                          AtualizarDivida();
+                          ExibirTotais();
+                      }});
+    VincularRegistro({ceValorAnoBase, {"Valor da Dívida no ano atual"},
+                      [this] { ceValorAnoBase->SetValue(Atual().GetValorAnoAtual()); },
+                      [this] {
+                          Atual().SetValorAnoAtual(ceValorAnoBase->Value());
+                          AtualizarDivida();
+                          ExibirTotais();
+                      }});
+
+    gbTipoDivida->OnChange = [this] {
+        if (lista_.Atual())
+            Tentar([this] {
+                if (const auto codigo = CodigoCompleto(*gbTipoDivida, *bvlTipoDivida, kCodigoInvalido)) {
+                    Atual().SetCodigo(*codigo);
+                    AtualizarDivida();
+                    SetModificado(true);
+                }
+            });
+    };
+}
+
+void TfmDividas::CarregarRegistros(const IdDeclaracaoPtr& id)
+{
+    id_ = id;
+    TFonteTabelasFachada fonte(Fachada());
+    TGUITools::CarregarTipoDivida(*gbTipoDivida, {30, 400}, fonte);
+    TGUITools::CarregarTipoDivida(*gbPesquisa, {30, 400}, fonte);
+    lista_.Carregar(Fachada().RecuperarDividas(id, Ordem::Atual));
+}
+
+void TfmDividas::ExibirTotais()
+{
+    Total(bvlTotalanoant, Fachada().CalcularTotalDividasAnoAnterior(id_));
+    Total(bvlTotalanobase, Fachada().CalcularTotalDividasAnoAtual(id_));
+}
+
+void TfmDividas::AtualizarDivida()
+{
+    Fachada().AtualizarDivida(id_, lista_.Atual());
+}
+
+bool TfmDividas::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == meDiscriminacao && RecusarTecla(*meDiscriminacao, evento, 250))
+        return true;
+    return TFichaRegistros::eventFilter(objeto, evento);
+}
