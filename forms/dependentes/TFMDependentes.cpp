@@ -1,0 +1,188 @@
+#include "forms/dependentes/TFMDependentes.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "forms/comum/TControlesRegistro.h"
+#include "forms/comum/TEditMascara.h"
+#include "model/dependentes/Dependente.h"
+#include "model/fachada/IFachadaKIRU.h"
+#include "model/util/Datas.h"
+#include "model/util/Formatador.h"
+#include "model/util/Validador.h"
+#include "shell/controls/TGUITools.h"
+
+using namespace ControlesRegistro;
+
+namespace {
+
+const char* const kCodigoInvalido = "Código de dependente em branco ou inválido";
+
+TConfigRegistros Config()
+{
+    TConfigRegistros config;
+    config.Cabecalho = "Dados do Dependente n° ";
+    config.Dicas = {"Primeiro dependente", "Dependente anterior", "Próximo dependente", "Último dependente",
+                    "Novo dependente", "Excluir dependente"};
+    config.PerguntaExcluir = "Deseja excluir este dependente?";
+    return config;
+}
+
+} // namespace
+
+TFMDependentes::TFMDependentes()
+    : TFichaRegistros(Titulo, Config()),
+      lista_({
+          .Criar =
+              [this] {
+                  auto dependente = std::make_unique<Dependente>();
+                  dependente->SetChaveBeneficiario(iterador_->RecuperarProximoNumeroOrdem());
+                  return dependente;
+              },
+          .Incluir = [this](std::unique_ptr<Dependente> d) { Fachada().IncluirDependente(id_, std::move(d)); },
+          .Excluir = [this](Dependente* d) { Fachada().ExcluirDependente(id_, d); },
+          .Salvar = [this] { Fachada().SalvarDependentes(id_); },
+          .EmBranco =
+              [](const Dependente& d) {
+                  return d.GetCodigo().empty() && d.GetNome().empty() && d.GetCPF().empty() &&
+                         !Validador::EhDataPreenchida(d.GetDataNascimento());
+              },
+          .NovoRetido = true,
+      })
+{
+    gbTipoDep = Caixa(this, "gbTipoDep", 2);
+    bvlTipoDep = Bevel(this, "bvlTipoDep");
+    edNome = new QLineEdit(this);
+    edNome->setObjectName("edNome");
+    edNome->setMaxLength(60);
+    meCPF = new TEditMascara("!999.999.999-99;1;_", this);
+    meCPF->setObjectName("meCPF");
+    meData = new TEditMascara("!99/99/9999;1;_", this);
+    meData->setObjectName("meData");
+    lbTotalRotulo = new QLabel("Total de dedução com dependentes:", this);
+    lbTotal = new QLabel(this);
+    lbTotal->setObjectName("lbTotal");
+    lbAviso = new QLabel("Os dados desta ficha são informativos. O desconto simplificado de 20%, limitado a "
+                         "R$9.400,00, substitui todas as deduções legais.",
+                         this);
+    lbAviso->setWordWrap(true);
+
+    auto* grade = new QGridLayout;
+    grade->addWidget(new QLabel("Código", this), 0, 0);
+    grade->addWidget(gbTipoDep, 0, 1);
+    grade->addWidget(bvlTipoDep, 0, 2, 1, 2);
+    grade->addWidget(new QLabel("Nome", this), 1, 0);
+    grade->addWidget(edNome, 1, 1, 1, 3);
+    grade->addWidget(new QLabel("CPF  (se houver)", this), 2, 0);
+    grade->addWidget(meCPF, 2, 1);
+    grade->addWidget(new QLabel("Data de Nascimento", this), 2, 2);
+    grade->addWidget(meData, 2, 3);
+    grade->addWidget(lbTotalRotulo, 3, 0, 1, 2);
+    grade->addWidget(lbTotal, 3, 2);
+    grade->addWidget(lbAviso, 4, 0, 1, 4);
+    Corpo()->addLayout(grade);
+    DefinirCampos({gbTipoDep, edNome, meCPF, meData});
+
+    // An invalid code is refused: it stays in the box, the focus comes back, nothing is stored.
+    VincularRegistro({gbTipoDep, {"Código do Dependente"},
+                      [this] {
+                          ExibirCodigo(*gbTipoDep, *bvlTipoDep, Atual().GetCodigo(), kCodigoInvalido);
+                          bvlTipoDep->setToolTip(bvlTipoDep->BLabel()->text());
+                      },
+                      [this] {
+                          const std::string codigo = CodigoDigitado(*gbTipoDep);
+                          if (codigo == Atual().GetCodigo())
+                              return;
+                          try {
+                              Dependente::ValidarCodigo(codigo);
+                          } catch (const Ekiru&) {
+                              bvlTipoDep->BLabel()->setText(kCodigoInvalido);
+                              throw;
+                          }
+                          ExibirCodigo(*gbTipoDep, *bvlTipoDep, codigo, kCodigoInvalido);
+                          Atual().SetCodigo(codigo);
+                      }});
+    VincularRegistro({edNome, {"Nome do Dependente"}, [this] { edNome->setText(Q(Atual().GetNome())); },
+                      [this] {
+                          const std::string nome = TClasseStr::NormalizarEspacos(S(edNome->text()));
+                          Atual().SetNome(nome);
+                          Dependente::ValidarNome(nome);
+                      },
+                      TAoErrar::Nada});
+    VincularRegistro({meCPF, {"CPF do Dependente"},
+                      [this] { meCPF->SetValor(Atual().GetCPF().empty() ? "" : Formatador::FormatarCpf(Atual().GetCPF())); },
+                      [this] {
+                          const std::string cpf(Utf8::Aparar(TClasseStr::RemoverMascara(meCPF->Valor())));
+                          Atual().SetCPF(cpf);
+                          if (!cpf.empty())
+                              Dependente::ValidarCPF(cpf);
+                      },
+                      TAoErrar::Nada});
+    VincularRegistro({meData, {"Data de Nascimento"},
+                      [this] {
+                          const double data = Atual().GetDataNascimento();
+                          meData->SetValor(Validador::EhDataPreenchida(data)
+                                               ? TClasseStr::NormalizarData(Datas::ParaTexto(data))
+                                               : std::string());
+                      },
+                      [this] {
+                          const std::string texto = TClasseStr::NormalizarData(meData->Valor());
+                          double data = DataVazia;
+                          if (texto != "__/__/____") {
+                              Dependente::ValidarDataNascimento(texto);
+                              if (!Datas::LerTexto(texto, data))
+                                  throw EDataInvalida("Data inválida");
+                          }
+                          Atual().SetDataNascimento(data);
+                          meData->SetValor(texto == "__/__/____" ? std::string() : texto);
+                      },
+                      TAoErrar::Nada});
+
+    gbTipoDep->OnChange = [this] { MudarCodigo(); };
+}
+
+void TFMDependentes::CarregarRegistros(const IdDeclaracaoPtr& id)
+{
+    id_ = id;
+    TGUITools::CarregarTabela(*gbTipoDep, {20, 580}, *Fachada().RecuperarTabelaDependencias());
+    iterador_ = Fachada().RecuperarDependentes(id, Ordem::Atual);
+    lista_.Carregar(iterador_);
+    const bool completa = id->GetCompleta();
+    lbTotalRotulo->setVisible(completa);
+    lbTotal->setVisible(completa);
+    lbAviso->setVisible(!completa);
+}
+
+void TFMDependentes::ExibirTotais()
+{
+    lbTotal->setText(Q(Formatador::FormatarValor(Fachada().CalcularDeducaoDependentes(id_))));
+}
+
+// Every accepted field adds a new dependant that is no longer blank and saves the list.
+void TFMDependentes::AposGravar()
+{
+    lista_.Salvar();
+    SetModificado(false);
+    ExibirPosicao();
+}
+
+QWidget* TFMDependentes::ControlePendente(const std::string& rotulo)
+{
+    QWidget* controle = ControleDoRotulo(rotulo);
+    return controle ? controle : gbTipoDep;
+}
+
+// A complete code typed or chosen: a valid one is stored and the dependant kept; an invalid one
+// is only reported (never stored).
+void TFMDependentes::MudarCodigo()
+{
+    if (!lista_.Atual())
+        return;
+    const bool aceito = Tentar([this] {
+        if (const auto codigo = CodigoCompleto(*gbTipoDep, *bvlTipoDep, kCodigoInvalido))
+            Atual().SetCodigo(*codigo);
+    });
+    if (aceito && Atual().GetCodigo() == CodigoDigitado(*gbTipoDep))
+        AposGravar();
+}
