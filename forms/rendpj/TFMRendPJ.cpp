@@ -1,0 +1,238 @@
+#include "forms/rendpj/TFMRendPJ.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "forms/comum/TControlesRegistro.h"
+#include "forms/comum/TEditMascara.h"
+#include "model/erros/TMsgErro.h"
+#include "model/fachada/IFachadaKIRU.h"
+#include "model/rendpj/RendPJ.h"
+#include "model/util/Formatador.h"
+#include "model/util/TIni.h"
+
+using namespace ControlesRegistro;
+
+namespace {
+
+// Asked once until the sheet tree is built again, for the titular and the dependants alike.
+bool impostoSemRendimentoConfirmado = false;
+
+TConfigRegistros Config()
+{
+    TConfigRegistros config;
+    config.Cabecalho = "Dados da Fonte Pagadora de nº ";
+    config.Dicas = {"Primeira fonte pagadora", "Fonte pagadora anterior", "Próxima fonte pagadora",
+                    "Última fonte pagadora", "Nova fonte pagadora", "Excluir fonte pagadora"};
+    config.PerguntaExcluir = "Deseja excluir este rendimento?";
+    return config;
+}
+
+} // namespace
+
+TFMRendPJ::TFMRendPJ(bool dependentes)
+    : TFichaRegistros(dependentes ? RendPJ::FichaDependentes : RendPJ::FichaTitular, Config()),
+      dependentes_(dependentes),
+      lista_({
+          .Criar =
+              [this] {
+                  auto rend = std::make_unique<RendPJ>();
+                  rend->SetEhDependente(dependentes_);
+                  return rend;
+              },
+          .Incluir = [this](std::unique_ptr<RendPJ> r) { Fachada().IncluirRendimentoPJ(id_, std::move(r), dependentes_); },
+          .Excluir = [this](RendPJ* r) { Fachada().ExcluirRendimentoPJ(id_, r, dependentes_); },
+          .Salvar = [this] { Fachada().SalvarRendimentosPJ(id_, dependentes_); },
+          .EmBranco =
+              [](const RendPJ& r) {
+                  return r.GetNomeFontePagadora().empty() && r.GetCGCCPF().empty() && r.GetRendimentoPJ() == 0 &&
+                         r.GetPrevidenciaOficial() == 0 && r.GetImpostoRetidoFonte() == 0 &&
+                         r.GetDecimoTerceiro() == 0 && r.GetCpfBeneficiario().empty();
+              },
+      })
+{
+    impostoSemRendimentoConfirmado = false;
+    if (dependentes_) {
+        leCpfDependente = new TEditMascara("!999.999.999-99;1;_", this);
+        leCpfDependente->setObjectName("leCpfDependente");
+    }
+    leNomeFonte = new QLineEdit(this);
+    leNomeFonte->setObjectName("leNomeFonte");
+    leNomeFonte->setMaxLength(60);
+    leNIFonte = new QLineEdit("00.000.000/0000-00", this);
+    leNIFonte->setObjectName("leNIFonte");
+    leNIFonte->setMaxLength(dependentes_ ? 14 : 18);
+    leNIFonte->installEventFilter(this);
+    eRendimentos = Moeda(this, "eRendimentos");
+    ePrevidenciaOficial = Moeda(this, "ePrevidenciaOficial");
+    eImpostoFonte = Moeda(this, "eImpostoFonte");
+    eDecimoTerceiro = Moeda(this, "eDecimoTerceiro");
+    bvlPrincipalFonte = Bevel(this, "bvlPrincipalFonte");
+    bvlTotalRendimentos = Bevel(this, "bvlTotalRendimentos", Qt::AlignRight);
+    bvlTotalPrevidencia = Bevel(this, "bvlTotalPrevidencia", Qt::AlignRight);
+    bvlTotalImposto = Bevel(this, "bvlTotalImposto", Qt::AlignRight);
+    bvlTotalDecimoTerceiro = Bevel(this, "bvlTotalDecimoTerceiro", Qt::AlignRight);
+
+    auto* grade = new QGridLayout;
+    int linha = 0;
+    auto campo = [&](const char* rotulo, QWidget* controle, TBevelLabel* total = nullptr) {
+        auto* r = new QLabel(rotulo, this);
+        grade->addWidget(r, linha, 0);
+        grade->addWidget(controle, linha, 1);
+        if (total)
+            grade->addWidget(total, linha, 2);
+        ++linha;
+        return r;
+    };
+    if (leCpfDependente)
+        campo("CPF do Dependente", leCpfDependente);
+    campo("Nome da Fonte Pagadora", leNomeFonte);
+    campo("CNPJ/CPF da Fonte Pagadora", leNIFonte);
+    grade->addWidget(new QLabel("Totais", this), linha++, 2);
+    campo("Rendimentos Recebidos de Pessoa Jurídica", eRendimentos, bvlTotalRendimentos);
+    QLabel* previdencia = campo("Contribuição Previdenciária Oficial", ePrevidenciaOficial, bvlTotalPrevidencia);
+    campo("Imposto Retido na Fonte", eImpostoFonte, bvlTotalImposto);
+    QLabel* decimo = campo("13º Salário", eDecimoTerceiro, bvlTotalDecimoTerceiro);
+    campo("CNPJ/CPF da Principal Fonte Pagadora", bvlPrincipalFonte);
+    Corpo()->addLayout(grade);
+    soCompleta_ = {previdencia, ePrevidenciaOficial, bvlTotalPrevidencia, decimo, eDecimoTerceiro, bvlTotalDecimoTerceiro};
+
+    std::vector<QWidget*> campos;
+    if (leCpfDependente)
+        campos.push_back(leCpfDependente);
+    campos.insert(campos.end(), {leNomeFonte, leNIFonte, eRendimentos, ePrevidenciaOficial, eImpostoFonte, eDecimoTerceiro});
+    DefinirCampos(campos);
+
+    if (leCpfDependente)
+        VincularRegistro({leCpfDependente, {"CPF do dependente"},
+                          [this] {
+                              const std::string& cpf = Atual().GetCpfBeneficiario();
+                              leCpfDependente->SetValor(cpf.empty() ? std::string() : Formatador::FormatarCpf(cpf));
+                          },
+                          [this] {
+                              const std::string cpf(Utf8::Aparar(TClasseStr::RemoverMascara(leCpfDependente->Valor())));
+                              if (cpf == Atual().GetCpfBeneficiario())
+                                  return;
+                              Atual().SetCpfBeneficiario(cpf);
+                              RendPJ::ValidarCpfBeneficiario(cpf);
+                          },
+                          TAoErrar::Nada});
+    VincularRegistro({leNomeFonte, {"Nome da Fonte Pagadora"}, [this] { leNomeFonte->setText(Q(Atual().GetNomeFontePagadora())); },
+                      [this] {
+                          Atual().SetNomeFontePagadora(TClasseStr::NormalizarEspacos(S(leNomeFonte->text())));
+                          SalvarLista();
+                      },
+                      TAoErrar::Nada});
+    VincularRegistro({leNIFonte, {"CNPJ/CPF da Principal Fonte Pagadora"},
+                      [this] { leNIFonte->setText(Q(Atual().GetCGCCPFFormatado())); },
+                      [this] {
+                          const std::string numero = TClasseStr::RemoverMascara(S(leNIFonte->text()));
+                          if (numero != Atual().GetCGCCPF()) {
+                              Atual().SetCGCCPF(numero);
+                              ExibirTotais();
+                          }
+                          leNIFonte->setText(Q(Atual().GetCGCCPFFormatado()));
+                          try {
+                              RendPJ::ValidarCGCCPF(Atual().GetCGCCPF());
+                          } catch (const EErroKiru&) {
+                              throw EErroKiru("Número de inscrição no CNPJ/CPF inválido.");
+                          }
+                      },
+                      TAoErrar::Nada});
+    VincularValor(eRendimentos, "Rendimento Tributável recebido", &RendPJ::GetRendimentoPJ, &RendPJ::SetRendimentoPJ, true);
+    VincularValor(ePrevidenciaOficial, "Previdencia Oficial", &RendPJ::GetPrevidenciaOficial,
+                  &RendPJ::SetPrevidenciaOficial, true);
+    VincularValor(eImpostoFonte, "Imposto Retido na Fonte", &RendPJ::GetImpostoRetidoFonte,
+                  &RendPJ::SetImpostoRetidoFonte, true);
+    VincularValor(eDecimoTerceiro, "Décimo Terceiro", &RendPJ::GetDecimoTerceiro, &RendPJ::SetDecimoTerceiro, false);
+}
+
+void TFMRendPJ::VincularValor(TCurrencyEdit* edit, const char* rotulo, const double& (RendPJ::*ler)() const,
+                              void (RendPJ::*gravar)(const double&), bool salvar)
+{
+    VincularRegistro({edit, {rotulo}, [this, edit, ler] { edit->SetValue((Atual().*ler)()); },
+                      [this, edit, gravar, salvar] {
+                          (Atual().*gravar)(edit->Value());
+                          ExibirTotais();
+                          if (salvar)
+                              SalvarLista();
+                      }});
+}
+
+void TFMRendPJ::CarregarRegistros(const IdDeclaracaoPtr& id)
+{
+    if (avisoPendente_ && TIni::Referencia()->GetMostraTelasMensagens()) {
+        avisoPendente_ = false;
+        TMsgErro::MostrarInformacao(
+            "Os dados dos comprovantes de rendimentos podem ser informados diretamente nas respectivas fichas OU por "
+            "meio de \"Preencher via assistente Comprovante de Rendimentos\" do menu Preenchimento. Se utilizar esta "
+            "última opção, os valores são digitados nos quadros e transportados para as fichas pelo próprio programa.");
+    }
+    id_ = id;
+    completa_ = id->GetCompleta();
+    for (QWidget* controle : soCompleta_) {
+        controle->setVisible(completa_);
+        controle->setEnabled(completa_);
+    }
+    lista_.Carregar(Fachada().RecuperarRendimentosPJ(id, dependentes_));
+}
+
+void TFMRendPJ::ExibirTotais()
+{
+    const std::string principal = lista_.Quantidade() == 0 ? std::string()
+                                                            : Fachada().RecuperarPrincipalFontePagadoraPJ(id_, dependentes_);
+    bvlPrincipalFonte->BLabel()->setText(principal.empty() ? QString() : Q(Formatador::FormatarCpfCnpj(principal)));
+    Total(bvlTotalRendimentos, Fachada().CalcularTotalRendimentosPJ(id_, dependentes_));
+    Total(bvlTotalPrevidencia, Fachada().CalcularTotalPrevidenciaOficialPJ(id_, dependentes_));
+    Total(bvlTotalImposto, Fachada().CalcularTotalImpostoRetidoFontePJ(id_, dependentes_));
+    Total(bvlTotalDecimoTerceiro, Fachada().CalcularTotalDecimoTerceiroPJ(id_, dependentes_));
+}
+
+QWidget* TFMRendPJ::UltimoCampo() const
+{
+    return completa_ ? eDecimoTerceiro : eImpostoFonte;
+}
+
+void TFMRendPJ::SalvarLista()
+{
+    lista_.Salvar();
+    SetModificado(false);
+}
+
+bool TFMRendPJ::PodeNavegar()
+{
+    return ConfirmarImpostoSemRendimento();
+}
+
+// Tax withheld without income: Yes confirms it once for both sheets, No goes back to the income.
+bool TFMRendPJ::ConfirmarImpostoSemRendimento()
+{
+    if (impostoSemRendimentoConfirmado || !lista_.Atual() || Atual().GetImpostoRetidoFonte() <= 0 ||
+        Atual().GetRendimentoPJ() != 0)
+        return true;
+    if (TMsgErro::Confirmar("Foi informado Imposto Retido na Fonte sem valor de Rendimento Tributável."
+                            "Confirma a informação ?") == mrYes) {
+        impostoSemRendimentoConfirmado = true;
+        return true;
+    }
+    DevolverFoco(eRendimentos);
+    return false;
+}
+
+void TFMRendPJ::Finalizar()
+{
+    TFichaRegistros::Finalizar();
+    ConfirmarImpostoSemRendimento();
+}
+
+// The payer's number is edited without its mask.
+bool TFMRendPJ::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == leNIFonte && evento->type() == QEvent::FocusIn) {
+        const QSignalBlocker bloqueio(leNIFonte);
+        leNIFonte->setText(Q(TClasseStr::RemoverMascara(S(leNIFonte->text()))));
+    }
+    return TFichaRegistros::eventFilter(objeto, evento);
+}
