@@ -1,13 +1,8 @@
 #pragma once
 // The lines of the monthly-tax program's export file.
 
-#include "exchange/records/DocumentoTXT.h"
+#include "exchange/imports/ConversaoRegistros.h"
+#include "exchange/imports/TRegistroCarneLeaoTXT.h"
+#include "exchange/records/CatalogoLayouts.h"
 
-class DocumentoCarneLeaoTXT : public DocumentoTXT {
-public:
-    explicit DocumentoCarneLeaoTXT(const std::string& caminho);
-
-    ListaLinhas ConverterRegistrosEmLinhas(ListaRegistros registros) override;
-    ListaRegistros ConverterLinhasEmRegistros(const ListaLinhas& linhas, int tipoArquivo,
-                                              const std::string& tipoRegistro) override;
-};
+using DocumentoCarneLeaoTXT = DocumentoExportacaoTXT<TRegistroCarneLeaoTXT, CatalogoLayouts::CarneLeao>;

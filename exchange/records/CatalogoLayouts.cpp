@@ -484,6 +484,13 @@ constexpr CampoLayout CarneLeaoLayout[] = {
     {"CL_ID", "C4"}, {"CL_MES", "C2"}, {"CL_DESCR", "C30"}, {"CL_VALOR", "C14"}, {"CL_HASH", "C5"},
 };
 
+// ---- Rural cash-book export file (kind 8) ----
+
+constexpr CampoLayout AtividadeRuralLayout[] = {
+    {"AR_REG", "C2"}, {"AR_COD_PAIS", "C3"}, {"AR_ID", "C2"}, {"AR_MES", "C2"},
+    {"AR_DESCR", "C30"}, {"AR_VALOR", "C14"}, {"AR_HASH", "C5"},
+};
+
 constexpr Entrada TabelaVariacaoCambial[] = {
     {"70", VC70}, {"71", VC71}, {"72", VC72}, {"73", VC73}, {"74", VC74}, {"75", VC75},
     {"76", VC76}, {"77", VC77}, {"78", VC78}, {"DA", CabecalhoVC},
@@ -537,6 +544,7 @@ bool CatalogoLayouts::CorpoVariacaoCambial(const std::string& tipo, Layout& corp
 Layout CatalogoLayouts::LayoutGateway() { return GatewayLayout; }
 Layout CatalogoLayouts::LayoutRecepcao() { return RecepcaoLayout; }
 Layout CatalogoLayouts::LayoutCarneLeao() { return CarneLeaoLayout; }
+Layout CatalogoLayouts::LayoutAtividadeRural() { return AtividadeRuralLayout; }
 
 std::span<const char* const> CatalogoLayouts::TiposDeclaracao() { return Tipos<TabelaDeclaracao>(); }
 std::span<const char* const> CatalogoLayouts::TiposAnoAnterior() { return Tipos<TabelaAnoAnterior>(); }

@@ -20,6 +20,7 @@ public:
     static constexpr int CarneLeao = 2;
     static constexpr int AnoAnterior = 5;
     static constexpr int Recibo = 6;
+    static constexpr int AtividadeRural = 8;
     static constexpr int Gateway = 9;
     static constexpr int Recepcao = 10;
 
@@ -33,6 +34,8 @@ public:
     static Layout LayoutRecepcao();
     // The monthly-tax program's export file (one layout for every record id).
     static Layout LayoutCarneLeao();
+    // The rural cash-book program's export file (Brazil and abroad records alike).
+    static Layout LayoutAtividadeRural();
     // Records 70 to 78 and the currency-variation export header "DA" (without its control).
     static bool CorpoVariacaoCambial(const std::string& tipo, Layout& corpo);
     static constexpr const char* TipoCabecalhoVariacaoCambial = "DA";

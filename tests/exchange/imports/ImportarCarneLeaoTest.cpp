@@ -13,6 +13,7 @@
 #include "model/rendpf/ColecaoRendimentosPF.h"
 #include "model/rendpf/RendimentoPFExterior.h"
 #include "store/fabrica/FabricaKIRU.h"
+#include "tests/exchange/imports/ArquivoExportacao.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/PastaTemporaria.h"
@@ -64,11 +65,7 @@ protected:
     // Writes the lines (CR LF) as the export file and imports it as the selection screen does.
     void Importar(const std::vector<std::string>& linhas)
     {
-        std::string conteudo;
-        for (const std::string& l : linhas)
-            conteudo += l + "\r\n";
-        arquivos.Gravar(ImportarCarneLeao::NomeArquivo(Cpf), conteudo);
-        ImportarArquivo(arquivos.Arquivo(ImportarCarneLeao::NomeArquivo(Cpf)));
+        ImportarArquivo(ArquivoExportacao::Gravar(arquivos, ImportarCarneLeao::NomeArquivo(Cpf), linhas));
     }
     void ImportarArquivo(const std::string& caminho)
     {
@@ -167,21 +164,11 @@ TEST_F(ImportacaoCarneLeao, ArquivoDefeituosoNaoMudaNada)
         SCOPED_TRACE(c.Mensagem);
         std::vector<std::string> linhas = boas;
         linhas.push_back(c.Linha);
-        try {
-            Importar(linhas);
-            ADD_FAILURE() << "importou";
-        } catch (const std::exception& e) {
-            EXPECT_EQ(std::string(e.what()), c.Mensagem);
-        }
+        EXPECT_EQ(ArquivoExportacao::Erro([&] { Importar(linhas); }), c.Mensagem);
         EXPECT_EQ(Todos(), antes);
     }
 
     const std::string ausente = arquivos.Arquivo("99999999.le4");
-    try {
-        ImportarArquivo(ausente);
-        ADD_FAILURE() << "importou";
-    } catch (const EInvalido& e) {
-        EXPECT_EQ(std::string(e.what()), "Arquivo de leitura inválido - " + ausente);
-    }
+    EXPECT_EQ(ArquivoExportacao::Erro([&] { ImportarArquivo(ausente); }), "Arquivo de leitura inválido - " + ausente);
     EXPECT_EQ(Todos(), antes);
 }

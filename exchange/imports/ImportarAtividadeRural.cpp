@@ -1,0 +1,136 @@
+#include "exchange/imports/ImportarAtividadeRural.h"
+
+#include <map>
+
+#include "model/fachada/IFachadaKIRU.h"
+#include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
+#include "model/rural/receitas/IIteratorReceitasDespesasExteriorAR.h"
+#include "model/rural/resultado/ResultadoAR.h"
+#include "model/util/TClasseStr.h"
+
+namespace {
+
+const std::string PrefixoDados = "02";
+const std::string PrefixoBrasil = "02105";
+
+enum TipoValor { Receita = 1, Despesa = 2, Adiantamento = 3, EntregaFutura = 4 };
+
+int Inteiro(const TRegistroTXT& r, const char* campo) { return static_cast<int>(r.ObterCampo(campo).GetComoInteiro()); }
+
+} // namespace
+
+RepositorioImportacaoAtividadeRuralTXT::RepositorioImportacaoAtividadeRuralTXT(const std::string& caminho)
+    : documento_(caminho)
+{
+}
+
+void RepositorioImportacaoAtividadeRuralTXT::Carregar()
+{
+    documento_.Carregar();
+    std::vector<Lancamento> lancamentos;
+    for (const std::string& linha : documento_.FiltrarLinhas(PrefixoDados)) {
+        const bool brasil = linha.starts_with(PrefixoBrasil);
+        ListaRegistros registro = documento_.ConverterLinhasEmRegistros(
+            {linha}, documento_.GetTipoArquivo(), brasil ? PrefixoBrasil : PrefixoDados);
+        const TRegistroTXT& r = *registro.front();
+        Lancamento l{brasil, 0, Inteiro(r, "AR_MES"), 0, 0};
+        if (!brasil)
+            l.Pais = Inteiro(r, "AR_COD_PAIS");
+        if (l.Mes < 13) {
+            l.Id = Inteiro(r, "AR_ID");
+            l.Valor = TClasseStr::ConverterTextoEmValor(r.ObterCampo("AR_VALOR").GetConteudo(), '.');
+        }
+        lancamentos.push_back(l);
+    }
+    lancamentos_ = std::move(lancamentos);
+}
+
+void RepositorioImportacaoAtividadeRuralTXT::ImportarBrasil(IIteratorReceitasDespesasAR& meses, ResultadoAR& resultado)
+{
+    double adiantamentos = 0;
+    double entregaFutura = 0;
+    for (const Lancamento& l : lancamentos_) {
+        if (!l.Brasil || l.Mes >= 13)
+            continue;
+        ReceitaDespesaAR* mes = meses.Quantidade() > 0 ? meses.Localizar(l.Mes) : nullptr;
+        switch (l.Id) {
+        case Receita:
+            if (mes)
+                mes->SetReceitaBrutaMensal(l.Valor);
+            break;
+        case Despesa:
+            if (mes)
+                mes->SetDespesaCusteioInvestimento(l.Valor);
+            break;
+        case Adiantamento:
+            adiantamentos += l.Valor;
+            break;
+        case EntregaFutura:
+            entregaFutura += l.Valor;
+            break;
+        default:
+            break;
+        }
+    }
+    resultado.SetValorAdiantamentoAteAnoAnterior(adiantamentos);
+    resultado.SetReceitaRecebidaAnoAtualVendaEntregaFutura(entregaFutura);
+}
+
+void RepositorioImportacaoAtividadeRuralTXT::ImportarExterior(IIteratorReceitasDespesasExteriorAR& linhas,
+                                                              IFachadaKIRU& fachada, const IdDeclaracaoPtr& id)
+{
+    while (linhas.Quantidade() > 0)
+        fachada.ExcluirReceitaDespesaExteriorAR(id, linhas.Ultimo());
+    fachada.SalvarReceitasDespesasExteriorAR(id);
+
+    // Each country's sums run over the whole file, whatever order its lines come in.
+    std::map<int, std::pair<double, double>> somas;
+    for (const Lancamento& l : lancamentos_) {
+        if (l.Brasil)
+            continue;
+        ReceitaDespesaExteriorAR* pais = linhas.Quantidade() > 0 ? linhas.Localizar(l.Pais) : nullptr;
+        if (!pais) {
+            auto nova = std::make_unique<ReceitaDespesaExteriorAR>();
+            nova->SetCodigoPais(l.Pais);
+            fachada.IncluirReceitaDespesaExteriorAR(id, std::move(nova));
+            pais = linhas.Localizar(l.Pais);
+        }
+        if (l.Mes >= 13)
+            continue;
+        auto& [receita, despesa] = somas[l.Pais];
+        if (l.Id == Receita) {
+            receita += l.Valor;
+            pais->SetReceitaBrutaTotal(receita);
+        } else if (l.Id == Despesa) {
+            despesa += l.Valor;
+            pais->SetDespesaCusteioInvestimento(despesa);
+        }
+    }
+}
+
+ImportarAtividadeRural::ImportarAtividadeRural(std::shared_ptr<IRepositorioImportacaoAtividadeRuralTXT> repositorio)
+    : repositorio_(std::move(repositorio))
+{
+}
+
+void ImportarAtividadeRural::ImportarBrasil(IIteratorReceitasDespesasAR& meses, ResultadoAR& resultado)
+{
+    repositorio_->Carregar();
+    repositorio_->ImportarBrasil(meses, resultado);
+}
+
+void ImportarAtividadeRural::ImportarExterior(IIteratorReceitasDespesasExteriorAR& linhas, ResultadoAR&,
+                                              IFachadaKIRU& fachada, const IdDeclaracaoPtr& id)
+{
+    repositorio_->ImportarExterior(linhas, fachada, id);
+}
+
+std::string ImportarAtividadeRural::NomeArquivo(const std::string& cpf)
+{
+    return cpf.substr(0, 8) + ".ae4";
+}
+
+std::shared_ptr<IImportarAtividadeRural> FabricaImportarAtividadeRural::Criar(const std::string& caminho)
+{
+    return std::make_shared<ImportarAtividadeRural>(std::make_shared<RepositorioImportacaoAtividadeRuralTXT>(caminho));
+}

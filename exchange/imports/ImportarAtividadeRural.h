@@ -1,0 +1,77 @@
+#pragma once
+// Import of the rural cash-book program's export file: the Brazil months and two inputs of the
+// Brazil result, and each foreign country's yearly revenue and expenses. Loading reads and
+// checks every data line, so a bad file is refused before anything changes.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exchange/imports/DocumentoAtividadeRuralTXT.h"
+#include "model/declaracao/IdDeclaracao.h"
+
+class IFachadaKIRU;
+class IIteratorReceitasDespesasAR;
+class IIteratorReceitasDespesasExteriorAR;
+class ResultadoAR;
+
+class IRepositorioImportacaoAtividadeRuralTXT {
+public:
+    virtual ~IRepositorioImportacaoAtividadeRuralTXT() = default;
+    virtual void Carregar() = 0;
+    virtual void ImportarBrasil(IIteratorReceitasDespesasAR& meses, ResultadoAR& resultado) = 0;
+    // Replaces every abroad row through the facade.
+    virtual void ImportarExterior(IIteratorReceitasDespesasExteriorAR& linhas, IFachadaKIRU& fachada,
+                                  const IdDeclaracaoPtr& id) = 0;
+};
+
+class RepositorioImportacaoAtividadeRuralTXT : public IRepositorioImportacaoAtividadeRuralTXT {
+public:
+    explicit RepositorioImportacaoAtividadeRuralTXT(const std::string& caminho);
+    void Carregar() override;
+    void ImportarBrasil(IIteratorReceitasDespesasAR& meses, ResultadoAR& resultado) override;
+    void ImportarExterior(IIteratorReceitasDespesasExteriorAR& linhas, IFachadaKIRU& fachada,
+                          const IdDeclaracaoPtr& id) override;
+
+private:
+    // One data line, as read and checked by Carregar.
+    struct Lancamento {
+        bool Brasil;
+        int Pais; // abroad only
+        int Mes;
+        int Id;   // read only when the month is below 13
+        double Valor;
+    };
+
+    DocumentoAtividadeRuralTXT documento_;
+    std::vector<Lancamento> lancamentos_;
+};
+
+class IImportarAtividadeRural {
+public:
+    virtual ~IImportarAtividadeRural() = default;
+    virtual void ImportarBrasil(IIteratorReceitasDespesasAR& meses, ResultadoAR& resultado) = 0;
+    virtual void ImportarExterior(IIteratorReceitasDespesasExteriorAR& linhas, ResultadoAR& resultado,
+                                  IFachadaKIRU& fachada, const IdDeclaracaoPtr& id) = 0;
+};
+
+class ImportarAtividadeRural : public IImportarAtividadeRural {
+public:
+    explicit ImportarAtividadeRural(std::shared_ptr<IRepositorioImportacaoAtividadeRuralTXT> repositorio);
+    // Loads the file, then reads the Brazil records.
+    void ImportarBrasil(IIteratorReceitasDespesasAR& meses, ResultadoAR& resultado) override;
+    // The result is not used: the dollar result of a country is not imported.
+    void ImportarExterior(IIteratorReceitasDespesasExteriorAR& linhas, ResultadoAR& resultado,
+                          IFachadaKIRU& fachada, const IdDeclaracaoPtr& id) override;
+
+    // "12345678.ae4": the first eight digits of the CPF, ".ae" and the last digit of the base year.
+    static std::string NomeArquivo(const std::string& cpf);
+
+private:
+    std::shared_ptr<IRepositorioImportacaoAtividadeRuralTXT> repositorio_;
+};
+
+class FabricaImportarAtividadeRural {
+public:
+    static std::shared_ptr<IImportarAtividadeRural> Criar(const std::string& caminho);
+};
