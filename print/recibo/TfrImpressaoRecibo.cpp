@@ -8,12 +8,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStorageInfo>
 #include <QVBoxLayout>
 
 #include <exception>
 
 #include "exchange/GeradorTXT.h"
+#include "forms/comum/TLugares.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "print/dialogo/DestinoImpressao.h"
@@ -71,20 +71,6 @@ TfrImpressaoRecibo::TfrImpressaoRecibo(QWidget* dono, const Textos& textos)
 
 TfrImpressaoRecibo::~TfrImpressaoRecibo() = default;
 
-std::vector<std::pair<QString, QString>> TfrImpressaoRecibo::Lugares()
-{
-    std::vector<std::pair<QString, QString>> lugares{
-        {QStringLiteral("Declarações gravadas"), QString::fromStdString(GeradorTXT::PastaGravadas())},
-        {QStringLiteral("Pasta pessoal"), QDir::homePath()}};
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        const QString raiz = volume.rootPath();
-        if (volume.isValid() && volume.isReady() &&
-            (raiz.startsWith("/media/") || raiz.startsWith("/run/media/") || raiz.startsWith("/mnt/")))
-            lugares.emplace_back(volume.displayName(), raiz);
-    }
-    return lugares;
-}
-
 void TfrImpressaoRecibo::Montar(const Textos& textos)
 {
     setWindowTitle(textos.titulo);
@@ -92,9 +78,13 @@ void TfrImpressaoRecibo::Montar(const Textos& textos)
     instrucao->setWordWrap(true);
 
     auto* lugares = new QHBoxLayout;
-    for (const auto& [rotulo, pasta] : Lugares()) {
-        auto* botao = new QPushButton(rotulo, this);
-        connect(botao, &QPushButton::clicked, this, [this, p = pasta] { Listar(p.toStdString()); });
+    // The program's place lists its recorded-declarations folder.
+    bool primeiro = true;
+    for (const TLugar& lugar : TLugares::Listar()) {
+        const std::string pasta = primeiro ? GeradorTXT::PastaGravadas() : lugar.pasta.toStdString();
+        primeiro = false;
+        auto* botao = new QPushButton(lugar.rotulo, this);
+        connect(botao, &QPushButton::clicked, this, [this, pasta] { Listar(pasta); });
         lugares->addWidget(botao);
     }
     auto* outra = new QPushButton(QStringLiteral("Outra pasta..."), this);

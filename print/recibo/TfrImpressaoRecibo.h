@@ -1,7 +1,8 @@
 #pragma once
-// "Impressão do Recibo": choose a place (the recorded-declarations folder, the home folder, a
-// removable volume or another folder), list its delivery files that have a receipt, check the
-// chosen ones and print their receipts. TfrImpressaoDarfMulta is its twin for the fine slip.
+// "Impressão do Recibo": choose a place (the program's, whose recorded-declarations folder is
+// listed, the home folder, a removable volume or another folder), list its delivery files that
+// have a receipt, check the chosen ones and print their receipts. TfrImpressaoDarfMulta is its
+// twin for the fine slip.
 
 #include <QDialog>
 
@@ -23,10 +24,6 @@ public:
     ~TfrImpressaoRecibo() override;
 
     static void Exibir(QWidget* dono);
-
-    // The places offered, by caption: the recorded-declarations folder, the home folder and the
-    // removable volumes mounted.
-    static std::vector<std::pair<QString, QString>> Lugares();
 
     // Lists the folder's files that the dialog prints.
     void Listar(const std::string& pasta);
