@@ -5,19 +5,24 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "forms/bens/TfmBens.h"
 #include "forms/comum/TInstanciaFicha.h"
 #include "forms/comum/TTextoQt.h"
 #include "forms/conjuge/TfmConjuge.h"
+#include "forms/dependentes/TFMDependentes.h"
+#include "forms/dividas/TfmDividas.h"
 #include "forms/identificacao/TFMContribuinte.h"
 #include "forms/inventariante/TfmInventariante.h"
 #include "forms/ganhocapital/TfmBensGanhoCapital.h"
 #include "forms/navegacao/TFichaEmConstrucao.h"
+#include "forms/pagamentos/TfmPagtos.h"
 #include "forms/variacaocambial/TfmVarCambial.h"
 #include "forms/rendavariavel/TFMRendaVariavel.h"
 #include "forms/rendexclusiva/TfmTribExcl.h"
 #include "forms/rendimpostopago/TfmImpPago.h"
 #include "forms/rendimpostopago/TfmRendImpPago.h"
 #include "forms/rendisentos/TfmRendimentoIsento.h"
+#include "forms/rendpj/TFMRendPJ.h"
 #include "forms/resumos/TfmResumoCompleta.h"
 #include "forms/resumos/TfmResumoSimples.h"
 #include "model/util/TClasseStr.h"
@@ -192,7 +197,21 @@ TFrameGenerico* TArvoreFichas::Criar(const std::string& classe, const QString& t
         criada = Compartilhada<TfmVarCambialAmbasMoedas>();
     else if (classe == "TfmVarCambialAlienacaoEspecie")
         criada = Compartilhada<TfmVarCambialAlienacaoEspecie>();
-    else {
+    else if (classe == "TfmBens")
+        criada = Compartilhada<TfmBens>();
+    else if (classe == "TfmDividas")
+        criada = Compartilhada<TfmDividas>();
+    else if (classe == "TFMDependentes")
+        criada = Compartilhada<TFMDependentes>();
+    else if (classe == "TfmPagtos")
+        criada = Compartilhada<TfmPagtos>();
+    else if (classe == "TFMRendPJ") {
+        auto* ficha = new TFMRendPJ();  // created anew with every tree
+        criada = {ficha, [ficha] { delete ficha; }};
+    } else if (classe == "TFMRendPjDependentes") {
+        auto* ficha = new TFMRendPjDependentes();
+        criada = {ficha, [ficha] { delete ficha; }};
+    } else {
         auto* ficha = new TFichaEmConstrucao(titulo);
         criada = {ficha, [ficha] { delete ficha; }};
     }
