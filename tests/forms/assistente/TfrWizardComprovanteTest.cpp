@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "forms/assistente/TfrWizardComprovante.h"
+#include "model/rendisentos/RendIsentosNaoTributaveis.h"
+#include "model/rendpj/ColecaoRendPJ.h"
+#include "shell/controls/TCurrencyEdit.h"
+#include "tests/apoio/BancadaFicha.h"
+
+namespace {
+
+void Avancar(TfrWizardComprovante& w, int vezes)
+{
+    for (int i = 0; i < vezes; ++i) QTest::mouseClick(w.btnAvancar, Qt::LeftButton);
+}
+
+TEST(Assistente, FinalizarTransportaParaAsFichas)
+{
+    BancadaFicha bancada;
+    TfrWizardComprovante w(bancada.id);
+    w.show();
+    EXPECT_FALSE(w.btnVoltar->isEnabled());
+    Avancar(w, 1);
+    BancadaFicha::Digitar(w.eNomeFonte, "EMPRESA");
+    Avancar(w, 1);
+    BancadaFicha::Digitar(w.eTotalRendimentos, "1000,00");
+    Avancar(w, 1);
+    BancadaFicha::Digitar(w.eIsentos[1], "200,00");
+    Avancar(w, 1);
+    EXPECT_EQ(w.btnAvancar->text(), "&Finalizar");
+    QTest::mouseClick(w.btnAvancar, Qt::LeftButton);
+    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Os dados foram transportados com sucesso."});
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(bancada.fachada->RecuperarRendimentosPJ(bancada.id, false)->Quantidade(), 1);
+    const auto* isentos = bancada.fachada->RecuperarRendIsentosNaoTributaveis(bancada.id);
+    EXPECT_DOUBLE_EQ(isentos->GetIsentoOutros(), 200);
+    EXPECT_EQ(isentos->GetIsentoDescricao(), "Diárias e ajuda de custo");
+}
+
+TEST(Assistente, PrevidenciaSemTipoBloqueiaFinalizarNaPagina3)
+{
+    BancadaFicha bancada;
+    TfrWizardComprovante w(bancada.id);
+    w.show();
+    Avancar(w, 2);
+    BancadaFicha::Digitar(w.ePrevPrivada, "300,00");
+    Avancar(w, 2);
+    bancada.caixas->Limpar();
+    QTest::mouseClick(w.btnAvancar, Qt::LeftButton);
+    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Informe o Tipo de Dedução."});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Pagina(), 2);
+    EXPECT_EQ(bancada.fachada->RecuperarPagamentos(bancada.id, 0)->Quantidade(), 0);
+}
+
+TEST(Assistente, SimplificadaInibeAsDeducoes)
+{
+    BancadaFicha bancada(false);
+    TfrWizardComprovante w(bancada.id);
+    EXPECT_FALSE(w.ePrevOficial->isEnabled());
+    EXPECT_FALSE(w.ePensao->isEnabled());
+    EXPECT_FALSE(w.rbFapi->isEnabled());
+    EXPECT_TRUE(w.eDescricaoIsentos->isHidden());
+}
+
+}  // namespace
