@@ -20,6 +20,7 @@
 
 #include <cmath>
 
+#include "forms/assistente/TfrWizardComprovante.h"
 #include "forms/importacao/TFMImportacaoGanhoCapital.h"
 #include "forms/comum/TFrameGenerico.h"
 #include "forms/pendencias/TfmPendencia.h"
@@ -84,7 +85,7 @@ const DefinicaoComando kComandos[] = {
     {"acDeclaracaoCompleta", "Declaração &Completa", "", 0, "", "", false},
     {"acDeclaracaoSimplificada", "Declaração &Simplificada", "", 0, "", "", false},
     {"acResumo", "Resumo da &Declaração", "", 0, "", "", false},
-    {"acAssistente", "&Preencher via Assistente Comprovante de Rendimentos", "", 0, "", "", false},
+    {"acAssistente", "&Preencher via Assistente Comprovante de Rendimentos", "", 0, "", "", true},
     {"acImportarCarneLeao", "Importar Dados de MIRTA", "", 0, "", "", false},
     {"acRuralBrasil", "Propriedades no &Brasil", "", 0, "", "", false},
     {"acRuralExterior", "Propriedades no &Exterior", "", 0, "", "", false},
@@ -322,6 +323,24 @@ void TFMPrincipal::CriarComandos()
             [this] { TTratadorExcecoes::Executar([this] { TfrImpressaoRecibo::Exibir(this); }); });
     connect(Acao("acImprimirDarfMulta"), &QAction::triggered, this,
             [this] { TTratadorExcecoes::Executar([this] { TfrImpressaoDarfMulta::Exibir(this); }); });
+
+    // The income-statement wizard: the sheet shown is left (saving it) and shown again after.
+    connect(Acao("acAssistente"), &QAction::triggered, this, [this] {
+        TTratadorExcecoes::Executar([this] {
+            if (!declaracaoAberta_) return;
+            painelArvore_->setFocus();
+            TFrameGenerico* ficha = fichaAtual_;
+            if (!ficha || !ficha->ConfirmarEdicao()) return;
+            ficha->Desativar();
+            try {
+                ExibirAssistenteComprovante(declaracaoAberta_, this);
+            } catch (...) {
+                ficha->Ativar(areaFichas_->widget(), declaracaoAberta_);
+                throw;
+            }
+            ficha->Ativar(areaFichas_->widget(), declaracaoAberta_);
+        });
+    });
 
     // Imports of the capital-gains (kind 0) and foreign-currency (kind 1) statements.
     for (auto [nome, tipo] : {std::pair{"acImportarGanhoCapital", 0}, {"acImportarMoedaEstrangeira", 1}}) {

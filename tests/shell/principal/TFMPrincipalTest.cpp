@@ -109,6 +109,7 @@ TEST_F(Principal, CadaComandoHabilitadoConformeOEstado)
         {"acImprimirDarf", {false, true, true}}, {"acImprimirDarfCodigoBarras", {false, true, true}},
         {"acImprimirRecibo", {true, true, true}}, {"acImprimirDarfMulta", {true, true, true}},
         {"acImportarGanhoCapital", {true, true, true}}, {"acImportarMoedaEstrangeira", {true, true, true}},
+        {"acAssistente", {true, true, true}},
     };
     const std::set<QString> ocultos = {"acMelhorOpcao", "acOitentaAnos", "acBusca", "acImprimirAjuda",
                                        "acTransmitirCertificacao", "acMostrarPendencias"};
