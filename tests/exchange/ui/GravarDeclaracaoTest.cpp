@@ -1,0 +1,151 @@
+// The recording dialog over a temporary start-up folder: the list, the place, "&Gravar" and
+// the windows of the chain, and what reaches the disk.
+
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <filesystem>
+
+#include "exchange/records/SistemaOperacional.h"
+#include "exchange/ui/TfmGravarDeclaracao.h"
+#include "forms/pendencias/TfmPendencia.h"
+#include "model/declaracao/Declaracao.h"
+#include "model/identificacao/Contribuinte.h"
+#include "model/util/Datas.h"
+#include "shell/TfrListaIdDeclaracoes.h"
+#include "tests/apoio/BancadaFicha.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class GravarDeclaracao : public ::testing::Test {
+protected:
+    GravarDeclaracao()
+    {
+        SistemaOperacional::Fixar("", "61");
+        fs::create_directories(Gravadas());
+    }
+    ~GravarDeclaracao() override
+    {
+        if (QWidget* janela = JanelaPendencias())
+            janela->hide();
+        SistemaOperacional::Fixar("", "");
+    }
+
+    std::string Gravadas() const { return bancada.pasta.Inicial() + "/GRAVADAS/"; }
+    std::string Arquivo() const { return Gravadas() + "11144477735-KIRU-2005-2004-ORIGI.DEC"; }
+
+    // Identification without errors; the voter's title left blank is a warning only.
+    void SoAvisos()
+    {
+        Contribuinte& c = *bancada.fachada->RecuperarContribuinte(bancada.id);
+        double nascimento = 0;
+        Datas::Codificar(1960, 5, 17, nascimento);
+        c.SetDataNascimento(nascimento);
+        c.SetNaturezaOcupacao(ElementoTabela("11", "Empregado"));
+        c.SetOcupacaoPrincipal(ElementoTabela("101", "Membro do Poder Executivo"));
+        Endereco& e = c.GetEndereco();
+        e.SetTipoLogradouro("RUA");
+        e.SetLogradouro("DAS ACACIAS");
+        e.SetNumero("1111");
+        e.SetBairro("ASA SUL");
+        e.SetUF(ElementoTabela("DF", "Distrito Federal"));
+        e.SetMunicipio(ElementoTabela("0804", "Brasília"));
+        e.SetCEP("70100000");
+        bancada.fachada->SalvarContribuinte(bancada.id);
+        bancada.Decl().SetDeclaracaoConjunta(0);
+        bancada.fachada->SalvarDeclaracao(bancada.id);
+        bancada.fachada->LimparCaches(0);
+    }
+
+    // Selects the declaration's row with a click, then presses "&Gravar".
+    static void Gravar(TfmGravarDeclaracao& d)
+    {
+        QTreeWidget* lista = d.Lista()->ListView();
+        ASSERT_EQ(lista->topLevelItemCount(), 1);
+        const QRect linha = lista->visualItemRect(lista->topLevelItem(0));
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, linha.center());
+        QApplication::processEvents();
+        ASSERT_TRUE(d.bGravar->isEnabled());
+        QTest::mouseClick(d.bGravar, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    // Runs `acao` once on the window of that name as soon as it is shown (a modal box opened
+    // by the code under test); the timer stops then.
+    static void QuandoVisivel(const QString& nome, std::function<void(QWidget&)> acao)
+    {
+        auto* timer = new QTimer();
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, nome, acao] {
+            for (QWidget* janela : QApplication::topLevelWidgets())
+                if (janela->objectName() == nome && janela->isVisible()) {
+                    timer->stop();
+                    timer->deleteLater();
+                    acao(*janela);
+                    return;
+                }
+        });
+        timer->start(5);
+    }
+
+    BancadaFicha bancada{false};
+};
+
+} // namespace
+
+TEST_F(GravarDeclaracao, SoAvisosGravaAposGravarComErroNunca)
+{
+    // With errors: "Não" to the pendency question, nothing written, the dialog stays.
+    {
+        TfmGravarDeclaracao dialogo(nullptr);
+        dialogo.show();
+        EXPECT_FALSE(dialogo.bGravar->isEnabled());
+        bancada.caixas->Responder(mrNo);
+        Gravar(dialogo);
+        EXPECT_EQ(bancada.caixas->Ultimo().Texto, "A declaração não será gravada por existirem erros impeditivos. Deseja "
+                                                  "abrir a lista de pendências para verificação?");
+        EXPECT_TRUE(dialogo.isVisible());
+        EXPECT_FALSE(fs::exists(Arquivo()));
+    }
+    // Warnings only: the warnings box, "&Gravar", the file with the CPF's name in GRAVADAS.
+    SoAvisos();
+    bancada.caixas->Limpar();
+    TfmGravarDeclaracao dialogo(nullptr);
+    dialogo.show();
+    QString titulo;
+    QuandoVisivel("TMsgPendencia", [&](QWidget& caixa) {
+        titulo = caixa.windowTitle();
+        QTest::mouseClick(caixa.findChild<QPushButton*>("BtGerar"), Qt::LeftButton);
+    });
+    Gravar(dialogo);
+    EXPECT_EQ(titulo, "Gravação da Declaração");
+    ASSERT_TRUE(fs::is_regular_file(Arquivo()));
+    EXPECT_EQ(fs::path(Arquivo()).filename().string().size(), 36u);
+    EXPECT_EQ(bancada.caixas->Textos().front(), "A declaração será gravada na pasta " + Gravadas() + ".");
+    // The row shows the recorded mark; the key on disk carries it.
+    QTreeWidget* lista = dialogo.Lista()->ListView();
+    EXPECT_TRUE(TfrListaIdDeclaracoes::Chave(lista->topLevelItem(0))->GetGerada());
+    EXPECT_TRUE(lista->topLevelItem(0)->isSelected());
+    bancada.ReabrirDoDisco();
+    EXPECT_TRUE(bancada.id->GetGerada());
+}
+
+TEST_F(GravarDeclaracao, PastaAusenteDaAMensagemDaParteENaoECriada)
+{
+    SoAvisos();
+    fs::remove(Gravadas());
+    TfmGravarDeclaracao dialogo(nullptr);
+    dialogo.show();
+    QuandoVisivel("TMsgPendencia",
+                  [](QWidget& caixa) { QTest::mouseClick(caixa.findChild<QPushButton*>("BtGerar"), Qt::LeftButton); });
+    Gravar(dialogo);
+    EXPECT_EQ(bancada.caixas->Ultimo().Texto, "Pasta de gravação não encontrada: " + Gravadas() + ".");
+    EXPECT_EQ(bancada.caixas->Ultimo().Tipo, TipoDialogo::Erro);
+    EXPECT_FALSE(fs::exists(Gravadas()));
+    bancada.ReabrirDoDisco();
+    EXPECT_FALSE(bancada.id->GetGerada());
+}
