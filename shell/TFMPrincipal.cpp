@@ -22,8 +22,10 @@
 
 #include "forms/assistente/TfrWizardComprovante.h"
 #include "forms/importacao/TFMImportacaoGanhoCapital.h"
+#include "exchange/ui/TfmGravarDeclaracao.h"
 #include "forms/comum/TFrameGenerico.h"
 #include "forms/pendencias/TfmPendencia.h"
+#include "forms/pendencias/IMostraCampos.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
@@ -77,7 +79,7 @@ const DefinicaoComando kComandos[] = {
     {"acImportarAnterior", "Importar Dados da Declaração", "Ctrl+M", 16080, "", "", false},
     {"acVerificarPendencias", "&Verificar Pendências ...", "", 16100, "Verificar pendências (F5)", "!", false},
     {"acGravarEntrega", "&Gravar Declaração para Entrega à KLT...", "Ctrl+G", 16050,
-     "Gravar declaração para entrega à KLT", "G", false},
+     "Gravar declaração para entrega à KLT", "G", true},
     {"acTransmitir", "&Transmitir via Internet", "Ctrl+I", 17010, "Transmitir via Internet", "T", false},
     {"acTransmitirCertificacao", "T&ransmitir via Internet com Certificação", "", 0, "", "", false},
     {"acSair", "&Sair do Programa", "Alt+F4", 16040, "", "", true},
@@ -271,6 +273,7 @@ void TFMPrincipal::CriarComandos()
     Conectar("acFechar", &TFMPrincipal::Fechar);
     Conectar("acExcluir", &TFMPrincipal::Excluir);
     Conectar("acConverter", &TFMPrincipal::ConverterDeclaracao);
+    Conectar("acGravarEntrega", &TFMPrincipal::GravarEntrega);
     Conectar("acMostrarArvore", &TFMPrincipal::AlternarArvore);
     connect(Acao("acSair"), &QAction::triggered, this, &QWidget::close);
     connect(Acao("acCalculadora"), &QAction::triggered, this,
@@ -675,6 +678,15 @@ void TFMPrincipal::Excluir()
     if (!FecharPrimeiro("excluir uma declaração"))
         return;
     ExibirExclusao(this);
+    AtualizarAtivacao();
+}
+
+void TFMPrincipal::GravarEntrega()
+{
+    if (!FecharPrimeiro("gravar uma declaração"))
+        return;
+    TfmGravarDeclaracao dialogo(dynamic_cast<IMostraCampos*>(this), this);
+    dialogo.exec();
     AtualizarAtivacao();
 }
 

@@ -72,6 +72,7 @@ public:
     void Fechar();
     void Excluir();
     void ConverterDeclaracao();
+    void GravarEntrega();
     void AlternarArvore();
     // The close-first rule: true when no declaration is open or the user let it be closed.
     bool FecharPrimeiro(const std::string& acao);

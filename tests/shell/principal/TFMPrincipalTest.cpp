@@ -110,6 +110,7 @@ TEST_F(Principal, CadaComandoHabilitadoConformeOEstado)
         {"acImprimirRecibo", {true, true, true}}, {"acImprimirDarfMulta", {true, true, true}},
         {"acImportarGanhoCapital", {true, true, true}}, {"acImportarMoedaEstrangeira", {true, true, true}},
         {"acAssistente", {true, true, true}},
+        {"acGravarEntrega", {false, true, true}},
     };
     const std::set<QString> ocultos = {"acMelhorOpcao", "acOitentaAnos", "acBusca", "acImprimirAjuda",
                                        "acTransmitirCertificacao", "acMostrarPendencias"};
@@ -130,7 +131,7 @@ TEST_F(Principal, CadaComandoHabilitadoConformeOEstado)
         EXPECT_EQ(janela->MenuFichas()->menuAction()->isVisible(), estado == Aberta);
         // The tool-bar buttons follow their commands.
         EXPECT_EQ(janela->Botao("acAbrir")->isEnabled(), estado != Nenhuma);
-        EXPECT_FALSE(janela->Botao("acGravarEntrega")->isEnabled());
+        EXPECT_EQ(janela->Botao("acGravarEntrega")->isEnabled(), estado != Nenhuma);
         EXPECT_EQ(janela->Botao("acNova")->toolTip(), QStringLiteral("Nova"));
     };
     conferir(Nenhuma);
