@@ -31,6 +31,17 @@
 #include "store/rural/RepositorioResultadoARXML.h"
 #include "store/variacaocambial/RepositorioVariacaoCambialXML.h"
 
+namespace {
+
+std::weak_ptr<RepositorioKIRUXML> raizAtual;
+
+}  // namespace
+
+std::shared_ptr<RepositorioKIRUXML> FabricaKIRU::ObterRaiz()
+{
+    return raizAtual.lock();
+}
+
 std::shared_ptr<IFachadaKIRU> FabricaKIRU::ObterFachada()
 {
     return FachadaKIRU::ObterInstancia(&FabricaKIRU::ConfigurarFachada);
@@ -40,6 +51,7 @@ void FabricaKIRU::ConfigurarFachada(FachadaKIRU& fachada)
 {
     // The root repository checks or rebuilds the declaration index.
     auto raizXML = std::make_shared<RepositorioKIRUXML>();
+    raizAtual = raizXML;
     std::shared_ptr<IRepositorioDeclaracao> repositorioDeclaracao = raizXML;
     std::shared_ptr<IRepositorioKIRUXML> raiz = raizXML;
 

@@ -6,6 +6,7 @@
 
 class FachadaKIRU;
 class IFachadaKIRU;
+class RepositorioKIRUXML;
 
 class FabricaKIRU {
 public:
@@ -13,4 +14,7 @@ public:
     static std::shared_ptr<IFachadaKIRU> ObterFachada();
     // Builds every repository, registry and controller and sets the controllers into the facade.
     static void ConfigurarFachada(FachadaKIRU& fachada);
+    // The root repository of the facade built last (null once it is gone): the flows that
+    // replace a declaration all or nothing take their snapshot through it.
+    static std::shared_ptr<RepositorioKIRUXML> ObterRaiz();
 };

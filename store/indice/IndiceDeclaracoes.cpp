@@ -123,6 +123,12 @@ void IndiceDeclaracoes::Salvar()
     }
 }
 
+void IndiceDeclaracoes::Repor(const std::string& texto)
+{
+    indice_.CarregarTexto(texto);
+    Salvar();
+}
+
 std::shared_ptr<IIteratorIdDeclaracao> IndiceDeclaracoes::Listar() const
 {
     std::vector<IdDeclaracaoPtr> chaves;

@@ -39,6 +39,8 @@ public:
     void Substituir(const IdDeclaracao& id);
     // Removes the first entry with that identifier.
     void Remover(const std::string& identificador);
+    // The index put back as a text of Documento() gave it, and written.
+    void Repor(const std::string& texto);
 
     // What the last Verificar or Reconstruir reported: documents left out or listed under their
     // folder's name, a failed write of the file.

@@ -163,6 +163,13 @@ void RepositorioKIRUXML::SalvarDocumentoVariacaoCambial()
     SalvarDocumento(variacaoCambial_, caminhoVariacaoCambial_, kErroSalvarVariacaoCambial);
 }
 
+void RepositorioKIRUXML::Descarregar()
+{
+    SalvarDocumentosCarregados();
+    Fechar();
+    EsvaziarDocumentos();
+}
+
 bool RepositorioKIRUXML::DocumentosSaoDe(const IdDeclaracao& id) const
 {
     return documentos_ && documentos_->MesmaDeclaracao(id);

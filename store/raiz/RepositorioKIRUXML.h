@@ -68,6 +68,12 @@ public:
     void RemoverCache(ICacheFolha* cache) override;
     bool DocumentosSaoDe(const IdDeclaracao& id) const override;
 
+    // ---- a change of one declaration that must be all or nothing (InstantaneoDeclaracao)
+    // Writes the documents in memory to their files and forgets them: the files hold it all.
+    void Descarregar();
+    std::string TextoIndice() const { return indice_.Documento().Texto(); }
+    void ReporIndice(const std::string& texto) { indice_.Repor(texto); }
+
 private:
     // Forgets the open declaration and every cache owner and frees the declaration object; the
     // documents stay loaded.
