@@ -1,0 +1,81 @@
+#include "exchange/ImportadorTXT.h"
+
+#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "model/fachada/IFachadaKIRU.h"
+
+namespace {
+
+constexpr int TipoDeclaracao = 1;
+constexpr int TipoAnterior = 5;
+
+} // namespace
+
+ImportadorTXT::ImportadorTXT(std::shared_ptr<IFachadaKIRU> fachada) : fachada_(std::move(fachada)) {}
+
+ImportadorTXT::~ImportadorTXT() = default;
+
+RepositorioDeclaracaoCentralTXT& ImportadorTXT::Repositorio(const std::string& arquivo, int tipo)
+{
+    if (!repositorio_ || repositorio_->GetCaminho() != arquivo || tipo_ != tipo) {
+        repositorio_ = std::make_unique<RepositorioDeclaracaoCentralTXT>(fachada_, tipo, nullptr, arquivo);
+        tipo_ = tipo;
+    }
+    return *repositorio_;
+}
+
+IdDeclaracaoPtr ImportadorTXT::LerIdDeclaracao(const std::string& arquivo)
+{
+    return Repositorio(arquivo, TipoDeclaracao).RecuperarIdDeclaracao();
+}
+
+void ImportadorTXT::VerificarCopia(const std::string& arquivo)
+{
+    RepositorioDeclaracaoCentralTXT& repositorio = Repositorio(arquivo, TipoDeclaracao);
+    repositorio.CarregarDocumento();
+    repositorio.Verificar();
+    RepositorioDeclaracaoCentralTXT::LerRegistrosVerificados(repositorio.GetDocumento());
+}
+
+void ImportadorTXT::RestaurarCopia(const std::string& arquivo, const IdDeclaracaoPtr& id)
+{
+    RepositorioDeclaracaoCentralTXT& repositorio = Repositorio(arquivo, TipoDeclaracao);
+    repositorio.RecuperarIdDeclaracao();
+    try {
+        repositorio.Recuperar(id);
+    } catch (...) {
+        Limpar();
+        throw;
+    }
+    Limpar();
+}
+
+IdDeclaracaoPtr ImportadorTXT::LerIdDeclaracaoAnterior(const std::string& arquivo)
+{
+    repositorio_.reset();
+    RepositorioDeclaracaoCentralTXT& repositorio = Repositorio(arquivo, TipoAnterior);
+    IdDeclaracaoPtr id = repositorio.RecuperarIdDeclaracaoAnterior();
+    // Every line's control is checked before the store is asked anything.
+    repositorio.Verificar();
+    return id;
+}
+
+void ImportadorTXT::ImportarDeclaracaoAnterior(const std::string& arquivo, const IdDeclaracaoPtr& id)
+{
+    const bool novo = !repositorio_ || repositorio_->GetCaminho() != arquivo || tipo_ != TipoAnterior;
+    RepositorioDeclaracaoCentralTXT& repositorio = Repositorio(arquivo, TipoAnterior);
+    if (novo)
+        repositorio.RecuperarIdDeclaracaoAnterior();
+    try {
+        repositorio.ImportarDeclaracaoAnterior(id);
+    } catch (...) {
+        Limpar();
+        throw;
+    }
+    Limpar();
+}
+
+void ImportadorTXT::Limpar()
+{
+    repositorio_.reset();
+    tipo_ = 0;
+}
