@@ -22,6 +22,7 @@
 
 #include "forms/assistente/TfrWizardComprovante.h"
 #include "forms/importacao/TFMImportacaoGanhoCapital.h"
+#include "exchange/ui/TfmGravarCopia.h"
 #include "exchange/ui/TfmGravarDeclaracao.h"
 #include "forms/comum/TFrameGenerico.h"
 #include "forms/pendencias/TfmPendencia.h"
@@ -103,8 +104,8 @@ const DefinicaoComando kComandos[] = {
     {"acConverter", "Converter Declaração para Simplificada", "", 0, "", "", true},
     {"acMelhorOpcao", "Informar Melhor Opção Conjunto ou Separado", "", 0, "", "", false},
     {"acCalculadora", "&Calculadora", "", 16090, "Calculadora", "=", true},
-    {"acGravarCopia", "&Gravar ...", "Ctrl+B", 16110, "Gravar cópia de segurança", "B", false},
-    {"acRestaurarCopia", "&Restaurar...", "Ctrl+T", 16110, "Restaurar cópia de segurança", "R", false},
+    {"acGravarCopia", "&Gravar ...", "Ctrl+B", 16110, "Gravar cópia de segurança", "B", true},
+    {"acRestaurarCopia", "&Restaurar...", "Ctrl+T", 16110, "Restaurar cópia de segurança", "R", true},
     {"acMostrarAnimacao", "Mostrar Animação de Abertura", "", 0, "", "", true},
     {"acMostrarQuadro", "Mostrar Quadro de Abertura de Ficha", "", 0, "", "", true},
     {"acMostrarArvore", "Mostrar Relação de Fichas", "", 0, "Mostrar relação de fichas", "≡", true},
@@ -274,6 +275,8 @@ void TFMPrincipal::CriarComandos()
     Conectar("acExcluir", &TFMPrincipal::Excluir);
     Conectar("acConverter", &TFMPrincipal::ConverterDeclaracao);
     Conectar("acGravarEntrega", &TFMPrincipal::GravarEntrega);
+    Conectar("acGravarCopia", &TFMPrincipal::GravarCopia);
+    Conectar("acRestaurarCopia", &TFMPrincipal::RestaurarCopia);
     Conectar("acMostrarArvore", &TFMPrincipal::AlternarArvore);
     connect(Acao("acSair"), &QAction::triggered, this, &QWidget::close);
     connect(Acao("acCalculadora"), &QAction::triggered, this,
@@ -687,6 +690,21 @@ void TFMPrincipal::GravarEntrega()
         return;
     TfmGravarDeclaracao dialogo(dynamic_cast<IMostraCampos*>(this), this);
     dialogo.exec();
+    AtualizarAtivacao();
+}
+
+void TFMPrincipal::GravarCopia()
+{
+    if (!FecharPrimeiro("fazer a cópia de segurança"))
+        return;
+    GravarCopiaSeguranca(this);
+}
+
+void TFMPrincipal::RestaurarCopia()
+{
+    if (!FecharPrimeiro("restaurar a cópia de segurança"))
+        return;
+    RestaurarCopiaSeguranca(this);
     AtualizarAtivacao();
 }
 

@@ -73,6 +73,8 @@ public:
     void Excluir();
     void ConverterDeclaracao();
     void GravarEntrega();
+    void GravarCopia();
+    void RestaurarCopia();
     void AlternarArvore();
     // The close-first rule: true when no declaration is open or the user let it be closed.
     bool FecharPrimeiro(const std::string& acao);

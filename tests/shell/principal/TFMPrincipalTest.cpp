@@ -111,6 +111,8 @@ TEST_F(Principal, CadaComandoHabilitadoConformeOEstado)
         {"acImportarGanhoCapital", {true, true, true}}, {"acImportarMoedaEstrangeira", {true, true, true}},
         {"acAssistente", {true, true, true}},
         {"acGravarEntrega", {false, true, true}},
+        {"acGravarEntrega", {false, true, true}}, {"acGravarCopia", {false, true, true}},
+        {"acRestaurarCopia", {true, true, true}},
     };
     const std::set<QString> ocultos = {"acMelhorOpcao", "acOitentaAnos", "acBusca", "acImprimirAjuda",
                                        "acTransmitirCertificacao", "acMostrarPendencias"};

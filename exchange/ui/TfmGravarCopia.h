@@ -1,0 +1,59 @@
+#pragma once
+// "Gravação de Cópia de Segurança": the declarations to copy, then the folder; the copies are
+// written one after the other, and "&Cancelar" can stop between two of them.
+
+#include <QDialog>
+
+#include <memory>
+
+class GeradorTXT;
+class IFachadaKIRU;
+class QFileSystemModel;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTreeView;
+class QWidget;
+class TfrListaIdDeclaracoes;
+
+class TfmGravarCopia : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmGravarCopia(QWidget* parent = nullptr);
+    ~TfmGravarCopia() override;
+
+    TfrListaIdDeclaracoes* Lista() const { return lista_; }
+    QTreeView* Pastas() const { return pastas_; }
+    QPushButton* bNavegar;
+    QPushButton* bGravar;
+    QPushButton* bCancelar;
+    QLabel* lbCpfNome;
+
+    // The folder clicked in the tree; empty before any click.
+    QString PastaEscolhida() const { return pasta_; }
+    void EscolherPasta(const QString& pasta);
+
+protected:
+    void reject() override;
+
+private:
+    void Navegar();
+    void Gravar();
+
+    std::shared_ptr<IFachadaKIRU> fachada_;
+    std::unique_ptr<GeradorTXT> gerador_;
+    TfrListaIdDeclaracoes* lista_;
+    QStackedWidget* paginas_;
+    QFileSystemModel* modelo_;
+    QTreeView* pastas_;
+    QLabel* titulo_;
+    QWidget* panAviso_;
+    QString pasta_;
+    bool executando_ = false;
+    bool cancelado_ = false;
+};
+
+// The backup command: the notice, then the dialog.
+void GravarCopiaSeguranca(QWidget* dono);
+// The restore command: the file dialog, then the restore of every file chosen.
+void RestaurarCopiaSeguranca(QWidget* dono);
