@@ -10,6 +10,7 @@
 #include "store/declaracao/FabricaDadosDeclaracao.h"
 #include "store/indice/FabricaIdDeclaracao.h"
 #include "store/raiz/EsqueletoDeclaracao.h"
+#include "store/raiz/InstantaneoDeclaracao.h"
 #include "store/xml/EErroCargaXML.h"
 #include "store/xml/NoXML.h"
 
@@ -35,6 +36,7 @@ bool Mesma(const IdDeclaracaoPtr& a, const IdDeclaracaoPtr& b)
 
 RepositorioKIRUXML::RepositorioKIRUXML()
 {
+    InstantaneoDeclaracao::ReporPendentes();
     indice_.Verificar();
 }
 

@@ -1,5 +1,5 @@
-// A snapshot of one declaration put back after changes: its files and the index byte for byte,
-// the other declarations untouched, the facade reading the old state.
+// A declaration kept aside and put back after changes: its files and the index byte for byte,
+// the other declarations untouched, the facade reading the old state; or dropped after success.
 
 #include <gtest/gtest.h>
 
@@ -109,4 +109,27 @@ TEST_F(Instantaneo, DeclaracaoQueNaoExistiaSai)
     EXPECT_EQ(Disco(), antes);
     EXPECT_FALSE(fachada->RecuperarIdDeclaracao(A));
     EXPECT_THROW(InstantaneoDeclaracao(*raiz, *DeclaracaoDisco::Chave("../x")), EErroKiru);
+}
+
+TEST_F(Instantaneo, SucessoDescartaOQueFoiGuardado)
+{
+    Criar(A);
+    IncluirBem(A, "CASA");
+    auto raiz = FabricaKIRU::ObterRaiz();
+    {
+        InstantaneoDeclaracao instantaneo(*raiz, *DeclaracaoDisco::Chave(A));
+        EXPECT_TRUE(std::filesystem::is_directory(pasta.Dados() + A + ".anterior"));
+        fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+        Criar(A);
+        IncluirBem(A, "TERRENO");
+        instantaneo.Descartar();
+    }
+    EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
+    fachada->LimparCaches(0);
+    EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
+              "TERRENO");
+    // A folder left aside by a change that never ended is not overwritten.
+    std::filesystem::create_directories(pasta.Dados() + A + ".anterior");
+    EXPECT_THROW(InstantaneoDeclaracao(*raiz, *DeclaracaoDisco::Chave(A)), ERepositorioXMLError);
+    EXPECT_TRUE(fachada->RecuperarIdDeclaracao(A));
 }
