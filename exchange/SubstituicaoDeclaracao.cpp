@@ -31,6 +31,8 @@ void Executar(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id, bool excluirExis
         }
         throw;
     }
+    if (instantaneo)
+        instantaneo->Descartar();
 }
 
 } // namespace SubstituicaoDeclaracao

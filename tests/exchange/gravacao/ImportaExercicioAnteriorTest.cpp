@@ -1,0 +1,171 @@
+// Importing last year's files through the flow: what is asked, what is returned, and nothing
+// changed when an import fails.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "exchange/ImportaExercicioAnterior.h"
+#include "exchange/ImportadorTXT.h"
+#include "exchange/records/DocumentoAjusteTXT.h"
+#include "exchange/records/FabricaDeclaracaoCentralTXT.h"
+#include "exchange/records/SistemaOperacional.h"
+#include "model/bens/Bem.h"
+#include "model/comum/Ordem.h"
+#include "model/fachada/FachadaKIRU.h"
+#include "store/fabrica/FabricaKIRU.h"
+#include "tests/apoio/ApresentadorGravador.h"
+#include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/PastaDados.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Cpf = "11144477735";
+
+// Last year's file: a simplified declaration with two assets, a debt and a dependant.
+void GravarAnoAnterior(const std::string& caminho)
+{
+    auto registro = [](const char* tipo, std::initializer_list<std::pair<const char*, std::string>> campos) {
+        auto r = FabricaDeclaracaoCentralTXT::CriarRegistro(5, tipo);
+        r->ObterCampo("NR_CPF").SetConteudo(Cpf);
+        for (const auto& [nome, valor] : campos)
+            r->ObterCampo(nome).SetConteudo(valor);
+        return r;
+    };
+    DocumentoAjusteTXT doc(5, nullptr, caminho);
+    ListaRegistros lista;
+    lista.push_back(registro("KI", {{"SISTEMA", "KIRU"}, {"NM_NOME", "JOSE DA SILVA"}, {"IN_COMPLETA", "N"}}));
+    lista.push_back(registro("16", {{"NM_NOME", "JOSE DA SILVA"}, {"CD_NATUR", "11"}}));
+    lista.push_back(registro("27", {{"CD_BEM", "12"}, {"TX_BEM", "APARTAMENTO"}, {"VR_ATUAL", "150000"}}));
+    lista.push_back(registro("27", {{"CD_BEM", "21"}, {"TX_BEM", "CARRO"}, {"VR_ATUAL", "3000000"}}));
+    lista.push_back(registro("28", {{"CD_DIV", "11"}, {"TX_DIV", "EMPRESTIMO"}, {"VR_ATUAL", "250000"}}));
+    lista.push_back(registro("25", {{"NR_CHAVE", "7"}, {"CD_DEPEND", "21"}, {"NM_DEPEND", "FILHA"}}));
+    doc.AdicionarRegistros(std::move(lista));
+    doc.AtualizarHeader(doc.CalcularHash());
+    doc.Gravar();
+}
+
+class Importacao : public ::testing::Test {
+protected:
+    Importacao()
+    {
+        SistemaOperacional::Fixar("", "61");
+        GravarAnoAnterior(Arquivo());
+    }
+    ~Importacao() override
+    {
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        SistemaOperacional::Fixar("", "");
+    }
+
+    std::string Arquivo(const std::string& extensao = "DEC") const
+    {
+        return pasta.Inicial() + "/" + Cpf + "-KIRU-2004-2003-ORIGI." + extensao;
+    }
+
+    IdDeclaracaoPtr Importar(const std::vector<std::string>& arquivos, bool mostrar)
+    {
+        return ImportaExercicioAnterior(fachada, std::make_shared<ImportadorTXT>(fachada)).Importar(arquivos, mostrar);
+    }
+
+    // This year's declaration of the same CPF, with one asset.
+    void CriarExistente()
+    {
+        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(Cpf, "JOSE DA SILVA", true);
+        fachada->RecuperarDeclaracao(id);
+        fachada->SalvarDeclaracao(id);
+        fachada->RecuperarBens(id, Ordem::Documento);
+        auto bem = std::make_unique<Bem>();
+        bem->SetCodigo("11");
+        bem->SetDiscriminacao("CASA DE HOJE");
+        fachada->IncluirBem(id, std::move(bem));
+        fachada->SalvarBens(id);
+        fachada->LimparCaches(0);
+    }
+
+    std::map<std::string, std::string> Disco() const
+    {
+        std::map<std::string, std::string> arquivos;
+        for (const char* tipo : {"DEC", "GC", "VC"})
+            arquivos[tipo] = pasta.Ler(DeclaracaoDisco::Arquivo(tipo, Cpf));
+        arquivos["indice"] = pasta.Ler("declaracoes.xml");
+        return arquivos;
+    }
+
+    PastaDados pasta;
+    std::shared_ptr<IFachadaKIRU> fachada = FabricaKIRU::ObterFachada();
+    ApresentadorGravador::Instalacao caixas;
+};
+
+} // namespace
+
+TEST_F(Importacao, NovaDeclaracaoNoModeloDoAnoAnterior)
+{
+    IdDeclaracaoPtr id = Importar({Arquivo()}, false);
+    ASSERT_TRUE(id);
+    EXPECT_TRUE(caixas->Pedidos().empty());
+    EXPECT_EQ(id->GetCPF(), Cpf);
+    fachada->LimparCaches(0);
+    IdDeclaracaoPtr guardada = fachada->RecuperarIdDeclaracao(Cpf);
+    ASSERT_TRUE(guardada);
+    EXPECT_FALSE(guardada->GetCompleta());
+    EXPECT_EQ(guardada->GetRetificadora(), 255);
+    EXPECT_EQ(fachada->RecuperarBens(guardada, Ordem::Documento)->Quantidade(), 2);
+    EXPECT_EQ(fachada->RecuperarDividas(guardada, Ordem::Documento)->Quantidade(), 1);
+    EXPECT_EQ(fachada->RecuperarDependentes(guardada, Ordem::Documento)->Quantidade(), 1);
+
+    // With the message asked for: the message and no key.
+    fachada->ExcluirDeclaracao(guardada);
+    EXPECT_FALSE(Importar({Arquivo()}, true));
+    EXPECT_EQ(caixas->Ultimo().Texto, "Importação da declaração de JOSE DA SILVA, CPF: 111.444.777-35, realizada com sucesso.");
+}
+
+TEST_F(Importacao, DeclaracaoExistenteSoESubstituidaComSimEFalhaNaoMudaNada)
+{
+    CriarExistente();
+    const auto antes = Disco();
+    // "Não": untouched, and its key is given to open.
+    caixas->Responder(mrNo);
+    IdDeclaracaoPtr id = Importar({Arquivo()}, false);
+    ASSERT_TRUE(id);
+    EXPECT_EQ(caixas->Ultimo().Texto,
+              "Já existe a declaração do exercício de 2005 para o CPF 111.444.777-35 no seu microcomputador. Se importar "
+              "os dados de 2004, as informações existentes serão substituídas.\rDeseja importar os dados da declaração de "
+              "2004 e perder os dados já digitados ?"); // "%l" is the box's line break
+    EXPECT_EQ(Disco(), antes);
+
+    // A damaged line: refused before the question, nothing changed, no key.
+    std::string texto = pasta.Ler("../" + fs::path(Arquivo()).filename().string());
+    texto.replace(texto.find("CARRO"), 5, "CARRA");
+    std::ofstream(Arquivo(), std::ios::binary) << texto;
+    caixas->Limpar();
+    EXPECT_FALSE(Importar({Arquivo()}, false));
+    ASSERT_EQ(caixas->Pedidos().size(), 1u);
+    EXPECT_EQ(caixas->Ultimo().Texto.substr(0, 6), "Erro: ");
+    EXPECT_NE(caixas->Ultimo().Texto.find(" na importação da declaração do arquivo " + Arquivo()), std::string::npos);
+    EXPECT_EQ(Disco(), antes);
+
+    // "Sim" replaces it.
+    GravarAnoAnterior(Arquivo());
+    caixas->Limpar();
+    caixas->Responder(mrYes);
+    ASSERT_TRUE(Importar({Arquivo()}, false));
+    fachada->LimparCaches(0);
+    auto bens = fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(Cpf), Ordem::Documento);
+    ASSERT_EQ(bens->Quantidade(), 2);
+    EXPECT_EQ(bens->Obter(0)->GetDiscriminacao(), "APARTAMENTO");
+}
+
+TEST_F(Importacao, ExtensaoEmMinusculasNaoEDeclaracao)
+{
+    fs::copy_file(Arquivo(), pasta.Inicial() + "/" + Cpf + "-KIRU-2004-2003-ORIGI.dec");
+    EXPECT_FALSE(Importar({pasta.Inicial() + "/" + Cpf + "-KIRU-2004-2003-ORIGI.dec", Arquivo()}, false));
+    EXPECT_EQ(caixas->Textos(), (std::vector<std::string>{"O arquivo 11144477735-KIRU-2004-2003-ORIGI.dec não é uma declaração!",
+                                                          "Importação de declarações realizada com sucesso."}));
+    EXPECT_TRUE(fachada->RecuperarIdDeclaracao(Cpf));
+}
