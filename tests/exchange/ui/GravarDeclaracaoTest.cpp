@@ -17,6 +17,7 @@
 #include "model/util/Datas.h"
 #include "shell/TfrListaIdDeclaracoes.h"
 #include "tests/apoio/BancadaFicha.h"
+#include "tests/exchange/ui/QuandoVisivel.h"
 
 namespace fs = std::filesystem;
 
@@ -73,23 +74,6 @@ protected:
         ASSERT_TRUE(d.bGravar->isEnabled());
         QTest::mouseClick(d.bGravar, Qt::LeftButton);
         QApplication::processEvents();
-    }
-
-    // Runs `acao` once on the window of that name as soon as it is shown (a modal box opened
-    // by the code under test); the timer stops then.
-    static void QuandoVisivel(const QString& nome, std::function<void(QWidget&)> acao)
-    {
-        auto* timer = new QTimer();
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, nome, acao] {
-            for (QWidget* janela : QApplication::topLevelWidgets())
-                if (janela->objectName() == nome && janela->isVisible()) {
-                    timer->stop();
-                    timer->deleteLater();
-                    acao(*janela);
-                    return;
-                }
-        });
-        timer->start(5);
     }
 
     BancadaFicha bancada{false};

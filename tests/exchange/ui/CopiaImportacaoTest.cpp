@@ -1,0 +1,61 @@
+// The backup dialog writing copies of the chosen declarations, and the previous-year question.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <filesystem>
+
+#include "exchange/records/SistemaOperacional.h"
+#include "exchange/ui/TfmGravarCopia.h"
+#include "exchange/ui/TfrImpExercAnterior.h"
+#include "shell/TfrListaIdDeclaracoes.h"
+#include "shell/controls/TTratadorExcecoes.h"
+#include "tests/apoio/BancadaFicha.h"
+#include "tests/exchange/ui/QuandoVisivel.h"
+
+namespace fs = std::filesystem;
+
+
+TEST(CopiaSeguranca, DuasDeclaracoesCopiadasNaPastaEscolhida)
+{
+    SistemaOperacional::Fixar("", "61");
+    BancadaFicha bancada(false);
+    bancada.CriarOutra("52998224725", "MARIA SOUZA", true);
+    const std::string destino = bancada.pasta.Inicial() + "/copias";
+    fs::create_directories(destino);
+    {
+        TfmGravarCopia dialogo(nullptr);
+        dialogo.show();
+        EXPECT_FALSE(dialogo.bNavegar->isEnabled());
+        EXPECT_FALSE(dialogo.bGravar->isEnabled());
+        QTreeWidget* lista = dialogo.Lista()->ListView();
+        ASSERT_EQ(lista->topLevelItemCount(), 2);
+        lista->setFocus();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(0)).center());
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          lista->visualItemRect(lista->topLevelItem(1)).center());
+        ASSERT_TRUE(dialogo.bNavegar->isEnabled());
+        QTest::mouseClick(dialogo.bNavegar, Qt::LeftButton);
+        EXPECT_EQ(dialogo.bNavegar->text(), "< &Voltar");
+        dialogo.EscolherPasta(QString::fromStdString(destino));
+        ASSERT_TRUE(dialogo.bGravar->isEnabled());
+        QTest::mouseClick(dialogo.bGravar, Qt::LeftButton);
+        EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Gravação concluída com sucesso."});
+        EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(fs::is_regular_file(destino + "/11144477735-KIRU-2005-2004-ORIGI.DBK"));
+    EXPECT_TRUE(fs::is_regular_file(destino + "/52998224725-KIRU-2005-2004-ORIGI.DBK"));
+    SistemaOperacional::Fixar("", "");
+}
+
+TEST(ImportacaoAnterior, PerguntaSimNaoOuCancelada)
+{
+    QuandoVisivel("frImpExercAnterior", [](QWidget& d) { QTest::mouseClick(d.findChild<QPushButton*>("bSim"), Qt::LeftButton); });
+    EXPECT_TRUE(TfrImpExercAnterior::Perguntar(nullptr));
+    QuandoVisivel("frImpExercAnterior", [](QWidget& d) { QTest::mouseClick(d.findChild<QPushButton*>("bNao"), Qt::LeftButton); });
+    EXPECT_FALSE(TfrImpExercAnterior::Perguntar(nullptr));
+    QuandoVisivel("frImpExercAnterior", [](QWidget& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    EXPECT_THROW(TfrImpExercAnterior::Perguntar(nullptr), EAbort);
+}
