@@ -24,6 +24,7 @@
 #include "forms/importacao/TFMImportacaoGanhoCapital.h"
 #include "exchange/ui/TfmGravarCopia.h"
 #include "exchange/ui/TfmGravarDeclaracao.h"
+#include "exchange/ui/TfrImpExercAnterior.h"
 #include "forms/comum/TFrameGenerico.h"
 #include "forms/pendencias/TfmPendencia.h"
 #include "forms/pendencias/IMostraCampos.h"
@@ -78,6 +79,8 @@ const DefinicaoComando kComandos[] = {
     {"acImprimirDarfCodigoBarras", "Darf com Código de Barras", "", 0, "", "", true},
     {"acImprimirDarfMulta", "Darf de Multa por Entrega em Atraso", "", 0, "", "", true},
     {"acImportarAnterior", "Importar Dados da Declaração", "Ctrl+M", 16080, "", "", false},
+    {"acImprimirDarfMulta", "Darf de Multa por Entrega em Atraso", "", 0, "", "", false},
+    {"acImportarAnterior", "Importar Dados da Declaração", "Ctrl+M", 16080, "", "", true},
     {"acVerificarPendencias", "&Verificar Pendências ...", "", 16100, "Verificar pendências (F5)", "!", false},
     {"acGravarEntrega", "&Gravar Declaração para Entrega à KLT...", "Ctrl+G", 16050,
      "Gravar declaração para entrega à KLT", "G", true},
@@ -275,6 +278,7 @@ void TFMPrincipal::CriarComandos()
     Conectar("acExcluir", &TFMPrincipal::Excluir);
     Conectar("acConverter", &TFMPrincipal::ConverterDeclaracao);
     Conectar("acGravarEntrega", &TFMPrincipal::GravarEntrega);
+    Conectar("acImportarAnterior", &TFMPrincipal::ImportarAnterior);
     Conectar("acGravarCopia", &TFMPrincipal::GravarCopia);
     Conectar("acRestaurarCopia", &TFMPrincipal::RestaurarCopia);
     Conectar("acMostrarArvore", &TFMPrincipal::AlternarArvore);
@@ -691,6 +695,16 @@ void TFMPrincipal::GravarEntrega()
     TfmGravarDeclaracao dialogo(dynamic_cast<IMostraCampos*>(this), this);
     dialogo.exec();
     AtualizarAtivacao();
+}
+
+void TFMPrincipal::ImportarAnterior()
+{
+    if (!FecharPrimeiro("Importar dados de uma declaração do ano anterior"))
+        return;
+    if (TfrImpExercAnterior::Perguntar(this))
+        ImportarExercicioAnterior(this, true);
+    AtualizarMenusDeclaracoes();
+    SetDeclaracaoAberta(nullptr);
 }
 
 void TFMPrincipal::GravarCopia()

@@ -73,6 +73,7 @@ public:
     void Excluir();
     void ConverterDeclaracao();
     void GravarEntrega();
+    void ImportarAnterior();
     void GravarCopia();
     void RestaurarCopia();
     void AlternarArvore();

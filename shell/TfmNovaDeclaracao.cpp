@@ -1,5 +1,7 @@
 #include "shell/TfmNovaDeclaracao.h"
 
+#include "exchange/ui/TfrImpExercAnterior.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -62,7 +64,9 @@ TfmNovaDeclaracao::TfmNovaDeclaracao(QWidget* parent) : QDialog(parent), chave_(
 
 IdDeclaracaoPtr TfmNovaDeclaracao::Executar(QWidget* dono)
 {
-    // The previous-year question comes first once the import is built.
+    // Last year's declaration can be the start: its import gives the key to open.
+    if (TfrImpExercAnterior::Perguntar(dono))
+        return ImportarExercicioAnterior(dono, false);
     TfmNovaDeclaracao dialogo(dono);
     if (dialogo.exec() != QDialog::Accepted)
         return nullptr;

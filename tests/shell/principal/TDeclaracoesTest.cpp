@@ -53,6 +53,8 @@ TEST_F(Declaracoes, NovaGravaODocumentoEOIndiceEAbre)
 {
     TFMPrincipal janela;
     janela.show();
+    // Last year's import is offered first.
+    QuandoModal("frImpExercAnterior", [](QDialog* d) { Clicar(d, "bNao"); });
     QuandoModal("fmNovaDeclaracao", [](QDialog* d) {
         auto* dialogo = static_cast<TfmNovaDeclaracao*>(d);
         dialogo->EdCPF()->setFocus();

@@ -112,7 +112,7 @@ TEST_F(Principal, CadaComandoHabilitadoConformeOEstado)
         {"acAssistente", {true, true, true}},
         {"acGravarEntrega", {false, true, true}},
         {"acGravarEntrega", {false, true, true}}, {"acGravarCopia", {false, true, true}},
-        {"acRestaurarCopia", {true, true, true}},
+        {"acRestaurarCopia", {true, true, true}}, {"acImportarAnterior", {true, true, true}},
     };
     const std::set<QString> ocultos = {"acMelhorOpcao", "acOitentaAnos", "acBusca", "acImprimirAjuda",
                                        "acTransmitirCertificacao", "acMostrarPendencias"};
