@@ -26,6 +26,7 @@
 #include "exchange/ui/TfmGravarDeclaracao.h"
 #include "exchange/ui/TfrImpExercAnterior.h"
 #include "forms/comum/TFrameGenerico.h"
+#include "forms/importacao/TFMImportacaoGanhoCapital.h"
 #include "forms/pendencias/TfmPendencia.h"
 #include "forms/pendencias/IMostraCampos.h"
 #include "model/declaracao/Declaracao.h"
