@@ -26,9 +26,8 @@
 #include "exchange/ui/TfmGravarDeclaracao.h"
 #include "exchange/ui/TfrImpExercAnterior.h"
 #include "forms/comum/TFrameGenerico.h"
-#include "forms/importacao/TFMImportacaoGanhoCapital.h"
-#include "forms/pendencias/TfmPendencia.h"
 #include "forms/pendencias/IMostraCampos.h"
+#include "forms/pendencias/TfmPendencia.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
@@ -79,8 +78,6 @@ const DefinicaoComando kComandos[] = {
     {"acImprimirDarf", "Dar&f", "", 0, "", "", true},
     {"acImprimirDarfCodigoBarras", "Darf com Código de Barras", "", 0, "", "", true},
     {"acImprimirDarfMulta", "Darf de Multa por Entrega em Atraso", "", 0, "", "", true},
-    {"acImportarAnterior", "Importar Dados da Declaração", "Ctrl+M", 16080, "", "", false},
-    {"acImprimirDarfMulta", "Darf de Multa por Entrega em Atraso", "", 0, "", "", false},
     {"acImportarAnterior", "Importar Dados da Declaração", "Ctrl+M", 16080, "", "", true},
     {"acVerificarPendencias", "&Verificar Pendências ...", "", 16100, "Verificar pendências (F5)", "!", false},
     {"acGravarEntrega", "&Gravar Declaração para Entrega à KLT...", "Ctrl+G", 16050,
