@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -27,6 +28,8 @@
 #include "exchange/ui/TfrImpExercAnterior.h"
 #include "forms/comum/TFrameGenerico.h"
 #include "forms/pendencias/IMostraCampos.h"
+#include "forms/navegacao/TArvoreFichas.h"
+#include "forms/pendencias/TPanelLink.h"
 #include "forms/pendencias/TfmPendencia.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/erros/Excecoes.h"
@@ -79,7 +82,7 @@ const DefinicaoComando kComandos[] = {
     {"acImprimirDarfCodigoBarras", "Darf com Código de Barras", "", 0, "", "", true},
     {"acImprimirDarfMulta", "Darf de Multa por Entrega em Atraso", "", 0, "", "", true},
     {"acImportarAnterior", "Importar Dados da Declaração", "Ctrl+M", 16080, "", "", true},
-    {"acVerificarPendencias", "&Verificar Pendências ...", "", 16100, "Verificar pendências (F5)", "!", false},
+    {"acVerificarPendencias", "&Verificar Pendências ...", "", 16100, "Verificar pendências (F5)", "!", true},
     {"acGravarEntrega", "&Gravar Declaração para Entrega à KLT...", "Ctrl+G", 16050,
      "Gravar declaração para entrega à KLT", "G", true},
     {"acTransmitir", "&Transmitir via Internet", "Ctrl+I", 17010, "Transmitir via Internet", "T", false},
@@ -99,8 +102,8 @@ const DefinicaoComando kComandos[] = {
     {"acMoedaEstrangeira", "Ganhos de Capital - Moeda &Estrangeira", "", 0, "", "", false},
     {"acRendaVariavel", "Renda &Variável", "", 0, "", "", false},
     // Navigation between sheets (tool bar)
-    {"acFichaAnterior", "Ficha anterior", "", 0, "Ficha anterior", "<", false},
-    {"acProximaFicha", "Próxima ficha", "", 0, "Próxima ficha", ">", false},
+    {"acFichaAnterior", "Ficha anterior", "", 0, "Ficha anterior", "<", true},
+    {"acProximaFicha", "Próxima ficha", "", 0, "Próxima ficha", ">", true},
     // Ferramen&tas
     {"acConverter", "Converter Declaração para Simplificada", "", 0, "", "", true},
     {"acMelhorOpcao", "Informar Melhor Opção Conjunto ou Separado", "", 0, "", "", false},
@@ -183,6 +186,7 @@ TFMPrincipal::TFMPrincipal(QWidget* parent) : QMainWindow(parent)
     CriarMenus();
     CriarBarras();
     CriarPaineis();
+    CriarArvore();
 
     TTratadorExcecoes::Executar([this] { AtualizarMenusDeclaracoes(); });
     AtualizarEstado();
@@ -246,7 +250,14 @@ void TFMPrincipal::Exibir(const QString& nome, bool visivel)
 
 void TFMPrincipal::Conectar(const QString& nome, void (TFMPrincipal::*metodo)())
 {
-    connect(Acao(nome), &QAction::triggered, this, [this, metodo] { TTratadorExcecoes::Executar([&] { (this->*metodo)(); }); });
+    connect(Acao(nome), &QAction::triggered, this, [this, metodo] {
+        TTratadorExcecoes::Executar([&] {
+            // The field being edited is written before any command.
+            if (declaracaoAberta_ && fichaAtual_)
+                fichaAtual_->ConfirmarEdicao();
+            (this->*metodo)();
+        });
+    });
 }
 
 void TFMPrincipal::CriarComandos()
@@ -604,9 +615,102 @@ void TFMPrincipal::ColocarFicha(TFrameGenerico* ficha)
     painelTitulo_->setText(ficha->GetTitulo());
 }
 
-bool TFMPrincipal::IrParaFicha(const QString&) { return false; }
+bool TFMPrincipal::IrParaFicha(const QString& titulo)
+{
+    if (!arvore_->LocalizarNo(titulo))
+        return false;
+    arvore_->IrParaFicha(titulo);
+    return true;
+}
 
-void TFMPrincipal::LiberarFichas() { fichaAtual_ = nullptr; }
+void TFMPrincipal::CriarFichas()
+{
+    arvore_->Montar(declaracaoAberta_);
+}
+
+void TFMPrincipal::LiberarFichas()
+{
+    fichaAtual_ = nullptr;
+    arvore_->Liberar();
+}
+
+void TFMPrincipal::CriarArvore()
+{
+    arvore_ = new TArvoreFichas(painelArvore_);
+    painelArvore_->layout()->addWidget(arvore_);
+    arvore_->SetHospedagem({areaFichas_->widget(), mnFichas_, Acao("acFichaAnterior"), Acao("acProximaFicha"),
+                            [this](const QString& titulo) { painelTitulo_->setText(titulo); }});
+    connect(arvore_, &TArvoreFichas::FichaMostrada, this, [this](TFrameGenerico* ficha) { fichaAtual_ = ficha; });
+    connect(Acao("acFichaAnterior"), &QAction::triggered, this,
+            [this] { TTratadorExcecoes::Executar([this] { arvore_->Anterior(); }); });
+    connect(Acao("acProximaFicha"), &QAction::triggered, this,
+            [this] { TTratadorExcecoes::Executar([this] { arvore_->Proxima(); }); });
+    connect(Acao("acVerificarPendencias"), &QAction::triggered, this,
+            [this] { TTratadorExcecoes::Executar([this] { VerificarPendencias(); }); });
+    // The arrow part of the two buttons lists the sheets before or after the current one.
+    const std::pair<const char*, void (TArvoreFichas::*)(QMenu&)> listas[] = {
+        {"acFichaAnterior", &TArvoreFichas::PreencherAnteriores},
+        {"acProximaFicha", &TArvoreFichas::PreencherProximas},
+    };
+    for (const auto& lista : listas) {
+        QToolButton* botao = Botao(lista.first);
+        if (!botao)
+            continue;
+        auto* menu = new QMenu(botao);
+        const auto preencher = lista.second;
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, preencher] { (arvore_->*preencher)(*menu); });
+        botao->setMenu(menu);
+        botao->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+}
+
+void TFMPrincipal::VerificarPendencias()
+{
+    if (!declaracaoAberta_)
+        return;
+    CursorEspera espera;
+    if (fichaAtual_)
+        fichaAtual_->ConfirmarEdicao();
+    ::VerificarPendencias(declaracaoAberta_);
+    if (Acao("acMostrarPendencias")->isChecked()) {
+        MostrarPainelPendencias(0);
+        TPanelLink* lista = ExibirPendencias(declaracaoAberta_, this, true);
+        if (!painelPendencias_->layout())
+            new QVBoxLayout(painelPendencias_);
+        lista->setParent(painelPendencias_);
+        painelPendencias_->layout()->addWidget(lista);
+        lista->show();
+    } else {
+        ExibirPendencias(declaracaoAberta_, this, false);
+    }
+    if (fichaAtual_)
+        fichaAtual_->Atualizar();
+}
+
+void TFMPrincipal::MostrarCampo(const IdDeclaracaoPtr& id, const Pendencia& pendencia)
+{
+    // Only the open declaration's items: a window left from another one opens nothing.
+    if (!declaracaoAberta_ || !id || !declaracaoAberta_->MesmaDeclaracao(*id))
+        return;
+    TTratadorExcecoes::Executar([&] {
+        if (fichaAtual_)
+            fichaAtual_->ConfirmarEdicao();
+        arvore_->MostrarCampo(pendencia);
+        activateWindow();
+    });
+}
+
+void TFMPrincipal::AtualizarPendencias()
+{
+    if (declaracaoAberta_ && painelPendencias_->isVisible() && Acao("acMostrarPendencias")->isChecked())
+        PedirAcaoAdiada([this] { VerificarPendencias(); });
+}
+
+bool TFMPrincipal::LadoExterior() const
+{
+    return arvore_->LadoExterior();
+}
+
 
 void TFMPrincipal::SetDeclaracaoAberta(const IdDeclaracaoPtr& id)
 {
@@ -616,15 +720,19 @@ void TFMPrincipal::SetDeclaracaoAberta(const IdDeclaracaoPtr& id)
         painelArvore_->setFocus();
         if (fichaAtual_)
             fichaAtual_->Desativar();
+        EsquecerPendencias(declaracaoAberta_);
         LiberarFichas();
         declaracaoAberta_.reset();
         AtualizarEstado();
+        fachada_->LimparCaches(0);
     }
     if (id) {
         TClasseStr::GravarLog("Abrindo declaração " + id->GetCPF());
         declaracaoAberta_ = id;
         CriarFichas();
         AtualizarEstado();
+        MostrarPainelPendencias(-1);
+        arvore_->MostrarNo(arvore_->Nos()[1]);
     }
 }
 
@@ -633,6 +741,7 @@ void TFMPrincipal::FecharSemSalvar()
     if (!declaracaoAberta_)
         return;
     TClasseStr::GravarLog("Fechando declaração " + declaracaoAberta_->GetCPF());
+    EsquecerPendencias(declaracaoAberta_);
     LiberarFichas();
     declaracaoAberta_.reset();
     // What the failed save left in the store's caches is dropped, not written later.
@@ -683,6 +792,10 @@ void TFMPrincipal::Excluir()
     if (!FecharPrimeiro("excluir uma declaração"))
         return;
     ExibirExclusao(this);
+    // A deleted declaration's pending items are forgotten with it.
+    if (TfmPendencia* janela = JanelaPendencias(); janela && janela->GetDeclaracao()
+        && !fachada_->RecuperarIdDeclaracao(janela->GetDeclaracao()->IDDeclaracao()))
+        EsquecerPendencias(janela->GetDeclaracao());
     AtualizarAtivacao();
 }
 

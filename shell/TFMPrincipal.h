@@ -17,6 +17,7 @@
 
 #include "forms/comum/IHospedeFicha.h"
 #include "forms/comum/TFrameGenerico.h"
+#include "forms/pendencias/IMostraCampos.h"
 #include "model/declaracao/IdDeclaracao.h"
 
 class IFachadaKIRU;
@@ -27,9 +28,10 @@ class QScrollArea;
 class QSplitter;
 class QToolButton;
 
+class TArvoreFichas;
 class TIni;
 
-class TFMPrincipal : public QMainWindow, public IHospedeFicha {
+class TFMPrincipal : public QMainWindow, public IMostraCampos, public IHospedeFicha {
     Q_OBJECT
 
 public:
@@ -66,6 +68,19 @@ public:
     // Leaves the sheet shown (when another) and shows the given one in the sheet area.
     void ColocarFicha(TFrameGenerico* ficha);
 
+    // ---- the sheet tree and the pending items
+    TArvoreFichas* Arvore() const { return arvore_; }
+    // F5: the pending items of the open declaration, in their window or in the panel.
+    void VerificarPendencias();
+    // Opens the pending item's sheet at its field; another declaration's item opens nothing.
+    void MostrarCampo(const IdDeclaracaoPtr& id, const Pendencia& pendencia) override;
+    // ---- what the sheets ask of their host
+    void AtualizarPendencias() override;
+    bool LadoExterior() const override;
+    void MostrarAjuda(int contexto) override;
+    // Runs the action once the current event is over, inside the exception guard.
+    void PedirAcaoAdiada(std::function<void()> acao) override;
+
     // ---- commands (also run by the menus and the tool bar)
     void Nova();
     void Abrir();
@@ -94,14 +109,6 @@ public:
     };
     static RegraTela RegraDaTela(const QSize& area);
 
-    // ---- what the sheets ask of their host
-    // The pendency panel and the rural side belong to the sheet tree; until it is here there is
-    // nothing to refresh and no abroad side.
-    void AtualizarPendencias() override {}
-    bool LadoExterior() const override { return false; }
-    void MostrarAjuda(int contexto) override;
-    // Runs the action once the current event is over, inside the exception guard.
-    void PedirAcaoAdiada(std::function<void()> acao) override;
     // True once a damaged table file has ended the run (the event loop is left or never entered).
     bool Terminando() const { return terminando_; }
 
@@ -111,8 +118,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     // Shows the sheet of the given title; false when there is none (the sheet host adds it).
     virtual bool IrParaFicha(const QString& titulo);
-    // Builds the sheets of the declaration just opened (the sheet host adds the tree's).
-    virtual void CriarFichas() {}
+    // Builds the sheet tree of the declaration just opened.
+    virtual void CriarFichas();
     // Frees the open declaration's sheets (the sheet host adds the tree's).
     virtual void LiberarFichas();
 
@@ -121,6 +128,7 @@ private:
     void CriarMenus();
     void CriarBarras();
     void CriarPaineis();
+    void CriarArvore();
     void Conectar(const QString& nome, void (TFMPrincipal::*metodo)());
     void Habilitar(const QString& nome, bool habilitado);
     void Exibir(const QString& nome, bool visivel);
@@ -151,5 +159,6 @@ private:
     QLabel* painelTitulo_ = nullptr;
     QScrollArea* areaFichas_ = nullptr;
     QWidget* painelPendencias_ = nullptr;
+    TArvoreFichas* arvore_ = nullptr;
     int larguraArvore_ = 169;
 };

@@ -26,9 +26,12 @@ void TFicha::Carregar(const IdDeclaracaoPtr& id)
     carregada_ = false;
     for (QWidget* controle : desabilitadosPelaFalha_) controle->setEnabled(true);
     desabilitadosPelaFalha_.clear();
+    carregando_ = true;
     try {
         CarregarFicha(id);
+        carregando_ = false;
     } catch (...) {
+        carregando_ = false;
         for (const TCampo& campo : campos_) {
             if (campo.Controle->isEnabled()) {
                 campo.Controle->setEnabled(false);

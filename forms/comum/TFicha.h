@@ -50,6 +50,9 @@ public:
     QWidget* ControleDoRotulo(const std::string& rotulo) const;
     // Whether the last load succeeded.
     bool Carregada() const { return carregada_; }
+    // True while the sheet fills its controls: change handlers of controls that call them
+    // directly (not through a blocked signal) must not write back.
+    bool Carregando() const { return carregando_; }
 
 protected:
     // The sheet's own load: fetch its objects, show them (ExibirCampos), set its state.
@@ -79,6 +82,7 @@ private:
     QWidget* campoAtual_ = nullptr;
     std::vector<QWidget*> desabilitadosPelaFalha_;
     bool carregada_ = false;
+    bool carregando_ = false;
     bool saindo_ = false;
     bool focoPendente_ = false;
     int geracao_ = 0;

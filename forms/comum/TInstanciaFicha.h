@@ -1,14 +1,19 @@
 #pragma once
 // One shared instance per sheet class with a count of holders: creating returns the kept
 // instance (made on first use), freeing drops one holder and deletes the sheet with the last.
+// A sheet already destroyed with the window that held it is not deleted again.
+
+#include <QPointer>
 
 template <class Ficha>
 class TInstanciaFicha {
 public:
     static Ficha* Criar()
     {
-        if (!instancia_)
+        if (!instancia_) {
             instancia_ = new Ficha();
+            holders_ = 0;
+        }
         ++holders_;
         return instancia_;
     }
@@ -18,7 +23,7 @@ public:
         if (holders_ == 0)
             return;
         if (--holders_ == 0) {
-            delete instancia_;
+            delete instancia_.data();
             instancia_ = nullptr;
         }
     }
@@ -30,10 +35,10 @@ public:
             Liberar();
     }
 
-    static Ficha* Instancia() { return instancia_; }
+    static Ficha* Instancia() { return instancia_.data(); }
     static int Contagem() { return holders_; }
 
 private:
-    static inline Ficha* instancia_ = nullptr;
+    static inline QPointer<Ficha> instancia_;
     static inline int holders_ = 0;
 };

@@ -236,12 +236,18 @@ void TFMContribuinte::Montar()
         AplicarTipoEndereco();
     };
     RGDeclaracaoRetificadora->OnMudar = [this](int indice) { MudarRetificadora(indice); };
-    gbTipoLogradouros->OnClickItem = [this](int indice, int, bool&) { SelecionarTipoLogradouro(indice); };
+    gbTipoLogradouros->OnClickItem = [this](int indice, int, bool&) {
+        if (!Carregando())
+            SelecionarTipoLogradouro(indice);
+    };
     GBuf->OnChange = [this] {
-        if (GBuf->isModified() && contribuinte_)
+        if (GBuf->isModified() && contribuinte_ && !Carregando())
             EscolherUF(false);
     };
-    gbMunicipio->OnClickItem = [this](int indice, int, bool&) { EscolherMunicipio(indice); };
+    gbMunicipio->OnClickItem = [this](int indice, int, bool&) {
+        if (!Carregando())
+            EscolherMunicipio(indice);
+    };
     gbPaises->OnClickItem = [this](int indice, int, bool&) {
         if (contribuinte_)
             End().SetCodigoPais(gbPaises->ObterTextoCelula(indice, 0));

@@ -213,7 +213,7 @@ TFrameGenerico* TArvoreFichas::Criar(const std::string& classe, const QString& t
         criada = {ficha, [ficha] { delete ficha; }};
     } else {
         auto* ficha = new TFichaEmConstrucao(titulo);
-        criada = {ficha, [ficha] { delete ficha; }};
+        criada = {ficha, [ficha = QPointer<TFrameGenerico>(ficha)] { delete ficha.data(); }};
     }
     fichas_[classe] = criada.first;
     liberar_[classe] = std::move(criada.second);
@@ -259,6 +259,11 @@ void TArvoreFichas::Fechar()
 {
     if (fichaAtual_)
         fichaAtual_->Desativar();
+    Liberar();
+}
+
+void TArvoreFichas::Liberar()
+{
     fichaAtual_ = nullptr;
     clear();
     grupoAtual_ = nullptr;

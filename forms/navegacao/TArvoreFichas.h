@@ -43,8 +43,10 @@ public:
     // Builds the tree of the key's model (creating its sheets), expands the model's group
     // (and the complete model's summary) and selects the model's group.
     void Montar(const IdDeclaracaoPtr& id);
-    // Leaves the sheet shown (saving what changed), releases every sheet once and clears.
+    // Leaves the sheet shown (saving what changed), then Liberar.
     void Fechar();
+    // Releases every sheet once and clears, without leaving the sheet shown.
+    void Liberar();
     bool Aberta() const { return static_cast<bool>(id_); }
 
     TFrameGenerico* FichaAtual() const { return fichaAtual_; }

@@ -125,6 +125,17 @@ TEST_F(Identificacao, UFMunicipioECepGravadosEReabertos)
     EXPECT_EQ(ficha.GBuf->text(), "SP");
     EXPECT_EQ(ficha.gbMunicipio->text(), "Adamantina");
     EXPECT_EQ(ficha.LBLEDTCEP->Valor(), "01310100");
+    {
+        // A fresh sheet (empty boxes) loads the stored municipality without clearing it.
+        ficha.Desativar();
+        bancada.ReabrirDoDisco();
+        TFMContribuinte nova;
+        bancada.Ativar(nova);
+        EXPECT_EQ(nova.gbMunicipio->text(), "Adamantina");
+        EXPECT_EQ(End().GetMunicipio().GetCodigo(), "4781");
+        nova.Desativar();
+        bancada.Ativar(ficha);
+    }
 
     bancada.caixas->Limpar();
     BancadaFicha::Digitar(ficha.GBuf, "XX");

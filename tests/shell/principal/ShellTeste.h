@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,6 +67,11 @@ inline void CriarDeclaracao(const std::string& cpf, const std::string& nome, boo
 
 class Fixture : public ::testing::Test {
 protected:
+    // Opening a declaration shows its identification sheet, which reads the reference tables.
+    Fixture()
+    {
+        std::filesystem::create_directory_symlink(KIRU_SOURCE_DIR "/TabelasBase", pasta.Inicial() + "/TabelasBase");
+    }
     ~Fixture() override { FachadaKIRU::LiberarInstancia(); }
 
     // Drops the facade as the program does at its end, so the next use reads the disk again.

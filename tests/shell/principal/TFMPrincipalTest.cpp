@@ -110,9 +110,9 @@ TEST_F(Principal, CadaComandoHabilitadoConformeOEstado)
         {"acImprimirRecibo", {true, true, true}}, {"acImprimirDarfMulta", {true, true, true}},
         {"acImportarGanhoCapital", {true, true, true}}, {"acImportarMoedaEstrangeira", {true, true, true}},
         {"acAssistente", {true, true, true}},
-        {"acGravarEntrega", {false, true, true}},
         {"acGravarEntrega", {false, true, true}}, {"acGravarCopia", {false, true, true}},
         {"acRestaurarCopia", {true, true, true}}, {"acImportarAnterior", {true, true, true}},
+        {"acVerificarPendencias", {false, false, true}}, {"acProximaFicha", {false, false, true}},
     };
     const std::set<QString> ocultos = {"acMelhorOpcao", "acOitentaAnos", "acBusca", "acImprimirAjuda",
                                        "acTransmitirCertificacao", "acMostrarPendencias"};

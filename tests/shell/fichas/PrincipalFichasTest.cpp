@@ -1,0 +1,204 @@
+// The main road through the real main window: a new declaration, its identification filled,
+// moves by the tree and by "Próxima ficha" without Tab, the pending items and a click on one,
+// close, a new window over the same folder, open, everything typed is there.
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "forms/comum/TEditMascara.h"
+#include "forms/comum/TGrupoOpcoes.h"
+#include "forms/identificacao/TFMContribuinte.h"
+#include "forms/navegacao/TArvoreFichas.h"
+#include "forms/pendencias/TLabelLink.h"
+#include "forms/pendencias/TPanelLink.h"
+#include "forms/pendencias/TfmPendencia.h"
+#include "model/declaracao/Declaracao.h"
+#include "model/identificacao/Contribuinte.h"
+#include "model/util/Datas.h"
+#include "shell/TFMPrincipal.h"
+#include "shell/TfmNovaDeclaracao.h"
+#include "shell/controls/TGridBox.h"
+#include "tests/shell/principal/ShellTeste.h"
+
+namespace {
+
+using ShellTeste::Clicar;
+using ShellTeste::QuandoModal;
+
+const char* const kCpf = "11144477735";
+
+class Estrada : public ShellTeste::Fixture {
+protected:
+    static void Digitar(QWidget* campo, const QString& texto, bool tab)
+    {
+        campo->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        if (auto* edit = qobject_cast<QLineEdit*>(campo)) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            edit->setCursorPosition(0);
+        }
+        QTest::keyClicks(campo, texto);
+        if (tab)
+            QTest::keyClick(campo, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+
+    static void ClicarNo(TArvoreFichas* arvore, const QString& rotulo)
+    {
+        QTreeWidgetItem* no = arvore->LocalizarNo(rotulo);
+        ASSERT_NE(no, nullptr);
+        arvore->scrollToItem(no);
+        QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, arvore->visualItemRect(no).center());
+        QApplication::processEvents();
+    }
+
+    static TFMContribuinte* Identificacao(TFMPrincipal& janela)
+    {
+        return qobject_cast<TFMContribuinte*>(janela.FichaAtual());
+    }
+
+    std::unique_ptr<TFMPrincipal> Janela()
+    {
+        auto janela = std::make_unique<TFMPrincipal>();
+        janela->show();
+        janela->activateWindow();
+        QApplication::setActiveWindow(janela.get());
+        return janela;
+    }
+
+    static ListaPendencias PendenciasDoModelo(const IdDeclaracaoPtr& id)
+    {
+        ListaPendencias lista;
+        FabricaKIRU::ObterFachada()->RecuperarDeclaracao(id)->VerificarPendencias(lista);
+        return lista;
+    }
+
+    static void ConferirContagens(const IdDeclaracaoPtr& id)
+    {
+        const ListaPendencias lista = PendenciasDoModelo(id);
+        int erros = 0;
+        for (const Pendencia& p : lista) erros += p.GetErro() ? 1 : 0;
+        TfmPendencia* pendencias = JanelaPendencias();
+        ASSERT_NE(pendencias, nullptr);
+        EXPECT_TRUE(pendencias->isVisible());
+        EXPECT_EQ(pendencias->Erros()->text().toInt(), erros);
+        EXPECT_EQ(pendencias->Avisos()->text().toInt(), static_cast<int>(lista.size()) - erros);
+    }
+
+    static TLabelLink* LinhaDoCampo(const std::string& campo)
+    {
+        for (const auto& [texto, linha] : JanelaPendencias()->PanelLink()->Linhas())
+            if (linha->GetPendencia() && linha->GetPendencia()->GetCampo() == campo)
+                return linha;
+        return nullptr;
+    }
+};
+
+TEST_F(Estrada, NovaPreencherNavegarPendenciasFecharReabrir)
+{
+    {
+        auto janela = Janela();
+        QuandoModal("fmNovaDeclaracao", [](QDialog* d) {
+            auto* dialogo = static_cast<TfmNovaDeclaracao*>(d);
+            dialogo->EdCPF()->setFocus();
+            QTest::keyClicks(dialogo->EdCPF(), kCpf);
+            QTest::keyClick(dialogo->EdCPF(), Qt::Key_Tab);
+            QTest::keyClicks(dialogo->EdNome(), "MARIA DA SILVA");
+            QuandoModal("frOpcaoDeclaracao", [](QDialog* opcao) { Clicar(opcao, "btCompleta"); });
+            dialogo->BtOK()->click();
+        });
+        janela->Acao("acNova")->trigger();
+        QApplication::setActiveWindow(janela.get());
+        QApplication::processEvents();
+        const IdDeclaracaoPtr id = janela->GetDeclaracaoAberta();
+        ASSERT_NE(id, nullptr);
+        ASSERT_TRUE(id->GetCompleta());
+        TFMContribuinte* ficha = Identificacao(*janela);
+        ASSERT_NE(ficha, nullptr);
+        EXPECT_EQ(janela->PainelTitulo()->text(), "Identificação do Contribuinte");
+        EXPECT_FALSE(janela->Acao("acFichaAnterior")->isEnabled());
+
+        Digitar(ficha->GBuf, "SP", true);
+        Digitar(ficha->gbMunicipio, "Adamantina", true);
+        Digitar(ficha->LBLEDTCEP, "17800000", true);
+        Digitar(ficha->CBCodigoNaturezaOcupacao, "11", true);
+        Digitar(ficha->LBLDescricaoOcupacaoPrincipal, "211", true);
+        QTest::mouseClick(ficha->RGDeclaracaoRetificadora->Botao(1), Qt::LeftButton, {},
+                          QPoint(6, ficha->RGDeclaracaoRetificadora->Botao(1)->height() / 2));
+        Digitar(ficha->LBLEDTEndereco, "RUA DAS FLORES", false);
+
+        // Left by the tree without Tab.
+        TArvoreFichas* arvore = janela->Arvore();
+        ClicarNo(arvore, "Bens e Direitos");
+        EXPECT_EQ(janela->PainelTitulo()->text(), "Bens e Direitos");
+        ClicarNo(arvore, "Identificação do Contribuinte");
+        ficha = Identificacao(*janela);
+        ASSERT_NE(ficha, nullptr);
+        EXPECT_EQ(ficha->LBLEDTEndereco->text(), "RUA DAS FLORES");
+
+        // Left by "Próxima ficha" without Tab.
+        Digitar(ficha->LBLEDTNumero, "123", false);
+        janela->Acao("acProximaFicha")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(arvore->currentItem()->text(0), "pelo Titular");
+        EXPECT_EQ(FabricaKIRU::ObterFachada()->RecuperarContribuinte(id)->GetEndereco().GetNumero(), "123");
+
+        // F5 lists what the declaration lists.
+        ClicarNo(arvore, "Espólio");
+        caixas->Limpar();
+        janela->Acao("acVerificarPendencias")->trigger();
+        QApplication::processEvents();
+        ConferirContagens(id);
+        TLabelLink* nascimento = LinhaDoCampo("Data de Nascimento");
+        ASSERT_NE(nascimento, nullptr);
+
+        // A click on an item of another sheet shows that sheet at its field.
+        QTest::mouseClick(nascimento, Qt::LeftButton);
+        QApplication::processEvents();
+        ficha = Identificacao(*janela);
+        ASSERT_NE(ficha, nullptr);
+        QApplication::setActiveWindow(janela.get());
+        EXPECT_EQ(janela->focusWidget(), ficha->LBLEDTDataNascimento);
+        Digitar(ficha->LBLEDTDataNascimento, "01021970", true);
+        janela->Acao("acVerificarPendencias")->trigger();
+        QApplication::processEvents();
+        ConferirContagens(id);
+        EXPECT_EQ(LinhaDoCampo("Data de Nascimento"), nullptr);
+
+        janela->Acao("acFechar")->trigger();
+        EXPECT_EQ(janela->GetDeclaracaoAberta(), nullptr);
+        EXPECT_FALSE(JanelaPendencias() && JanelaPendencias()->isVisible());
+    }
+    Reiniciar();
+
+    auto janela = Janela();
+    QuandoModal("fmAbrirDeclaracao", [](QDialog* d) {
+        auto* lista = d->findChild<QTreeWidget*>();
+        ASSERT_NE(lista, nullptr);
+        lista->setCurrentItem(lista->topLevelItem(0));
+        lista->topLevelItem(0)->setSelected(true);
+        Clicar(d, "btOK");
+    });
+    janela->Acao("acAbrir")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(janela->GetDeclaracaoAberta(), nullptr);
+    TFMContribuinte* ficha = Identificacao(*janela);
+    ASSERT_NE(ficha, nullptr);
+    EXPECT_EQ(ficha->LBLEDTContribuinte->text(), "MARIA DA SILVA");
+    EXPECT_EQ(ficha->GBuf->text(), "SP");
+    EXPECT_EQ(ficha->gbMunicipio->text(), "Adamantina");
+    EXPECT_EQ(ficha->LBLEDTCEP->Valor(), "17800000");
+    EXPECT_EQ(ficha->CBCodigoNaturezaOcupacao->text(), "11");
+    EXPECT_EQ(ficha->LBLDescricaoOcupacaoPrincipal->Valor(), "211");
+    EXPECT_EQ(ficha->RGDeclaracaoRetificadora->ItemIndex(), 1);
+    EXPECT_EQ(ficha->LBLEDTEndereco->text(), "RUA DAS FLORES");
+    EXPECT_EQ(ficha->LBLEDTNumero->text(), "123");
+    EXPECT_EQ(ficha->LBLEDTDataNascimento->Valor(), "01/02/1970");
+    janela->SetDeclaracaoAberta(nullptr);
+    delete JanelaPendencias();
+}
+
+} // namespace
