@@ -1,17 +1,22 @@
 #include "model/util/ArquivoAtomico.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+int Abrir(const char* caminho, int flags, mode_t modo) { return ::open(caminho, flags, modo); }
+
 bool GravarTudo(int fd, std::string_view conteudo)
 {
     while (!conteudo.empty()) {
-        const ssize_t n = ::write(fd, conteudo.data(), conteudo.size());
+        const ssize_t n = ArquivoAtomico::Sistema().escrever(fd, conteudo.data(), conteudo.size());
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -22,17 +27,83 @@ bool GravarTudo(int fd, std::string_view conteudo)
     return true;
 }
 
+// The folder part of a path ("." when it has none).
+std::string PastaDe(const std::string& caminho)
+{
+    const size_t barra = caminho.rfind('/');
+    if (barra == std::string::npos)
+        return ".";
+    return barra == 0 ? "/" : caminho.substr(0, barra);
+}
+
+// "<name>.tmp<digits>-<digits>": the temporary name Gravar gives its files.
+bool EhTemporario(std::string_view nome)
+{
+    const size_t marca = nome.rfind(".tmp");
+    if (marca == std::string_view::npos || marca == 0)
+        return false;
+    const std::string_view resto = nome.substr(marca + 4);
+    const size_t traco = resto.find('-');
+    auto digitos = [](std::string_view t) {
+        return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return traco != std::string_view::npos && digitos(resto.substr(0, traco)) && digitos(resto.substr(traco + 1));
+}
+
 } // namespace
+
+ArquivoAtomico::Chamadas& ArquivoAtomico::Sistema()
+{
+    static Chamadas chamadas{Abrir, ::write, ::fsync, ::close, ::rename};
+    return chamadas;
+}
+
+bool ArquivoAtomico::SincronizarPasta(const std::string& pasta)
+{
+    Chamadas& sistema = Sistema();
+    const int fd = sistema.abrir(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool ok = sistema.sincronizar(fd) == 0;
+    sistema.fechar(fd);
+    return ok;
+}
+
+bool ArquivoAtomico::CriarPasta(const std::string& pasta)
+{
+    if (::mkdir(pasta.c_str(), 0700) != 0)
+        return errno == EEXIST;
+    return SincronizarPasta(PastaDe(pasta));
+}
+
+int ArquivoAtomico::RemoverTemporarios(const std::string& pasta)
+{
+    DIR* d = ::opendir(pasta.c_str());
+    if (!d)
+        return 0;
+    int removidos = 0;
+    while (const dirent* entrada = ::readdir(d)) {
+        const std::string caminho = pasta + "/" + entrada->d_name;
+        struct stat info;
+        if (EhTemporario(entrada->d_name) && ::lstat(caminho.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            ::unlink(caminho.c_str()) == 0)
+            ++removidos;
+    }
+    ::closedir(d);
+    return removidos;
+}
 
 bool ArquivoAtomico::Gravar(const std::string& caminho, std::string_view conteudo)
 {
+    // A file-size limit makes the write fail like a full disk instead of killing the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     static unsigned contador = 0;
     std::string temporario;
     int fd = -1;
-    // A fresh name beside the target; the mode follows the umask like a plain new file.
+    // A fresh name beside the target, readable by the owner only (tax data).
     for (int tentativa = 0; tentativa < 100 && fd < 0; ++tentativa) {
         temporario = caminho + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++contador);
-        fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = Sistema().abrir(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             return false;
     }
@@ -41,13 +112,17 @@ bool ArquivoAtomico::Gravar(const std::string& caminho, std::string_view conteud
     struct stat atual;
     if (::stat(caminho.c_str(), &atual) == 0)
         ::fchmod(fd, atual.st_mode & 07777);
-    bool ok = GravarTudo(fd, conteudo) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
+    bool ok = GravarTudo(fd, conteudo) && Sistema().sincronizar(fd) == 0;
+    ok = Sistema().fechar(fd) == 0 && ok;
     if (ok)
-        ok = ::rename(temporario.c_str(), caminho.c_str()) == 0;
-    if (!ok)
+        ok = Sistema().renomear(temporario.c_str(), caminho.c_str()) == 0;
+    if (!ok) {
         ::unlink(temporario.c_str());
-    return ok;
+        return false;
+    }
+    // The rename itself reaches the disk, so a power cut cannot bring the old file back.
+    SincronizarPasta(PastaDe(caminho));
+    return true;
 }
 
 bool ArquivoAtomico::Ler(const std::string& caminho, std::string& conteudo)

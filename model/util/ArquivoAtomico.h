@@ -1,14 +1,34 @@
 #pragma once
 // Whole-file writes that never leave half a file: the content goes to a temporary file
-// in the same folder, is flushed to disk and then renamed over the target.
+// in the same folder ("<name>.tmp<pid>-<n>", mode 0600), is flushed to disk and then renamed
+// over the target; the folder is synced after the rename. A process killed in between leaves
+// its temporary file behind: RemoverTemporarios clears them at the next start.
 
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 class ArquivoAtomico {
 public:
+    // The system calls of a write; tests replace them to make one of them fail.
+    struct Chamadas {
+        int (*abrir)(const char* caminho, int flags, mode_t modo);
+        ssize_t (*escrever)(int fd, const void* dados, size_t tamanho);
+        int (*sincronizar)(int fd);
+        int (*fechar)(int fd);
+        int (*renomear)(const char* de, const char* para);
+    };
+    static Chamadas& Sistema();
+
     // False (and the old file untouched) when any step fails.
     static bool Gravar(const std::string& caminho, std::string_view conteudo);
     // The whole file; false when it cannot be read.
     static bool Ler(const std::string& caminho, std::string& conteudo);
+
+    // Creates the folder with mode 0700 and syncs its parent; true when it exists afterwards.
+    static bool CriarPasta(const std::string& pasta);
+    static bool SincronizarPasta(const std::string& pasta);
+    // Deletes the temporary files Gravar left in the folder (not below it); the number deleted.
+    // Only while no other process of the program writes there.
+    static int RemoverTemporarios(const std::string& pasta);
 };

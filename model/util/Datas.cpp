@@ -68,11 +68,8 @@ std::string Datas::ParaTexto(double data)
 
 bool Datas::LerTexto(std::string_view texto, double& data)
 {
-    while (!texto.empty() && texto.front() == ' ')
-        texto.remove_prefix(1);
-    while (!texto.empty() && texto.back() == ' ')
-        texto.remove_suffix(1);
     int partes[3] = {0, 0, 0};
+    const int maximo[3] = {2, 2, 4};  // dd/mm/yyyy
     int digitosAno = 0;
     size_t i = 0;
     for (int p = 0; p < 3; ++p) {
@@ -83,7 +80,7 @@ bool Datas::LerTexto(std::string_view texto, double& data)
         }
         int digitos = 0;
         for (; i < texto.size() && EhDigito(texto[i]); ++i) {
-            if (++digitos > 4)
+            if (++digitos > maximo[p])
                 return false;
             partes[p] = partes[p] * 10 + (texto[i] - '0');
         }
@@ -94,12 +91,8 @@ bool Datas::LerTexto(std::string_view texto, double& data)
     if (i != texto.size())
         return false;
     int ano = partes[2];
-    if (digitosAno <= 2) {
-        const int base = AnoAtual() - 50;
-        ano += base / 100 * 100;
-        if (ano < base)
-            ano += 100;
-    }
+    if (digitosAno <= 2)
+        ano += ano <= 4 ? 2000 : 1900;
     return Codificar(ano, partes[1], partes[0], data);
 }
 

@@ -19,8 +19,9 @@ public:
 
     // "dd/mm/yyyy", the year always with at least four digits.
     static std::string ParaTexto(double data);
-    // Reads "d/m/y" (blanks at both ends allowed). A year of one or two digits falls in
-    // the hundred years that end 49 years after the current one, so "04" is 2004.
+    // Reads "d/m/y": day and month of one or two digits, a year of one to four, nothing
+    // around. A year of one or two digits up to 4 is of the 2000s (the base year is 2004),
+    // from 5 to 99 of the 1900s, whatever the clock says.
     static bool LerTexto(std::string_view texto, double& data);
 
     static double Hoje();

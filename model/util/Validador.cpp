@@ -1,7 +1,9 @@
 #include "model/util/Validador.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "model/erros/Excecoes.h"
@@ -21,6 +23,16 @@ bool EhDigito(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool SoDigitos(std::string_view t)
 {
     return std::all_of(t.begin(), t.end(), [](char c) { return EhDigito(static_cast<unsigned char>(c)); });
+}
+
+// Blanks at both ends removed; a control character is not a blank.
+std::string_view SemBrancos(std::string_view t)
+{
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    return t;
 }
 
 // Blank, "-", letters and the accented letters of names.
@@ -112,7 +124,7 @@ bool Validador::DigitoConfere(std::string_view texto, std::string_view pesos, in
 
 void Validador::ValidarCPF(const std::string& texto)
 {
-    const std::string_view cpf = Utf8::Aparar(texto);
+    const std::string_view cpf = SemBrancos(texto);
     if (cpf.empty())
         throw ECpfInvalido("Número de inscrição no CPF em branco");
     const bool valido = cpf.size() == 11 && SoDigitos(cpf) && cpf != "00000000000" && cpf != "00000000191" &&
@@ -144,7 +156,7 @@ void Validador::ValidarNI(const std::string& texto)
 
 void Validador::ValidarTituloEleitoral(const std::string& texto)
 {
-    if (Utf8::Aparar(texto).empty())
+    if (SemBrancos(texto).empty())
         throw ETituloEleitorInvalido("Número do título eleitoral em branco. Informe-o, se houver");
     const std::string_view t = texto;
     if (t.size() != 13 || !SoDigitos(t))
@@ -262,9 +274,21 @@ void Validador::ValidarValorMonetario(double valor)
 {
     if (!std::isfinite(valor) || std::trunc(std::fabs(valor)) >= 1e11)
         throw EValorMonetarioInvalido("Valor informado excede o tamanho do campo");
-    // Rounded to cents half away from zero, so negative amounts are judged like positive ones.
-    const long double centavos = std::round(static_cast<long double>(valor) * 100.0L) / 100.0L;
-    if (std::fabs(static_cast<long double>(valor) - centavos) >= 0.0001L)
+    // Judged on the value's shortest decimal text, so rounding noise of the binary value
+    // never decides: the digits after the cents, read as a fraction x of a cent, are at
+    // least 0.01 cent away from the nearest cent (half up) exactly when 0.01 <= x <= 0.99.
+    char texto[1100];
+    const auto fim = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed).ptr;
+    const std::string_view escrito(texto, static_cast<size_t>(fim - texto));
+    const size_t ponto = escrito.find('.');
+    if (ponto == std::string_view::npos || escrito.size() - ponto - 1 <= 2)
+        return;
+    std::string resto(escrito.substr(ponto + 3));
+    resto.resize(std::max<size_t>(resto.size(), 2), '0');
+    const bool longeDoCentavoAbaixo = resto.compare(0, 2, "01") >= 0;
+    const bool longeDoCentavoAcima =
+        resto.compare(0, 2, "99") < 0 || (resto.compare(0, 2, "99") == 0 && resto.find_first_not_of('0', 2) == std::string::npos);
+    if (longeDoCentavoAbaixo && longeDoCentavoAcima)
         throw EValorMonetarioInvalido("Parte fracionária com mais de dois dígitos");
 }
 

@@ -101,6 +101,9 @@ QString TCustomNumEdit::TextoValor(double valor) const
 
 void TCustomNumEdit::ExibirValor()
 {
+    // A box for positives holds no negative value, whoever sets it.
+    if (somentePositivo_ && valor_ < 0)
+        valor_ = 0;
     setText(valor_ == 0 && zeroEmpty_ ? QString() : TextoValor(valor_));
 }
 

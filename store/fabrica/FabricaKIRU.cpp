@@ -1,5 +1,14 @@
 #include "store/fabrica/FabricaKIRU.h"
 
+#include <filesystem>
+#include <string>
+
+#include "model/declaracao/IdDeclaracao.h"
+#include "model/util/ArquivoAtomico.h"
+#include "model/util/TArqTools.h"
+#include "model/util/TClasseStr.h"
+#include "model/util/TIni.h"
+
 #include "model/declaracao/DeclaracaoCompleta.h"
 #include "model/declaracao/DeclaracaoSimplificada.h"
 #include "model/fachada/FachadaKIRU.h"
@@ -40,6 +49,25 @@ std::weak_ptr<RepositorioKIRUXML> raizAtual;
 std::shared_ptr<RepositorioKIRUXML> FabricaKIRU::ObterRaiz()
 {
     return raizAtual.lock();
+}
+
+int FabricaKIRU::RemoverTemporariosAbandonados()
+{
+    std::string aplicacao;
+    {
+        TIni::Referencia ini;
+        aplicacao = ini->GetDirAplicacao();
+    }
+    const std::string dados = TArqTools::ObterDiretorioDados();
+    int removidos = ArquivoAtomico::RemoverTemporarios(aplicacao) + ArquivoAtomico::RemoverTemporarios(dados);
+    std::error_code erro;
+    for (std::filesystem::directory_iterator it(dados, erro), fim; !erro && it != fim; it.increment(erro)) {
+        const std::string nome = it->path().filename().string();
+        if (IdDeclaracao::EhIdentificadorValido(nome)) removidos += ArquivoAtomico::RemoverTemporarios(dados + nome);
+    }
+    if (removidos > 0)
+        TClasseStr::GravarLog("Arquivos temporários de gravações interrompidas removidos: " + std::to_string(removidos));
+    return removidos;
 }
 
 std::shared_ptr<IFachadaKIRU> FabricaKIRU::ObterFachada()

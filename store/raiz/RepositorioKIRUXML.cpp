@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "model/erros/TMsgErro.h"
+#include "model/util/ArquivoAtomico.h"
 #include "model/util/TArqTools.h"
 #include "model/util/TClasseStr.h"
 #include "store/comum/RelancarErro.h"
@@ -260,8 +261,10 @@ void RepositorioKIRUXML::CriarDeclaracao(const IdDeclaracaoPtr& id)
         caminhoDeclaracao_ = TArqTools::ObterCaminhoArquivoDeclaracao(*id);
         caminhoGanhosCapital_ = TArqTools::ObterCaminhoArquivoGanhosCapital(*id);
         caminhoVariacaoCambial_ = TArqTools::ObterCaminhoArquivoVariacaoCambial(*id);
+        // The declaration's own folder is the owner's only; missing parents are made as well.
         std::error_code erro;
-        std::filesystem::create_directories(TArqTools::ObterPastaDeclaracao(*id), erro);
+        std::filesystem::create_directories(TArqTools::ObterDiretorioDados(), erro);
+        ArquivoAtomico::CriarPasta(TArqTools::ObterDiretorioDados() + id->IDDeclaracao());
         SalvarDocumentoDeclaracao();
         SalvarDocumentoGanhosCapital();
         SalvarDocumentoVariacaoCambial();

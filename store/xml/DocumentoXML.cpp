@@ -30,6 +30,12 @@ void DocumentoXML::CarregarTexto(std::string_view texto)
     ativo_ = false;
     const pugi::xml_parse_result resultado = documento_.load_buffer(texto.data(), texto.size());
     if (resultado) {
+        if (Profundidade(ProfundidadeMaxima + 1) > ProfundidadeMaxima) {
+            documento_.reset();
+            throw EErroCargaXML("Documento com elementos aninhados em mais de " + std::to_string(ProfundidadeMaxima) +
+                                    " níveis",
+                                false, 0, 0);
+        }
         ativo_ = true;
         return;
     }
@@ -45,6 +51,28 @@ void DocumentoXML::CarregarTexto(std::string_view texto)
     throw EErroCargaXML(std::string(resultado.description()) + " (linha " + std::to_string(linha) + ", coluna " +
                             std::to_string(coluna) + ")",
                         true, linha, coluna);
+}
+
+int DocumentoXML::Profundidade(int limite) const
+{
+    // Walked without recursion, and only down to the limit.
+    int nivel = 0;
+    int maior = 0;
+    for (pugi::xml_node no = documento_.first_child(); no;) {
+        if (no.first_child()) {
+            no = no.first_child();
+            maior = std::max(maior, ++nivel + 1);
+            if (maior >= limite) return maior;
+            continue;
+        }
+        maior = std::max(maior, nivel + 1);
+        while (no && !no.next_sibling()) {
+            no = no.parent();
+            --nivel;
+        }
+        if (no) no = no.next_sibling();
+    }
+    return maior;
 }
 
 void DocumentoXML::Salvar(const std::string& caminho) const

@@ -18,6 +18,10 @@ public:
 
     // Replaces the content by an empty root element carrying the namespace declaration.
     void Novo(const std::string& nomeRaiz);
+    // The store's documents nest a few levels; a text nested deeper than this is refused on
+    // loading, so no deep document reaches the writer or the sheet readers.
+    static constexpr int ProfundidadeMaxima = 64;
+
     // Raises EErroCargaXML; the document is then empty and inactive.
     void Carregar(const std::string& caminho);
     void CarregarTexto(std::string_view texto);
@@ -30,6 +34,9 @@ public:
     pugi::xml_node Raiz() const { return documento_.document_element(); }
 
 private:
+    // The number of nested levels (the root element is 1), counted no further than `limite`.
+    int Profundidade(int limite) const;
+
     pugi::xml_document documento_;
     bool ativo_ = false;
 };

@@ -1,6 +1,10 @@
 #include "store/xml/EscritorXML.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "model/util/Utf8.h"
+#include "store/xml/DocumentoXML.h"
 
 namespace {
 
@@ -45,51 +49,74 @@ bool SeraEscrito(const pugi::xml_node& no)
     return no.type() == pugi::node_element || no.type() == pugi::node_comment || (EhTexto(no) && !TextoEscrito(no).empty());
 }
 
-void EscreverNo(const pugi::xml_node& no, int nivel, bool indentar, std::string& saida)
+// One node of the writing: an element to open (or, `fechar`, to close) or another node.
+struct Passo {
+    pugi::xml_node no;
+    int nivel;
+    bool indentar;             // the node stands on its own indented line
+    bool fechar = false;
+    bool filhosIndentados = false;
+};
+
+// Writes the node and everything below it, without recursion: a document may nest deeply.
+void EscreverNo(const pugi::xml_node& raiz, bool indentar, std::string& saida)
 {
-    const size_t recuo = indentar ? static_cast<size_t>(nivel) * 2 : 0;
-    switch (no.type()) {
-    case pugi::node_element: {
-        saida.append(recuo, ' ');
-        saida += '<';
-        saida += no.name();
-        for (const pugi::xml_attribute& atributo : no.attributes()) {
-            saida += ' ';
-            saida += atributo.name();
-            saida += "=\"";
-            EscritorXML::EscaparEm(atributo.value(), true, saida);
-            saida += '"';
-        }
-        if (!no.find_child(SeraEscrito)) {
-            saida += "/>";
-        } else {
-            // An element holding text keeps its content exactly as it is, without added blanks.
-            const bool filhosIndentados =
-                indentar && !no.find_child([](const pugi::xml_node& f) { return EhTexto(f) && SeraEscrito(f); });
-            saida += ">";
-            if (filhosIndentados) saida += "\n";
-            for (const pugi::xml_node& filho : no.children()) EscreverNo(filho, nivel + 1, filhosIndentados, saida);
-            if (filhosIndentados) saida.append(recuo, ' ');
+    std::vector<Passo> pendentes{{raiz, 0, indentar}};
+    while (!pendentes.empty()) {
+        const Passo passo = pendentes.back();
+        pendentes.pop_back();
+        const pugi::xml_node no = passo.no;
+        // Two blanks a level, no deeper than a loaded document can nest.
+        const size_t recuo = passo.indentar ? static_cast<size_t>(std::min(passo.nivel, DocumentoXML::ProfundidadeMaxima)) * 2 : 0;
+        if (passo.fechar) {
+            if (passo.filhosIndentados) saida.append(recuo, ' ');
             saida += "</";
             saida += no.name();
             saida += '>';
+            if (passo.indentar) saida += "\n";
+            continue;
         }
-        break;
+        switch (no.type()) {
+        case pugi::node_element: {
+            saida.append(recuo, ' ');
+            saida += '<';
+            saida += no.name();
+            for (const pugi::xml_attribute& atributo : no.attributes()) {
+                saida += ' ';
+                saida += atributo.name();
+                saida += "=\"";
+                EscritorXML::EscaparEm(atributo.value(), true, saida);
+                saida += '"';
+            }
+            if (!no.find_child(SeraEscrito)) {
+                saida += "/>";
+                break;
+            }
+            // An element holding text keeps its content exactly as it is, without added blanks.
+            const bool filhosIndentados =
+                passo.indentar && !no.find_child([](const pugi::xml_node& f) { return EhTexto(f) && SeraEscrito(f); });
+            saida += ">";
+            if (filhosIndentados) saida += "\n";
+            pendentes.push_back({no, passo.nivel, passo.indentar, true, filhosIndentados});
+            for (pugi::xml_node filho = no.last_child(); filho; filho = filho.previous_sibling())
+                pendentes.push_back({filho, passo.nivel + 1, filhosIndentados});
+            continue;
+        }
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            saida += TextoEscrito(no);
+            continue;
+        case pugi::node_comment:
+            saida.append(recuo, ' ');
+            saida += "<!--";
+            saida += no.value();
+            saida += "-->";
+            break;
+        default:
+            continue;  // declarations, doctypes and processing instructions are not kept
+        }
+        if (passo.indentar) saida += "\n";
     }
-    case pugi::node_pcdata:
-    case pugi::node_cdata:
-        saida += TextoEscrito(no);
-        return;
-    case pugi::node_comment:
-        saida.append(recuo, ' ');
-        saida += "<!--";
-        saida += no.value();
-        saida += "-->";
-        break;
-    default:
-        return;  // declarations, doctypes and processing instructions are not kept
-    }
-    if (indentar) saida += "\n";
 }
 
 }  // namespace
@@ -142,6 +169,6 @@ std::string EscritorXML::Escrever(const pugi::xml_document& documento)
 {
     std::string saida = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     for (const pugi::xml_node& no : documento.children())
-        if (no.type() == pugi::node_element) EscreverNo(no, 0, true, saida);
+        if (no.type() == pugi::node_element) EscreverNo(no, true, saida);
     return saida;
 }

@@ -34,7 +34,7 @@ TEST(Datas, LerTexto)
     struct Caso { const char* texto; bool ok; const char* lido; };
     const Caso casos[] = {
         {"31/12/2004", true, "31/12/2004"},
-        {" 1/2/2004 ", true, "01/02/2004"},
+        {"1/2/2004", true, "01/02/2004"},
         {"29/02/2004", true, "29/02/2004"},
         {"01/01/0999", true, "01/01/0999"},
         {"01/02/04", true, "01/02/2004"},

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "model/util/ArquivoAtomico.h"
+#include "tests/apoio/PastaTemporaria.h"
+
+// Tax data on disk: files and folders for the owner only, a file-size limit that fails the
+// write instead of killing the program, and the leftovers of killed saves cleared.
+
+namespace {
+
+int Modo(const std::string& caminho)
+{
+    struct stat info {};
+    return ::stat(caminho.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+}
+
+}  // namespace
+
+TEST(ArquivoAtomicoSeguro, ArquivosEPastasSoDoDono)
+{
+    PastaTemporaria pasta;
+    const mode_t anterior = ::umask(022);
+    EXPECT_TRUE(ArquivoAtomico::Gravar(pasta.Arquivo("novo.xml"), "x"));
+    EXPECT_TRUE(ArquivoAtomico::CriarPasta(pasta.Arquivo("11144477735")));
+    EXPECT_TRUE(ArquivoAtomico::CriarPasta(pasta.Arquivo("11144477735")));  // already there
+    ::umask(anterior);
+    EXPECT_EQ(Modo(pasta.Arquivo("novo.xml")), 0600);
+    EXPECT_EQ(Modo(pasta.Arquivo("11144477735")), 0700);
+}
+
+TEST(ArquivoAtomicoSeguro, LimiteDeTamanhoFazAGravacaoFalhar)
+{
+    PastaTemporaria pasta;
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limite{};
+            getrlimit(RLIMIT_FSIZE, &limite);
+            limite.rlim_cur = 1000;
+            setrlimit(RLIMIT_FSIZE, &limite);
+            const bool gravou = ArquivoAtomico::Gravar(pasta.Arquivo("grande.xml"), std::string(100000, 'x'));
+            std::exit(gravou ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo("grande.xml")));
+}
+
+TEST(ArquivoAtomicoSeguro, TemporariosAbandonadosSaoRemovidos)
+{
+    PastaTemporaria pasta;
+    for (const char* nome : {"DEC1.xml.tmp123-4", "declaracoes.xml.tmp9-10", "x.tmp1-1"}) pasta.Gravar(nome, "meio");
+    for (const char* nome : {"notas.tmp", "a.tmp12", "b.tmp-3", "c.tmpx-1", ".tmp1-2", "DEC1.xml"}) pasta.Gravar(nome, "fica");
+    std::filesystem::create_directory(pasta.Arquivo("pasta.tmp1-1"));
+    EXPECT_EQ(ArquivoAtomico::RemoverTemporarios(pasta.Caminho()), 3);
+    int restantes = 0;
+    for (const auto& entrada : std::filesystem::directory_iterator(pasta.Caminho())) {
+        (void)entrada;
+        ++restantes;
+    }
+    EXPECT_EQ(restantes, 7);
+}

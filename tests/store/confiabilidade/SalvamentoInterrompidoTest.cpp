@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "model/fachada/FachadaKIRU.h"
+#include "model/util/ArquivoAtomico.h"
+#include "store/fabrica/FabricaKIRU.h"
+#include "store/xml/DocumentoXML.h"
+#include "store/xml/NoXML.h"
+#include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/PastaDados.h"
+
+// A save of a large declaration that never finishes, because the process is killed at a random
+// moment or because one of its file calls fails: afterwards the declaration opens as it was
+// before or after the save, the index agrees with the DEC document and the next start leaves no
+// temporary file behind.
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kCpf = "11144477735";
+constexpr int kBens = 1500;
+
+// What a save changes: the name in the key and one more asset.
+struct Estado {
+    std::string nome;
+    int bens = 0;
+    bool operator==(const Estado&) const = default;
+};
+
+const Estado kAntes{"NOME ANTES", kBens};
+const Estado kDepois{"NOME DEPOIS", kBens + 1};
+
+class SalvamentoInterrompido : public ::testing::Test {
+protected:
+    SalvamentoInterrompido()
+    {
+        auto fachada = FabricaKIRU::ObterFachada();
+        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(kCpf, kAntes.nome);
+        fachada->RecuperarDeclaracao(id);
+        for (int i = 0; i < kBens; ++i) {
+            auto bem = std::make_unique<Bem>();
+            bem->SetCodigo(std::to_string(11 + i % 60));
+            bem->SetDiscriminacao("IMÓVEL NÚMERO " + std::to_string(i) + " COM \"ASPAS\" & <SINAIS>");
+            bem->SetValorAnoAnterior(1000.25 + i);
+            bem->SetValorAnoAtual(2000.75 + i);
+            fachada->IncluirBem(id, std::move(bem));
+        }
+        fachada->SalvarBens(id);
+        fachada->SalvarDeclaracao(id);
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        copia_ = pasta.Inicial() + "/copia";
+        fs::copy(pasta.Dados(), copia_, fs::copy_options::recursive);
+    }
+    ~SalvamentoInterrompido() override { FachadaKIRU::LiberarInstancia(); }
+
+    void Restaurar()
+    {
+        fs::remove_all(pasta.Dados());
+        fs::copy(copia_, pasta.Dados(), fs::copy_options::recursive);
+    }
+
+    // The save under test: one more asset and a new name, written by saving the declaration
+    // (the DEC document, then the index).
+    static void Salvar(IFachadaKIRU& fachada, IdDeclaracaoPtr id = nullptr)
+    {
+        if (!id) id = fachada.RecuperarIdDeclaracao(kCpf);
+        fachada.RecuperarDeclaracao(id);
+        auto bem = std::make_unique<Bem>();
+        bem->SetCodigo("99");
+        bem->SetDiscriminacao("NOVO");
+        fachada.IncluirBem(id, std::move(bem));
+        id->SetNome(kDepois.nome);
+        fachada.SalvarDeclaracao(id);
+    }
+
+    static int Temporarios(const std::string& pasta)
+    {
+        int n = 0;
+        for (const auto& entrada : fs::recursive_directory_iterator(pasta))
+            if (entrada.path().filename().string().find(".tmp") != std::string::npos) ++n;
+        return n;
+    }
+
+    // The declaration as the next start of the program sees it.
+    Estado Reabrir()
+    {
+        FabricaKIRU::RemoverTemporariosAbandonados();
+        EXPECT_EQ(Temporarios(pasta.Dados()), 0);
+        auto fachada = FabricaKIRU::ObterFachada();
+        IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
+        if (!id) {
+            ADD_FAILURE() << "declaração fora do índice";
+            return {};
+        }
+        Estado estado{id->GetNome(), 0};
+        DocumentoXML dec;
+        dec.Carregar(pasta.Dados() + DeclaracaoDisco::Arquivo("DEC", kCpf));
+        EXPECT_EQ(NoXML::Atributo(NoXML::Filho(dec.Raiz(), "IdDeclaracao"), "Nome"), estado.nome);
+        fachada->RecuperarDeclaracao(id);
+        estado.bens = fachada->RecuperarBens(id, 0)->Quantidade();
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        return estado;
+    }
+
+    PastaDados pasta;
+    std::string copia_;
+};
+
+// ---- failing file calls
+
+int chamada = 0;
+int falhar = -1;  // the call that fails; -1: none
+
+bool Falha()
+{
+    if (chamada++ != falhar) return false;
+    errno = EIO;
+    return true;
+}
+
+int Abrir(const char* caminho, int flags, mode_t modo) { return Falha() ? -1 : ::open(caminho, flags, modo); }
+ssize_t Escrever(int fd, const void* dados, size_t tamanho) { return Falha() ? -1 : ::write(fd, dados, tamanho); }
+int Sincronizar(int fd) { return Falha() ? -1 : ::fsync(fd); }
+int Fechar(int fd)
+{
+    const bool falha = Falha();
+    return ::close(fd) != 0 || falha ? -1 : 0;
+}
+int Renomear(const char* de, const char* para) { return Falha() ? -1 : ::rename(de, para); }
+
+class ChamadasComFalha {
+public:
+    explicit ChamadasComFalha(int qual) : anteriores_(ArquivoAtomico::Sistema())
+    {
+        chamada = 0;
+        falhar = qual;
+        ArquivoAtomico::Sistema() = {Abrir, Escrever, Sincronizar, Fechar, Renomear};
+    }
+    ~ChamadasComFalha() { ArquivoAtomico::Sistema() = anteriores_; }
+    ChamadasComFalha(const ChamadasComFalha&) = delete;
+    ChamadasComFalha& operator=(const ChamadasComFalha&) = delete;
+
+private:
+    ArquivoAtomico::Chamadas anteriores_;
+};
+
+}  // namespace
+
+TEST_F(SalvamentoInterrompido, FalhaEmCadaChamadaDeArquivo)
+{
+    int chamadas = 0;
+    {
+        auto fachada = FabricaKIRU::ObterFachada();
+        ChamadasComFalha contar(-1);
+        Salvar(*fachada);
+        chamadas = chamada;
+    }
+    FachadaKIRU::LiberarInstancia();
+    ASSERT_GE(chamadas, 10);  // two files, each opened, written, synced, closed, renamed, its folder synced
+    EXPECT_EQ(Reabrir(), kDepois);
+
+    for (int qual = 0; qual < chamadas; ++qual) {
+        SCOPED_TRACE(qual);
+        Restaurar();
+        {
+            auto fachada = FabricaKIRU::ObterFachada();
+            bool falhou = false;
+            {
+                ChamadasComFalha falha(qual);
+                try {
+                    Salvar(*fachada);
+                } catch (const ERepositorioXMLError&) {
+                    falhou = true;
+                }
+            }
+            // The files as the failure left them, before anything else writes.
+            DocumentoXML dec;
+            dec.Carregar(pasta.Dados() + DeclaracaoDisco::Arquivo("DEC", kCpf));
+            const size_t bens = NoXML::Filhos(NoXML::Filho(dec.Raiz(), "Bens"), "Bem").size();
+            EXPECT_TRUE(bens == static_cast<size_t>(kAntes.bens) || bens == static_cast<size_t>(kDepois.bens));
+            if (!falhou) {
+                EXPECT_EQ(bens, static_cast<size_t>(kDepois.bens));  // only a folder sync may fail quietly
+            }
+            // The sheet's unsaved asset is written when the facade goes: no state in between.
+            fachada.reset();
+            FachadaKIRU::LiberarInstancia();
+        }
+        const Estado estado = Reabrir();
+        EXPECT_TRUE(estado == kAntes || estado == kDepois) << estado.nome << " " << estado.bens;
+    }
+}
+
+TEST_F(SalvamentoInterrompido, ProcessoMortoNoMeioDoSalvamento)
+{
+    // The child reports when it starts the save; it is killed a random time after.
+    auto filho = [](int aviso) {
+        auto fachada = FabricaKIRU::ObterFachada();
+        IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
+        fachada->RecuperarDeclaracao(id);
+        const char pronto = 'p';
+        if (::write(aviso, &pronto, 1) != 1) ::_exit(2);
+        Salvar(*fachada, id);
+        ::_exit(0);
+    };
+    auto executar = [&](std::chrono::microseconds espera) {
+        int canal[2];
+        if (::pipe(canal) != 0) return -1;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(canal[0]);
+            filho(canal[1]);
+        }
+        ::close(canal[1]);
+        char pronto = 0;
+        const bool avisou = ::read(canal[0], &pronto, 1) == 1;
+        ::close(canal[0]);
+        const auto inicio = std::chrono::steady_clock::now();
+        if (avisou && espera.count() >= 0) {
+            std::this_thread::sleep_for(espera);
+            ::kill(pid, SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return static_cast<int>(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inicio).count());
+    };
+
+    // How long a whole save takes here.
+    const int duracao = executar(std::chrono::microseconds(-1));
+    ASSERT_GT(duracao, 0);
+    EXPECT_EQ(Reabrir(), kDepois);
+
+    std::mt19937 aleatorio(2005);
+    std::uniform_int_distribution<int> momento(0, duracao);
+    int antes = 0, depois = 0;
+    for (int tentativa = 0; tentativa < 30; ++tentativa) {
+        SCOPED_TRACE(tentativa);
+        Restaurar();
+        executar(std::chrono::microseconds(momento(aleatorio)));
+        const Estado estado = Reabrir();
+        EXPECT_TRUE(estado == kAntes || estado == kDepois) << estado.nome << " " << estado.bens;
+        ASSERT_FALSE(HasFailure());
+        antes += estado == kAntes;
+        depois += estado == kDepois;
+    }
+    RecordProperty("antes", antes);
+    RecordProperty("depois", depois);
+}
