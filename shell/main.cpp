@@ -10,6 +10,7 @@
 #include "model/fachada/FachadaKIRU.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"
+#include "store/fabrica/FabricaKIRU.h"
 #include "shell/TFMPrincipal.h"
 #include "shell/TIcones.h"
 #include "shell/TInstanciaUnica.h"
@@ -40,6 +41,8 @@ int Executar(QApplication& app)
 
     int resultado = 1;
     try {
+        // Leftovers of saves a crash interrupted: removed only while this instance holds the lock.
+        FabricaKIRU::RemoverTemporariosAbandonados();
         auto principal = std::make_unique<TFMPrincipal>();
         instancia.AoPedirFrente([janela = principal.get()] { TrazerParaFrente(janela); });
         // A damaged table file read while the window was made ends the run here.
