@@ -100,6 +100,7 @@ TEST_F(TCurrencyEditTest, NegativoPermitido)
 
 TEST_F(TCurrencyEditTest, ValorNegativoPorCodigoEsvaziaACaixa)
 {
+    edit->SetValue(3);
     int mudancas = 0;
     edit->OnChange = [&] { ++mudancas; };
     edit->SetValue(-5);

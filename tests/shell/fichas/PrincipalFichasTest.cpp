@@ -101,6 +101,8 @@ TEST_F(Estrada, NovaPreencherNavegarPendenciasFecharReabrir)
 {
     {
         auto janela = Janela();
+        // Last year's import is offered first.
+        QuandoModal("frImpExercAnterior", [](QDialog* d) { Clicar(d, "bNao"); });
         QuandoModal("fmNovaDeclaracao", [](QDialog* d) {
             auto* dialogo = static_cast<TfmNovaDeclaracao*>(d);
             dialogo->EdCPF()->setFocus();
