@@ -9,7 +9,7 @@
 
 class TCampoTXT {
 public:
-    // The specification is the type letter and the width: "C60", "N4", "N13,2", "I1", "D8".
+    // A field is described by its type letter and width: "C60", "N4", "N13,2", "I1", "D8".
     TCampoTXT(const std::string& nome, const std::string& especificacao);
     TCampoTXT(const std::string& nome, bool chave, const std::string& especificacao);
 
