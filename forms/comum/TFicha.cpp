@@ -43,9 +43,21 @@ void TFicha::Carregar(const IdDeclaracaoPtr& id)
     carregada_ = true;
 }
 
+void TFicha::CarregarParaPendencia(const IdDeclaracaoPtr& id)
+{
+    pendencia_ = true;
+    try {
+        Carregar(id);
+    } catch (...) {
+        pendencia_ = false;
+        throw;
+    }
+    pendencia_ = false;
+}
+
 void TFicha::CarregarPendencia(const IdDeclaracaoPtr& id, const Pendencia& pendencia)
 {
-    Carregar(id);
+    CarregarParaPendencia(id);
     bool conhecido = false;
     for (const auto& [rotulo, controle] : rotulos_) {
         if (rotulo == pendencia.GetCampo()) {
@@ -182,6 +194,16 @@ void TFicha::DevolverFoco(QWidget* controle)
 IHospedeFicha& TFicha::Hospede() const
 {
     return IHospedeFicha::Atual();
+}
+
+void TFicha::DepoisDaCarga(std::function<void()> acao)
+{
+    QPointer<TFicha> ficha(this);
+    const int geracao = geracao_;
+    Hospede().PedirAcaoAdiada([ficha, geracao, acao = std::move(acao)] {
+        if (ficha && ficha->geracao_ == geracao && ficha->isVisible() && !ficha->GetDesativando())
+            acao();
+    });
 }
 
 TCampo* TFicha::CampoDe(QObject* objeto)

@@ -53,10 +53,14 @@ public:
     // True while the sheet fills its controls: change handlers of controls that call them
     // directly (not through a blocked signal) must not write back.
     bool Carregando() const { return carregando_; }
+    // True while the sheet loads to show a pending item (no offers are made then).
+    bool CarregandoPendencia() const { return pendencia_; }
 
 protected:
     // The sheet's own load: fetch its objects, show them (ExibirCampos), set its state.
     virtual void CarregarFicha(const IdDeclaracaoPtr& id) = 0;
+    // Carregar for a pending item.
+    void CarregarParaPendencia(const IdDeclaracaoPtr& id);
 
     TCampo& Vincular(TCampo campo);
     // A pending-item label whose control depends on the sheet's state.
@@ -70,6 +74,9 @@ protected:
     // shown (false); anything else goes to the application-wide handler (false).
     static bool Tentar(const std::function<void()>& acao);
     IHospedeFicha& Hospede() const;
+    // Runs `acao` through the host once the current event is over (an import offer made by a
+    // load), unless the sheet was left or shown again meanwhile.
+    void DepoisDaCarga(std::function<void()> acao);
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -83,6 +90,7 @@ private:
     std::vector<QWidget*> desabilitadosPelaFalha_;
     bool carregada_ = false;
     bool carregando_ = false;
+    bool pendencia_ = false;
     bool saindo_ = false;
     bool focoPendente_ = false;
     int geracao_ = 0;

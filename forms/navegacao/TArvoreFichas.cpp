@@ -22,9 +22,12 @@
 #include "forms/rendimpostopago/TfmImpPago.h"
 #include "forms/rendimpostopago/TfmRendImpPago.h"
 #include "forms/rendisentos/TfmRendimentoIsento.h"
+#include "forms/rendpf/TfmRendPF.h"
 #include "forms/rendpj/TFMRendPJ.h"
 #include "forms/resumos/TfmResumoCompleta.h"
 #include "forms/resumos/TfmResumoSimples.h"
+#include "forms/rural/TfmRebanhoAR.h"
+#include "forms/rural/TfmReceitasDespesasAR.h"
 #include "model/util/TClasseStr.h"
 #include "shell/controls/TTratadorExcecoes.h"
 
@@ -205,7 +208,17 @@ TFrameGenerico* TArvoreFichas::Criar(const std::string& classe, const QString& t
         criada = Compartilhada<TFMDependentes>();
     else if (classe == "TfmPagtos")
         criada = Compartilhada<TfmPagtos>();
-    else if (classe == "TFMRendPJ") {
+    else if (classe == "TfmReceitasDespesasAR")
+        criada = Compartilhada<TfmReceitasDespesasAR>();
+    else if (classe == "TfmRebanhoAR")
+        criada = Compartilhada<TfmRebanhoAR>();
+    else if (classe == "TfmRendPF") {
+        auto* ficha = new TfmRendPF();  // created anew with every tree
+        criada = {ficha, [ficha] { delete ficha; }};
+    } else if (classe == "TfmRendPFDependente") {
+        auto* ficha = new TfmRendPFDependente();
+        criada = {ficha, [ficha] { delete ficha; }};
+    } else if (classe == "TFMRendPJ") {
         auto* ficha = new TFMRendPJ();  // created anew with every tree
         criada = {ficha, [ficha] { delete ficha; }};
     } else if (classe == "TFMRendPjDependentes") {

@@ -85,10 +85,11 @@ public:
         ficha.Ativar(&janela, id);
         QApplication::processEvents();
     }
-    void AtivarPendencia(TFrameGenerico& ficha, const std::string& campo)
+    void AtivarPendencia(TFrameGenerico& ficha, const std::string& campo, int32_t item = 0)
     {
         Pendencia pendencia;
         pendencia.SetCampo(campo);
+        pendencia.SetItem(item);
         pendencia.SetFicha(ficha.GetTitulo().toStdString());
         ficha.AtivarPendencia(&janela, id, pendencia);
         QApplication::processEvents();

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "forms/comum/TGradeValores.h"
+#include "model/erros/Excecoes.h"
+#include "tests/apoio/ApresentadorGravador.h"
+#include "tests/apoio/GradeTeste.h"
+
+namespace {
+
+// Three editable columns by two rows over plain values; column 2 refuses 0, and the total row
+// sums each column.
+class GradeValores : public ::testing::Test {
+protected:
+    GradeValores() : grade(4, 4, {1, 1, 3, 2})
+    {
+        grade.Ler = [this](int c, int r) { return valores[r - 1][c - 1]; };
+        grade.Gravar = [this](int c, int r, double v) {
+            if (c == 2 && v == 0)
+                throw EErroKiru("Zero não");
+            valores[r - 1][c - 1] = v;
+        };
+        grade.Calcular = [this](int c, int r) -> std::optional<double> {
+            if (r != 3 || c == 0)
+                return std::nullopt;
+            return valores[0][c - 1] + valores[1][c - 1];
+        };
+        grade.AposGravar = [this] { ++gravacoes; };
+        grade.Exibir();
+    }
+
+    ApresentadorGravador::Instalacao caixas;
+    std::array<std::array<double, 3>, 2> valores{{{1, 2, 3}, {4, 5, 6}}};
+    TGradeValores grade;
+    GradeTeste g{&grade};
+    int gravacoes = 0;
+};
+
+TEST_F(GradeValores, CadaCelulaDaLinhaZeradaEGravadaPorSi)
+{
+    EXPECT_EQ(g.Texto(2, 3), "7,00");
+    grade.ZerarLinha(1);
+    EXPECT_EQ(valores[0], (std::array<double, 3>{0, 2, 0}));
+    EXPECT_EQ(g.Texto(2, 1), "2,00");
+    EXPECT_EQ(g.Texto(3, 1), "0,00");
+    EXPECT_EQ(g.Texto(3, 3), "6,00");
+    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{"Zero não."});
+    EXPECT_EQ(gravacoes, 2);
+    EXPECT_FALSE(grade.Editada(2, 1));
+}
+
+TEST_F(GradeValores, RecusaMantemACelulaEOValorDoModelo)
+{
+    g.Ir(2, 2);
+    g.Tecla(Qt::Key_Backspace);  // emptied: stores 0, refused
+    EXPECT_TRUE(grade.Editada(2, 2));
+    g.Tecla(Qt::Key_Tab);
+    EXPECT_EQ(g.Atual(), (Celula{2, 2}));
+    EXPECT_EQ(g.Texto(2, 2), "5,00");
+    EXPECT_DOUBLE_EQ(valores[1][1], 5);
+    // An untouched cell is never written, whatever its text.
+    grade.SetTexto(3, 2, "9,00");
+    EXPECT_TRUE(grade.GravarTodas());
+    EXPECT_DOUBLE_EQ(valores[1][2], 6);
+    EXPECT_EQ(gravacoes, 0);
+    // The first key replaces the cell entered; the next ones add to it.
+    g.Ir(1, 1);
+    g.Teclar("25");
+    EXPECT_EQ(g.Texto(1, 1), "25");
+    EXPECT_TRUE(grade.GravarTodas());
+    EXPECT_DOUBLE_EQ(valores[0][0], 25);
+    EXPECT_EQ(g.Texto(1, 3), "29,00");
+}
+
+} // namespace

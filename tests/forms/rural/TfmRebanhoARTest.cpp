@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "forms/rural/TfmRebanhoAR.h"
+#include "model/rural/rebanho/IIteratorRebanhoAR.h"
+#include "tests/apoio/BancadaFicha.h"
+#include "tests/apoio/GradeTeste.h"
+
+namespace {
+
+const char* const kMensagemEstoque =
+    "O total de consumo/perdas mais vendas não pode ser maior que o estoque inicial mais aquisições mais nascimentos.";
+
+class RebanhoAR : public ::testing::Test {
+protected:
+    RebanhoAR() { bancada.Ativar(ficha); }
+
+    ::RebanhoAR& Especie(int codigo, bool exterior = false)
+    {
+        return *bancada.fachada->RecuperarRebanhosAR(bancada.id, exterior)->Localizar(codigo);
+    }
+
+    BancadaFicha bancada;
+    TfmRebanhoAR ficha;
+    GradeTeste g{ficha.sgARRebanho};
+};
+
+TEST_F(RebanhoAR, VendaAcimaDoEstoqueMostraAMensagemEOValorDoModelo)
+{
+    EXPECT_EQ(ficha.GetTitulo(), "Movimentação do Rebanho - Brasil");
+    g.Digitar(2, 1, "10");
+    EXPECT_DOUBLE_EQ(Especie(1).GetEstoqueInicial(), 10);
+    g.Digitar(6, 1, "4");
+    EXPECT_EQ(g.Texto(7, 1), "6,00");
+    g.Digitar(6, 1, "12");
+    ASSERT_EQ(bancada.caixas->Pedidos().size(), 1u);
+    EXPECT_EQ(bancada.caixas->Ultimo().Titulo, "Atenção");
+    EXPECT_EQ(bancada.caixas->Ultimo().Texto, kMensagemEstoque);
+    EXPECT_EQ(g.Texto(6, 1), "4,00") << "the model's value, not 0,00";
+    EXPECT_EQ(g.Atual(), (Celula{6, 1}));
+    EXPECT_DOUBLE_EQ(Especie(1).GetVendas(), 4);
+    EXPECT_EQ(g.Texto(7, 1), "6,00");
+
+    // Leaving the grid with a refused value being typed raises nothing and keeps the model.
+    g.Teclar("99");
+    bancada.fora->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(bancada.caixas->Pedidos().size(), 2u);
+    EXPECT_EQ(g.Texto(6, 1), "4,00");
+    EXPECT_DOUBLE_EQ(Especie(1).GetVendas(), 4);
+    EXPECT_DOUBLE_EQ(Especie(1).GetEstoqueInicial(), 10);
+}
+
+TEST_F(RebanhoAR, EstoqueFinalNaoSeEscolheNemRecebeValor)
+{
+    g.Digitar(3, 2, "7,5");
+    g.Ir(4, 2);
+    g.Clicar(7, 2);
+    EXPECT_EQ(g.Atual(), (Celula{4, 2}));
+    EXPECT_FALSE(g.Soltar(7, 2, "100"));
+    EXPECT_EQ(g.Texto(7, 2), "7,50");
+    g.Digitar(6, 5, "1", Qt::Key_Tab);
+    EXPECT_EQ(g.Atual(), (Celula{6, 5})) << "refused: 0 head to sell";
+    g.Tecla(Qt::Key_Tab);
+    EXPECT_EQ(g.Atual(), (Celula{2, 1})) << "wraps to the first cell";
+    EXPECT_TRUE(g.Soltar(4, 3, "3"));
+    EXPECT_DOUBLE_EQ(Especie(3).GetNascidos(), 3);
+    EXPECT_EQ(g.Texto(7, 3), "3,00");
+}
+
+TEST_F(RebanhoAR, LadoTrocadoGravaOLadoAnteriorEVoltaDoDisco)
+{
+    g.Digitar(2, 1, "5");
+    bancada.hospede.exterior = true;
+    bancada.Ativar(ficha);  // the same frame under "Exterior", not left before
+    EXPECT_EQ(ficha.GetTitulo(), "Movimentação do Rebanho - Exterior");
+    EXPECT_EQ(g.Texto(2, 1), "0,00");
+    g.Digitar(2, 4, "20");
+    g.Digitar(5, 4, "2,5");
+    bancada.ReabrirDoDisco();  // Brazil was saved by the switch
+    EXPECT_DOUBLE_EQ(Especie(1).GetEstoqueInicial(), 5);
+    EXPECT_EQ(Especie(1).GetPais(), "Brasil");
+    EXPECT_DOUBLE_EQ(Especie(4, true).GetEstoqueInicial(), 0);
+
+    bancada.Ativar(ficha);
+    g.Digitar(2, 4, "20");
+    g.Digitar(5, 4, "2,5");
+    bancada.Reabrir(ficha);
+    EXPECT_DOUBLE_EQ(Especie(4, true).GetEstoqueInicial(), 20);
+    EXPECT_DOUBLE_EQ(Especie(4, true).GetConsumosPerdas(), 2.5);
+    EXPECT_EQ(Especie(4, true).GetPais(), "Exterior");
+    EXPECT_EQ(g.Texto(7, 4), "17,50");
+    bancada.hospede.exterior = false;
+    bancada.Ativar(ficha);
+    EXPECT_EQ(g.Texto(2, 1), "5,00");
+    EXPECT_EQ(g.Texto(2, 4), "0,00");
+}
+
+TEST_F(RebanhoAR, PendenciasLevamACelula)
+{
+    const std::pair<const char*, int> casos[] = {{"Estoque Inicial", 2},
+                                                 {"Aquisições no Ano", 3},
+                                                 {"Nascidos no Ano", 4},
+                                                 {"Consumo e Perdas", 5},
+                                                 {"Vendas no Ano", 6}};
+    for (const auto& [rotulo, coluna] : casos) {
+        ficha.Desativar();
+        bancada.AtivarPendencia(ficha, rotulo, 3);
+        EXPECT_EQ(g.Atual(), (Celula{coluna, 3})) << rotulo;
+        EXPECT_TRUE(ficha.GetModificado());
+    }
+    ficha.Desativar();
+    EXPECT_THROW(bancada.AtivarPendencia(ficha, "Estoque Final"), ECampoPendenteNaoTratado);
+}
+
+} // namespace
