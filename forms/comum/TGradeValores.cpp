@@ -78,6 +78,17 @@ TGradeValores* TGradeValores::Mensal(const QStringList& cabecalhos, const QStrin
     return grade;
 }
 
+void TGradeValores::AjustarTamanho()
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int largura = 2 * frameWidth();
+    int altura = 2 * frameWidth();
+    for (int c = 0; c < columnCount(); ++c) largura += columnWidth(c);
+    for (int r = 0; r < rowCount(); ++r) altura += rowHeight(r);
+    setFixedSize(largura, altura);
+}
+
 QTableWidgetItem* TGradeValores::Item(int coluna, int linha)
 {
     return item(linha, coluna);

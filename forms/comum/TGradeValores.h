@@ -64,6 +64,9 @@ public:
     // Paints a cell (the grid's own painting when not set).
     std::function<void(QPainter& painter, int coluna, int linha, const QRect& area, bool selecionada)> Pintar;
 
+    // Without scroll bars, exactly as large as its rows and columns.
+    void AjustarTamanho();
+
     const TAreaGrade& Area() const { return area_; }
     QString Texto(int coluna, int linha) const;
     void SetTexto(int coluna, int linha, const QString& texto);

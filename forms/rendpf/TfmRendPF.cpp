@@ -1,5 +1,7 @@
 #include "forms/rendpf/TfmRendPF.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -116,13 +118,13 @@ TfmRendPF::TfmRendPF(bool dependentes) : TFicha(Titulo), dependentes_(dependente
     for (int r = 0; r < 14; ++r) SGRendimentos->setRowHeight(r, altura);
     SGRendimentos->setRowHeight(0, std::max(2 * altura - 8, 2 * SGRendimentos->fontMetrics().height() + 4));
     SGRendimentos->setColumnWidth(0, 52);
-    for (int c = 1; c <= kUltimaColuna; ++c) SGRendimentos->setColumnWidth(c, 76);
-    SGRendimentos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SGRendimentos->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    int largura = 2 * SGRendimentos->frameWidth(), alturaTotal = 2 * SGRendimentos->frameWidth();
-    for (int c = 0; c <= kUltimaColuna; ++c) largura += SGRendimentos->columnWidth(c);
-    for (int r = 0; r < 14; ++r) alturaTotal += SGRendimentos->rowHeight(r);
-    SGRendimentos->setFixedSize(largura + 1, alturaTotal + 1);
+    // 76 pixels, or the longest word of a caption.
+    int larguraColuna = 76;
+    for (const Coluna& coluna : kColunas)
+        for (const QString& palavra : QString(coluna.Cabecalho).split(' '))
+            larguraColuna = std::max(larguraColuna, SGRendimentos->fontMetrics().horizontalAdvance(palavra) + 8);
+    for (int c = 1; c <= kUltimaColuna; ++c) SGRendimentos->setColumnWidth(c, larguraColuna);
+    SGRendimentos->AjustarTamanho();
 
     SGRendimentos->Ler = [this](int c, int r) {
         const RendimentoPFExterior* mes = Mes(r);

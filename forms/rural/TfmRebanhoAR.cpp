@@ -1,5 +1,7 @@
 #include "forms/rural/TfmRebanhoAR.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -63,16 +65,13 @@ TfmRebanhoAR::TfmRebanhoAR() : TFicha(Q(RegrasAR::Ficha(Ficha, RegrasAR::Brasil)
     for (int c = 2; c < 8; ++c) sgARRebanho->setColumnWidth(c, largura);
     sgARRebanho->setColumnWidth(0, static_cast<int>(0.45 * largura + 0.5));
     sgARRebanho->setColumnWidth(1, static_cast<int>(2.35 * largura + 0.5));
-    sgARRebanho->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sgARRebanho->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sgARRebanho->setFixedSize(
-        sgARRebanho->columnWidth(0) + sgARRebanho->columnWidth(1) + 6 * largura + 11 + 2 * sgARRebanho->frameWidth(),
-        8 * altura + 10 + 2 * sgARRebanho->frameWidth());
+    sgARRebanho->AjustarTamanho();
     sgARRebanho->Pintar = [this](QPainter& painter, int c, int r, const QRect& area, bool selecionada) {
         const bool fixa = r == 0 || c < kPrimeiraColuna;
         const int estilo = fixa ? 1 : c == kEstoqueFinal ? 4 : selecionada ? 2 : 3;
         const int alinhamento = fixa ? TClasseStrQt::DT_CENTER | TClasseStrQt::DT_WORDBREAK : TClasseStrQt::DT_RIGHT;
-        TClasseStrQt::DesenharCelula(painter, area, estilo, alinhamento, sgARRebanho->Texto(c, r), 2, 2);
+        const int dy = std::max(2, (area.height() - painter.fontMetrics().height()) / 2);
+        TClasseStrQt::DesenharCelula(painter, area, estilo, alinhamento, sgARRebanho->Texto(c, r), 2, dy);
     };
 
     sgARRebanho->Ler = [this](int c, int r) {

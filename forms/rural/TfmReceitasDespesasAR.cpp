@@ -39,10 +39,7 @@ TfmReceitasDespesasAR::TfmReceitasDespesasAR() : TFicha(Titulo)
     sgARRecDesp->setColumnWidth(0, 101);
     sgARRecDesp->setColumnWidth(1, 202);
     sgARRecDesp->setColumnWidth(2, 202);
-    sgARRecDesp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sgARRecDesp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sgARRecDesp->setFixedSize(505 + 10 + 2 * sgARRecDesp->frameWidth(),
-                              16 * altura + 18 + 2 * sgARRecDesp->frameWidth());
+    sgARRecDesp->AjustarTamanho();
 
     sgARRecDesp->Ler = [this](int c, int r) {
         const ReceitaDespesaAR* mes = Mes(r);
