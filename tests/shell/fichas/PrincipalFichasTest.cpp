@@ -14,12 +14,19 @@
 #include "forms/pendencias/TLabelLink.h"
 #include "forms/pendencias/TPanelLink.h"
 #include "forms/pendencias/TfmPendencia.h"
+#include "forms/rendpf/TfmRendPF.h"
+#include "forms/rural/TfmRebanhoAR.h"
+#include "forms/rural/TfmReceitasDespesasAR.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/identificacao/Contribuinte.h"
 #include "model/util/Datas.h"
 #include "shell/TFMPrincipal.h"
 #include "shell/TfmNovaDeclaracao.h"
 #include "shell/controls/TGridBox.h"
+#include "model/rendpf/ColecaoRendimentosPF.h"
+#include "model/rural/rebanho/IIteratorRebanhoAR.h"
+#include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
+#include "tests/apoio/GradeTeste.h"
 #include "tests/shell/principal/ShellTeste.h"
 
 namespace {
@@ -200,6 +207,78 @@ TEST_F(Estrada, NovaPreencherNavegarPendenciasFecharReabrir)
     EXPECT_EQ(ficha->LBLEDTNumero->text(), "123");
     EXPECT_EQ(ficha->LBLEDTDataNascimento->Valor(), "01/02/1970");
     janela->SetDeclaracaoAberta(nullptr);
+    delete JanelaPendencias();
+}
+
+// The value grids through the real window: the grid commands reach the income sheet, the herd
+// follows the side of the node shown, and what was typed is on disk after the close.
+TEST_F(Estrada, GradesPelaArvoreEComandosDaJanela)
+{
+    ShellTeste::CriarDeclaracao(kCpf, "MARIA DA SILVA");
+    {
+        auto janela = Janela();
+        janela->SetDeclaracaoAberta(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf));
+        TArvoreFichas* arvore = janela->Arvore();
+        QTreeWidgetItem* titularPF = nullptr;
+        for (QTreeWidgetItem* no : arvore->Nos())
+            if (no->parent() && no->parent()->text(0) == "Rend. Trib. Receb. de PF/Exterior" && !titularPF)
+                titularPF = no;
+        ASSERT_NE(titularPF, nullptr);
+        arvore->IrParaNo(titularPF);
+        QApplication::processEvents();
+        auto* rendPF = qobject_cast<TfmRendPF*>(janela->FichaAtual());
+        ASSERT_NE(rendPF, nullptr);
+        EXPECT_EQ(janela->PainelTitulo()->text(), "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior");
+        GradeTeste pf(rendPF->SGRendimentos);
+        pf.Clicar(1, 3);
+        pf.Teclar("500");
+        pf.Tecla(Qt::Key_Return);
+        pf.Clicar(1, 4);
+        pf.Teclar("700");
+        pf.Tecla(Qt::Key_Return);
+        caixas->Responder(mrYes);
+        pf.Clicar(3, 3);
+        QTest::keyClick(rendPF->SGRendimentos, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(caixas->Ultimo().Texto, "Confirma a exclusão da linha?");
+        EXPECT_EQ(pf.Texto(1, 3), "0,00");
+        EXPECT_EQ(pf.Texto(1, 13), "700,00");
+        QTest::keyClick(rendPF->SGRendimentos, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(pf.Atual(), (Celula{7, 12}));
+
+        ClicarNo(arvore, "Receitas e Despesas - Brasil");
+        auto* receitas = qobject_cast<TfmReceitasDespesasAR*>(janela->FichaAtual());
+        ASSERT_NE(receitas, nullptr);
+        GradeTeste rd(receitas->sgARRecDesp);
+        rd.Clicar(1, 1);
+        rd.Teclar("1.234,56");
+        rd.Tecla(Qt::Key_Return);
+
+        ClicarNo(arvore, "Movimentação do Rebanho - Brasil");
+        auto* rebanho = qobject_cast<TfmRebanhoAR*>(janela->FichaAtual());
+        ASSERT_NE(rebanho, nullptr);
+        EXPECT_EQ(janela->PainelTitulo()->text(), "Movimentação do Rebanho - Brasil");
+        GradeTeste reb(rebanho->sgARRebanho);
+        reb.Clicar(2, 1);
+        reb.Teclar("10");  // left by the tree
+        ClicarNo(arvore, "Movimentação do Rebanho - Exterior");
+        EXPECT_EQ(janela->FichaAtual(), rebanho);
+        EXPECT_EQ(janela->PainelTitulo()->text(), "Movimentação do Rebanho - Exterior");
+        EXPECT_EQ(reb.Texto(2, 1), "0,00");
+        reb.Clicar(3, 2);
+        reb.Teclar("4");
+        janela->Acao("acFechar")->trigger();
+        EXPECT_EQ(janela->GetDeclaracaoAberta(), nullptr);
+    }
+    Reiniciar();
+
+    auto fachada = FabricaKIRU::ObterFachada();
+    const IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
+    auto meses = fachada->RecuperarRendimentosPF(id, false);
+    EXPECT_DOUBLE_EQ(meses->RecuperarPorMes(3)->GetRendPF(), 0);
+    EXPECT_DOUBLE_EQ(meses->RecuperarPorMes(4)->GetRendPF(), 700);
+    EXPECT_DOUBLE_EQ(fachada->RecuperarReceitasDespesasAR(id)->Localizar(1)->GetReceitaBrutaMensal(), 1234.56);
+    EXPECT_DOUBLE_EQ(fachada->RecuperarRebanhosAR(id, false)->Localizar(1)->GetEstoqueInicial(), 10);
+    EXPECT_DOUBLE_EQ(fachada->RecuperarRebanhosAR(id, true)->Localizar(2)->GetAquisicoes(), 4);
     delete JanelaPendencias();
 }
 
