@@ -54,5 +54,5 @@ const CalculoPrazoGanhoCapital& ColecaoCalculoPrazoGanhoCapital::RecuperarPorMes
 
 void ColecaoCalculoPrazoGanhoCapital::AlterarPorMes(int mes, const CalculoPrazoGanhoCapital& entrada)
 {
-    meses_[Posicao(mes)] = entrada;
+    if (MesValido(mes)) meses_[mes - 1] = entrada;
 }

@@ -17,7 +17,7 @@ public:
     CalculoPrazoGanhoCapital& RecuperarPorMes(int mes);
     const CalculoPrazoGanhoCapital& RecuperarPorMes(int mes) const;
     // The entry takes the month's place (its own MesRecebimento is kept). A month outside 1 to 12
-    // changes nothing and raises EIndiceInvalido.
+    // is ignored: nothing changes.
     void AlterarPorMes(int mes, const CalculoPrazoGanhoCapital& entrada);
 
     // How many entries of the constructor's list were left out (all of them for a list of 13 or

@@ -129,12 +129,12 @@ TEST(ColecaoCalculoPrazoGanhoCapital, ColocaCadaEntradaNoSeuMes)
     }
 }
 
-TEST(ColecaoCalculoPrazoGanhoCapital, MesForaDe1a12LevantaErroDeIndice)
+TEST(ColecaoCalculoPrazoGanhoCapital, MesForaDe1a12LevantaErroAoLerENadaMudaAoAlterar)
 {
     ColecaoCalculoPrazoGanhoCapital meses;
     for (const int mes : {0, 13, -1}) {
         EXPECT_THROW(meses.RecuperarPorMes(mes), EIndiceInvalido);
-        EXPECT_THROW(meses.AlterarPorMes(mes, Entrada(mes, 99)), EIndiceInvalido);
+        EXPECT_NO_THROW(meses.AlterarPorMes(mes, Entrada(mes, 99)));
     }
     EsperarMeses(meses);  // nothing changed
 
