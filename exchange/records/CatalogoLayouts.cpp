@@ -491,9 +491,79 @@ constexpr CampoLayout AtividadeRuralLayout[] = {
     {"AR_DESCR", "C30"}, {"AR_VALOR", "C14"}, {"AR_HASH", "C5"},
 };
 
+// ---- Capital-gains program's export file (kind 4) ----
+// Indicators are C1: the program writes "S"/"N" or "1"/"0", read by GetComoBooleano.
+
+constexpr CampoLayout CabecalhoVolo[] = {
+    {"SISTEMA", "C8"}, {"ANO", "C4"}, {"FILLER1", "C2"}, {"SITESP", "N1"}, {"NR_CPF", "N11"},
+    {"FILLER2", "C3"}, {"NM_NOME", "C60"}, {"CGCSW", "N14"}, {"NR_VERSAO", "N3"},
+    {"NR_INSTALACAO", "C28"}, {"CD_FINALIDADE", "C2"}, {"NR_ERROS", "N3"}, {"NR_AVISOS", "N3"},
+    {"FILLER3", "C67"},
+};
+
+constexpr CampoLayout Volo16[] = {
+    {"NM_NOME", "C60"}, {"VR_EXCLUSIVO", "N13,2"}, {"VR_PEQUENO", "N13,2"}, {"VR_UNICOIMOVEL", "N13,2"},
+    {"VR_REDUCAO", "N13,2"}, {"VR_IMPOSTOPAGO", "N13,2"},
+};
+
+constexpr CampoLayout Volo60[] = {
+    {"NR_ITEM", "N2"}, {"NR_ADQUIR", "C14"}, {"NM_ADQUIR", "C60"}, {"TX_BEM", "C152"}, {"TX_OPER", "C43"},
+    {"NM_LOGRA", "C40"}, {"NR_NUMERO", "C6"}, {"NM_COMPLEM", "C21"}, {"NM_BAIRRO", "C20"}, {"NR_CEP", "C8"},
+    {"NM_MUNICIP", "C20"}, {"SG_UF", "C2"}, {"VR_CUSTO", "N13,2"}, {"VR_RESULTVISTA", "N13,2"},
+    {"IN_PERCENTUNICO", "C1"}, {"VR_REDUNICO", "N5,2"}, {"VR_REDUCAO", "N13,2"},
+    {"VR_RESULTREDUZIDO", "N13,2"}, {"IN_PRAZO", "C1"}, {"VR_RESULTPRAZO", "N13,2"},
+    {"VR_GANHODECAPITAL", "N13,2"}, {"VR_IMPOSTODEVIDO", "N13,2"}, {"VR_ISENTO", "N13,2"},
+    {"VR_EXCLUSIVO", "N13,2"}, {"VR_IMPOSTOPAGO", "N13,2"}, {"IN_P1", "C1"}, {"IN_P2", "C1"},
+    {"IN_BAIXO", "C1"}, {"IN_OUTRIMO", "C1"}, {"IN_OUTRALI", "C1"}, {"IN_PEQUENOVALOR", "C1"},
+    {"IN_UNICOIMOVEL", "C1"}, {"IN_FICHAIDENT", "C1"}, {"IN_FICHAAPURACAO", "C1"},
+    {"IN_FICHAREDUCAO", "C1"}, {"IN_FICHAPRAZO", "C1"}, {"IN_FICHACALCULO", "C1"},
+};
+
+constexpr CampoLayout Volo61[] = {
+    {"NR_ITEM", "N2"}, {"NR_ADQUIR", "C14"}, {"NM_ADQUIR", "C60"}, {"TX_BEM", "C152"}, {"TX_OPER", "C20"},
+    {"VR_CUSTO", "N13,2"}, {"VR_RESULTVISTA", "N13,2"}, {"IN_PRAZO", "C1"}, {"VR_RESULTPRAZO", "N13,2"},
+    {"VR_GANHODECAPITAL", "N13,2"}, {"VR_IMPOSTODEVIDO", "N13,2"}, {"VR_ISENTO", "N13,2"},
+    {"VR_EXCLUSIVO", "N13,2"}, {"VR_IMPOSTOPAGO", "N13,2"}, {"IN_BAIXO", "C1"}, {"IN_PEQUENOVALOR", "C1"},
+    {"IN_FICHAIDENT", "C1"}, {"IN_FICHAAPURACAO", "C1"}, {"IN_FICHAPRAZO", "C1"}, {"IN_FICHACALCULO", "C1"},
+};
+
+constexpr CampoLayout Volo62[] = {
+    {"NR_ITEM", "N2"}, {"NR_ADQUIR", "C14"}, {"NM_ADQUIR", "C60"}, {"NR_SOC", "N14"}, {"NM_SOC", "C60"},
+    {"NM_CIDADE", "C20"}, {"SG_UF", "C2"}, {"DT_ALIEN", "N8"}, {"VR_ALIEN", "N13,2"},
+    {"VR_IMPOSTO", "N13,2"}, {"VR_CUSTO", "N13,2"}, {"VR_RESULTVISTA", "N13,2"}, {"IN_PRAZO", "C1"},
+    {"VR_RESULTPRAZO", "N13,2"}, {"VR_GANHODECAPITAL", "N13,2"}, {"VR_IMPOSTODEVIDO", "N13,2"},
+    {"VR_ISENTO", "N13,2"}, {"VR_EXCLUSIVO", "N13,2"}, {"VR_IMPOSTOPAGO", "N13,2"}, {"IN_BAIXO", "C1"},
+    {"IN_PEQUENOVALOR", "C1"}, {"IN_FICHAIDENT", "C1"}, {"IN_FICHACUSTO", "C1"}, {"IN_FICHAAPURACAO", "C1"},
+    {"IN_FICHAPRAZO", "C1"}, {"IN_FICHACALCULO", "C1"},
+};
+
+constexpr CampoLayout Volo63[] = {
+    {"CD_NATUR", "N1"}, {"NR_ITEM", "N2"}, {"DT_AQUIS", "N8"}, {"DT_ALIEN", "N8"}, {"VR_ALIEN", "N13,2"},
+    {"VR_PAGO", "N13,2"}, {"VR_IMPOSTO", "N13,2"}, {"VR_CUSTPERMUTA", "N13,2"},
+};
+
+constexpr CampoLayout Volo64[] = {
+    {"CD_NATUR", "N1"}, {"NR_ITEM", "N2"}, {"NR_MES", "N2"}, {"VR_RECEB", "N13,2"}, {"PC_DIFER", "N5,2"},
+    {"VR_GANHO", "N13,2"}, {"VR_IMPDEV", "N13,2"}, {"VR_IMPPAGO", "N13,2"},
+};
+
+constexpr CampoLayout Volo65[] = {
+    {"NR_ITEM", "N2"}, {"CD_ESPECIE", "N1"}, {"QT_ALIEN", "N10"}, {"VR_PONDER", "N13,4"}, {"VR_CUSTO", "N13,2"},
+};
+
+constexpr CampoLayout Volo66[] = {
+    {"NR_ITEM", "N2"}, {"NR_ANO", "N4"}, {"VR_PARCELA", "N13,2"}, {"PC_COEF", "N5,2"}, {"VR_PASRED", "N13,2"},
+    {"PC_REDUC", "N5,2"}, {"VR_REDUC", "N13,2"},
+};
+
 constexpr Entrada TabelaVariacaoCambial[] = {
     {"70", VC70}, {"71", VC71}, {"72", VC72}, {"73", VC73}, {"74", VC74}, {"75", VC75},
     {"76", VC76}, {"77", VC77}, {"78", VC78}, {"DA", CabecalhoVC},
+};
+
+constexpr Entrada TabelaVolo[] = {
+    {"VO", CabecalhoVolo}, {"16", Volo16}, {"60", Volo60}, {"61", Volo61}, {"62", Volo62},
+    {"63", Volo63}, {"64", Volo64}, {"65", Volo65}, {"66", Volo66},
 };
 
 template <size_t N>
@@ -541,6 +611,11 @@ bool CatalogoLayouts::CorpoVariacaoCambial(const std::string& tipo, Layout& corp
     return Procurar(TabelaVariacaoCambial, tipo, corpo);
 }
 
+bool CatalogoLayouts::CorpoVolo(const std::string& tipo, Layout& corpo)
+{
+    return Procurar(TabelaVolo, tipo, corpo);
+}
+
 Layout CatalogoLayouts::LayoutGateway() { return GatewayLayout; }
 Layout CatalogoLayouts::LayoutRecepcao() { return RecepcaoLayout; }
 Layout CatalogoLayouts::LayoutCarneLeao() { return CarneLeaoLayout; }
@@ -550,3 +625,4 @@ std::span<const char* const> CatalogoLayouts::TiposDeclaracao() { return Tipos<T
 std::span<const char* const> CatalogoLayouts::TiposAnoAnterior() { return Tipos<TabelaAnoAnterior>(); }
 std::span<const char* const> CatalogoLayouts::TiposRecibo() { return Tipos<TabelaRecibo>(); }
 std::span<const char* const> CatalogoLayouts::TiposVariacaoCambial() { return Tipos<TabelaVariacaoCambial>(); }
+std::span<const char* const> CatalogoLayouts::TiposVolo() { return Tipos<TabelaVolo>(); }

@@ -18,6 +18,7 @@ public:
     // File kinds.
     static constexpr int Declaracao = 1;
     static constexpr int CarneLeao = 2;
+    static constexpr int Volo = 4;
     static constexpr int AnoAnterior = 5;
     static constexpr int Recibo = 6;
     static constexpr int AtividadeRural = 8;
@@ -39,10 +40,15 @@ public:
     // Records 70 to 78 and the currency-variation export header "DA" (without its control).
     static bool CorpoVariacaoCambial(const std::string& tipo, Layout& corpo);
     static constexpr const char* TipoCabecalhoVariacaoCambial = "DA";
+    // The capital-gains program's export file: header "VO" and records 16, 60 to 66 (bodies
+    // without the common prefix and control).
+    static bool CorpoVolo(const std::string& tipo, Layout& corpo);
+    static constexpr const char* TipoCabecalhoVolo = "VO";
 
     // Every record type of each kind, in catalogue order, for tests and tools.
     static std::span<const char* const> TiposDeclaracao();
     static std::span<const char* const> TiposAnoAnterior();
     static std::span<const char* const> TiposRecibo();
     static std::span<const char* const> TiposVariacaoCambial();
+    static std::span<const char* const> TiposVolo();
 };

@@ -21,6 +21,19 @@ void TRegistroTXT::AdicionarCampo(const std::string& nome, const std::string& es
     campos_.push_back(std::move(campo));
 }
 
+void TRegistroTXT::MontarLayoutExportacao(const std::string& tipoRegistro, Layout corpo, bool cabecalho)
+{
+    IniciarLayout(tipoRegistro);
+    if (!cabecalho) {
+        AdicionarCampo("NR_REG", "C2");
+        AdicionarCampo("NR_CPF", "C11");
+        ObterCampo("NR_REG").SetConteudo(tipoRegistro);
+    }
+    for (const CampoLayout& c : corpo)
+        AdicionarCampo(c.Nome, c.Especificacao);
+    AdicionarCampo("NR_CONTROLE", "N10");
+}
+
 const TCampoReg* TRegistroTXT::Procurar(const std::string& nome) const
 {
     for (const auto& campo : campos_)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/records/CatalogoLayouts.h"
 #include "exchange/records/TCampoReg.h"
 
 class TRegistroTXT {
@@ -37,6 +38,9 @@ protected:
     // Empties the layout and stores the record type (used by MontarLayout).
     void IniciarLayout(const std::string& tipoRegistro);
     void SetOpcional(bool opcional) { opcional_ = opcional; }
+    // The shape of a companion program's export record: NR_REG (the type) and NR_CPF, except
+    // on the header, then the body, then NR_CONTROLE N10.
+    void MontarLayoutExportacao(const std::string& tipoRegistro, Layout corpo, bool cabecalho);
 
 private:
     const TCampoReg* Procurar(const std::string& nome) const;

@@ -1,0 +1,15 @@
+#pragma once
+// Replaces the declaration's capital-gains statement by the one of the capital-gains program's
+// export file. The whole file is read and checked first: a refused file leaves the statement
+// exactly as it was.
+
+#include <string>
+
+#include "model/declaracao/IdDeclaracao.h"
+
+class IFachadaKIRU;
+
+class ImportadorGanhoCapital {
+public:
+    static void Importar(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id, const std::string& caminho);
+};
