@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "exchange/ui/ImportadoresExtrato.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/Conversao.h"
 #include "model/fachada/FachadaKIRU.h"
@@ -38,6 +39,7 @@ int Executar(QApplication& app)
     TClasseStr::Inicializar();
     app.setWindowIcon(TIcones::Aplicacao(QCoreApplication::applicationDirPath()));
     TfrConfirmacaoConversao::Instalar();
+    InstalarImportadoresExtrato();
 
     int resultado = 1;
     try {

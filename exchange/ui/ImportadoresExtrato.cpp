@@ -1,0 +1,31 @@
+#include "exchange/ui/ImportadoresExtrato.h"
+
+#include "exchange/imports/ImportadorGanhoCapital.h"
+#include "forms/importacao/IImportadorExtrato.h"
+#include "model/fachada/IFachadaKIRU.h"
+#include "store/fabrica/FabricaKIRU.h"
+
+namespace {
+
+class ImportadorGanhosCapital : public IImportadorExtrato {
+public:
+    void Importar(const IdDeclaracaoPtr& id, const std::string& caminho) override
+    {
+        const auto fachada = FabricaKIRU::ObterFachada();
+        ImportadorGanhoCapital::Importar(*fachada, id, caminho);
+    }
+};
+
+} // namespace
+
+void InstalarImportadoresExtrato()
+{
+    DefinirFabricaImportadorExtrato([](int tipo) -> std::unique_ptr<IImportadorExtrato> {
+        switch (tipo) {
+        case 0:
+            return std::make_unique<ImportadorGanhosCapital>();
+        default:
+            return nullptr;
+        }
+    });
+}
