@@ -98,7 +98,13 @@ TfmRebanhoAR::TfmRebanhoAR() : TFicha(Q(RegrasAR::Ficha(Ficha, RegrasAR::Brasil)
         Hospede().AtualizarPendencias();
     };
     sgARRebanho->MostrarRecusa = [](const std::string& mensagem) { TMsgErro::MostrarAtencao(mensagem); };
-    Vincular({sgARRebanho, {}, [this] { sgARRebanho->Exibir(); }, [this] { sgARRebanho->GravarTodas(); },
+    // Leaving the grid stores its cells and saves the side.
+    Vincular({sgARRebanho, {}, [this] { sgARRebanho->Exibir(); },
+              [this] {
+                  sgARRebanho->GravarTodas();
+                  if (GetModificado())
+                      Salvar();
+              },
               TAoErrar::Nada});
 
     auto* layout = new QVBoxLayout(this);

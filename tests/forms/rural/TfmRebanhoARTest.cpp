@@ -48,6 +48,9 @@ TEST_F(RebanhoAR, VendaAcimaDoEstoqueMostraAMensagemEOValorDoModelo)
     EXPECT_EQ(g.Texto(6, 1), "4,00");
     EXPECT_DOUBLE_EQ(Especie(1).GetVendas(), 4);
     EXPECT_DOUBLE_EQ(Especie(1).GetEstoqueInicial(), 10);
+    bancada.ReabrirDoDisco();  // leaving the grid saved the side
+    EXPECT_DOUBLE_EQ(Especie(1).GetVendas(), 4);
+    EXPECT_DOUBLE_EQ(Especie(1).GetEstoqueInicial(), 10);
 }
 
 TEST_F(RebanhoAR, EstoqueFinalNaoSeEscolheNemRecebeValor)
