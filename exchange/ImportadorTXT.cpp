@@ -8,6 +8,19 @@ namespace {
 constexpr int TipoDeclaracao = 1;
 constexpr int TipoAnterior = 5;
 
+// Runs the reading, then lets the file go, whether it succeeds or not.
+template <class Acao>
+void LerELimpar(ImportadorTXT& importador, Acao acao)
+{
+    try {
+        acao();
+    } catch (...) {
+        importador.Limpar();
+        throw;
+    }
+    importador.Limpar();
+}
+
 } // namespace
 
 ImportadorTXT::ImportadorTXT(std::shared_ptr<IFachadaKIRU> fachada) : fachada_(std::move(fachada)) {}
@@ -40,13 +53,7 @@ void ImportadorTXT::RestaurarCopia(const std::string& arquivo, const IdDeclaraca
 {
     RepositorioDeclaracaoCentralTXT& repositorio = Repositorio(arquivo, TipoDeclaracao);
     repositorio.RecuperarIdDeclaracao();
-    try {
-        repositorio.Recuperar(id);
-    } catch (...) {
-        Limpar();
-        throw;
-    }
-    Limpar();
+    LerELimpar(*this, [&] { repositorio.Recuperar(id); });
 }
 
 IdDeclaracaoPtr ImportadorTXT::LerIdDeclaracaoAnterior(const std::string& arquivo)
@@ -65,13 +72,7 @@ void ImportadorTXT::ImportarDeclaracaoAnterior(const std::string& arquivo, const
     RepositorioDeclaracaoCentralTXT& repositorio = Repositorio(arquivo, TipoAnterior);
     if (novo)
         repositorio.RecuperarIdDeclaracaoAnterior();
-    try {
-        repositorio.ImportarDeclaracaoAnterior(id);
-    } catch (...) {
-        Limpar();
-        throw;
-    }
-    Limpar();
+    LerELimpar(*this, [&] { repositorio.ImportarDeclaracaoAnterior(id); });
 }
 
 void ImportadorTXT::Limpar()

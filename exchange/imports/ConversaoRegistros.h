@@ -30,20 +30,3 @@ inline ListaLinhas Gerar(const ListaRegistros& registros)
 }
 
 } // namespace ConversaoRegistros
-
-// The document of a companion program's export file whose lines all parse into records R.
-template <class R, int Tipo>
-class DocumentoExportacaoTXT : public DocumentoTXT {
-public:
-    explicit DocumentoExportacaoTXT(const std::string& caminho) : DocumentoTXT(Tipo, nullptr, caminho) {}
-
-    ListaLinhas ConverterRegistrosEmLinhas(ListaRegistros registros) override
-    {
-        return ConversaoRegistros::Gerar(registros);
-    }
-    ListaRegistros ConverterLinhasEmRegistros(const ListaLinhas& linhas, int tipoArquivo,
-                                              const std::string& tipoRegistro) override
-    {
-        return ConversaoRegistros::Ler<R>(linhas, tipoArquivo, tipoRegistro);
-    }
-};

@@ -21,25 +21,23 @@ ListaRegistros DocumentoVCTXT::ConverterLinhasEmRegistros(const ListaLinhas& lin
     return ConversaoRegistros::Ler<TRegistroVCTXT>(linhas, tipoArquivo, tipoRegistro);
 }
 
-bool DocumentoVCTXT::TemCabecalho() const
-{
-    return !GetLinhas().empty() && GetLinhas().front().starts_with(CatalogoLayouts::TipoCabecalhoVariacaoCambial);
-}
-
 void DocumentoVCTXT::VerificarCabecalho(const IdDeclaracao& id) const
 {
+    const char* naoDALK = "Arquivo não foi gerado pelo Programa DALK 2004.\rOperação cancelada.";
+    if (GetLinhas().empty() || !GetLinhas().front().starts_with(CatalogoLayouts::TipoCabecalhoVariacaoCambial))
+        throw EInvalido(naoDALK);
     TRegistroVCTXT cabecalho(TipoArquivo, CatalogoLayouts::TipoCabecalhoVariacaoCambial);
     cabecalho.LerLinha(GetLinhas().front());
     if (cabecalho.ObterCampo("SISTEMA").GetConteudo() != "DALK2004")
-        throw EInvalido("Arquivo não foi gerado pelo Programa DALK 2004.\rOperação cancelada.");
+        throw EInvalido(naoDALK);
     if (cabecalho.ObterCampo("NR_CPF").GetConteudoFormatado() != id.GetCPF())
         throw EInvalido("Declaração não pertence ao CPF " + id.GetCPFFormatado() + ".\rOperação cancelada.");
 }
 
-void DocumentoVCTXT::VerificarLinhas() const
+void DocumentoVCTXT::VerificarLinhas(size_t primeira) const
 {
     const ListaLinhas& linhas = GetLinhas();
-    for (size_t i = 1; i < linhas.size(); ++i)
+    for (size_t i = primeira; i < linhas.size(); ++i)
         if (!TRegistroKIRUTXT::LinhaConfere(linhas[i]))
             throw EInvalido("As informações da declaração foram corrompidas após sua gravação, no registro " +
                             Utf8::Cortar(linhas[i], 2) + ".");

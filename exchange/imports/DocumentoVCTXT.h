@@ -2,6 +2,8 @@
 // The lines of a currency-variation file: the export file of the foreign-currency program or a
 // recorded declaration file, whose records 70 to 78 share one layout.
 
+#include <cstddef>
+
 #include "exchange/records/DocumentoTXT.h"
 
 class IdDeclaracao;
@@ -16,9 +18,8 @@ public:
     ListaRegistros ConverterLinhasEmRegistros(const ListaLinhas& linhas, int tipoArquivo,
                                               const std::string& tipoRegistro) override;
 
-    // The first line is the export program's header.
-    bool TemCabecalho() const;
+    // The first line must be the export program's header, of the declaration's CPF.
     void VerificarCabecalho(const IdDeclaracao& id) const;
-    // Every line after the first ends with the control of the rest of it, normalised.
-    void VerificarLinhas() const;
+    // Every line from `primeira` on ends with the control of the rest of it, normalised.
+    void VerificarLinhas(size_t primeira) const;
 };

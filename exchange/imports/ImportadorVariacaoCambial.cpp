@@ -1,6 +1,8 @@
 #include "exchange/imports/ImportadorVariacaoCambial.h"
 
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "exchange/imports/DocumentoVCTXT.h"
 #include "model/fachada/IFachadaKIRU.h"
@@ -34,20 +36,32 @@ public:
         return Inteiro(r, "CD_ORIGEM") == origem && Inteiro(r, "NR_ITEM") == item;
     }
 
+    // Each record of the type for the operation, in file order; true when there was one.
+    template <class Acao>
+    bool ParaCada(const char* tipo, int origem, int item, Acao acao)
+    {
+        bool achou = false;
+        for (const auto& r : Tipo(tipo))
+            if (De(*r, origem, item)) {
+                achou = true;
+                acao(*r);
+            }
+        return achou;
+    }
+
     // The last record 70 of the operation wins; none leaves the identification empty.
     void Identificacao(int origem, int item, IdentificacaoVC& i)
     {
-        for (const auto& r : Tipo("70"))
-            if (De(*r, origem, item)) {
-                i.SetNomeAdquirente(Texto(*r, "NM_ADQUIR"));
-                i.SetNumeroAdquirente(Texto(*r, "NR_ADQUIR"));
-                i.SetDescricaoBem(Texto(*r, "NM_DESCRICAO"));
-                i.SetDescricaoOperacao(Texto(*r, "TX_OPER"));
-                i.SetDataAquisicao(Data(*r, "DT_AQUIS"));
-                i.SetDataAlienacao(Data(*r, "DT_ALIEN"));
-                i.SetIndicadorPrestacao(Flag(*r, "IN_PRESTACAO"));
-                i.SetEnderecoBem(Texto(*r, "NM_ENDERECO"));
-            }
+        ParaCada("70", origem, item, [&](const TRegistroTXT& r) {
+            i.SetNomeAdquirente(Texto(r, "NM_ADQUIR"));
+            i.SetNumeroAdquirente(Texto(r, "NR_ADQUIR"));
+            i.SetDescricaoBem(Texto(r, "NM_DESCRICAO"));
+            i.SetDescricaoOperacao(Texto(r, "TX_OPER"));
+            i.SetDataAquisicao(Data(r, "DT_AQUIS"));
+            i.SetDataAlienacao(Data(r, "DT_ALIEN"));
+            i.SetIndicadorPrestacao(Flag(r, "IN_PRESTACAO"));
+            i.SetEnderecoBem(Texto(r, "NM_ENDERECO"));
+        });
     }
 
     static void Prazo(const TRegistroTXT& r, PrazoVC& p, const char* sufixo)
@@ -64,173 +78,209 @@ public:
     }
 
     // Record 71 of the operation with its instalments.
-    bool Reais(int origem, int item, ApuracaoVCReal& a)
+    void Reais(int origem, int item, ApuracaoVCReal& a)
     {
-        bool achou = false;
-        for (const auto& r : Tipo("71"))
-            if (De(*r, origem, item)) {
-                achou = true;
-                a.SetNumeroItem(item);
-                a.SetIndUltimaParcela(Flag(*r, "IN_PARCELA"));
-                a.SetDataUltimaParcela(Data(*r, "DT_ULTPARCELA"));
-                a.SetAquisicao(Decimal(*r, "VR_AQUIS_BR"));
-                a.SetAlienacao(Decimal(*r, "VR_ALIEN_BR"));
-                a.SetTotalRecebidoParcelas(Decimal(*r, "VR_RECTOTPARCEL_BR"));
-                a.SetTotalCustoParcelas(Decimal(*r, "VR_CUSTOTPARCEL_BR"));
-                a.SetGanhoCapital1(Decimal(*r, "VR_GANHO1_BR"));
-                a.SetTotalReducao(Decimal(*r, "VR_TOTREDUCAO_BR"));
-                a.SetGanhoCapital2(Decimal(*r, "VR_GANHO2_BR"));
-                a.SetTotalImpostoDevido(Decimal(*r, "VR_TOTIMPDEV_BR"));
-                a.SetTotalImpostoPago(Decimal(*r, "VR_TOTIMPPAGO_BR"));
-                a.SetGanhoCapital3(Decimal(*r, "VR_GANHO3AJ_BR"));
-                a.SetReducaoAjuste(Decimal(*r, "VR_REDUCAOAJ_BR"));
-                a.SetGanhoCapital4(Decimal(*r, "VR_GANHO4AJ_BR"));
-                a.SetImpostoAjuste(Decimal(*r, "VR_IMPTOTALAJ_BR"));
-                a.SetSaldoImpostoAjuste(Decimal(*r, "VR_SALDOIMPAJ_BR"));
-                a.SetImpostoPagoAjuste(Decimal(*r, "VR_TOTIMPPGAJ_BR"));
-                a.SetIndFichaAjuste(Flag(*r, "IN_AJUSTEHABILITADA"));
-            }
+        ParaCada("71", origem, item, [&](const TRegistroTXT& r) {
+            a.SetNumeroItem(item);
+            a.SetIndUltimaParcela(Flag(r, "IN_PARCELA"));
+            a.SetDataUltimaParcela(Data(r, "DT_ULTPARCELA"));
+            a.SetAquisicao(Decimal(r, "VR_AQUIS_BR"));
+            a.SetAlienacao(Decimal(r, "VR_ALIEN_BR"));
+            a.SetTotalRecebidoParcelas(Decimal(r, "VR_RECTOTPARCEL_BR"));
+            a.SetTotalCustoParcelas(Decimal(r, "VR_CUSTOTPARCEL_BR"));
+            a.SetGanhoCapital1(Decimal(r, "VR_GANHO1_BR"));
+            a.SetTotalReducao(Decimal(r, "VR_TOTREDUCAO_BR"));
+            a.SetGanhoCapital2(Decimal(r, "VR_GANHO2_BR"));
+            a.SetTotalImpostoDevido(Decimal(r, "VR_TOTIMPDEV_BR"));
+            a.SetTotalImpostoPago(Decimal(r, "VR_TOTIMPPAGO_BR"));
+            a.SetGanhoCapital3(Decimal(r, "VR_GANHO3AJ_BR"));
+            a.SetReducaoAjuste(Decimal(r, "VR_REDUCAOAJ_BR"));
+            a.SetGanhoCapital4(Decimal(r, "VR_GANHO4AJ_BR"));
+            a.SetImpostoAjuste(Decimal(r, "VR_IMPTOTALAJ_BR"));
+            a.SetSaldoImpostoAjuste(Decimal(r, "VR_SALDOIMPAJ_BR"));
+            a.SetImpostoPagoAjuste(Decimal(r, "VR_TOTIMPPGAJ_BR"));
+            a.SetIndFichaAjuste(Flag(r, "IN_AJUSTEHABILITADA"));
+        });
         ColecaoPrazoVCReal prazos;
-        for (const auto& r : Tipo("72"))
-            if (De(*r, origem, item)) {
-                auto p = std::make_unique<PrazoVC>();
-                Prazo(*r, *p, "BR");
-                p->SetGanhoCapital1Parcela(Decimal(*r, "VR_GC1PARC_BR"));
-                prazos.Incluir(std::move(p));
-            }
+        ParaCada("72", origem, item, [&](const TRegistroTXT& r) {
+            auto p = std::make_unique<PrazoVC>();
+            Prazo(r, *p, "BR");
+            p->SetGanhoCapital1Parcela(Decimal(r, "VR_GC1PARC_BR"));
+            prazos.Incluir(std::move(p));
+        });
         a.SetColecaoPrazoVCReal(std::move(prazos));
-        return achou;
     }
 
     // Record 73 of the operation with its instalments.
-    bool Estrangeira(int origem, int item, ApuracaoVCEstrangeira& a)
+    void Estrangeira(int origem, int item, ApuracaoVCEstrangeira& a)
     {
-        bool achou = false;
-        for (const auto& r : Tipo("73"))
-            if (De(*r, origem, item)) {
-                achou = true;
-                a.SetNumeroItem(item);
-                a.SetAquisicao(Decimal(*r, "VR_AQUIS_US"));
-                a.SetAlienacao(Decimal(*r, "VR_ALIEN_US"));
-                a.SetTotalRecebidoParcelas(Decimal(*r, "VR_RECTOTPARCEL_US"));
-                a.SetTotalCustoParcelas(Decimal(*r, "VR_CUSTOTPARCEL_US"));
-                a.SetGanhoCapital1(Decimal(*r, "VR_GANHO1_US"));
-                a.SetCotacaoVista(Decimal(*r, "VR_COTACAOVISTA_US"));
-                a.SetGanhoCapital1Reais(Decimal(*r, "VR_GANHO1REAL_US"));
-                a.SetGanhoCapital2(Decimal(*r, "VR_GANHO2_US"));
-                a.SetTotalReducao(Decimal(*r, "VR_TOTREDUCAO_US"));
-                a.SetGanhoCapital3(Decimal(*r, "APURACAO_FILLER"));
-                a.SetTotalImpostoDevido(Decimal(*r, "VR_TOTIMPDEV_US"));
-                a.SetTotalImpostoPago(Decimal(*r, "VR_TOTIMPPAGO_US"));
-            }
+        ParaCada("73", origem, item, [&](const TRegistroTXT& r) {
+            a.SetNumeroItem(item);
+            a.SetAquisicao(Decimal(r, "VR_AQUIS_US"));
+            a.SetAlienacao(Decimal(r, "VR_ALIEN_US"));
+            a.SetTotalRecebidoParcelas(Decimal(r, "VR_RECTOTPARCEL_US"));
+            a.SetTotalCustoParcelas(Decimal(r, "VR_CUSTOTPARCEL_US"));
+            a.SetGanhoCapital1(Decimal(r, "VR_GANHO1_US"));
+            a.SetCotacaoVista(Decimal(r, "VR_COTACAOVISTA_US"));
+            a.SetGanhoCapital1Reais(Decimal(r, "VR_GANHO1REAL_US"));
+            a.SetGanhoCapital2(Decimal(r, "VR_GANHO2_US"));
+            a.SetTotalReducao(Decimal(r, "VR_TOTREDUCAO_US"));
+            a.SetGanhoCapital3(Decimal(r, "APURACAO_FILLER"));
+            a.SetTotalImpostoDevido(Decimal(r, "VR_TOTIMPDEV_US"));
+            a.SetTotalImpostoPago(Decimal(r, "VR_TOTIMPPAGO_US"));
+        });
         ColecaoPrazoVCEstrangeira prazos;
-        for (const auto& r : Tipo("74"))
-            if (De(*r, origem, item)) {
-                auto p = std::make_unique<PrazoVCEstrangeira>();
-                Prazo(*r, *p, "US");
-                p->SetGanhoCapital1Parcela(Decimal(*r, "VR_GC1USPARC_US"));
-                p->SetCotacaoDolar(Decimal(*r, "VR_COTACAO_US"));
-                p->SetGanhoCapital1Real(Decimal(*r, "VR_GC1BRPARC_US"));
-                prazos.Incluir(std::move(p));
-            }
+        ParaCada("74", origem, item, [&](const TRegistroTXT& r) {
+            auto p = std::make_unique<PrazoVCEstrangeira>();
+            Prazo(r, *p, "US");
+            p->SetGanhoCapital1Parcela(Decimal(r, "VR_GC1USPARC_US"));
+            p->SetCotacaoDolar(Decimal(r, "VR_COTACAO_US"));
+            p->SetGanhoCapital1Real(Decimal(r, "VR_GC1BRPARC_US"));
+            prazos.Incluir(std::move(p));
+        });
         a.SetColecaoPrazoVCE(std::move(prazos));
-        return achou;
+    }
+
+    // The operations of one origin received in one currency: each record 71 (or 73) of the
+    // origin with its instalments and its identification.
+    template <class Operacao, class Apurar>
+    std::vector<std::unique_ptr<Operacao>> Operacoes(const char* tipo, int origem, Apurar apurar)
+    {
+        std::vector<std::unique_ptr<Operacao>> operacoes;
+        for (const auto& r : Tipo(tipo))
+            if (Inteiro(*r, "CD_ORIGEM") == origem) {
+                const int item = Inteiro(*r, "NR_ITEM");
+                auto o = std::make_unique<Operacao>();
+                apurar(item, *o);
+                Identificacao(origem, item, o->GetIdentificacaoVC());
+                operacoes.push_back(std::move(o));
+            }
+        return operacoes;
+    }
+
+    std::unique_ptr<VariacaoCambialMista> Mista(int item)
+    {
+        auto o = std::make_unique<VariacaoCambialMista>();
+        o->SetNumeroItem(item);
+        Reais(Origem::Mista, item, o->GetApuracaoReal());
+        Estrangeira(Origem::Mista, item, o->GetApuracaoEstrangeira());
+        Identificacao(Origem::Mista, item, o->GetIdentificacaoVC());
+        ColecaoImpostoConsolidadoMistoVC impostos;
+        for (const auto& c : Tipo("75"))
+            if (Inteiro(*c, "NR_ITEM") == item) {
+                auto linha = std::make_unique<ImpostoConsolidadoMistoVC>();
+                linha->SetData(Data(*c, "DT_DATA"));
+                linha->SetImposto1(Decimal(*c, "VR_IMP_DEVIDO_1"));
+                linha->SetImposto2(Decimal(*c, "VR_IMP_DEVIDO_2"));
+                linha->SetImpostoConsolidado(Decimal(*c, "VR_IMP_CONSOLID"));
+                impostos.Incluir(std::move(linha));
+            }
+        o->SetColecaoICM(std::move(impostos));
+        return o;
+    }
+
+    // A currency held in cash with its sales: every record 76 of the currency's name.
+    std::unique_ptr<Especie> DeEspecie(const TRegistroTXT& r)
+    {
+        auto e = std::make_unique<Especie>();
+        e->SetNumeroItem(Inteiro(r, "NR_ITEM"));
+        e->SetNomeMoeda(Texto(r, "NM_MOEDA"));
+        e->SetGanhoCapital(Decimal(r, "VR_GANHOCAPITAL"));
+        e->SetImposto(Decimal(r, "VR_IMPOSTO"));
+        ColecaoCustoAlienacaoEspecie vendas;
+        for (const auto& v : Tipo("76"))
+            if (Texto(*v, "NM_MOEDA") == e->GetNomeMoeda()) {
+                auto venda = std::make_unique<CustoAlienacaoEspecie>();
+                venda->SetNumeroItem(Inteiro(*v, "NR_ITEM"));
+                venda->SetNomeAdquirente(Texto(*v, "NM_ADQUIR"));
+                venda->SetAdquirente(Texto(*v, "NR_ADQUIR"));
+                venda->SetDataAlienacao(Data(*v, "DTA_ALIEN"));
+                venda->SetAlienacao(Decimal(*v, "VR_ALIEN"));
+                venda->SetQuantidadeAlienada(Decimal(*v, "NR_QUANTIDADE"));
+                venda->SetCusto(Decimal(*v, "VR_CUSTO"));
+                venda->SetCustoTotal(Decimal(*v, "VR_CUSTOTOTAQUIS"));
+                venda->SetGanhoCapital(Decimal(*v, "VR_GANHOCAPITAL"));
+                vendas.Incluir(std::move(venda));
+                e->SetNomePais(Texto(*v, "PAIS"));
+            }
+        e->SetColecaoCAE(std::move(vendas));
+        return e;
+    }
+
+    static TransportesVariacaoCambial Transportes(const TRegistroTXT& r)
+    {
+        TransportesVariacaoCambial t;
+        t.SetIsentoBens(Decimal(r, "VR_BENSISENTO"));
+        t.SetExclusivoBens(Decimal(r, "VR_BENSEXCLUSIVO"));
+        t.SetImpostoBens(Decimal(r, "VR_BENSIMPOSTO"));
+        t.SetImpostoEspecie(Decimal(r, "VR_ESPECIEIMPOSTO"));
+        t.SetExclusivoEspecie(Decimal(r, "VR_ESPECIEEXCLUSIVO"));
+        return t;
     }
 
 private:
     std::map<std::string, ListaRegistros> registros_;
 };
 
+// The statement as the file gives it, built whole before the declaration's is replaced.
+struct Extrato {
+    std::optional<TransportesVariacaoCambial> Totais;
+    std::vector<std::unique_ptr<VariacaoCambialReais>> Reais;
+    std::vector<std::unique_ptr<VariacaoCambialMEstrangeira>> Estrangeiras;
+    std::vector<std::unique_ptr<VariacaoCambialMista>> Mistas;
+    std::vector<std::unique_ptr<Especie>> Especies;
+};
+
+Extrato Ler(DocumentoVCTXT& documento)
+{
+    Leitor l(documento);
+    Extrato e;
+    if (!l.Tipo("78").empty())
+        e.Totais = Leitor::Transportes(*l.Tipo("78").front());
+    e.Reais = l.Operacoes<VariacaoCambialReais>("71", Origem::Reais,
+                                                [&](int item, ApuracaoVCReal& a) { l.Reais(Origem::Reais, item, a); });
+    e.Estrangeiras = l.Operacoes<VariacaoCambialMEstrangeira>(
+        "73", Origem::Estrangeira, [&](int item, ApuracaoVCEstrangeira& a) { l.Estrangeira(Origem::Estrangeira, item, a); });
+    for (const auto& r : l.Tipo("70"))
+        if (Leitor::Inteiro(*r, "CD_ORIGEM") == Origem::Mista)
+            e.Mistas.push_back(l.Mista(Leitor::Inteiro(*r, "NR_ITEM")));
+    for (const auto& r : l.Tipo("77"))
+        e.Especies.push_back(l.DeEspecie(*r));
+    return e;
+}
+
 } // namespace
 
-void ImportadorVariacaoCambial::Importar(IFachadaKIRU& f, const IdDeclaracaoPtr& id, const std::string& caminho)
+void ImportadorVariacaoCambial::Importar(IFachadaKIRU& f, const IdDeclaracaoPtr& id, const std::string& caminho,
+                                         Arquivo arquivo)
 {
-    f.ExcluirVariacaoCambial(id);
     DocumentoVCTXT documento(caminho);
     documento.Carregar();
-
-    f.RecuperarTransportesVariacaoCambial(id);
-    if (documento.TemCabecalho())
+    size_t primeira = 0;
+    if (arquivo == Arquivo::Exportacao) {
         documento.VerificarCabecalho(*id);
-    documento.VerificarLinhas();
-    Leitor leitor(documento);
-    using L = Leitor;
-    if (!leitor.Tipo("78").empty()) {
-        const TRegistroTXT& r = *leitor.Tipo("78").front();
-        TransportesVariacaoCambial t;
-        t.SetIsentoBens(L::Decimal(r, "VR_BENSISENTO"));
-        t.SetExclusivoBens(L::Decimal(r, "VR_BENSEXCLUSIVO"));
-        t.SetImpostoBens(L::Decimal(r, "VR_BENSIMPOSTO"));
-        t.SetImpostoEspecie(L::Decimal(r, "VR_ESPECIEIMPOSTO"));
-        t.SetExclusivoEspecie(L::Decimal(r, "VR_ESPECIEEXCLUSIVO"));
-        f.SalvarTransportesVariacaoCambial(id, t);
+        primeira = 1;
+    } else if (!documento.GetLinhas().empty() && documento.GetLinhas().front().starts_with("KI")) {
+        primeira = 1;
     }
+    documento.VerificarLinhas(primeira);
+    const Extrato e = Ler(documento);
 
+    f.ExcluirVariacaoCambial(id);
+    f.RecuperarTransportesVariacaoCambial(id);
+    if (e.Totais)
+        f.SalvarTransportesVariacaoCambial(id, *e.Totais);
     f.RecuperarVariacoesCambiaisReais(id);
-    for (const auto& r : leitor.Tipo("71"))
-        if (L::Inteiro(*r, "CD_ORIGEM") == Reais) {
-            const int item = L::Inteiro(*r, "NR_ITEM");
-            VariacaoCambialReais o;
-            leitor.Reais(Reais, item, o);
-            leitor.Identificacao(Reais, item, o.GetIdentificacaoVC());
-            f.IncluirVariacaoCambialReais(id, o);
-        }
+    for (const auto& o : e.Reais)
+        f.IncluirVariacaoCambialReais(id, *o);
     f.RecuperarVariacoesCambiaisMEstrangeira(id);
-    for (const auto& r : leitor.Tipo("73"))
-        if (L::Inteiro(*r, "CD_ORIGEM") == Estrangeira) {
-            const int item = L::Inteiro(*r, "NR_ITEM");
-            VariacaoCambialMEstrangeira o;
-            leitor.Estrangeira(Estrangeira, item, o);
-            leitor.Identificacao(Estrangeira, item, o.GetIdentificacaoVC());
-            f.IncluirVariacaoCambialMEstrangeira(id, o);
-        }
+    for (const auto& o : e.Estrangeiras)
+        f.IncluirVariacaoCambialMEstrangeira(id, *o);
     f.RecuperarVariacoesCambiaisMistas(id);
-    for (const auto& r : leitor.Tipo("70"))
-        if (L::Inteiro(*r, "CD_ORIGEM") == Mista) {
-            const int item = L::Inteiro(*r, "NR_ITEM");
-            VariacaoCambialMista o;
-            o.SetNumeroItem(item);
-            leitor.Reais(Mista, item, o.GetApuracaoReal());
-            leitor.Estrangeira(Mista, item, o.GetApuracaoEstrangeira());
-            leitor.Identificacao(Mista, item, o.GetIdentificacaoVC());
-            ColecaoImpostoConsolidadoMistoVC impostos;
-            for (const auto& c : leitor.Tipo("75"))
-                if (L::Inteiro(*c, "NR_ITEM") == item) {
-                    auto linha = std::make_unique<ImpostoConsolidadoMistoVC>();
-                    linha->SetData(L::Data(*c, "DT_DATA"));
-                    linha->SetImposto1(L::Decimal(*c, "VR_IMP_DEVIDO_1"));
-                    linha->SetImposto2(L::Decimal(*c, "VR_IMP_DEVIDO_2"));
-                    linha->SetImpostoConsolidado(L::Decimal(*c, "VR_IMP_CONSOLID"));
-                    impostos.Incluir(std::move(linha));
-                }
-            o.SetColecaoICM(std::move(impostos));
-            f.IncluirVariacaoCambialMista(id, o);
-        }
+    for (const auto& o : e.Mistas)
+        f.IncluirVariacaoCambialMista(id, *o);
     f.RecuperarVariacoesCambiaisEspecie(id);
-    for (const auto& r : leitor.Tipo("77")) {
-        Especie e;
-        e.SetNumeroItem(L::Inteiro(*r, "NR_ITEM"));
-        e.SetNomeMoeda(L::Texto(*r, "NM_MOEDA"));
-        e.SetGanhoCapital(L::Decimal(*r, "VR_GANHOCAPITAL"));
-        e.SetImposto(L::Decimal(*r, "VR_IMPOSTO"));
-        ColecaoCustoAlienacaoEspecie vendas;
-        for (const auto& v : leitor.Tipo("76"))
-            if (L::Texto(*v, "NM_MOEDA") == e.GetNomeMoeda()) {
-                auto venda = std::make_unique<CustoAlienacaoEspecie>();
-                venda->SetNumeroItem(L::Inteiro(*v, "NR_ITEM"));
-                venda->SetNomeAdquirente(L::Texto(*v, "NM_ADQUIR"));
-                venda->SetAdquirente(L::Texto(*v, "NR_ADQUIR"));
-                venda->SetDataAlienacao(L::Data(*v, "DTA_ALIEN"));
-                venda->SetAlienacao(L::Decimal(*v, "VR_ALIEN"));
-                venda->SetQuantidadeAlienada(L::Decimal(*v, "NR_QUANTIDADE"));
-                venda->SetCusto(L::Decimal(*v, "VR_CUSTO"));
-                venda->SetCustoTotal(L::Decimal(*v, "VR_CUSTOTOTAQUIS"));
-                venda->SetGanhoCapital(L::Decimal(*v, "VR_GANHOCAPITAL"));
-                vendas.Incluir(std::move(venda));
-                e.SetNomePais(L::Texto(*v, "PAIS"));
-            }
-        e.SetColecaoCAE(std::move(vendas));
-        f.IncluirVariacaoCambialEspecie(id, e);
-    }
+    for (const auto& o : e.Especies)
+        f.IncluirVariacaoCambialEspecie(id, *o);
     f.SalvarArquivoVariacaoCambial(id);
 }

@@ -108,11 +108,6 @@ void RepositorioImportacaoAtividadeRuralTXT::ImportarExterior(IIteratorReceitasD
     }
 }
 
-ImportarAtividadeRural::ImportarAtividadeRural(std::shared_ptr<IRepositorioImportacaoAtividadeRuralTXT> repositorio)
-    : repositorio_(std::move(repositorio))
-{
-}
-
 void ImportarAtividadeRural::ImportarBrasil(IIteratorReceitasDespesasAR& meses, ResultadoAR& resultado)
 {
     repositorio_->Carregar();
@@ -125,12 +120,7 @@ void ImportarAtividadeRural::ImportarExterior(IIteratorReceitasDespesasExteriorA
     repositorio_->ImportarExterior(linhas, fachada, id);
 }
 
-std::string ImportarAtividadeRural::NomeArquivo(const std::string& cpf)
-{
-    return cpf.substr(0, 8) + ".ae4";
-}
-
 std::shared_ptr<IImportarAtividadeRural> FabricaImportarAtividadeRural::Criar(const std::string& caminho)
 {
-    return std::make_shared<ImportarAtividadeRural>(std::make_shared<RepositorioImportacaoAtividadeRuralTXT>(caminho));
+    return CriarImportadorExportacao<ImportarAtividadeRural, RepositorioImportacaoAtividadeRuralTXT>(caminho);
 }

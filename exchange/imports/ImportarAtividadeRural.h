@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/imports/DocumentoAtividadeRuralTXT.h"
+#include "exchange/imports/ArquivoExportacaoTXT.h"
 #include "model/declaracao/IdDeclaracao.h"
 
 class IFachadaKIRU;
@@ -55,20 +55,17 @@ public:
                                   IFachadaKIRU& fachada, const IdDeclaracaoPtr& id) = 0;
 };
 
-class ImportarAtividadeRural : public IImportarAtividadeRural {
+class ImportarAtividadeRural : public IImportarAtividadeRural,
+                               ImportadorExportacao<IRepositorioImportacaoAtividadeRuralTXT> {
 public:
-    explicit ImportarAtividadeRural(std::shared_ptr<IRepositorioImportacaoAtividadeRuralTXT> repositorio);
+    using ImportadorExportacao::ImportadorExportacao;
     // Loads the file, then reads the Brazil records.
     void ImportarBrasil(IIteratorReceitasDespesasAR& meses, ResultadoAR& resultado) override;
     // The result is not used: the dollar result of a country is not imported.
     void ImportarExterior(IIteratorReceitasDespesasExteriorAR& linhas, ResultadoAR& resultado,
                           IFachadaKIRU& fachada, const IdDeclaracaoPtr& id) override;
 
-    // "12345678.ae4": the first eight digits of the CPF, ".ae" and the last digit of the base year.
-    static std::string NomeArquivo(const std::string& cpf);
-
-private:
-    std::shared_ptr<IRepositorioImportacaoAtividadeRuralTXT> repositorio_;
+    static std::string NomeArquivo(const std::string& cpf) { return NomeArquivoExportacao(cpf, "ae"); }
 };
 
 class FabricaImportarAtividadeRural {

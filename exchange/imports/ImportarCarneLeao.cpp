@@ -66,23 +66,13 @@ void RepositorioImportacaoCarneLeaoTXT::Importar(ColecaoRendimentosPF& rendiment
     }
 }
 
-ImportarCarneLeao::ImportarCarneLeao(std::shared_ptr<IRepositorioImportacaoCarneLeaoTXT> repositorio)
-    : repositorio_(std::move(repositorio))
-{
-}
-
 void ImportarCarneLeao::Importar(ColecaoRendimentosPF& rendimentos)
 {
     repositorio_->Carregar();
     repositorio_->Importar(rendimentos);
 }
 
-std::string ImportarCarneLeao::NomeArquivo(const std::string& cpf)
-{
-    return cpf.substr(0, 8) + ".le4";
-}
-
 std::shared_ptr<IImportarCarneLeao> FabricaImportarCarneLeao::Criar(const std::string& caminho)
 {
-    return std::make_shared<ImportarCarneLeao>(std::make_shared<RepositorioImportacaoCarneLeaoTXT>(caminho));
+    return CriarImportadorExportacao<ImportarCarneLeao, RepositorioImportacaoCarneLeaoTXT>(caminho);
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "exchange/imports/DocumentoCarneLeaoTXT.h"
+#include "exchange/imports/ArquivoExportacaoTXT.h"
 
 class ColecaoRendimentosPF;
 
@@ -32,16 +32,12 @@ public:
     virtual void Importar(ColecaoRendimentosPF& rendimentos) = 0;
 };
 
-class ImportarCarneLeao : public IImportarCarneLeao {
+class ImportarCarneLeao : public IImportarCarneLeao, ImportadorExportacao<IRepositorioImportacaoCarneLeaoTXT> {
 public:
-    explicit ImportarCarneLeao(std::shared_ptr<IRepositorioImportacaoCarneLeaoTXT> repositorio);
+    using ImportadorExportacao::ImportadorExportacao;
     void Importar(ColecaoRendimentosPF& rendimentos) override;
 
-    // "12345678.le4": the first eight digits of the CPF, ".le" and the last digit of the base year.
-    static std::string NomeArquivo(const std::string& cpf);
-
-private:
-    std::shared_ptr<IRepositorioImportacaoCarneLeaoTXT> repositorio_;
+    static std::string NomeArquivo(const std::string& cpf) { return NomeArquivoExportacao(cpf, "le"); }
 };
 
 class FabricaImportarCarneLeao {

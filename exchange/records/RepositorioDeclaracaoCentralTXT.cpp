@@ -397,7 +397,7 @@ Declaracao* RepositorioDeclaracaoCentralTXT::Recuperar(const IdDeclaracaoPtr& id
         grupo([&] { f.RecuperarDividasAR(id, lado, Ordem::Documento); incluir(F::LerRegistros55(r["55"], lado), [&](auto x) { f.IncluirDividaAR(id, std::move(x), lado); }); },
               [&] { f.SalvarDividasAR(id, lado); });
     grupo([&] { FabricaGanhoCapital::LerRegistros(f, id, r); }, [] {});
-    ImportadorVariacaoCambial::Importar(f, id, caminho_);
+    ImportadorVariacaoCambial::Importar(f, id, caminho_, ImportadorVariacaoCambial::Arquivo::Declaracao);
     f.SalvarDeclaracao(id);
     return d;
 }

@@ -24,11 +24,7 @@ namespace {
 
 const std::string Cpf = "11144477735";
 
-// One 58-character data line: "02", country, kind of amount, month, description, amount, check.
-std::string Linha(const std::string& pais, const std::string& id, const std::string& mes, const std::string& valor)
-{
-    return "02" + pais + id + mes + std::string(30, '*') + std::string(14 - valor.size(), ' ') + valor + "#####";
-}
+const auto Linha = ArquivoExportacao::LinhaAtividadeRural;
 
 // Everything the import may touch, for comparing before and after.
 struct Estado {

@@ -22,13 +22,7 @@ namespace {
 
 const std::string Cpf = "11144477735";
 
-// One 55-character record: id, month, description, amount, check.
-std::string Linha(const std::string& id, const std::string& mes, const std::string& valor)
-{
-    std::string descricao(30, ' ');
-    std::string quantia = std::string(14 - valor.size(), ' ') + valor;
-    return id + mes + descricao + quantia + "A1B2C";
-}
+const auto Linha = ArquivoExportacao::LinhaCarneLeao;
 
 using Mes = std::array<double, 7>;
 

@@ -1,0 +1,76 @@
+#pragma once
+// What the small export files of the companion programs share: one record layout for every
+// line of the file kind, the document of such lines, the file's name, and the importer over
+// the repository of one file that the factories build.
+
+#include <memory>
+#include <string>
+
+#include "exchange/imports/ConversaoRegistros.h"
+#include "exchange/records/CatalogoLayouts.h"
+#include "exchange/records/TRegistroTXT.h"
+
+// A line of the export file of kind Tipo: the fields of Campos() when built for that kind.
+template <int Tipo, Layout (*Campos)()>
+class TRegistroExportacaoTXT : public TRegistroTXT {
+public:
+    TRegistroExportacaoTXT(int tipoArquivo, const std::string& tipoRegistro)
+    {
+        TRegistroExportacaoTXT::MontarLayout(tipoArquivo, tipoRegistro);
+    }
+    void MontarLayout(int tipoArquivo, const std::string& tipoRegistro) override
+    {
+        IniciarLayout(tipoRegistro);
+        if (tipoArquivo == Tipo)
+            for (const CampoLayout& c : Campos())
+                AdicionarCampo(c.Nome, c.Especificacao, c.Chave);
+    }
+};
+
+// The document of an export file whose lines all parse into records R.
+template <class R, int Tipo>
+class DocumentoExportacaoTXT : public DocumentoTXT {
+public:
+    explicit DocumentoExportacaoTXT(const std::string& caminho) : DocumentoTXT(Tipo, nullptr, caminho) {}
+
+    ListaLinhas ConverterRegistrosEmLinhas(ListaRegistros registros) override
+    {
+        return ConversaoRegistros::Gerar(registros);
+    }
+    ListaRegistros ConverterLinhasEmRegistros(const ListaLinhas& linhas, int tipoArquivo,
+                                              const std::string& tipoRegistro) override
+    {
+        return ConversaoRegistros::Ler<R>(linhas, tipoArquivo, tipoRegistro);
+    }
+};
+
+// The monthly-tax program's file (kind 2) and the rural cash-book program's file (kind 8).
+using TRegistroCarneLeaoTXT = TRegistroExportacaoTXT<CatalogoLayouts::CarneLeao, &CatalogoLayouts::LayoutCarneLeao>;
+using DocumentoCarneLeaoTXT = DocumentoExportacaoTXT<TRegistroCarneLeaoTXT, CatalogoLayouts::CarneLeao>;
+using TRegistroAtividadeRuralTXT =
+    TRegistroExportacaoTXT<CatalogoLayouts::AtividadeRural, &CatalogoLayouts::LayoutAtividadeRural>;
+using DocumentoAtividadeRuralTXT = DocumentoExportacaoTXT<TRegistroAtividadeRuralTXT, CatalogoLayouts::AtividadeRural>;
+
+// "12345678.le4": the first eight digits of the CPF, a full stop, the file's two letters and
+// the last digit of the base year.
+inline std::string NomeArquivoExportacao(const std::string& cpf, const char* letras)
+{
+    return cpf.substr(0, 8) + "." + letras + "4";
+}
+
+// An importer over the repository of its file (IRepositorio).
+template <class IRepositorio>
+class ImportadorExportacao {
+public:
+    explicit ImportadorExportacao(std::shared_ptr<IRepositorio> repositorio) : repositorio_(std::move(repositorio)) {}
+
+protected:
+    std::shared_ptr<IRepositorio> repositorio_;
+};
+
+// What the factories make: the importer over a new repository of the file.
+template <class Importador, class Repositorio>
+std::shared_ptr<Importador> CriarImportadorExportacao(const std::string& caminho)
+{
+    return std::make_shared<Importador>(std::make_shared<Repositorio>(caminho));
+}
