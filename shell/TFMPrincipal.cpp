@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "forms/assistente/TfrWizardComprovante.h"
+#include "forms/importacao/OfertasImportacao.h"
 #include "forms/importacao/TFMImportacaoGanhoCapital.h"
 #include "exchange/ui/TfmGravarCopia.h"
 #include "exchange/ui/TfmGravarDeclaracao.h"
@@ -31,6 +32,7 @@
 #include "forms/navegacao/TArvoreFichas.h"
 #include "forms/pendencias/TPanelLink.h"
 #include "forms/pendencias/TfmPendencia.h"
+#include "model/rendpf/RendimentoPFExterior.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
@@ -93,7 +95,7 @@ const DefinicaoComando kComandos[] = {
     {"acDeclaracaoSimplificada", "Declaração &Simplificada", "", 0, "", "", false},
     {"acResumo", "Resumo da &Declaração", "", 0, "", "", false},
     {"acAssistente", "&Preencher via Assistente Comprovante de Rendimentos", "", 0, "", "", true},
-    {"acImportarCarneLeao", "Importar Dados de MIRTA", "", 0, "", "", false},
+    {"acImportarCarneLeao", "Importar Dados de MIRTA", "", 0, "", "", true},
     {"acRuralBrasil", "Propriedades no &Brasil", "", 0, "", "", false},
     {"acRuralExterior", "Propriedades no &Exterior", "", 0, "", "", false},
     {"acImportarGanhoCapital", "&Importar Dados de VOLO", "", 17000, "", "", true},
@@ -288,6 +290,7 @@ void TFMPrincipal::CriarComandos()
     Conectar("acConverter", &TFMPrincipal::ConverterDeclaracao);
     Conectar("acGravarEntrega", &TFMPrincipal::GravarEntrega);
     Conectar("acImportarAnterior", &TFMPrincipal::ImportarAnterior);
+    Conectar("acImportarCarneLeao", &TFMPrincipal::ImportarCarneLeao);
     Conectar("acGravarCopia", &TFMPrincipal::GravarCopia);
     Conectar("acRestaurarCopia", &TFMPrincipal::RestaurarCopia);
     Conectar("acMostrarArvore", &TFMPrincipal::AlternarArvore);
@@ -350,14 +353,7 @@ void TFMPrincipal::CriarComandos()
             painelArvore_->setFocus();
             TFrameGenerico* ficha = fichaAtual_;
             if (!ficha || !ficha->ConfirmarEdicao()) return;
-            ficha->Desativar();
-            try {
-                ExibirAssistenteComprovante(declaracaoAberta_, this);
-            } catch (...) {
-                ficha->Ativar(areaFichas_->widget(), declaracaoAberta_);
-                throw;
-            }
-            ficha->Ativar(areaFichas_->widget(), declaracaoAberta_);
+            ForaDaFicha(ficha, [this] { ExibirAssistenteComprovante(declaracaoAberta_, this); });
         });
     });
 
@@ -369,6 +365,20 @@ void TFMPrincipal::CriarComandos()
             });
         });
     }
+}
+
+void TFMPrincipal::ForaDaFicha(TFrameGenerico* ficha, const std::function<void()>& acao)
+{
+    if (!ficha)
+        return acao();
+    ficha->Desativar();
+    try {
+        acao();
+    } catch (...) {
+        ficha->Ativar(areaFichas_->widget(), declaracaoAberta_);
+        throw;
+    }
+    ficha->Ativar(areaFichas_->widget(), declaracaoAberta_);
 }
 
 void TFMPrincipal::CriarMenus()
@@ -806,6 +816,21 @@ void TFMPrincipal::GravarEntrega()
     TfmGravarDeclaracao dialogo(dynamic_cast<IMostraCampos*>(this), this);
     dialogo.exec();
     AtualizarAtivacao();
+}
+
+void TFMPrincipal::ImportarCarneLeao()
+{
+    if (!declaracaoAberta_)
+        return;
+    // The titular's grid shown is left first and shown again after, with what was imported.
+    TFrameGenerico* grade = fichaAtual_ && fichaAtual_->GetTitulo() == QString::fromUtf8(RendimentoPFExterior::Ficha)
+                                ? fichaAtual_
+                                : nullptr;
+    if (grade && !grade->ConfirmarEdicao())
+        return;
+    ForaDaFicha(grade, [this] {
+        ExibirImportacaoCarneLeao(declaracaoAberta_, fachada_->PossuiRendimentosPF(declaracaoAberta_, false), true);
+    });
 }
 
 void TFMPrincipal::ImportarAnterior()

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +90,8 @@ public:
     void ConverterDeclaracao();
     void GravarEntrega();
     void ImportarAnterior();
+    // The monthly-tax import, asked for even when the information screens are off.
+    void ImportarCarneLeao();
     void GravarCopia();
     void RestaurarCopia();
     void AlternarArvore();
@@ -124,6 +127,9 @@ protected:
     virtual void LiberarFichas();
 
 private:
+    // Runs the action with the sheet left (saving what changed), then shows the sheet again so
+    // that it shows what the action did; without a sheet it only runs the action.
+    void ForaDaFicha(TFrameGenerico* ficha, const std::function<void()>& acao);
     void CriarComandos();
     void CriarMenus();
     void CriarBarras();

@@ -1,6 +1,7 @@
 #include "exchange/ui/ImportadoresExtrato.h"
 
 #include "exchange/imports/ImportadorGanhoCapital.h"
+#include "exchange/imports/ImportadorVariacaoCambial.h"
 #include "forms/importacao/IImportadorExtrato.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "store/fabrica/FabricaKIRU.h"
@@ -16,6 +17,15 @@ public:
     }
 };
 
+class ImportadorMoedaEstrangeira : public IImportadorExtrato {
+public:
+    void Importar(const IdDeclaracaoPtr& id, const std::string& caminho) override
+    {
+        const auto fachada = FabricaKIRU::ObterFachada();
+        ImportadorVariacaoCambial::Importar(*fachada, id, caminho, ImportadorVariacaoCambial::Arquivo::Exportacao);
+    }
+};
+
 } // namespace
 
 void InstalarImportadoresExtrato()
@@ -24,6 +34,8 @@ void InstalarImportadoresExtrato()
         switch (tipo) {
         case 0:
             return std::make_unique<ImportadorGanhosCapital>();
+        case 1:
+            return std::make_unique<ImportadorMoedaEstrangeira>();
         default:
             return nullptr;
         }

@@ -1,5 +1,41 @@
 #include "forms/importacao/OfertasImportacao.h"
 
-// No import screen of these files yet: the offers show nothing.
-void ExibirImportacaoCarneLeao(const IdDeclaracaoPtr&, bool, bool) {}
-void ExibirImportacaoAtividadeRural(const IdDeclaracaoPtr&, bool, bool) {}
+#include <QApplication>
+
+#include "forms/importacao/TFMImportacaoAtividadeRural.h"
+#include "forms/importacao/TFMImportacaoCarneLeao.h"
+#include "model/util/TIni.h"
+
+namespace {
+
+OfertasImportacao& Ofertas()
+{
+    static OfertasImportacao ofertas;
+    return ofertas;
+}
+
+} // namespace
+
+OfertasImportacao OfertasImportacao::Definir(OfertasImportacao ofertas)
+{
+    std::swap(ofertas, Ofertas());
+    return ofertas;
+}
+
+void ExibirImportacaoCarneLeao(const IdDeclaracaoPtr& id, bool fichaPreenchida, bool forcada)
+{
+    if (Ofertas().CarneLeao)
+        return Ofertas().CarneLeao(id, fichaPreenchida, forcada);
+    if (!forcada && !TIni::Referencia()->GetMostraTelasMensagens())
+        return;
+    TFMImportacaoCarneLeao tela(id, fichaPreenchida, QApplication::activeWindow());
+    tela.exec();
+}
+
+void ExibirImportacaoAtividadeRural(const IdDeclaracaoPtr& id, bool fichaPreenchida, bool exterior)
+{
+    if (Ofertas().AtividadeRural)
+        return Ofertas().AtividadeRural(id, fichaPreenchida, exterior);
+    TFMImportacaoAtividadeRural tela(id, fichaPreenchida, exterior, QApplication::activeWindow());
+    tela.exec();
+}

@@ -3,8 +3,20 @@
 // from individuals and abroad, the rural cash-book export file for the rural receipts and
 // expenses. Each shows its first screen modally and returns when it is closed.
 
+#include <functional>
+
 #include "model/declaracao/IdDeclaracao.h"
 
 // Shows nothing when the preference for information screens is off and the call is not forced.
 void ExibirImportacaoCarneLeao(const IdDeclaracaoPtr& id, bool fichaPreenchida, bool forcada);
 void ExibirImportacaoAtividadeRural(const IdDeclaracaoPtr& id, bool fichaPreenchida, bool exterior);
+
+// What the two offers show. Tests of the sheets put a recorder here; empty members (the
+// default) show the import screens.
+struct OfertasImportacao {
+    std::function<void(const IdDeclaracaoPtr& id, bool fichaPreenchida, bool forcada)> CarneLeao;
+    std::function<void(const IdDeclaracaoPtr& id, bool fichaPreenchida, bool exterior)> AtividadeRural;
+
+    // Replaces the offers; returns the previous ones.
+    static OfertasImportacao Definir(OfertasImportacao ofertas);
+};

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/erros/TMsgErro.h"
+#include "shell/controls/TTratadorExcecoes.h"
+
 TFMImportacaoTelaInicialGenerica::TFMImportacaoTelaInicialGenerica(QWidget* pai) : QDialog(pai)
 {
     setFixedSize(516, 331);
@@ -37,5 +40,30 @@ TFMImportacaoTelaInicialGenerica::TFMImportacaoTelaInicialGenerica(QWidget* pai)
     connect(bbAjuda, &QPushButton::clicked, this, [this] {
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
         QApplication::sendEvent(bbAjuda, &f1);
+    });
+}
+
+void TFMImportacaoTelaInicialGenerica::DefinirTextos(const char* titulo, const char* cabecalho, const char* explicacao,
+                                                     const char* fechar, int contextoAjuda)
+{
+    setWindowTitle(titulo);
+    lbCabecalho->setText(cabecalho);
+    lbTextoExplicativo->setText(explicacao);
+    lbBtSel->setText("O declarante deve informar qual a unidade de origem dos dados a serem importados.");
+    lbBtFechar->setText(fechar);
+    lbBtAjuda->setText("Esclarecimentos sobre a importação.");
+    bbAjuda->setProperty("contextoAjuda", contextoAjuda);
+    setProperty("contextoAjuda", contextoAjuda);
+}
+
+void TFMImportacaoTelaInicialGenerica::LigarSelecao(bool fichaPreenchida, std::function<void()> selecionar)
+{
+    connect(bbSelecao, &QPushButton::clicked, this, [this, fichaPreenchida, selecionar] {
+        TTratadorExcecoes::Executar([&] {
+            if (!fichaPreenchida || TMsgErro::Confirmar("A ficha já está preenchida. A importação apagará os dados "
+                                                        "dessa ficha. Confirma a importação?") == mrYes)
+                selecionar();
+        });
+        done(QDialog::Accepted);
     });
 }

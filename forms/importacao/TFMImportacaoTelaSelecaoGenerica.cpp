@@ -12,9 +12,17 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <exception>
+
 #include "model/erros/TMsgErro.h"
 
 namespace {
+
+class CursorEspera {
+public:
+    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
+};
 
 const char* kOutraPasta = "Outra pasta...";
 const char* kAcima = "..";
@@ -79,6 +87,18 @@ TFMImportacaoTelaSelecaoGenerica::TFMImportacaoTelaSelecaoGenerica(QWidget* pai)
     });
 }
 
+void TFMImportacaoTelaSelecaoGenerica::Preparar(const QString& arquivo, int contextoAjuda, const QString& titulo,
+                                                const QString& cabecalho, const QString& aviso)
+{
+    SetNomesArquivo({arquivo});
+    bbAjuda->setProperty("contextoAjuda", contextoAjuda);
+    setProperty("contextoAjuda", contextoAjuda);
+    setWindowTitle(titulo);
+    lbCabecalho->setText(cabecalho);
+    lbPanel->setText(aviso);
+    IrParaPasta(DriveComboBox->itemData(0).toString());
+}
+
 void TFMImportacaoTelaSelecaoGenerica::DriveComboBoxChange()
 {
     const int indice = DriveComboBox->currentIndex();
@@ -135,4 +155,27 @@ QStringList TFMImportacaoTelaSelecaoGenerica::Selecionados() const
     for (int i = 0; i < FileListBox->count(); ++i)
         if (FileListBox->item(i)->isSelected()) caminhos << QDir(pasta_).filePath(FileListBox->item(i)->text());
     return caminhos;
+}
+
+void TFMImportacaoTelaSelecaoGenerica::ImportarSelecionados(
+    const std::function<bool(const std::string& caminho)>& importar, const std::string& sucesso)
+{
+    bbRetorna->setEnabled(false);
+    bbImportar->setEnabled(false);
+    bool importou = false;
+    try {
+        CursorEspera espera;
+        for (const QString& caminho : Selecionados())
+            if (importar(caminho.toStdString()))
+                importou = true;
+    } catch (const std::exception& e) {
+        importou = false;
+        TMsgErro::MostrarErro(e.what());
+    }
+    bbRetorna->setEnabled(true);
+    FileListBoxClick();
+    if (importou) {
+        TMsgErro::MostrarInformacao(sucesso);
+        done(QDialog::Accepted);
+    }
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/comum/TFrameGenerico.h"
+#include "forms/importacao/OfertasImportacao.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/fachada/FachadaKIRU.h"
 #include "store/fabrica/FabricaKIRU.h"
@@ -40,6 +42,13 @@ public:
         : cpf_(cpf)
     {
         GravarIni();
+        // The sheets' import offers are recorded, not shown; a test of the screens puts them back.
+        OfertasImportacao::Definir({[this](const IdDeclaracaoPtr&, bool preenchida, bool forcada) {
+                                        ofertas.push_back({"CarneLeao", preenchida, forcada});
+                                    },
+                                    [this](const IdDeclaracaoPtr&, bool preenchida, bool exterior) {
+                                        ofertas.push_back({"AtividadeRural", preenchida, exterior});
+                                    }});
         fachada = FabricaKIRU::ObterFachada();
         id = NovaChave(cpf, nome, completa);
         fachada->RecuperarDeclaracao(id);
@@ -57,6 +66,7 @@ public:
 
     ~BancadaFicha()
     {
+        OfertasImportacao::Definir({});
         fachada.reset();
         FachadaKIRU::LiberarInstancia();
     }
@@ -165,6 +175,15 @@ public:
     static QWidget* Foco() { return QApplication::focusWidget(); }
 
     Declaracao& Decl() { return *fachada->RecuperarDeclaracao(id); }
+
+    // An import offer of a sheet: which import, the filled flag, and the forced or abroad flag.
+    struct Oferta {
+        std::string Importacao;
+        bool Preenchida;
+        bool Opcao;
+        bool operator==(const Oferta&) const = default;
+    };
+    std::vector<Oferta> ofertas;
 
     PastaDados pasta;
     ApresentadorGravador::Instalacao caixas;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "forms/importacao/OfertasImportacao.h"
 #include "model/fachada/FachadaKIRU.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "store/fabrica/FabricaKIRU.h"
@@ -71,8 +72,14 @@ protected:
     Fixture()
     {
         std::filesystem::create_directory_symlink(KIRU_SOURCE_DIR "/TabelasBase", pasta.Inicial() + "/TabelasBase");
+        // The sheets' own import offers show nothing here; a test of an import puts them back.
+        OfertasImportacao::Definir({[](const IdDeclaracaoPtr&, bool, bool) {}, [](const IdDeclaracaoPtr&, bool, bool) {}});
     }
-    ~Fixture() override { FachadaKIRU::LiberarInstancia(); }
+    ~Fixture() override
+    {
+        OfertasImportacao::Definir({});
+        FachadaKIRU::LiberarInstancia();
+    }
 
     // Drops the facade as the program does at its end, so the next use reads the disk again.
     static void Reiniciar() { FachadaKIRU::LiberarInstancia(); }

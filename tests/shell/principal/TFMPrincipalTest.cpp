@@ -14,8 +14,12 @@
 
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
+#include "model/rendpf/ColecaoRendimentosPF.h"
+#include "model/rendpf/RendimentoPFExterior.h"
 #include "model/rendimpostopago/RendImpostoPago.h"
 #include "model/util/TIni.h"
+#include "forms/importacao/OfertasImportacao.h"
+#include "forms/navegacao/TArvoreFichas.h"
 #include "shell/TAjuda.h"
 #include "shell/TFMPrincipal.h"
 #include "shell/controls/TTratadorExcecoes.h"
@@ -319,3 +323,46 @@ TEST_F(Principal, F1AbreOTopicoDoControleComFocoOu501)
 }
 
 } // namespace
+
+TEST_F(Principal, ImportarCarneLeaoPeloMenuSaiDaGradeEAMostraDeNovo)
+{
+    struct Chamada {
+        bool preenchida;
+        bool forcada;
+        bool fichaVisivel;
+    };
+    std::vector<Chamada> chamadas;
+    auto janela = JanelaAberta();
+    ASSERT_TRUE(janela->Acao("acImportarCarneLeao")->isEnabled());
+    OfertasImportacao::Definir({[&](const IdDeclaracaoPtr&, bool preenchida, bool forcada) {
+                                    chamadas.push_back({preenchida, forcada, janela->FichaAtual()->isVisible()});
+                                    // What an import brings, while the sheet is away.
+                                    auto fachada = FabricaKIRU::ObterFachada();
+                                    fachada->RecuperarRendimentosPF(Chave(kCpf), false)->RecuperarPorMes(1)->SetRendPF(10);
+                                    fachada->SalvarRendimentosPF(Chave(kCpf), false);
+                                },
+                                [](const IdDeclaracaoPtr&, bool, bool) {}});
+
+    // Another sheet shown stays as it is.
+    janela->Acao("acImportarCarneLeao")->trigger();
+    ASSERT_EQ(chamadas.size(), 1u);
+    EXPECT_FALSE(chamadas[0].preenchida);
+    EXPECT_TRUE(chamadas[0].forcada);
+    EXPECT_TRUE(chamadas[0].fichaVisivel);
+
+    // The titular's grid is left (and hidden) for the import and shown again after.
+    auto* arvore = janela->findChild<TArvoreFichas*>();
+    ASSERT_NE(arvore, nullptr);
+    for (QTreeWidgetItem* no : arvore->Nos())
+        if (TFrameGenerico* ficha = arvore->FichaDoNo(no);
+            ficha && ficha->GetTitulo() == QString::fromUtf8(RendimentoPFExterior::Ficha))
+            arvore->MostrarNo(no);
+    ASSERT_EQ(janela->FichaAtual()->GetTitulo(), QString::fromUtf8(RendimentoPFExterior::Ficha));
+    janela->Acao("acImportarCarneLeao")->trigger();
+    ASSERT_EQ(chamadas.size(), 2u);
+    EXPECT_TRUE(chamadas[1].preenchida);
+    EXPECT_FALSE(chamadas[1].fichaVisivel);
+    EXPECT_TRUE(janela->FichaAtual()->isVisible());
+    EXPECT_EQ(janela->FichaAtual()->GetTitulo(), QString::fromUtf8(RendimentoPFExterior::Ficha));
+    janela->SetDeclaracaoAberta(nullptr);
+}

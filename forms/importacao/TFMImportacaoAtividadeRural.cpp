@@ -1,0 +1,67 @@
+#include "forms/importacao/TFMImportacaoAtividadeRural.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "exchange/imports/ImportarAtividadeRural.h"
+#include "model/fachada/IFachadaKIRU.h"
+#include "store/fabrica/FabricaKIRU.h"
+
+namespace {
+
+constexpr int AjudaBrasil = 17508;
+constexpr int AjudaExterior = 14000;
+
+} // namespace
+
+TFMImportacaoAtividadeRural::TFMImportacaoAtividadeRural(const IdDeclaracaoPtr& id, bool fichaPreenchida,
+                                                         bool exterior, QWidget* pai)
+    : TFMImportacaoTelaInicialGenerica(pai), id_(id), exterior_(exterior)
+{
+    setObjectName("TFMImportacaoAtividadeRural");
+    DefinirTextos("Importação de dados de Atividade Rural", "Importação de dados do Programa SORVEL 2004",
+                  "Os dados desta ficha podem ser importados do programa SORVEL de 2004 ou preenchidos pelo "
+                  "declarante. ",
+                  "Retorna para o preenchimento da declaração, sem importar dados do programa SORVEL 2004.",
+                  exterior ? AjudaExterior : AjudaBrasil);
+    LigarSelecao(fichaPreenchida, [this] { ExibirSelecaoAtividadeRural(id_, exterior_); });
+}
+
+TFMImportacaoTelaSelecaoAtividadeRural::TFMImportacaoTelaSelecaoAtividadeRural(const IdDeclaracaoPtr& id, QWidget* pai)
+    : TFMImportacaoTelaSelecaoGenerica(pai), id_(id)
+{
+    setObjectName("TFMImportacaoTelaSelecaoAtividadeRural");
+    Preparar(QString::fromStdString(ImportarAtividadeRural::NomeArquivo(id->GetCPF())), AjudaBrasil, "Importação de Atividade Rural",
+             "Selecione unidade e pasta onde está o arquivo gerado pela opção \"Exportar para o KIRU2005\" "
+             "do programa SORVEL 2004.",
+             "Esta unidade/pasta não contém arquivos exportados. A importação de SORVEL deve ser feita para esta "
+             "declaração por meio de arquivo gerado pela opção \"Exportar para o KIRU2005\" do menu Ferramentas "
+             "no programa SORVEL 2004.");
+    connect(bbImportar, &QPushButton::clicked, this, [this] { bbImportarClick(); });
+}
+
+void TFMImportacaoTelaSelecaoAtividadeRural::bbImportarClick()
+{
+    ImportarSelecionados(
+        [this](const std::string& caminho) {
+            auto fachada = FabricaKIRU::ObterFachada();
+            auto importador = FabricaImportarAtividadeRural::Criar(caminho);
+            // The whole file is read and checked here, before anything changes.
+            importador->ImportarBrasil(*fachada->RecuperarReceitasDespesasAR(id_), *fachada->RecuperarResultadoAR(id_, false));
+            fachada->SalvarReceitasDespesasAR(id_);
+            fachada->SalvarResultadoAR(id_, false);
+            ResultadoAR& exterior = *fachada->RecuperarResultadoAR(id_, true);
+            importador->ImportarExterior(*fachada->RecuperarReceitasDespesasExteriorAR(id_), exterior, *fachada, id_);
+            fachada->SalvarReceitasDespesasExteriorAR(id_);
+            return true;
+        },
+        "Os dados da Atividade Rural foram importados com sucesso");
+}
+
+void ExibirSelecaoAtividadeRural(const IdDeclaracaoPtr& id, bool)
+{
+    TFMImportacaoTelaSelecaoAtividadeRural tela(id, QApplication::activeWindow());
+    tela.exec();
+}

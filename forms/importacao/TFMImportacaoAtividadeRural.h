@@ -1,0 +1,30 @@
+#pragma once
+// The import of the rural cash-book program's export file into the rural receipts and
+// expenses of both sides: the first screen and the selection screen.
+
+#include "forms/importacao/TFMImportacaoTelaInicialGenerica.h"
+#include "forms/importacao/TFMImportacaoTelaSelecaoGenerica.h"
+#include "model/declaracao/IdDeclaracao.h"
+
+class TFMImportacaoAtividadeRural : public TFMImportacaoTelaInicialGenerica {
+    Q_OBJECT
+public:
+    TFMImportacaoAtividadeRural(const IdDeclaracaoPtr& id, bool fichaPreenchida, bool exterior, QWidget* pai = nullptr);
+
+private:
+    IdDeclaracaoPtr id_;
+    bool exterior_;
+};
+
+class TFMImportacaoTelaSelecaoAtividadeRural : public TFMImportacaoTelaSelecaoGenerica {
+    Q_OBJECT
+public:
+    explicit TFMImportacaoTelaSelecaoAtividadeRural(const IdDeclaracaoPtr& id, QWidget* pai = nullptr);
+    void bbImportarClick();
+
+private:
+    IdDeclaracaoPtr id_;
+};
+
+// The side is not used: one file fills both.
+void ExibirSelecaoAtividadeRural(const IdDeclaracaoPtr& id, bool exterior);

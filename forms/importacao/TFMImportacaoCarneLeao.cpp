@@ -1,0 +1,57 @@
+#include "forms/importacao/TFMImportacaoCarneLeao.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "exchange/imports/ImportarCarneLeao.h"
+#include "model/fachada/IFachadaKIRU.h"
+#include "store/fabrica/FabricaKIRU.h"
+
+namespace {
+
+constexpr int AjudaCarneLeao = 4010;
+
+} // namespace
+
+TFMImportacaoCarneLeao::TFMImportacaoCarneLeao(const IdDeclaracaoPtr& id, bool fichaPreenchida, QWidget* pai)
+    : TFMImportacaoTelaInicialGenerica(pai), id_(id)
+{
+    setObjectName("TFMImportacaoCarneLeao");
+    DefinirTextos("Importação de dados do Carnê-leão", "IMPORTAÇÃO DE DADOS DO PROGRAMA MIRTA 2004",
+                  "Os dados desta ficha podem ser importados do programa MIRTA de 2004 ou preenchidos pelo declarante.",
+                  "Retorna para o preenchimento da declaração, sem importar dados do Carnê-leão.", AjudaCarneLeao);
+    LigarSelecao(fichaPreenchida, [this] { ExibirSelecaoCarneLeao(id_); });
+}
+
+TFMImportacaoTelaSelecaoCarneLeao::TFMImportacaoTelaSelecaoCarneLeao(const IdDeclaracaoPtr& id, QWidget* pai)
+    : TFMImportacaoTelaSelecaoGenerica(pai), id_(id)
+{
+    setObjectName("TFMImportacaoTelaSelecaoCarneLeao");
+    Preparar(QString::fromStdString(ImportarCarneLeao::NomeArquivo(id->GetCPF())), AjudaCarneLeao, "Importação do Carnê-leão",
+             "Selecione unidade e pasta onde está o arquivo gerado pela opção \"Exportar para o KIRU2005\" "
+             "do programa MIRTA 2004.",
+             "Esta unidade/pasta não contém arquivos exportados. A importação do Carnê-Leão deve ser feita para "
+             "esta declaração por meio de arquivo gerado pela opção \"Exportar para o KIRU2005\" do menu "
+             "Ferramentas no programa MIRTA 2004.");
+    connect(bbImportar, &QPushButton::clicked, this, [this] { bbImportarClick(); });
+}
+
+void TFMImportacaoTelaSelecaoCarneLeao::bbImportarClick()
+{
+    ImportarSelecionados(
+        [this](const std::string& caminho) {
+            auto fachada = FabricaKIRU::ObterFachada();
+            FabricaImportarCarneLeao::Criar(caminho)->Importar(*fachada->RecuperarRendimentosPF(id_, false));
+            fachada->SalvarRendimentosPF(id_, false);
+            return true;
+        },
+        "Os dados do Carnê-leão foram importados com sucesso");
+}
+
+void ExibirSelecaoCarneLeao(const IdDeclaracaoPtr& id)
+{
+    TFMImportacaoTelaSelecaoCarneLeao tela(id, QApplication::activeWindow());
+    tela.exec();
+}
