@@ -2,7 +2,7 @@
 // The lines of the capital-gains program's export file: the header "VOLO2004" on the first
 // line, then records 16 and 60 to 66 (and others, never parsed), each ending with its checksum.
 
-#include "exchange/imports/ConversaoRegistros.h"
+#include "exchange/imports/ArquivoExportacaoTXT.h"
 #include "exchange/imports/TRegistroVoloTXT.h"
 #include "exchange/records/CatalogoLayouts.h"
 
