@@ -13,13 +13,17 @@
 #include "forms/importacao/OfertasImportacao.h"
 #include "forms/importacao/TFMImportacaoAtividadeRural.h"
 #include "forms/importacao/TFMImportacaoCarneLeao.h"
+#include "forms/rendpf/TfmRendPF.h"
+#include "forms/rural/TfmReceitasDespesasAR.h"
 #include "model/rendpf/ColecaoRendimentosPF.h"
 #include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
 #include "model/rural/receitas/IIteratorReceitasDespesasExteriorAR.h"
 #include "model/rural/resultado/ResultadoAR.h"
+#include "model/util/TIni.h"
 #include "tests/apoio/BancadaFicha.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/EsperarDialogo.h"
+#include "tests/apoio/GradeTeste.h"
 #include "tests/apoio/PastaTemporaria.h"
 #include "tests/exchange/imports/ArquivoExportacao.h"
 
@@ -177,4 +181,40 @@ TEST_F(ImportacaoFichas, AtividadeRuralRecusadaNaoMudaNada)
     EXPECT_EQ(bancada.caixas->Textos()[1], "Erro acessando campo \"C\" (AR_COD_PAIS) como inteiro.");
     EXPECT_EQ(Documento(), antes);
     EXPECT_EQ(bancada.fachada->RecuperarReceitasDespesasExteriorAR(bancada.id)->Quantidade(), 1);
+}
+
+TEST_F(ImportacaoFichas, GradeDoTitularOfereceAImportacaoEMostraOQueVeio)
+{
+    // With the information screens on, the empty grid offers the import once it is loaded.
+    struct TelasMensagens {
+        TelasMensagens() { TIni::Referencia()->SetMostraTelasMensagens(true); }
+        ~TelasMensagens() { TIni::Referencia()->SetMostraTelasMensagens(false); }
+    } telas;
+    TfmRendPF ficha;
+    bancada.Ativar(ficha);
+    ArquivoExportacao::Gravar(pasta, "11144477.le4", {LinhaCarneLeao("0201", "02", "1500.00"), LinhaCarneLeao("0210", "02", "12.34")});
+    Selecionar<TFMImportacaoCarneLeao, TFMImportacaoTelaSelecaoCarneLeao>([](auto& tela) { Importar(tela); });
+    bancada.hospede.ExecutarAdiadas();
+    GradeTeste g(ficha.SGRendimentos);
+    EXPECT_EQ(g.Texto(1, 2), "1.500,00");
+    EXPECT_EQ(g.Texto(7, 2), "12,34");
+    bancada.Reabrir(ficha);
+    EXPECT_EQ(g.Texto(1, 2), "1.500,00");
+}
+
+TEST_F(ImportacaoFichas, ReceitasDoBrasilImportamPeloBotaoEMostramOArquivo)
+{
+    TfmReceitasDespesasAR ficha;
+    bancada.Ativar(ficha);
+    ArquivoExportacao::Gravar(pasta, "11144477.ae4",
+                              {LinhaAtividadeRural("105", "01", "03", "100.00"), LinhaAtividadeRural("105", "02", "03", "20.10"),
+                               LinhaAtividadeRural("105", "01", "07", "0.50")});
+    Selecionar<TFMImportacaoAtividadeRural, TFMImportacaoTelaSelecaoAtividadeRural>([](auto& tela) { Importar(tela); });
+    QTest::mouseClick(ficha.Button1, Qt::LeftButton);
+    GradeTeste g(ficha.sgARRecDesp);
+    EXPECT_EQ(g.Texto(1, 3), "100,00");
+    EXPECT_EQ(g.Texto(2, 3), "20,10");
+    EXPECT_EQ(g.Texto(1, 13), "100,50");
+    bancada.Reabrir(ficha);
+    EXPECT_EQ(g.Texto(1, 3), "100,00");
 }
