@@ -215,7 +215,9 @@ TEST_F(RendPFTitular, VoltaDoDiscoEOfertaDeImportacao)
     // An empty grid offers the import once the load is over; the grid then shows what it brought.
     ASSERT_EQ(bancada.hospede.adiadas.size(), 1u);
     Mes(6).SetCarneLeao(33.5);
+    EXPECT_TRUE(bancada.ofertas.empty());
     bancada.hospede.ExecutarAdiadas();
+    EXPECT_EQ(bancada.ofertas, (std::vector<BancadaFicha::Oferta>{{"CarneLeao", false, false}}));
     EXPECT_EQ(Texto(7, 6), "33,50");
 
     Ir(1, 1);
@@ -260,7 +262,7 @@ TEST_F(RendPFTitular, PendenciasLevamACelula)
 
 TEST_F(RendPFDependentes, CpfDosDependentesEValoresVoltamDoDisco)
 {
-    EXPECT_TRUE(bancada.hospede.adiadas.empty()) << "no import for dependants";
+    EXPECT_TRUE(bancada.hospede.adiadas.empty() && bancada.ofertas.empty()) << "no import for dependants";
     EsperarDialogo<TfmRendPFCpfDependentes>([this](TfmRendPFCpfDependentes& d) {
         BancadaFicha::Digitar(d.MEcpf, "52998224725", false);
         BancadaFicha::Clicar(d.btAdicionar);

@@ -60,6 +60,8 @@ TEST_F(ReceitasDespesasAR, ImportacaoOferecidaSemDadosRuraisEVoltaDoDisco)
     Mes(5).SetDespesaCusteioInvestimento(7);
     BancadaFicha::Clicar(ficha.Button1);
     EXPECT_EQ(g.Texto(2, 5), "7,00");
+    EXPECT_EQ(bancada.ofertas,
+              (std::vector<BancadaFicha::Oferta>{{"AtividadeRural", false, false}, {"AtividadeRural", true, false}}));
 
     g.Digitar(2, 6, "55,5");
     g.Ir(1, 7);
