@@ -106,6 +106,7 @@ public:
             if (!item) throw ERepositorioXMLError(Mensagem("Erro ao Incluir ", d_.singular) + " no repositório");
             if (!DetemCache(id)) GarantirCache(id, Mensagem("Erro recuperando cache local de ", d_.plural));
             Fabrica::Gravar(item.get(), Container().append_child(Fabrica::Elemento));
+            raiz_->GetDocumento(d_.documento).MarcarAlterado();
             cache_.Incluir(std::move(item));
             Marcar();
         } catch (...) {
@@ -269,6 +270,7 @@ private:
     {
         if (!modificado_ || !dono_ || !dono_->MesmaDeclaracao(documentos)) return;
         GravarContainer();
+        raiz_->GetDocumento(d_.documento).MarcarAlterado();
         modificado_ = false;
     }
 

@@ -162,6 +162,7 @@ void RepositorioGanhosCapitalXML::GravarAlteracoes(const IdDeclaracao& documento
     for (Lista* lista : {&imoveis_, &moveis_, &participacoes_}) {
         if (!lista->alterada || !lista->dono || !lista->dono->MesmaDeclaracao(documentos)) continue;
         GravarContainer(*lista);
+        raiz_->GetDocumentoGanhosCapital().MarcarAlterado();
         lista->alterada = false;
     }
 }
@@ -189,6 +190,7 @@ void RepositorioGanhosCapitalXML::Incluir(const IdDeclaracaoPtr& id, Lista& list
         if (!Corrente(id, lista)) GarantirCache(id, lista);
         if (!bem) throw ERepositorioXMLError(Mensagem("Erro ao Incluir ") + lista.singular + " no repositório");
         lista.gravar(*bem, LocalizarContainer(lista).append_child(lista.elemento));
+        raiz_->GetDocumentoGanhosCapital().MarcarAlterado();
         lista.cache.Incluir(std::move(bem));
         lista.alterada = true;
     } catch (...) {

@@ -136,19 +136,23 @@ void RepositorioKIRUXML::SalvarDocumentosCarregados()
     if (!documentos_) return;
     const IdDeclaracaoPtr documentos = documentos_;
     for (ICacheFolha* cache : caches_) cache->GravarAlteracoes(*documentos);
-    SalvarDocumentoDeclaracao();
-    SalvarDocumentoGanhosCapital();
-    SalvarDocumentoVariacaoCambial();
+    // A document only read (a spouse's declaration looked at) stays as it is on the disk.
+    if (declaracao_.Alterado()) SalvarDocumentoDeclaracao();
+    if (ganhosCapital_.Alterado()) SalvarDocumentoGanhosCapital();
+    if (variacaoCambial_.Alterado()) SalvarDocumentoVariacaoCambial();
 }
 
-void RepositorioKIRUXML::SalvarDocumento(const DocumentoXML& documento, const std::string& caminho, const char* erro)
+void RepositorioKIRUXML::SalvarDocumento(DocumentoXML& documento, const std::string& caminho, const char* erro)
 {
     if (!documentos_ || !documento.Ativo() || caminho.empty()) return;
+    // The caller changed it in memory; should the writing fail, a later one tries again.
+    documento.MarcarAlterado();
     try {
         documento.Salvar(caminho);
     } catch (const std::exception&) {
         throw ERepositorioXMLError(erro);
     }
+    documento.MarcarGravado();
 }
 
 void RepositorioKIRUXML::SalvarDocumentoDeclaracao()

@@ -6,7 +6,7 @@
 // Data is never lost by a change of declaration or a failure:
 //  - before the documents in memory are replaced (another declaration is opened, a new one is
 //    created, one is deleted), the sheet caches write their unsaved changes into them and the
-//    documents are written to their files;
+//    documents that changed are written to their files (one only read stays as it is);
 //  - every document is written whole to a temporary file and renamed over the old one;
 //  - a declaration whose documents exist but cannot be read is never replaced: Recuperar raises
 //    the load error and the files stay as they are; a skeleton is written only for a
@@ -79,9 +79,10 @@ private:
     // documents stay loaded.
     void Fechar();
     void EsvaziarDocumentos();
-    // The sheet caches' unsaved changes into the documents, then the documents to their files.
+    // The sheet caches' unsaved changes into the documents, then the documents that changed
+    // (DocumentoXML::Alterado) to their files.
     void SalvarDocumentosCarregados();
-    void SalvarDocumento(const DocumentoXML& documento, const std::string& caminho, const char* nome);
+    void SalvarDocumento(DocumentoXML& documento, const std::string& caminho, const char* nome);
     void CarregarDocumento(DocumentoXML& documento, const std::string& caminho, const char* nome);
     void CarregarObjetoDeclaracao(const IdDeclaracaoPtr& id);
     // The skeleton documents of a new declaration, its folder and its index entry.

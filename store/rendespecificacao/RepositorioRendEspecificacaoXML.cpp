@@ -58,6 +58,7 @@ void RepositorioRendEspecificacaoXML::Incluir(const IdDeclaracaoPtr& id, std::un
         if (!linha) throw EIndiceInvalido("Linha inexistente");
         GarantirLista(id, lista);
         FabricaRendEspecificacao::Gravar(linha.get(), ElementoLista(lista).append_child(FabricaRendEspecificacao::Elemento));
+        raiz_->GetDocumentoDeclaracao().MarcarAlterado();
         cache_.Incluir(std::move(linha));
         modificado_ = true;
     } catch (...) {
@@ -189,6 +190,7 @@ void RepositorioRendEspecificacaoXML::GravarAlteracoes(const IdDeclaracao& docum
 {
     if (!modificado_ || !dono_ || !dono_->MesmaDeclaracao(documentos)) return;
     GravarLista();
+    raiz_->GetDocumentoDeclaracao().MarcarAlterado();
     modificado_ = false;
 }
 

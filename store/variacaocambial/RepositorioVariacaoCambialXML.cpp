@@ -75,6 +75,7 @@ void RepositorioVariacaoCambialXML::Incluir(const IdDeclaracaoPtr& id, int tipo,
     try {
         raiz_->AbrirDeclaracao(id);
         FabricaVariacaoCambial::Gravar(&operacao, ContainerDoTipo(tipo).append_child(FabricaVariacaoCambial::Elemento));
+        raiz_->GetDocumentoVariacaoCambial().MarcarAlterado();
     } catch (...) {
         RelancarErroRepositorio("Repositório XML - Erro ao Incluir Variação Cambial no repositório");
     }

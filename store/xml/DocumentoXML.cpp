@@ -12,6 +12,7 @@ void DocumentoXML::Novo(const std::string& nomeRaiz)
     documento_.reset();
     documento_.append_child(nomeRaiz.c_str()).append_attribute("xmlns") = Namespace;
     ativo_ = true;
+    alterado_ = true;
 }
 
 void DocumentoXML::Carregar(const std::string& caminho)
@@ -28,6 +29,7 @@ void DocumentoXML::CarregarTexto(std::string_view texto)
 {
     documento_.reset();
     ativo_ = false;
+    alterado_ = false;
     const pugi::xml_parse_result resultado = documento_.load_buffer(texto.data(), texto.size());
     if (resultado) {
         if (Profundidade(ProfundidadeMaxima + 1) > ProfundidadeMaxima) {
@@ -90,4 +92,5 @@ void DocumentoXML::Esvaziar()
 {
     documento_.reset();
     ativo_ = false;
+    alterado_ = false;
 }

@@ -5,6 +5,11 @@
 // in the same folder and renames it over the old file, so a failed save leaves the old file
 // intact. Elements are found by name only (NoXML); the namespace is declared once, as the
 // default namespace of the root.
+//
+// A document knows whether it holds changes its file lacks: loading clears the mark, a new
+// document has it, and the store marks every change it makes outside a read (an item included,
+// a container rewritten) and clears it once the file is written. Elements a reader adds to a
+// document that lacks them are no change: reading the file again adds them again.
 
 #include <string>
 #include <string_view>
@@ -31,6 +36,10 @@ public:
 
     void Esvaziar();
     bool Ativo() const { return ativo_; }
+
+    bool Alterado() const { return alterado_; }
+    void MarcarAlterado() { alterado_ = true; }
+    void MarcarGravado() { alterado_ = false; }
     pugi::xml_node Raiz() const { return documento_.document_element(); }
 
 private:
@@ -39,4 +48,5 @@ private:
 
     pugi::xml_document documento_;
     bool ativo_ = false;
+    bool alterado_ = false;
 };

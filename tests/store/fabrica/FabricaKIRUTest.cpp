@@ -172,6 +172,55 @@ TEST_F(Fabrica, AlteracoesNaoSalvasVaoAoDiscoQuandoAFachadaTermina)
     EXPECT_DOUBLE_EQ(bens->Primeiro()->GetValorAnoAtual(), 25);
 }
 
+// The spouse's import looks at the other declaration (Recuperar, its figures, LimparCaches) and
+// goes back: the spouse's three files stay byte for byte and are not even rewritten, while the
+// open declaration's unsaved change still reaches its file.
+TEST_F(Fabrica, DeclaracaoDoConjugeSoLidaFicaComoEstava)
+{
+    const std::string cpfConjuge = "52998224725";
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr conjuge = DeclaracaoDisco::Chave(cpfConjuge, "BELTRANA", false);
+    fachada->RecuperarDeclaracao(conjuge);
+    IncluirBem(*fachada, conjuge, "11", 100, 200);
+    fachada->SalvarBens(conjuge);
+    fachada->SalvarDeclaracao(conjuge);
+    IdDeclaracaoPtr id = DeclaracaoDisco::Chave(kCpf);
+    fachada->RecuperarDeclaracao(id);
+
+    struct Arquivo {
+        std::string caminho, conteudo;
+        std::filesystem::file_time_type hora;
+    };
+    std::vector<Arquivo> antes;
+    for (const char* tipo : {"DEC", "GC", "VC"}) {
+        const std::string relativo = DeclaracaoDisco::Arquivo(tipo, cpfConjuge);
+        antes.push_back({relativo, pasta.Ler(relativo), std::filesystem::last_write_time(pasta.Dados() + relativo)});
+    }
+
+    IncluirBem(*fachada, id, "12", 10, 20);  // left unsaved
+    IdDeclaracaoPtr dela = fachada->RecuperarIdDeclaracao(cpfConjuge);
+    ASSERT_TRUE(fachada->ExisteDeclaracao(dela));
+    Declaracao* declaracao = fachada->RecuperarDeclaracao(dela);
+    EXPECT_FALSE(declaracao->GetCompleta());
+    declaracao->CalcularBaseCalculo();
+    declaracao->CalcularImpostoPago();
+    declaracao->CalcularTotalIsentos();
+    declaracao->CalcularTotalExclusivos();
+    fachada->LimparCaches(0);
+    fachada->RecuperarDeclaracao(id);
+    fachada->RecuperarConjuge(id)->SetCPF(cpfConjuge);
+    fachada->SalvarConjuge(id);
+    fachada = Reiniciar(fachada);
+
+    for (const Arquivo& arquivo : antes) {
+        EXPECT_EQ(pasta.Ler(arquivo.caminho), arquivo.conteudo) << arquivo.caminho;
+        EXPECT_EQ(std::filesystem::last_write_time(pasta.Dados() + arquivo.caminho), arquivo.hora) << arquivo.caminho;
+    }
+    id = fachada->RecuperarIdDeclaracao(kCpf);
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(Codigos(*fachada->RecuperarBens(id, 0)), std::vector<std::string>{"12"});
+}
+
 TEST_F(Fabrica, TodosOsControladoresConfigurados)
 {
     auto fachada = FabricaKIRU::ObterFachada();
