@@ -62,9 +62,22 @@ void RepositorioKIRUXML::AbrirDeclaracao(const IdDeclaracaoPtr& id)
     const std::string dec = TArqTools::LocalizarArquivoDeclaracao(*id);
     if (dec.empty())
         throw ERepositorioXMLError("Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!");
+    // The documents in memory may already be this declaration's, their changes just written:
+    // reading the files again would give the same documents. A statement file gone meanwhile
+    // is written again from memory.
+    const bool carregados = DocumentosSaoDe(*id) && declaracao_.Ativo();
+    if (carregados) {
+        std::error_code erro;
+        if (!std::filesystem::exists(caminhoGanhosCapital_, erro)) SalvarDocumentoGanhosCapital();
+        if (!std::filesystem::exists(caminhoVariacaoCambial_, erro)) SalvarDocumentoVariacaoCambial();
+    }
     const std::string gc = RecriarSeAusente(TArqTools::ObterCaminhoArquivoGanhosCapital(*id), "GanhosCapital", kArquivoGanhosCapital);
     const std::string vc =
         RecriarSeAusente(TArqTools::ObterCaminhoArquivoVariacaoCambial(*id), "VariacaoCambial", kArquivoVariacaoCambial);
+    if (carregados) {
+        aberta_ = id;
+        return;
+    }
 
     EsvaziarDocumentos();
     try {
