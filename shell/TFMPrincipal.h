@@ -87,7 +87,7 @@ public:
     void Abrir();
     void Fechar();
     void Excluir();
-    void ConverterDeclaracao();
+    void ConverterDeclaracao() override;
     void GravarEntrega();
     void ImportarAnterior();
     // The monthly-tax import, asked for even when the information screens are off.

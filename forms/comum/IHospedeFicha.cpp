@@ -8,6 +8,7 @@ public:
     bool LadoExterior() const override { return false; }
     void MostrarAjuda(int) override {}
     void PedirAcaoAdiada(std::function<void()>) override {}
+    void ConverterDeclaracao() override {}
 };
 
 HospedeAusente ausente;

@@ -15,6 +15,9 @@ public:
     virtual bool LadoExterior() const = 0;
     virtual void MostrarAjuda(int contexto) = 0;
     virtual void PedirAcaoAdiada(std::function<void()> acao) = 0;
+    // Switches the open declaration to the other model: the host closes it, converts it and
+    // opens it again. Never called from inside a sheet's load (ask through PedirAcaoAdiada).
+    virtual void ConverterDeclaracao() = 0;
 
     // The installed host (a do-nothing one when none is installed).
     static IHospedeFicha& Atual();

@@ -52,6 +52,9 @@ public:
     virtual void Salvar() = 0;
     // Leaving the sheet: the untouched new record is dropped and the list saved.
     virtual void Finalizar() = 0;
+    // Deletes every blank record of the list, from the last to the first; the current record
+    // becomes the first left when it was one of them. Returns how many were deleted.
+    virtual int ExcluirEmBranco() = 0;
 };
 
 template <class Iterador>
@@ -239,6 +242,25 @@ public:
     {
         if (DescartarNovo())
             op_.Salvar();
+    }
+
+    int ExcluirEmBranco() override
+    {
+        int excluidos = 0;
+        bool perdeuAtual = false;
+        for (int i = Quantidade() - 1; i >= 0; --i) {
+            Item* item = iterador_->Obter(i);
+            if (!op_.EmBranco(*item))
+                continue;
+            perdeuAtual = perdeuAtual || item == atual_;
+            if (item == novo_)
+                novo_ = nullptr;
+            op_.Excluir(item);
+            ++excluidos;
+        }
+        if (perdeuAtual)
+            atual_ = Vazia() ? nullptr : iterador_->Primeiro();
+        return excluidos;
     }
 
 private:

@@ -24,10 +24,15 @@
 #include "forms/rendisentos/TfmRendimentoIsento.h"
 #include "forms/rendpf/TfmRendPF.h"
 #include "forms/rendpj/TFMRendPJ.h"
-#include "forms/resumos/TfmResumoCompleta.h"
-#include "forms/resumos/TfmResumoSimples.h"
+#include "forms/rural/TFMReceitasDespesasExteriorAR.h"
+#include "forms/rural/TfmBensAR.h"
+#include "forms/rural/TfmDividasAR.h"
+#include "forms/rural/TfmIdentificacaoAR.h"
 #include "forms/rural/TfmRebanhoAR.h"
 #include "forms/rural/TfmReceitasDespesasAR.h"
+#include "forms/rural/TfmResultadoAR.h"
+#include "forms/resumos/TfmResumoCompleta.h"
+#include "forms/resumos/TfmResumoSimples.h"
 #include "model/util/TClasseStr.h"
 #include "shell/controls/TTratadorExcecoes.h"
 
@@ -212,6 +217,16 @@ TFrameGenerico* TArvoreFichas::Criar(const std::string& classe, const QString& t
         criada = Compartilhada<TfmReceitasDespesasAR>();
     else if (classe == "TfmRebanhoAR")
         criada = Compartilhada<TfmRebanhoAR>();
+    else if (classe == "TfmIdentificacaoAR")
+        criada = Compartilhada<TfmIdentificacaoAR>();
+    else if (classe == "TfmBensAR")
+        criada = Compartilhada<TfmBensAR>();
+    else if (classe == "TfmDividasAR")
+        criada = Compartilhada<TfmDividasAR>();
+    else if (classe == "TfmResultadoAR")
+        criada = Compartilhada<TfmResultadoAR>();
+    else if (classe == "TFMReceitasDespesasExteriorAR")
+        criada = Compartilhada<TFMReceitasDespesasExteriorAR>();
     else if (classe == "TfmRendPF") {
         auto* ficha = new TfmRendPF();  // created anew with every tree
         criada = {ficha, [ficha] { delete ficha; }};

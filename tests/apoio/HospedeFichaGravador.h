@@ -1,5 +1,5 @@
 #pragma once
-// A sheet host for tests: counts refreshes and help calls, keeps the deferred requests until
+// A sheet host for tests: counts refreshes, help calls and conversions, keeps the deferred requests until
 // the test runs them, and answers the rural side it was given. Installed for its scope.
 
 #include <functional>
@@ -18,6 +18,12 @@ public:
     bool LadoExterior() const override { return exterior; }
     void MostrarAjuda(int contexto) override { ajudas.push_back(contexto); }
     void PedirAcaoAdiada(std::function<void()> acao) override { adiadas.push_back(std::move(acao)); }
+    void ConverterDeclaracao() override
+    {
+        ++conversoes;
+        if (aoConverter)
+            aoConverter();
+    }
 
     void ExecutarAdiadas()
     {
@@ -30,6 +36,8 @@ public:
     bool exterior = false;
     std::vector<int> ajudas;
     std::vector<std::function<void()>> adiadas;
+    int conversoes = 0;
+    std::function<void()> aoConverter;
 
 private:
     IHospedeFicha* anterior_;

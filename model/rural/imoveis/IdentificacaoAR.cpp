@@ -36,9 +36,9 @@ void IdentificacaoAR::ValidarCondicaoExploracao(const std::string& condicao) con
 {
     ConverterErroTabela("Condição da Exploração inválida.", [&] { Validador::ValidarCondicaoExploracao(condicao); });
     if (condicao == "1" && GetParticipacao() != 100)
-        throw EErroKiru("Para proprietário único ou posseiro, o percentual de participação é sempre 100%%.");
+        throw EErroKiru("Para proprietário único ou posseiro, o percentual de participação é sempre 100%.");
     if ((condicao == "2" || condicao == "3") && GetParticipacao() >= 100)
-        throw EErroKiru("Para condomínio ou parceria, o percentual de participação não pode ser de 100%%.");
+        throw EErroKiru("Para condomínio ou parceria, o percentual de participação não pode ser de 100%.");
 }
 
 void IdentificacaoAR::ValidarNumeroKLT(const std::string& numero)

@@ -164,6 +164,36 @@ TEST(TListaRegistros, SaveMakesAFilledNewRecordAnOrdinaryOne)
     EXPECT_EQ(l.Codigos(), (std::vector<std::string>{"11", ""}));
 }
 
+// The purge of a side switch: every blank record goes, wherever it stands; the current one
+// stays when it has data, else the first record left is shown.
+TEST(TListaRegistros, ExcluirEmBrancoTiraTodosOsVazios)
+{
+    const struct {
+        std::vector<std::string> inicial;
+        int atual;  // position shown before the purge
+        std::vector<std::string> final;
+        std::string mostrado;
+    } casos[] = {
+        {{"", "11", "", "12", ""}, 1, {"11", "12"}, "11"},
+        {{"", "11", "", "12", ""}, 2, {"11", "12"}, "11"},
+        {{"", ""}, 0, {}, "(nenhum)"},
+        {{"11"}, 0, {"11"}, "11"},
+    };
+    for (const auto& caso : casos) {
+        ListaBens l(caso.inicial);
+        l.lista.IrPara(caso.atual);
+        EXPECT_EQ(l.lista.ExcluirEmBranco(), static_cast<int>(caso.inicial.size() - caso.final.size()));
+        EXPECT_EQ(l.Codigos(), caso.final);
+        EXPECT_EQ(l.Atual(), caso.mostrado);
+    }
+    ListaBens nova({"11"});
+    nova.lista.Inserir();
+    EXPECT_EQ(nova.lista.ExcluirEmBranco(), 1);
+    EXPECT_FALSE(nova.lista.EhNovo());
+    nova.lista.Finalizar();  // the new record is gone already: nothing else is dropped
+    EXPECT_EQ(nova.Codigos(), std::vector<std::string>{"11"});
+}
+
 // The dependants sheet holds its new dependant until the first accepted field.
 struct ListaDependentes {
     IdDeclaracaoPtr id = std::make_shared<IdDeclaracao>("11144477735");

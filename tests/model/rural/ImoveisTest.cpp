@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "model/erros/TMsgErro.h"
 #include "tests/model/rural/AtividadeRural.h"
 
 namespace {
@@ -59,13 +60,13 @@ TEST_F(Imoveis, PendenciasDeUmImovel)
          {{true, "Código da Atividade", "Código da Atividade Rural inválido."}}},
         {"participação acima de 100", [](IdentificacaoAR& i) { i.SetParticipacao(100.5); i.SetCondicaoExploracao("2"); },
          {{true, "Percentual de Participação", "Percentual de participação não pode ser maior que 100,00."},
-          {true, "Condição de Exploração", "Para condomínio ou parceria, o percentual de participação não pode ser de 100%%."}}},
+          {true, "Condição de Exploração", "Para condomínio ou parceria, o percentual de participação não pode ser de 100%."}}},
         {"participação negativa", [](IdentificacaoAR& i) { i.SetParticipacao(-1); i.SetCondicaoExploracao("3"); },
          {{true, "Percentual de Participação", "Percentual de participação não pode ser maior que 100,00."}}},
         {"proprietário único com 50%", [](IdentificacaoAR& i) { i.SetParticipacao(50); },
-         {{true, "Condição de Exploração", "Para proprietário único ou posseiro, o percentual de participação é sempre 100%%."}}},
+         {{true, "Condição de Exploração", "Para proprietário único ou posseiro, o percentual de participação é sempre 100%."}}},
         {"parceria com 100%", [](IdentificacaoAR& i) { i.SetCondicaoExploracao("2"); },
-         {{true, "Condição de Exploração", "Para condomínio ou parceria, o percentual de participação não pode ser de 100%%."}}},
+         {{true, "Condição de Exploração", "Para condomínio ou parceria, o percentual de participação não pode ser de 100%."}}},
         {"parceria com 99,99%", [](IdentificacaoAR& i) { i.SetCondicaoExploracao("2"); i.SetParticipacao(99.99); }, {}},
         {"condição fora da tabela", [](IdentificacaoAR& i) { i.SetCondicaoExploracao("4"); i.SetParticipacao(50); },
          {{true, "Condição de Exploração", "Condição da Exploração inválida."}}},
@@ -76,6 +77,29 @@ TEST_F(Imoveis, PendenciasDeUmImovel)
         IdentificacaoAR imovel = Imovel();
         caso.alterar(imovel);
         EXPECT_EQ(PendenciasDe(imovel), caso.esperado) << caso.nome;
+    }
+}
+
+// The message boxes show a model message as it is (it is never a format): one percent sign.
+TEST_F(Imoveis, ParticipacaoDaCondicaoMostraUmSinalDePorcento)
+{
+    const struct {
+        const char* condicao;
+        double participacao;
+        const char* mensagem;
+    } casos[] = {
+        {"1", 50, "Para proprietário único ou posseiro, o percentual de participação é sempre 100%."},
+        {"3", 100, "Para condomínio ou parceria, o percentual de participação não pode ser de 100%."},
+    };
+    for (const auto& caso : casos) {
+        IdentificacaoAR imovel = Imovel();
+        imovel.SetParticipacao(caso.participacao);
+        try {
+            imovel.ValidarCondicaoExploracao(caso.condicao);
+            ADD_FAILURE() << caso.condicao << " aceita";
+        } catch (const EErroKiru& e) {
+            EXPECT_EQ(TMsgErro::FmtMsgErr(e.what()), caso.mensagem);
+        }
     }
 }
 

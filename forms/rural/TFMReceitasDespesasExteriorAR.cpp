@@ -1,0 +1,218 @@
+#include "forms/rural/TFMReceitasDespesasExteriorAR.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+#include "forms/comum/IHospedeFicha.h"
+#include "forms/comum/TControlesRegistro.h"
+#include "forms/comum/TFonteTabelasFachada.h"
+#include "forms/comum/TLinhasValor.h"
+#include "forms/importacao/OfertasImportacao.h"
+#include "model/erros/Excecoes.h"
+#include "model/erros/TMsgErro.h"
+#include "model/fachada/IFachadaKIRU.h"
+#include "model/rural/RegrasAR.h"
+#include "model/util/TClasseStr.h"
+#include "model/util/Utf8.h"
+#include "shell/controls/TGUITools.h"
+#include "shell/controls/TTratadorExcecoes.h"
+
+using namespace ControlesRegistro;
+
+namespace {
+
+const char* const kPaisInvalido = "Código de pais inválido";
+
+TConfigRegistros Config()
+{
+    TConfigRegistros config;
+    config.Cabecalho = "Dados de Receita e Despesa no Exterior n° ";
+    config.Dicas = {"Primeiro país", "País anterior", "Próximo país", "Último país", "Novo país", "Excluir país"};
+    config.PerguntaExcluir = "Deseja excluir os dados deste país?";
+    return config;
+}
+
+} // namespace
+
+TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
+    : TFichaRegistros(Titulo, Config()),
+      lista_({
+          .Criar = [] { return std::make_unique<ReceitaDespesaExteriorAR>(); },
+          .Incluir =
+              [this](std::unique_ptr<ReceitaDespesaExteriorAR> linha) {
+                  Fachada().IncluirReceitaDespesaExteriorAR(id_, std::move(linha));
+              },
+          .Excluir = [this](ReceitaDespesaExteriorAR* linha) { Fachada().ExcluirReceitaDespesaExteriorAR(id_, linha); },
+          .Salvar =
+              [this] {
+                  if (lista_.Atual())
+                      Fachada().AtualizarReceitaDespesaExteriorAR(id_, lista_.Atual());
+                  Fachada().SalvarReceitasDespesasExteriorAR(id_);
+              },
+          .EmBranco =
+              [](const ReceitaDespesaExteriorAR& r) {
+                  return r.GetCodigoPais() <= 0 && r.GetReceitaBrutaTotal() == 0 &&
+                         r.GetDespesaCusteioInvestimento() == 0 && r.GetResultadoDolar() == 0;
+              },
+      })
+{
+    setProperty("contextoAjuda", ContextoAjuda);
+    gbPaisesExt = Caixa(this, "gbPaisesExt", 3);
+    bvPaisExt = Bevel(this, "bvPaisExt");
+    eReceitaBruta = Moeda(this, "eReceitaBruta");
+    eDespesasCusteio = Moeda(this, "eDespesasCusteio");
+    eResultadoME = TLinhasValor::NovaEdicao(this, "eResultadoME", ",0.00;-,0.00", true);
+    eResultadoME->setEnabled(false);
+    eResultadoDolar = TLinhasValor::NovaEdicao(this, "eResultadoDolar", ",0.00;-,0.00", true);
+    bvlTotalResultadoDolar = Bevel(this, "bvlTotalResultadoDolar", Qt::AlignRight);
+    Button1 = new QPushButton("&Importar", this);
+    Button1->setObjectName("Button1");
+
+    auto* grade = new QGridLayout;
+    grade->addWidget(new QLabel("País", this), 0, 0);
+    grade->addWidget(gbPaisesExt, 0, 1);
+    grade->addWidget(bvPaisExt, 0, 2);
+    grade->addWidget(new QLabel("Receita Bruta Anual - Moeda Original", this), 1, 0);
+    grade->addWidget(eReceitaBruta, 1, 1);
+    grade->addWidget(new QLabel("Despesas de Custeio/Investimento - Moeda Original", this), 2, 0);
+    grade->addWidget(eDespesasCusteio, 2, 1);
+    grade->addWidget(new QLabel("Resultado I - Moeda Original", this), 3, 0);
+    grade->addWidget(eResultadoME, 3, 1);
+    grade->addWidget(new QLabel("Resultado I - US$", this), 4, 0);
+    grade->addWidget(eResultadoDolar, 4, 1);
+    grade->addWidget(new QLabel("Total", this), 5, 0, Qt::AlignRight);
+    grade->addWidget(bvlTotalResultadoDolar, 5, 1);
+    grade->addWidget(Button1, 6, 0, Qt::AlignLeft);
+    grade->setColumnStretch(2, 1);
+    Corpo()->addLayout(grade);
+    DefinirCampos({gbPaisesExt, eReceitaBruta, eDespesasCusteio, eResultadoDolar});
+
+    VincularRegistro({gbPaisesExt, {"Pais"},
+                      [this] {
+                          const int codigo = Atual().GetCodigoPais();
+                          ExibirCodigo(*gbPaisesExt, *bvPaisExt, codigo > 0 ? RegrasAR::TextoCodigoPais(codigo) : "",
+                                       kPaisInvalido);
+                      },
+                      [this] { GravarPais(); }, TAoErrar::Nada});
+    VincularValor(eReceitaBruta, "Receita bruta anual - moeda estrangeira",
+                  &ReceitaDespesaExteriorAR::GetReceitaBrutaTotal, &ReceitaDespesaExteriorAR::SetReceitaBrutaTotal);
+    VincularValor(eDespesasCusteio, "Despesas custeio/investimento - moeda estrangeira",
+                  &ReceitaDespesaExteriorAR::GetDespesaCusteioInvestimento,
+                  &ReceitaDespesaExteriorAR::SetDespesaCusteioInvestimento);
+    VincularValor(eResultadoDolar, "Resultado I - US$", &ReceitaDespesaExteriorAR::GetResultadoDolar,
+                  &ReceitaDespesaExteriorAR::SetResultadoDolar);
+
+    gbPaisesExt->OnChange = [this] { DigitarPais(); };
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        TTratadorExcecoes::Executar([this] {
+            if (ConfirmarEdicao())
+                Importar(true);
+        });
+    });
+}
+
+void TFMReceitasDespesasExteriorAR::VincularValor(TCurrencyEdit* edit, const char* rotulo,
+                                                  const double& (ReceitaDespesaExteriorAR::*ler)() const,
+                                                  void (ReceitaDespesaExteriorAR::*gravar)(const double&))
+{
+    VincularRegistro({edit, {rotulo}, [this, edit, ler] { edit->SetValue((Atual().*ler)()); },
+                      [this, edit, ler, gravar] {
+                          const double valor = TLinhasValor::LerValor(*edit);
+                          if (valor == (Atual().*ler)())
+                              return;
+                          (Atual().*gravar)(valor);
+                          AtualizarLinha();
+                          lista_.Salvar();
+                          ExibirTotais();
+                      },
+                      TAoErrar::RestaurarEManterFoco});
+}
+
+// The import is offered on every load while the declaration holds no rural receipt or expense,
+// once the load is over; not on the way to a pending field.
+void TFMReceitasDespesasExteriorAR::CarregarRegistros(const IdDeclaracaoPtr& id)
+{
+    id_ = id;
+    TFonteTabelasFachada fonte(Fachada());
+    TGUITools::CarregarPaises(*gbPaisesExt, {30, 400}, fonte);
+    lista_.Carregar(Fachada().RecuperarReceitasDespesasExteriorAR(id));
+    if (semOferta_ || Fachada().PossuiReceitasDespesasAR(id))
+        return;
+    QPointer<TFMReceitasDespesasExteriorAR> ficha(this);
+    Hospede().PedirAcaoAdiada([ficha] {
+        if (ficha && ficha->isVisible() && !ficha->GetDesativando())
+            ficha->Importar(false);
+    });
+}
+
+void TFMReceitasDespesasExteriorAR::CarregarPendencia(const IdDeclaracaoPtr& id, const Pendencia& pendencia)
+{
+    const QScopedValueRollback semOferta(semOferta_, true);
+    TFichaRegistros::CarregarPendencia(id, pendencia);
+}
+
+void TFMReceitasDespesasExteriorAR::Importar(bool sempreRecarregar)
+{
+    const IdDeclaracaoPtr id = id_;
+    if (GetModificado()) {
+        lista_.Salvar();
+        SetModificado(false);
+    }
+    const bool preenchida = Fachada().PossuiReceitasDespesasAR(id);
+    ExibirImportacaoAtividadeRural(id, preenchida, true);
+    if (!sempreRecarregar && !Fachada().PossuiReceitasDespesasAR(id))
+        return;
+    const QScopedValueRollback semOferta(semOferta_, true);
+    Carregar(id);
+    FocarControle();
+}
+
+void TFMReceitasDespesasExteriorAR::ExibirTotais()
+{
+    eResultadoME->SetValue(lista_.Atual() ? Atual().CalcularResultadoOriginal() : 0);
+    Total(bvlTotalResultadoDolar, Fachada().CalcularTotalResultadoDolarExteriorAR(id_));
+}
+
+void TFMReceitasDespesasExteriorAR::AtualizarLinha()
+{
+    Fachada().AtualizarReceitaDespesaExteriorAR(id_, lista_.Atual());
+    SetModificado(true);
+}
+
+// At three characters the country is shown, and kept when it is a row of the table.
+void TFMReceitasDespesasExteriorAR::DigitarPais()
+{
+    if (!lista_.Atual() || Carregando())
+        return;
+    const std::string texto = CodigoDigitado(*gbPaisesExt);
+    if (Utf8::Comprimento(texto) != 3)
+        return;
+    if (!ExibirCodigo(*gbPaisesExt, *bvPaisExt, texto, kPaisInvalido)) {
+        TMsgErro::MostrarErro(kPaisInvalido);
+        return;
+    }
+    const int codigo = std::atoi(texto.c_str());
+    if (codigo != Atual().GetCodigoPais()) {
+        Atual().SetCodigoPais(codigo);
+        AtualizarLinha();
+    }
+}
+
+// The typed code is compared with the stored one on three digits ("58" is "058").
+void TFMReceitasDespesasExteriorAR::GravarPais()
+{
+    std::string texto = CodigoDigitado(*gbPaisesExt);
+    texto = TClasseStr::PreencherComZeros(texto.empty() ? "000" : texto, 3, '0', '0');
+    if (texto == RegrasAR::TextoCodigoPais(Atual().GetCodigoPais()))
+        return;
+    if (!ExibirCodigo(*gbPaisesExt, *bvPaisExt, texto, kPaisInvalido)) {
+        bvPaisExt->BLabel()->setText(kPaisInvalido);
+        throw EErroKiru(kPaisInvalido);
+    }
+    Atual().SetCodigoPais(std::atoi(texto.c_str()));
+    AtualizarLinha();
+    lista_.Salvar();
+}

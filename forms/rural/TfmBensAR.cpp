@@ -1,0 +1,199 @@
+#include "forms/rural/TfmBensAR.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "forms/comum/TControlesRegistro.h"
+#include "forms/comum/TFonteTabelasFachada.h"
+#include "model/comum/Ordem.h"
+#include "model/erros/Excecoes.h"
+#include "model/fachada/IFachadaKIRU.h"
+#include "model/rural/RegrasAR.h"
+#include "model/util/TClasseStr.h"
+#include "shell/controls/TGUITools.h"
+
+using namespace ControlesRegistro;
+
+namespace {
+
+const char* const kCodigoInvalido = "Código de bem inválido";
+const char* const kPaisInvalido = "Código inválido de país";
+
+IFonteTabelasGUI* fonteTabelas = nullptr;
+
+} // namespace
+
+void TfmBensAR::DefinirFonteTabelas(IFonteTabelasGUI* fonte)
+{
+    fonteTabelas = fonte;
+}
+
+TConfigRegistros TfmBensAR::Config(TfmBensAR& ficha)
+{
+    TConfigRegistros config;
+    config.Cabecalho = "Dados do Bem de n° ";
+    config.Dicas = {"Primeiro bem", "Bem anterior", "Próximo bem", "Último bem", "Incluir bem", "Excluir bem"};
+    config.PerguntaExcluir = "Deseja excluir este bem?";
+    config.RotuloOrdemCodigo = "Código do Bem";
+    config.PesquisaItem = "  N° do Item:";
+    config.PesquisaCodigo = "Código do bem:";
+    config.Ordenar = [&ficha](int ordem) { ficha.Fachada().OrdenarBensAR(ficha.Id(), ficha.Exterior(), ordem); };
+    return config;
+}
+
+TfmBensAR::TfmBensAR()
+    : TFichaRegistrosAR(BemAR::Ficha, 9506, 14005, Config(*this), true),
+      lista_({
+          .Criar =
+              [this] {
+                  auto bem = std::make_unique<BemAR>();
+                  bem->SetPais(RegrasAR::Pais(Exterior()));
+                  bem->SetPaisBem(0);
+                  return bem;
+              },
+          .Incluir = [this](std::unique_ptr<BemAR> bem) { Fachada().IncluirBemAR(Id(), std::move(bem), Exterior()); },
+          .Excluir = [this](BemAR* bem) { Fachada().ExcluirBemAR(Id(), bem, Exterior()); },
+          .Salvar =
+              [this] {
+                  if (lista_.Atual())
+                      AtualizarBem();
+                  Fachada().SalvarBensAR(Id(), Exterior());
+              },
+          .EmBranco =
+              [](const BemAR& b) {
+                  return b.GetPaisBem() <= 0 && TClasseStr::NormalizarEspacos(b.GetCodigo()).empty() &&
+                         TClasseStr::NormalizarEspacos(b.GetDiscriminacao()).empty() && b.GetValorAnoAtual() <= 0;
+              },
+      })
+{
+    gbTipobemAR = Caixa(this, "gbTipobemAR", 2);
+    bvlTipobem = Bevel(this, "bvlTipobem");
+    lPais = new QLabel("País", this);
+    gbPaises = Caixa(this, "gbPaises", 3);
+    bvPais = Bevel(this, "bvPais");
+    meDiscriminacao = new QPlainTextEdit(this);
+    meDiscriminacao->setObjectName("meDiscriminacao");
+    meDiscriminacao->setTabChangesFocus(true);
+    meDiscriminacao->installEventFilter(this);
+    ceValor = Moeda(this, "ceValor");
+
+    auto* grade = new QGridLayout;
+    grade->addWidget(new QLabel("Código", this), 0, 0);
+    grade->addWidget(gbTipobemAR, 0, 1);
+    grade->addWidget(bvlTipobem, 0, 2);
+    grade->addWidget(lPais, 1, 0);
+    grade->addWidget(gbPaises, 1, 1);
+    grade->addWidget(bvPais, 1, 2);
+    grade->addWidget(new QLabel("Discriminação", this), 2, 0);
+    grade->addWidget(meDiscriminacao, 3, 0, 1, 3);
+    grade->addWidget(new QLabel("Valor (R$)", this), 4, 0);
+    grade->addWidget(ceValor, 4, 1, 1, 2, Qt::AlignLeft);
+    grade->setColumnStretch(2, 1);
+    Corpo()->addLayout(grade);
+    DefinirCampos({gbTipobemAR, gbPaises, meDiscriminacao, ceValor});
+
+    VincularRegistro({gbTipobemAR, {"Tipo do Bem"},
+                      [this] { ExibirCodigo(*gbTipobemAR, *bvlTipobem, Atual().GetCodigo(), kCodigoInvalido); },
+                      [this] {
+                          if (const auto codigo =
+                                  SairCodigo(*gbTipobemAR, *bvlTipobem, Atual().GetCodigo(), kCodigoInvalido)) {
+                              Atual().SetCodigo(*codigo);
+                              lista_.Salvar();
+                          }
+                      },
+                      TAoErrar::Nada});
+    VincularRegistro({gbPaises, {"Pais do Bem"}, [this] { ExibirPais(); }, [this] { GravarPais(); }, TAoErrar::Nada});
+    VincularRegistro({meDiscriminacao, {"Descricao do Bem"},
+                      [this] { meDiscriminacao->setPlainText(Q(Atual().GetDiscriminacao())); },
+                      [this] {
+                          const std::string texto = S(meDiscriminacao->toPlainText());
+                          if (texto == Atual().GetDiscriminacao())
+                              return;
+                          Atual().SetDiscriminacao(texto);
+                          AtualizarBem();
+                          BemAR::ValidarDiscriminacao(texto);
+                          lista_.Salvar();
+                      },
+                      TAoErrar::Nada});
+    VincularRegistro({ceValor, {"Valor do Bem"}, [this] { ceValor->SetValue(Atual().GetValorAnoAtual()); },
+                      [this] {
+                          Atual().SetValorAnoAtual(ceValor->Value());
+                          lista_.Salvar();
+                      }});
+
+    gbTipobemAR->OnChange = [this] { DigitarCodigo(); };
+}
+
+void TfmBensAR::PrepararLado()
+{
+    TFonteTabelasFachada daFachada(Fachada());
+    IFonteTabelasGUI& fonte = fonteTabelas ? *fonteTabelas : daFachada;
+    TGUITools::CarregarTipoBensAR(*gbTipobemAR, {30, 400}, fonte);
+    TGUITools::CarregarTipoBensAR(*gbPesquisa, {30, 400}, fonte);
+    if (Exterior())
+        TGUITools::CarregarPaises(*gbPaises, {30, 400}, fonte);
+    for (QWidget* controle : std::initializer_list<QWidget*>{lPais, gbPaises, bvPais})
+        controle->setVisible(Exterior());
+}
+
+void TfmBensAR::CarregarLista()
+{
+    lista_.Carregar(Fachada().RecuperarBensAR(Id(), Exterior(), Ordem::Documento));
+}
+
+void TfmBensAR::AtualizarBem()
+{
+    Fachada().AtualizarBemAR(Id(), lista_.Atual(), Exterior());
+    SetModificado(true);
+}
+
+void TfmBensAR::DigitarCodigo()
+{
+    if (!lista_.Atual() || Carregando())
+        return;
+    Tentar([this] {
+        if (const auto codigo = CodigoCompleto(*gbTipobemAR, *bvlTipobem, kCodigoInvalido);
+            codigo && *codigo != Atual().GetCodigo()) {
+            Atual().SetCodigo(*codigo);
+            AtualizarBem();
+        }
+    });
+}
+
+void TfmBensAR::ExibirPais()
+{
+    if (!Exterior()) {
+        SelecionarCodigo(*gbPaises, "");
+        bvPais->BLabel()->clear();
+        return;
+    }
+    const std::string codigo = Atual().GetPaisBem() > 0 ? RegrasAR::TextoCodigoPais(Atual().GetPaisBem()) : "";
+    bvPais->BLabel()->setText(Q(SelecionarCodigo(*gbPaises, codigo)));
+}
+
+// The typed code is compared with the stored one on three digits ("58" is "058").
+void TfmBensAR::GravarPais()
+{
+    if (!Exterior())
+        return;
+    std::string texto = TClasseStr::NormalizarEspacos(S(gbPaises->text()));
+    if (texto.empty())
+        texto = "000";
+    texto = TClasseStr::PreencherComZeros(texto, 3, '0', '0');
+    if (texto == RegrasAR::TextoCodigoPais(Atual().GetPaisBem()))
+        return;
+    if (!ExibirCodigo(*gbPaises, *bvPais, texto, kPaisInvalido)) {
+        bvPais->BLabel()->setText(kPaisInvalido);
+        throw EErroKiru(kPaisInvalido);
+    }
+    Atual().SetPaisBem(std::atoi(texto.c_str()));
+    lista_.Salvar();
+}
+
+bool TfmBensAR::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == meDiscriminacao && RecusarTecla(*meDiscriminacao, evento, 512))
+        return true;
+    return TFichaRegistrosAR::eventFilter(objeto, evento);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// "Bens da Atividade Rural - Brasil / - Exterior": one asset of the rural activity at a time,
+// with its code, its country (abroad only), description and value.
+
+#include "forms/comum/TFichaRegistrosAR.h"
+#include "model/rural/bens/IIteratorBensAR.h"
+
+class IFonteTabelasGUI;
+class QLabel;
+class QPlainTextEdit;
+class TBevelLabel;
+class TCurrencyEdit;
+class TGridBox;
+
+class TfmBensAR : public TFichaRegistrosAR {
+    Q_OBJECT
+public:
+    TfmBensAR();
+
+    // The tables of the boxes (none: the facade's); the asset-code table may have no rows.
+    static void DefinirFonteTabelas(IFonteTabelasGUI* fonte);
+
+    TGridBox* gbTipobemAR;
+    TBevelLabel* bvlTipobem;
+    QLabel* lPais;
+    TGridBox* gbPaises;
+    TBevelLabel* bvPais;
+    QPlainTextEdit* meDiscriminacao;
+    TCurrencyEdit* ceValor;
+
+protected:
+    IListaRegistros& Registros() override { return lista_; }
+    void PrepararLado() override;
+    void CarregarLista() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    static TConfigRegistros Config(TfmBensAR& ficha);
+    BemAR& Atual() const { return *lista_.Atual(); }
+    // Marks the shown asset changed in the store's cache.
+    void AtualizarBem();
+    void DigitarCodigo();
+    void ExibirPais();
+    void GravarPais();
+
+    TListaRegistros<IIteratorBensAR> lista_;
+};

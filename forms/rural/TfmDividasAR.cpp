@@ -1,0 +1,130 @@
+#include "forms/rural/TfmDividasAR.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "forms/comum/TControlesRegistro.h"
+#include "model/comum/Ordem.h"
+#include "model/fachada/IFachadaKIRU.h"
+#include "model/rural/RegrasAR.h"
+#include "model/util/TClasseStr.h"
+
+using namespace ControlesRegistro;
+
+namespace {
+
+TConfigRegistros Config()
+{
+    TConfigRegistros config;
+    config.Cabecalho = "Dados da Dívida de n° ";
+    config.Dicas = {"Primeira dívida", "Dívida anterior",  "Dívida posterior",
+                    "Último dívida ",  "Incluir dívida ", "Excluir dívida "};
+    config.PerguntaExcluir = "Deseja excluir esta dívida?";
+    return config;
+}
+
+const char* const kContraidasAnoAnt = "Contraídas até 2003 R$:";
+const char* const kContraidasAnoBase = "Contraídas em 2004 R$:";
+const char* const kPagasAnoBase = "Efetivamente Pagas em  2004 R$:";
+
+} // namespace
+
+TfmDividasAR::TfmDividasAR()
+    : TFichaRegistrosAR(DividaAR::Ficha, 9507, 14007, Config()),
+      lista_({
+          .Criar =
+              [this] {
+                  auto divida = std::make_unique<DividaAR>();
+                  divida->SetPais(RegrasAR::Pais(Exterior()));
+                  return divida;
+              },
+          .Incluir =
+              [this](std::unique_ptr<DividaAR> divida) {
+                  Fachada().IncluirDividaAR(Id(), std::move(divida), Exterior());
+              },
+          .Excluir = [this](DividaAR* divida) { Fachada().ExcluirDividaAR(Id(), divida, Exterior()); },
+          .Salvar =
+              [this] {
+                  if (lista_.Atual())
+                      AtualizarDivida();
+                  Fachada().SalvarDividasAR(Id(), Exterior());
+              },
+          .EmBranco =
+              [](const DividaAR& d) {
+                  return TClasseStr::NormalizarEspacos(d.GetDiscriminacao()).empty() &&
+                         d.GetContraidaAnoAnterior() <= 0 && d.GetContraidaAnoAtual() <= 0 && d.GetPagaAnoAtual() <= 0;
+              },
+      })
+{
+    meDiscriminacao = new QPlainTextEdit(this);
+    meDiscriminacao->setObjectName("meDiscriminacao");
+    meDiscriminacao->setTabChangesFocus(true);
+    meDiscriminacao->installEventFilter(this);
+    ceContraidasAnoAnt = Moeda(this, "ceContraidasAnoAnt");
+    ceContraidasAnoBase = Moeda(this, "ceContraidasAnoBase");
+    CEPagasAnoBase = Moeda(this, "CEPagasAnoBase");
+
+    auto* grade = new QGridLayout;
+    grade->addWidget(new QLabel("Discriminação", this), 0, 0);
+    grade->addWidget(meDiscriminacao, 1, 0, 1, 3);
+    grade->addWidget(new QLabel(kContraidasAnoAnt, this), 2, 0);
+    grade->addWidget(ceContraidasAnoAnt, 2, 1);
+    grade->addWidget(new QLabel(kContraidasAnoBase, this), 3, 0);
+    grade->addWidget(ceContraidasAnoBase, 3, 1);
+    grade->addWidget(new QLabel(kPagasAnoBase, this), 4, 0);
+    grade->addWidget(CEPagasAnoBase, 4, 1);
+    grade->setColumnStretch(2, 1);
+    Corpo()->addLayout(grade);
+    DefinirCampos({meDiscriminacao, ceContraidasAnoAnt, ceContraidasAnoBase, CEPagasAnoBase});
+
+    VincularRegistro({meDiscriminacao, {"Descricao da Dívida"},
+                      [this] { meDiscriminacao->setPlainText(Q(Atual().GetDiscriminacao())); },
+                      [this] {
+                          const std::string texto = S(meDiscriminacao->toPlainText());
+                          if (texto == Atual().GetDiscriminacao())
+                              return;
+                          Atual().SetDiscriminacao(texto);
+                          AtualizarDivida();
+                          DividaAR::ValidarDiscriminacao(texto);
+                          lista_.Salvar();
+                      },
+                      TAoErrar::Nada});
+    VincularValor(ceContraidasAnoAnt, kContraidasAnoAnt, &DividaAR::GetContraidaAnoAnterior,
+                  &DividaAR::SetContraidaAnoAnterior, false);
+    VincularValor(ceContraidasAnoBase, kContraidasAnoBase, &DividaAR::GetContraidaAnoAtual,
+                  &DividaAR::SetContraidaAnoAtual, false);
+    VincularValor(CEPagasAnoBase, kPagasAnoBase, &DividaAR::GetPagaAnoAtual, &DividaAR::SetPagaAnoAtual, true);
+}
+
+void TfmDividasAR::VincularValor(TCurrencyEdit* edit, const char* rotulo, const double& (DividaAR::*ler)() const,
+                                 void (DividaAR::*gravar)(const double&), bool salvar)
+{
+    VincularRegistro({edit, {rotulo}, [this, edit, ler] { edit->SetValue((Atual().*ler)()); },
+                      [this, edit, ler, gravar, salvar] {
+                          if (edit->Value() != (Atual().*ler)()) {
+                              (Atual().*gravar)(edit->Value());
+                              AtualizarDivida();
+                          }
+                          if (salvar && GetModificado())
+                              lista_.Salvar();
+                      }});
+}
+
+void TfmDividasAR::CarregarLista()
+{
+    lista_.Carregar(Fachada().RecuperarDividasAR(Id(), Exterior(), Ordem::Documento));
+}
+
+void TfmDividasAR::AtualizarDivida()
+{
+    Fachada().AtualizarDividaAR(Id(), lista_.Atual(), Exterior());
+    SetModificado(true);
+}
+
+bool TfmDividasAR::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == meDiscriminacao && RecusarTecla(*meDiscriminacao, evento, 250))
+        return true;
+    return TFichaRegistrosAR::eventFilter(objeto, evento);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// "Dívidas Vinculadas à Atividade Rural - Brasil / - Exterior": one debt of the rural activity
+// at a time, with its description and the amounts contracted and paid.
+
+#include "forms/comum/TFichaRegistrosAR.h"
+#include "model/rural/dividas/IIteratorDividasAR.h"
+
+class QPlainTextEdit;
+class TCurrencyEdit;
+
+class TfmDividasAR : public TFichaRegistrosAR {
+    Q_OBJECT
+public:
+    TfmDividasAR();
+
+    QPlainTextEdit* meDiscriminacao;
+    TCurrencyEdit* ceContraidasAnoAnt;
+    TCurrencyEdit* ceContraidasAnoBase;
+    TCurrencyEdit* CEPagasAnoBase;
+
+protected:
+    IListaRegistros& Registros() override { return lista_; }
+    void CarregarLista() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    DividaAR& Atual() const { return *lista_.Atual(); }
+    // Marks the shown debt changed in the store's cache.
+    void AtualizarDivida();
+    // The binding of an amount: stored when it differs; the amount paid also saves.
+    void VincularValor(TCurrencyEdit* edit, const char* rotulo, const double& (DividaAR::*ler)() const,
+                       void (DividaAR::*gravar)(const double&), bool salvar);
+
+    TListaRegistros<IIteratorDividasAR> lista_;
+};

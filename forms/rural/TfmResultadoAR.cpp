@@ -1,0 +1,241 @@
+#include "forms/rural/TfmResultadoAR.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "forms/comum/IHospedeFicha.h"
+#include "forms/comum/TLinhasValor.h"
+#include "forms/rural/TfrConversaoAR.h"
+#include "model/erros/TMsgErro.h"
+#include "model/fachada/IFachadaKIRU.h"
+#include "model/rural/resultado/IRepositorioResultadoAR.h"
+#include "model/rural/resultado/ResultadoAR.h"
+#include "shell/controls/TCurrencyEdit.h"
+
+namespace {
+
+enum TipoLinha { Calculada, Digitada, OpcaoArbitramento };
+
+} // namespace
+
+// One line of the sheet: its box, its number and caption on each side, what it shows and its
+// help contexts. A typed line reads and writes the side's ResultadoAR.
+struct TfmResultadoAR::Linha {
+    TCurrencyEdit* TfmResultadoAR::*Caixa;
+    const char* Nome;
+    const char* NumeroBrasil;
+    const char* RotuloBrasil;
+    const char* NumeroExterior;
+    const char* RotuloExterior;
+    TipoLinha Tipo;
+    double (*Valor)(const ResultadoAR& r, const IdDeclaracaoPtr& id, bool exterior);
+    void (ResultadoAR::*Gravar)(const double&);
+    const char* Pendencia;
+    int AjudaBrasil;
+    int AjudaExterior;
+};
+
+#define KIRU_LER(expressao) [](const ResultadoAR& r, const IdDeclaracaoPtr& id, bool ext) -> double { \
+    (void)id;                                                                                          \
+    (void)ext;                                                                                         \
+    return expressao;                                                                                  \
+}
+
+const TfmResultadoAR::Linha TfmResultadoAR::kLinhas[] = {
+    {&TfmResultadoAR::ceReceitaBrutaTotal, "ceReceitaBrutaTotal", "01.", "Receita Bruta Total", "01.",
+     "Resultado I - US$", Calculada,
+     KIRU_LER(ext ? r.CalcularResultadoIDolar(id) : r.CalcularReceitaTotal(id, false)), nullptr, nullptr, 9002, 18007},
+    {&TfmResultadoAR::ceDespesasCusteioInvestimento, "ceDespesasCusteioInvestimento", "02.",
+     "Despesas de Custeio e Investimento", "02.", "Resultado I - R$ (Linha 01 Multiplicada por 2,6536)", Calculada,
+     KIRU_LER(ext ? r.CalcularResultadoIReais(id, true) : r.CalcularDespesaTotal(id, false)), nullptr,
+     "Resultado I - R$ (Linha 01 Multiplicada por 2,6536)", 9003, 18002},
+    {&TfmResultadoAR::ceResultadoI, "ceResultadoI", "03.", "Resultado I", "", "", Calculada,
+     KIRU_LER(r.CalcularResultadoIReais(id, ext)), nullptr, nullptr, 9004, 18002},
+    {&TfmResultadoAR::cePrejuizoExercicioAnterior, "cePrejuizoExercicioAnterior", "04",
+     "Prejuízo de Exercício Anterior", "03", "Prejuízo de Exercício Anterior - R$", Digitada,
+     KIRU_LER(r.GetPrejuizoExercicioAnterior()), &ResultadoAR::SetPrejuizoExercicioAnterior,
+     "Prejuízo de Exercício Anterior", 9015, 18010},
+    {&TfmResultadoAR::ceResultadoAposCompensacaoPrejuizo, "ceResultadoAposCompensacaoPrejuizo", "05",
+     "Resultado Após Compensação do Prejuízo", "04", "Resultado Após Compensação do Prejuízo - R$", Calculada,
+     KIRU_LER(r.CalcularResultadoAposCompensacao(id, ext)), nullptr, nullptr, 9016, 18003},
+    {&TfmResultadoAR::ceOpcaoPeloArbitramentoReceitaBruta, "ceOpcaoPeloArbitramentoReceitaBruta", "06",
+     "Opção pelo Arbitramento Sobre a Receita Bruta", "05", "Opção pelo Arbitramento Sobre a Receita Bruta - R$",
+     OpcaoArbitramento, KIRU_LER(r.CalcularOpcaoArbitramento(id, ext)), &ResultadoAR::SetOpcaoArbitramento, nullptr,
+     9007, 18008},
+    {&TfmResultadoAR::ceResultadoTributavel, "ceResultadoTributavel", "07", "Resultado Tributável", "06",
+     "Resultado Tributável - R$", Calculada, KIRU_LER(r.CalcularResultadoTributavel(id, ext)), nullptr, nullptr, 9014,
+     18004},
+    {&TfmResultadoAR::cePrejuizoCompensar, "cePrejuizoCompensar", "08", "Prejuízo a Compensar", "07",
+     "Prejuízo a Compensar - R$", Calculada, KIRU_LER(r.CalcularPrejuizoCompensar(id, ext)), nullptr, nullptr, 9017,
+     18009},
+    {&TfmResultadoAR::ceReceitaRecebidaAnoExercicioVenda, "ceReceitaRecebidaAnoExercicioVenda", "09",
+     "Receita Recebida em 2004 por Conta de Venda para Entrega Futura", "08",
+     "Receita Recebida em 2004 por Conta de Venda para Entrega Futura - R$", Digitada,
+     KIRU_LER(r.GetReceitaRecebidaAnoAtualVendaEntregaFutura()),
+     &ResultadoAR::SetReceitaRecebidaAnoAtualVendaEntregaFutura,
+     "Receita Recebida em 2004 por Conta de Venda para Entrega Futura", 9010, 18005},
+    {&TfmResultadoAR::ceAdiantamentoAnoBase, "ceAdiantamentoAnoBase", "10",
+     "Valor do Adiantamento até 2003 Referente a Produtos Entregues em 2004 (Linha 9 do Demonstrativo de Atividade "
+     "Rural do Exercício de 2004)",
+     "09",
+     "Valor do Adiantamento até 2003 Referente a Produtos Entregues em 2004 (Linha 8 do Demonstrativo de Atividade "
+     "Rural do Exercício de 2004) - R$",
+     Digitada, KIRU_LER(r.GetValorAdiantamentoAteAnoAnterior()), &ResultadoAR::SetValorAdiantamentoAteAnoAnterior,
+     "Valor do Adiantamento até 2003 Referente a Produtos Entregues em 2004", 9011, 18006},
+    {&TfmResultadoAR::ceResultadoNaoTributavel, "ceResultadoNaoTributavel", "11", "Resultado Não-Tributável", "10",
+     "Resultado Não-Tributável - R$", Calculada, KIRU_LER(r.CalcularResultadoNaoTributavel(id, ext)), nullptr, nullptr,
+     9018, 18001},
+};
+
+#undef KIRU_LER
+
+TfmResultadoAR::TfmResultadoAR()
+    : TFicha(TLadoRural(ResultadoAR::Ficha, 9504, 14103).Titulo(false)), lado_(ResultadoAR::Ficha, 9504, 14103)
+{
+    auto* grade = new QGridLayout(this);
+    grade->setColumnStretch(1, 1);
+    int linha = 0;
+    const auto titulo = [&](const char* texto) {
+        auto* rotulo = new QLabel(texto, this);
+        QFont fonte = rotulo->font();
+        fonte.setBold(true);
+        rotulo->setFont(fonte);
+        grade->addWidget(rotulo, linha++, 0, 1, 3);
+    };
+    for (int i = 0; i < kQuantidade; ++i) {
+        const Linha& l = kLinhas[i];
+        if (i == 0)
+            titulo("APURAÇÃO DO RESULTADO TRIBUTÁVEL");
+        else if (i == 8)
+            titulo("INFORMAÇÕES PARA O EXERCÍCIO SEGUINTE");
+        else if (i == 10)
+            titulo("APURAÇÃO DO RESULTADO NÃO-TRIBUTÁVEL");
+        const char* formato = l.Caixa == &TfmResultadoAR::ceReceitaRecebidaAnoExercicioVenda ? ",0.00;" : ",0.00;-,0.00";
+        TCurrencyEdit* caixa = TLinhasValor::NovaEdicao(this, l.Nome, formato, false);
+        this->*l.Caixa = caixa;
+        caixas_[i] = caixa;
+        numeros_[i] = new QLabel(this);
+        rotulos_[i] = new QLabel(this);
+        rotulos_[i]->setWordWrap(true);
+        rotulos_[i]->setBuddy(caixa);
+        grade->addWidget(numeros_[i], linha, 0, Qt::AlignTop);
+        grade->addWidget(rotulos_[i], linha, 1);
+        grade->addWidget(caixa, linha++, 2, Qt::AlignBottom);
+        if (l.Gravar) {
+            const auto gravar = l.Gravar;
+            TCampo campo = TLinhasValor::CampoValor(
+                caixa, [this, i] { return resultado_ ? kLinhas[i].Valor(*resultado_, id_, Exterior()) : 0.0; },
+                [this, gravar](double valor) { Gravar(gravar, valor); },
+                l.Pendencia ? std::vector<std::string>{l.Pendencia} : std::vector<std::string>{});
+            Vincular(std::move(campo));
+        } else if (l.Pendencia) {
+            RotuloPendencia(l.Pendencia, [caixa] { return caixa; });
+        }
+    }
+    grade->setRowStretch(linha, 1);
+}
+
+void TfmResultadoAR::CarregarFicha(const IdDeclaracaoPtr& id)
+{
+    id_ = id;
+    resultado_ = nullptr;
+    lado_.Ler(id);
+    lado_.Aplicar(*this);
+    SetControleFoco(cePrejuizoExercicioAnterior);
+    resultado_ = Fachada().RecuperarResultadoAR(id, Exterior());
+    resultado_->SetPais(Exterior() ? "Exterior" : "Brasil");
+    AplicarLado();
+    AtualizarLinhas();
+    if (!id->GetCompleta())
+        VerificarPrejuizo();
+}
+
+// Captions, numbers, help and which boxes take input follow the side; the previous loss is
+// typed only in a full declaration, the presumed-result option only abroad.
+void TfmResultadoAR::AplicarLado()
+{
+    for (int i = 0; i < kQuantidade; ++i) {
+        const Linha& l = kLinhas[i];
+        numeros_[i]->setText(Exterior() ? l.NumeroExterior : l.NumeroBrasil);
+        rotulos_[i]->setText(Exterior() ? l.RotuloExterior : l.RotuloBrasil);
+        caixas_[i]->setProperty("contextoAjuda", Exterior() ? l.AjudaExterior : l.AjudaBrasil);
+        bool digitada = l.Tipo == Digitada || (l.Tipo == OpcaoArbitramento && Exterior());
+        if (l.Caixa == &TfmResultadoAR::cePrejuizoExercicioAnterior)
+            digitada = digitada && id_->GetCompleta();
+        caixas_[i]->setReadOnly(!digitada);
+        caixas_[i]->setFocusPolicy(digitada ? Qt::StrongFocus : Qt::NoFocus);
+        QPalette paleta = caixas_[i]->palette();
+        paleta.setColor(QPalette::Base, QApplication::palette(caixas_[i]).color(digitada ? QPalette::Base : QPalette::Button));
+        caixas_[i]->setPalette(paleta);
+    }
+    cePrejuizoExercicioAnterior->setEnabled(id_->GetCompleta());
+    const bool brasil = !Exterior();
+    numeros_[2]->setVisible(brasil);
+    rotulos_[2]->setVisible(brasil);
+    ceResultadoI->setVisible(brasil);
+}
+
+void TfmResultadoAR::AtualizarLinhas()
+{
+    if (!resultado_)
+        return;
+    ExibirCampos();
+    for (int i = 0; i < kQuantidade; ++i) {
+        if (!kLinhas[i].Gravar || (kLinhas[i].Tipo == OpcaoArbitramento && !Exterior())) {
+            const QSignalBlocker bloqueio(caixas_[i]);
+            caixas_[i]->SetValue(kLinhas[i].Valor(*resultado_, id_, Exterior()));
+        }
+    }
+    if (GetModificado())
+        Salvar();
+}
+
+void TfmResultadoAR::Gravar(void (ResultadoAR::*gravar)(const double&), double valor)
+{
+    if (!resultado_)
+        return;
+    (resultado_->*gravar)(valor);
+    SetModificado(true);
+    if (!GetDesativando())
+        AtualizarLinhas();
+}
+
+void TfmResultadoAR::Salvar()
+{
+    if (GetModificado() && resultado_)
+        Fachada().SalvarResultadoAR(id_, Exterior());
+    SetModificado(false);
+}
+
+void TfmResultadoAR::Atualizar()
+{
+    if (!resultado_ || !isVisible())
+        return;
+    resultado_ = Fachada().RecuperarResultadoAR(id_, Exterior());
+    AtualizarLinhas();
+}
+
+// A loss on either side of a simplified declaration: the full model carries it forward. The
+// conversion closes and reopens the declaration, so it is asked of the host and runs after
+// this load; staying simplified zeroes the loss to carry.
+void TfmResultadoAR::VerificarPrejuizo()
+{
+    const bool exteriorCarregado =
+        Fachada().RecuperarResultadoARCarregado() == IRepositorioResultadoAR::TipoCacheExterior;
+    const bool prejuizo = Fachada().RecuperarResultadoAR(id_, false)->CalcularResultadoTributavel(id_, false) < 0 ||
+                          Fachada().RecuperarResultadoAR(id_, true)->CalcularResultadoTributavel(id_, true) < 0;
+    Fachada().RecuperarResultadoAR(id_, exteriorCarregado);
+    if (!prejuizo)
+        return;
+    TfrConversaoAR conversao(window());
+    if (conversao.exec() == QDialog::Accepted) {
+        Hospede().PedirAcaoAdiada([] { IHospedeFicha::Atual().ConverterDeclaracao(); });
+        return;
+    }
+    TMsgErro::MostrarInformacao(Exterior() ? "%lO valor da linha 7, \"Prejuízo a compensar\", foi \"zerado\" em "
+                                             "virtude da opção pela tributação simplificada."
+                                           : "%lO valor da linha 8, \"Prejuízo a compensar\", foi \"zerado\" em "
+                                             "virtude da opção pela tributação simplificada.");
+    cePrejuizoCompensar->SetValue(0);
+}

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "forms/comum/TEditMascara.h"
+#include "forms/comum/TFonteTabelasFachada.h"
+#include "forms/rural/TfmBensAR.h"
+#include "forms/rural/TfmDividasAR.h"
+#include "forms/rural/TfmIdentificacaoAR.h"
+#include "model/comum/Ordem.h"
+#include "model/tabelas/ColecaoElementosTabela.h"
+#include "shell/controls/TBevelLabel.h"
+#include "shell/controls/TCurrencyEdit.h"
+#include "shell/controls/TGridBox.h"
+#include "shell/controls/TKIRUNavigator.h"
+#include "tests/apoio/BancadaFicha.h"
+
+namespace {
+
+constexpr bool kBrasil = false;
+constexpr bool kExterior = true;
+
+class Imoveis : public ::testing::Test {
+protected:
+    Imoveis() { bancada.Ativar(ficha); }
+
+    std::shared_ptr<IIteratorIdentificacaoAR> Lista(bool exterior)
+    {
+        return bancada.fachada->RecuperarIdentificacoesAR(bancada.id, exterior, Ordem::Documento);
+    }
+    // The tree shows the same sheet under the other side: no deactivation in between.
+    void MostrarLado(bool exterior)
+    {
+        bancada.hospede.exterior = exterior;
+        bancada.Ativar(ficha);
+    }
+
+    BancadaFicha bancada;
+    TfmIdentificacaoAR ficha;
+};
+
+TEST_F(Imoveis, TrocarDoBrasilParaOExteriorGuardaOBrasilESemOImovelEmBranco)
+{
+    EXPECT_EQ(ficha.GetTitulo(), "Dados e Identificação do Imóvel Explorado - Brasil");
+    EXPECT_EQ(ficha.property("contextoAjuda").toInt(), 17501);
+    BancadaFicha::Digitar(ficha.gbCodImovel, "10");
+    EXPECT_EQ(ficha.bvlCodImovel->BLabel()->text(), "Agricultura");
+    BancadaFicha::Digitar(ficha.eNomeImovel, "FAZENDA BOA VISTA");
+    BancadaFicha::Digitar(ficha.eLocalizacao, "ESTRADA VELHA KM 3");
+    BancadaFicha::Digitar(ficha.meArea, "12,5");
+    ficha.KIRUNavigator1->DispararBeforeBtn(TKIRUNavigator::nbInsert);
+    EXPECT_EQ(ficha.lNumero->text(), "2");
+    BancadaFicha::Focar(ficha.eNomeImovel);
+    QTest::keyClicks(ficha.eNomeImovel, "SITIO");  // typed, never left: the tree is clicked
+
+    MostrarLado(kExterior);
+    EXPECT_EQ(ficha.GetTitulo(), "Dados e Identificação do Imóvel Explorado - Exterior");
+    EXPECT_EQ(ficha.property("contextoAjuda").toInt(), 14001);
+    EXPECT_FALSE(ficha.eNumeroKLT->isVisible());
+    EXPECT_EQ(ficha.lNumero->text(), "1");
+    EXPECT_EQ(ficha.eNomeImovel->text(), "");
+
+    bancada.ReabrirDoDisco();
+    ASSERT_EQ(Lista(kBrasil)->Quantidade(), 1);
+    const IdentificacaoAR& imovel = *Lista(kBrasil)->Obter(0);
+    EXPECT_EQ(imovel.GetCodigo(), "10");
+    EXPECT_EQ(imovel.GetNomeImovel(), "FAZENDA BOA VISTA");
+    EXPECT_EQ(imovel.GetLocalizacaoImovel(), "ESTRADA VELHA KM 3");
+    EXPECT_DOUBLE_EQ(imovel.GetArea(), 12.5);
+    EXPECT_EQ(Lista(kExterior)->Quantidade(), 0);
+
+    // Back in Brazil the property is there, with its number field.
+    bancada.Ativar(ficha);
+    MostrarLado(kBrasil);
+    EXPECT_TRUE(ficha.eNumeroKLT->isVisible());
+    EXPECT_EQ(ficha.eNomeImovel->text(), "FAZENDA BOA VISTA");
+}
+
+// Leaving drops only the untouched new record, whichever record a search showed.
+TEST_F(Imoveis, IncluirPesquisarESairMantemOImovel)
+{
+    BancadaFicha::Digitar(ficha.gbCodImovel, "13");
+    BancadaFicha::Digitar(ficha.eNomeImovel, "GRANJA");
+    ficha.KIRUNavigator1->DispararBeforeBtn(TKIRUNavigator::nbInsert);
+    EXPECT_EQ(ficha.lNumero->text(), "2");
+    BancadaFicha::Digitar(ficha.ePesquisar, "1", false);
+    EXPECT_EQ(ficha.lNumero->text(), "1");
+    EXPECT_EQ(ficha.eNomeImovel->text(), "GRANJA");
+    ficha.Desativar();
+
+    bancada.ReabrirDoDisco();
+    ASSERT_EQ(Lista(kBrasil)->Quantidade(), 1);
+    EXPECT_EQ(Lista(kBrasil)->Obter(0)->GetNomeImovel(), "GRANJA");
+}
+
+TEST_F(Imoveis, MensagensDoNomeEDaCondicao)
+{
+    // Code 13 without a name: a warning of the model, not shown.
+    BancadaFicha::Digitar(ficha.gbCodImovel, "13");
+    BancadaFicha::Digitar(ficha.eNomeImovel, "");
+    EXPECT_TRUE(bancada.caixas->Textos().empty());
+    BancadaFicha::Digitar(ficha.gbCodImovel, "10");
+    BancadaFicha::Digitar(ficha.eNomeImovel, "");
+    EXPECT_EQ(bancada.caixas->Textos(),
+              std::vector<std::string>{"Para códigos 10,11 ou 12, é obrigatória a informação do nome do imóvel."});
+    bancada.caixas->Limpar();
+
+    BancadaFicha::Digitar(ficha.meParticipacao, "50");
+    BancadaFicha::Digitar(ficha.gbCondExploracao, "1");
+    EXPECT_EQ(ficha.bvlCondExploracao->BLabel()->text(), "Proprietário único ou posseiro");
+    EXPECT_EQ(bancada.caixas->Textos(),
+              std::vector<std::string>{
+                  "Para proprietário único ou posseiro, o percentual de participação é sempre 100%."});
+    bancada.caixas->Limpar();
+    BancadaFicha::Digitar(ficha.gbCondExploracao, "7");
+    EXPECT_EQ(ficha.bvlCondExploracao->BLabel()->text(), "Condição da Exploração inválida.");
+}
+
+// Each sheet's pending labels, on both sides where the field exists.
+TEST(PendenciasAR, CadaRotuloLevaAoSeuCampo)
+{
+    BancadaFicha bancada;
+    TfmIdentificacaoAR imoveis;
+    TfmBensAR bens;
+    TfmDividasAR dividas;
+    const struct {
+        TFicha* ficha;
+        bool exterior;
+        const char* rotulo;
+        QWidget* controle;
+    } casos[] = {
+        {&imoveis, false, "Código da Atividade", imoveis.gbCodImovel},
+        {&imoveis, false, "Nome do Imóvel", imoveis.eNomeImovel},
+        {&imoveis, false, "Localização do Imóvel", imoveis.eLocalizacao},
+        {&imoveis, false, "Área do Imóvel", imoveis.meArea},
+        {&imoveis, false, "Número do Imóvel na KLT", imoveis.eNumeroKLT},
+        {&imoveis, true, "Percentual de Participação", imoveis.meParticipacao},
+        {&imoveis, true, "Condição de Exploração", imoveis.gbCondExploracao},
+        {&bens, false, "Tipo do Bem", bens.gbTipobemAR},
+        {&bens, false, "Valor do Bem", bens.ceValor},
+        {&bens, true, "Descricao do Bem", bens.meDiscriminacao},
+        {&bens, true, "Pais do Bem", bens.gbPaises},
+        {&dividas, false, "Descricao da Dívida", dividas.meDiscriminacao},
+        {&dividas, false, "Contraídas até 2003 R$:", dividas.ceContraidasAnoAnt},
+        {&dividas, true, "Contraídas em 2004 R$:", dividas.ceContraidasAnoBase},
+        {&dividas, true, "Efetivamente Pagas em  2004 R$:", dividas.CEPagasAnoBase},
+    };
+    for (const auto& caso : casos) {
+        bancada.hospede.exterior = caso.exterior;
+        bancada.AtivarPendencia(*caso.ficha, caso.rotulo);
+        EXPECT_EQ(caso.ficha->GetControleFoco(), caso.controle) << caso.rotulo;
+        EXPECT_EQ(BancadaFicha::Foco(), caso.controle) << caso.rotulo;
+        caso.ficha->Desativar();
+    }
+    for (TFicha* ficha : std::initializer_list<TFicha*>{&imoveis, &bens, &dividas}) {
+        EXPECT_THROW(bancada.AtivarPendencia(*ficha, "Valor da Dívida no ano atual"), ECampoPendenteNaoTratado);
+        ficha->Desativar();
+    }
+}
+
+// A source of tables whose rural asset codes have rows (the shipped table has none).
+class FonteComBensAR : public TFonteTabelasFachada {
+public:
+    explicit FonteComBensAR(IFachadaKIRU& fachada) : TFonteTabelasFachada(fachada)
+    {
+        linhas_[0].SetCodigo("01");
+        linhas_[0].SetDescricao("Terra nua");
+        linhas_[1].SetCodigo("02");
+        linhas_[1].SetDescricao("Trator");
+    }
+    std::shared_ptr<IIteratorTabela> RecuperarTabelaTipoBensAR() override
+    {
+        auto lista = std::make_shared<ColecaoElementosTabela::Lista>();
+        for (const ElementoTabela& linha : linhas_) lista->push_back(&linha);
+        return std::make_shared<ColecaoElementosTabela>(lista);
+    }
+
+private:
+    ElementoTabela linhas_[2];
+};
+
+class BensAR : public ::testing::Test {
+protected:
+    std::shared_ptr<IIteratorBensAR> Lista(bool exterior)
+    {
+        return bancada.fachada->RecuperarBensAR(bancada.id, exterior, Ordem::Documento);
+    }
+
+    BancadaFicha bancada;
+    TfmBensAR ficha;
+};
+
+TEST_F(BensAR, TabelaVaziaAindaGuardaDescricaoEValor)
+{
+    bancada.Ativar(ficha);
+    EXPECT_FALSE(ficha.gbPaises->isVisible());
+    BancadaFicha::Digitar(ficha.gbTipobemAR, "01");
+    EXPECT_EQ(bancada.caixas->Textos().front(), "Código de bem inválido.");
+    BancadaFicha::Digitar(ficha.meDiscriminacao, "CERCA DE ARAME");
+    BancadaFicha::Digitar(ficha.ceValor, "1500");
+    bancada.Reabrir(ficha);
+    ASSERT_EQ(Lista(kBrasil)->Quantidade(), 1);
+    const BemAR& bem = *Lista(kBrasil)->Obter(0);
+    EXPECT_EQ(bem.GetCodigo(), "");
+    EXPECT_EQ(bem.GetDiscriminacao(), "CERCA DE ARAME");
+    EXPECT_DOUBLE_EQ(bem.GetValorAnoAtual(), 1500);
+    EXPECT_EQ(bem.GetPaisBem(), 0);
+    EXPECT_DOUBLE_EQ(ficha.ceValor->Value(), 1500);
+}
+
+TEST_F(BensAR, ExteriorComPaisIdaEVoltaDoDisco)
+{
+    FonteComBensAR fonte(*bancada.fachada);
+    TfmBensAR::DefinirFonteTabelas(&fonte);
+    bancada.hospede.exterior = true;
+    bancada.Ativar(ficha);
+    EXPECT_EQ(ficha.GetTitulo(), "Bens da Atividade Rural - Exterior");
+    EXPECT_TRUE(ficha.gbPaises->isVisible());
+    BancadaFicha::Digitar(ficha.gbTipobemAR, "02");
+    EXPECT_EQ(ficha.bvlTipobem->BLabel()->text(), "Trator");
+    BancadaFicha::Digitar(ficha.gbPaises, "13");
+    EXPECT_EQ(ficha.bvPais->BLabel()->text(), "Afeganistão");
+    BancadaFicha::Digitar(ficha.meDiscriminacao, "TRATOR JOHN");
+    BancadaFicha::Digitar(ficha.ceValor, "80000");
+    ficha.ProcessarTab();
+    EXPECT_EQ(ficha.lNumero->text(), "2");
+
+    ficha.Desativar();
+    bancada.ReabrirDoDisco();
+    FonteComBensAR outra(*bancada.fachada);
+    TfmBensAR::DefinirFonteTabelas(&outra);
+    bancada.Ativar(ficha);
+    TfmBensAR::DefinirFonteTabelas(nullptr);
+    ASSERT_EQ(Lista(kExterior)->Quantidade(), 1);
+    EXPECT_EQ(Lista(kBrasil)->Quantidade(), 0);
+    const BemAR& bem = *Lista(kExterior)->Obter(0);
+    EXPECT_EQ(bem.GetCodigo(), "02");
+    EXPECT_EQ(bem.GetPaisBem(), 13);
+    EXPECT_DOUBLE_EQ(bem.GetValorAnoAtual(), 80000);
+    EXPECT_EQ(ficha.gbPaises->text(), "013");
+    EXPECT_EQ(ficha.bvlTipobem->BLabel()->text(), "Trator");
+}
+
+TEST(DividasAR, IdaEVoltaDoDiscoEDividaIntocadaDescartada)
+{
+    BancadaFicha bancada;
+    TfmDividasAR ficha;
+    bancada.hospede.exterior = true;
+    bancada.Ativar(ficha);
+    EXPECT_EQ(ficha.GetTitulo(), "Dívidas Vinculadas à Atividade Rural - Exterior");
+    EXPECT_EQ(BancadaFicha::Foco(), ficha.meDiscriminacao);
+    BancadaFicha::Digitar(ficha.meDiscriminacao, "BANCO RURAL, CUSTEIO");
+    BancadaFicha::Digitar(ficha.ceContraidasAnoAnt, "1000");
+    BancadaFicha::Digitar(ficha.ceContraidasAnoBase, "2000");
+    BancadaFicha::Digitar(ficha.CEPagasAnoBase, "500");
+    ficha.ProcessarTab();
+    EXPECT_EQ(ficha.lNumero->text(), "2");
+    bancada.Reabrir(ficha);
+
+    const auto lista = bancada.fachada->RecuperarDividasAR(bancada.id, true, Ordem::Documento);
+    ASSERT_EQ(lista->Quantidade(), 1);
+    const DividaAR& divida = *lista->Obter(0);
+    EXPECT_EQ(divida.GetDiscriminacao(), "BANCO RURAL, CUSTEIO");
+    EXPECT_DOUBLE_EQ(divida.GetContraidaAnoAnterior(), 1000);
+    EXPECT_DOUBLE_EQ(divida.GetContraidaAnoAtual(), 2000);
+    EXPECT_DOUBLE_EQ(divida.GetPagaAnoAtual(), 500);
+    EXPECT_EQ(ficha.meDiscriminacao->toPlainText(), "BANCO RURAL, CUSTEIO");
+    EXPECT_DOUBLE_EQ(ficha.CEPagasAnoBase->Value(), 500);
+}
+
+} // namespace
