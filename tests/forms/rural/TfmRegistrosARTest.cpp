@@ -9,6 +9,8 @@
 #include "forms/rural/TfmBensAR.h"
 #include "forms/rural/TfmDividasAR.h"
 #include "forms/rural/TfmIdentificacaoAR.h"
+#include "forms/rural/TfrAvisoAberturaAR.h"
+#include "model/util/TIni.h"
 #include "model/comum/Ordem.h"
 #include "model/tabelas/ColecaoElementosTabela.h"
 #include "shell/controls/TBevelLabel.h"
@@ -116,6 +118,32 @@ TEST_F(Imoveis, MensagensDoNomeEDaCondicao)
     bancada.caixas->Limpar();
     BancadaFicha::Digitar(ficha.gbCondExploracao, "7");
     EXPECT_EQ(ficha.bvlCondExploracao->BLabel()->text(), "Condição da Exploração inválida.");
+}
+
+// With the information screens on, the notice comes on the first, third, fifth... load.
+TEST(AvisoAR, PrimeiraTerceiraCarga)
+{
+    BancadaFicha bancada;
+    TIni::Referencia()->SetMostraTelasMensagens(true);
+    TfmIdentificacaoAR ficha;
+    std::vector<QString> textos;
+    const auto fechar = [&textos](TfrAvisoAberturaAR& aviso) {
+        textos.push_back(aviso.lItens->text());
+        aviso.accept();
+    };
+    BancadaFicha::QuandoAbrir<TfrAvisoAberturaAR>(fechar);
+    bancada.Ativar(ficha);
+    ficha.Desativar();
+    bancada.Ativar(ficha);
+    ficha.Desativar();
+    bancada.hospede.exterior = true;
+    BancadaFicha::QuandoAbrir<TfrAvisoAberturaAR>(fechar);
+    bancada.Ativar(ficha);
+    TIni::Referencia()->SetMostraTelasMensagens(false);
+    ASSERT_EQ(textos.size(), 2u);
+    EXPECT_TRUE(textos[0].endsWith("selecione a opção Atividade Rural Exterior"));
+    EXPECT_TRUE(textos[1].endsWith("selecione a opção Atividade Rural Brasil"));
+    EXPECT_TRUE(textos[1].startsWith("Preencha este demonstrativo"));
 }
 
 // Each sheet's pending labels, on both sides where the field exists.
