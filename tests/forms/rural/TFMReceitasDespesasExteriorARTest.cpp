@@ -73,11 +73,13 @@ TEST_F(ReceitasExterior, PaisForaDaTabelaNaoEhGuardado)
 // receipt or expense; not on the way to a pending field.
 TEST_F(ReceitasExterior, ImportacaoOferecidaSoSemReceitasNemDespesas)
 {
+    using Oferta = BancadaFicha::Oferta;
     bancada.Ativar(ficha);
-    EXPECT_EQ(bancada.hospede.adiadas.size(), 1u);
+    EXPECT_TRUE(bancada.ofertas.empty());  // not inside the load
+    ASSERT_EQ(bancada.hospede.adiadas.size(), 1u);
     bancada.hospede.ExecutarAdiadas();
+    EXPECT_EQ(bancada.ofertas, (std::vector<Oferta>{{"AtividadeRural", false, true}}));
     ficha.Desativar();
-    bancada.hospede.adiadas.clear();
 
     bancada.AtivarPendencia(ficha, "Pais");
     EXPECT_TRUE(bancada.hospede.adiadas.empty());
@@ -88,6 +90,8 @@ TEST_F(ReceitasExterior, ImportacaoOferecidaSoSemReceitasNemDespesas)
     bancada.fachada->SalvarReceitasDespesasAR(bancada.id);
     bancada.Ativar(ficha);
     EXPECT_TRUE(bancada.hospede.adiadas.empty());
+    BancadaFicha::Clicar(ficha.Button1);
+    EXPECT_EQ(bancada.ofertas.back(), (Oferta{"AtividadeRural", true, true}));
 }
 
 TEST_F(ReceitasExterior, PendenciasLevamAoCampo)
