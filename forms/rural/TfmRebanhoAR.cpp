@@ -82,7 +82,7 @@ TfmRebanhoAR::TfmRebanhoAR() : TFicha(Q(RegrasAR::Ficha(Ficha, RegrasAR::Brasil)
         RebanhoAR* especie = Especie(r);
         if (!especie)
             throw EErroKiru("Espécie de rebanho inexistente.");
-        especie->SetPais(RegrasAR::Pais(exterior_));
+        especie->SetPais(RegrasAR::Pais(lado_.Exterior()));
         especie->SetCodigo(r);
         (especie->*ColunaDe(c).Validar)(valor);
         (especie->*ColunaDe(c).Gravar)(valor);
@@ -119,15 +119,12 @@ RebanhoAR* TfmRebanhoAR::Especie(int linha) const
 
 void TfmRebanhoAR::CarregarFicha(const IdDeclaracaoPtr& id)
 {
-    const bool exterior = Hospede().LadoExterior();
     // The same frame on the other side: the side shown before is saved first.
-    if (rebanhos_ && id_ && id && id_->MesmaDeclaracao(*id) && exterior != exterior_)
-        Fachada().SalvarRebanhosAR(id_, exterior_);
+    if (lado_.Ler(id) && rebanhos_)
+        Fachada().SalvarRebanhosAR(id_, lado_.Anterior());
     id_ = id;
-    exterior_ = exterior;
-    SetTitulo(Q(RegrasAR::Ficha(Ficha, RegrasAR::Pais(exterior_))));
-    setProperty("contextoAjuda", exterior_ ? 14004 : 9505);
-    rebanhos_ = Fachada().RecuperarRebanhosAR(id, exterior_);
+    lado_.Aplicar(*this);
+    rebanhos_ = Fachada().RecuperarRebanhosAR(id, lado_.Exterior());
     ExibirCampos();
     SetControleFoco(sgARRebanho);
 }
@@ -152,11 +149,11 @@ void TfmRebanhoAR::Atualizar()
     if (!rebanhos_ || !Carregada())
         return;
     sgARRebanho->GravarTodas();
-    rebanhos_ = Fachada().RecuperarRebanhosAR(id_, exterior_);
+    rebanhos_ = Fachada().RecuperarRebanhosAR(id_, lado_.Exterior());
     ExibirCampos();
 }
 
 void TfmRebanhoAR::Salvar()
 {
-    Fachada().SalvarRebanhosAR(id_, exterior_);
+    Fachada().SalvarRebanhosAR(id_, lado_.Exterior());
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "forms/comum/TFicha.h"
+#include "forms/comum/TLadoRural.h"
 
 class IIteratorRebanhoAR;
 class RebanhoAR;
@@ -22,7 +23,7 @@ public:
     void CarregarPendencia(const IdDeclaracaoPtr& id, const Pendencia& pendencia) override;
     void Atualizar() override;
     void Salvar() override;
-    bool Exterior() const { return exterior_; }
+    bool Exterior() const { return lado_.Exterior(); }
 
     TGradeValores* sgARRebanho;
 
@@ -33,6 +34,6 @@ private:
     RebanhoAR* Especie(int linha) const;
 
     IdDeclaracaoPtr id_;
-    bool exterior_ = false;
+    TLadoRural lado_{Ficha, 9505, 14004};
     std::shared_ptr<IIteratorRebanhoAR> rebanhos_;
 };
