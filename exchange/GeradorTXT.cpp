@@ -102,10 +102,13 @@ bool GeradorTXT::GravarCopia(const IdDeclaracaoPtr& id, const std::string& pasta
 
 void GeradorTXT::GravarNumeroRecibo(const std::string& caminho, const std::string& recibo)
 {
-    RepositorioDeclaracaoCentralTXT(fachada_, TipoDeclaracao, nullptr, caminho).GravarNumeroRecibo(recibo);
+    RepositorioDeclaracaoCentralTXT arquivo(fachada_, TipoDeclaracao, nullptr, caminho);
+    arquivo.Verificar();
+    arquivo.GravarNumeroRecibo(recibo);
 }
 
 void GeradorTXT::CopiarParaTransmitidas(const std::string& caminho)
 {
     RepositorioDeclaracaoCentralTXT(fachada_, TipoDeclaracao, nullptr, caminho).CopiarParaTransmitidas();
+    RepositorioDeclaracaoCentralTXT(fachada_, TipoRecibo, nullptr, TrocarExtensao(caminho, "REC")).CopiarParaTransmitidas();
 }

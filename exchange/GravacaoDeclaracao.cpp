@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "exchange/GeradorTXT.h"
+#include "exchange/VextorAdaptor.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/Conversao.h"
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr uint8_t Nao = 0;
+// The payment offer follows a transmission when the tax to pay is at least R$ 10,00.
+constexpr long long MinimoPagamento = 1000;
 
 long long Centavos(double valor)
 {
@@ -131,6 +134,28 @@ GravacaoDeclaracao::Resultado GravacaoDeclaracao::Executar(IdDeclaracaoPtr id, c
     }
     Chamar(passos_.ocupado, false);
     Chamar(passos_.atualizarItem, *declaracao.GetIdDeclaracao());
-    TMsgErro::MostrarInformacao(std::string("Gravação concluída com sucesso. ") + TextoEntrega);
+    try {
+        OferecerTransmissao(declaracao.GetIdDeclaracao(), devido - pago >= MinimoPagamento);
+    } catch (const std::exception& e) {
+        TMsgErro::MostrarErro(e.what());
+    }
     return Resultado::Gravada;
+}
+
+void GravacaoDeclaracao::OferecerTransmissao(const IdDeclaracaoPtr& id, bool candidatoPagamento)
+{
+    if (!VextorAdaptor::EstaInstalado()) {
+        TMsgErro::MostrarInformacao(std::string("Gravação concluída com sucesso. ") + TextoEntrega);
+        return;
+    }
+    if (TMsgErro::Confirmar("Gravação concluída com sucesso. Você possui instalado o Vextor que é usado para entregar a "
+                            "declaração via internet. Deseja transmitir a declaração agora?")
+        != mrYes) {
+        TMsgErro::MostrarInformacao(TextoEntrega);
+        return;
+    }
+    const bool entregue =
+        TransmissaoDeclaracao(fachada_, gravacao_, passos_.transmissao).TransmitirGravada(id, caminho_, candidatoPagamento);
+    if (entregue)
+        Chamar(passos_.atualizarItem, *id);
 }

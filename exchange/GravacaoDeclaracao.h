@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "exchange/TransmissaoDeclaracao.h"
 #include "model/declaracao/IdDeclaracao.h"
 
 class Declaracao;
@@ -40,6 +41,8 @@ struct PassosGravacao {
     std::function<void(const IdDeclaracao&)> atualizarItem;
     // The hourglass while the file is written.
     std::function<void(bool)> ocupado;
+    // The windows of the transmission offered once the file is written.
+    PassosTransmissao transmissao;
 };
 
 class GravacaoDeclaracao {
@@ -66,6 +69,8 @@ public:
 
 private:
     Resultado Executar(IdDeclaracaoPtr id, const LocalGravacao& local);
+    // The offer to transmit the file just written (when the transmission program is installed).
+    void OferecerTransmissao(const IdDeclaracaoPtr& id, bool candidatoPagamento);
 
     std::shared_ptr<IFachadaKIRU> fachada_;
     std::shared_ptr<IGravacao> gravacao_;

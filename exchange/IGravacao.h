@@ -16,6 +16,8 @@ public:
     // Writes the backup copy into the folder; true when the user declined to replace an
     // existing copy (nothing written).
     virtual bool GravarCopia(const IdDeclaracaoPtr& id, const std::string& pasta) = 0;
+    // The recorded file, verified, gets the receipt number in its header.
     virtual void GravarNumeroRecibo(const std::string& caminho, const std::string& recibo) = 0;
+    // The recorded file and then its receipt file are written into "TRANSMITIDAS/".
     virtual void CopiarParaTransmitidas(const std::string& caminho) = 0;
 };

@@ -35,3 +35,19 @@ std::string ClasseNumeroRecibo::AcrescentarDigitosVerificadores(const std::strin
     const std::string comD1 = texto + std::to_string(Validador::CalcularDigitoModulo11(texto, "", 2));
     return comD1 + std::to_string(Validador::CalcularDigitoModulo11(comD1, "", 2));
 }
+
+std::string ClasseNumeroRecibo::EmPares(const std::string& digitos)
+{
+    std::string texto;
+    for (size_t i = 0; i < digitos.size(); i += 2)
+        texto += (i ? "." : "") + digitos.substr(i, 2);
+    return texto;
+}
+
+std::string ClasseNumeroRecibo::Formatar(const std::string& texto)
+{
+    const std::string completo = AcrescentarDigitosVerificadores(texto);
+    if (completo.size() != 12)
+        return completo;
+    return EmPares(completo.substr(0, 10)) + "-" + completo.substr(10);
+}

@@ -159,10 +159,12 @@ void TIni::CarregarPastas()
     dirAplicacao_ = inicial;
     dirDados_ = inicial + "Dados/";
     dirTabBases_ = inicial + "TabelasBase/";
+    dirSistema_ = inicial;
     const std::pair<const char*, std::string*> pastas[] = {
         {"DirAplicacao", &dirAplicacao_},
         {"DirDados", &dirDados_},
         {"DirTabBases", &dirTabBases_},
+        {"DirSistema", &dirSistema_},
     };
     for (const auto& [secao, pasta] : pastas) {
         const std::string valor = LerTexto("Dir", secao);
@@ -173,8 +175,13 @@ void TIni::CarregarPastas()
 
 std::string TIni::LerTexto(const std::string& chave, const std::string& secao) const
 {
+    return LerTextoArquivo(nomeArquivo_, chave, secao);
+}
+
+std::string TIni::LerTextoArquivo(const std::string& caminho, const std::string& chave, const std::string& secao)
+{
     ArquivoIni arquivo;
-    if (!arquivo.Carregar(nomeArquivo_))
+    if (!arquivo.Carregar(caminho))
         return {};
     const int inicio = arquivo.AcharSecao(secao);
     if (inicio < 0)

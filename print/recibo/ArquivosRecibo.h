@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/ITransmissao.h"
 #include "exchange/records/TRegistroTXT.h"
 #include "model/declaracao/IdDeclaracao.h"
 
@@ -14,20 +15,13 @@ class IFachadaKIRU;
 
 namespace ArquivosRecibo {
 
-// A declaration file and the receipt file found for it ("" when none).
-struct Par {
-    std::string declaracao;
-    std::string recibo;
-    IdDeclaracaoPtr id;  // from the header, unchecked
-};
+// A declaration file and the receipt file found for it ("" when none), as the transmission
+// lists them.
+using Par = ArquivoTransmissao;
 
-// The receipt file of a declaration file: its path with ".REC", else the folder, the first eight
-// characters of its name and ".REC"; "" when neither exists.
 std::string CaminhoRecibo(const std::string& declaracao);
 
-// The delivery files of the folder ("???????????-KIRU-2005-2004-ORIGI.DEC" and "-RETIF.DEC"),
-// by name, each with its receipt file and key. A folder that cannot be read raises Ekiru
-// "Erro de acesso ao drive."; one without such files "Unidade não contém declaração.".
+// The delivery files of the folder, by name, each with its receipt file and key (TransmissorTXT).
 std::vector<Par> Listar(IFachadaKIRU& fachada, const std::string& pasta);
 
 // Whether the receipt file holds a fine notice (an "NC" record).

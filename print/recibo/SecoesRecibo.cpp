@@ -32,13 +32,6 @@ std::string Valor(const TRegistroTXT& registro, const std::string& nome)
 }
 
 // Pairs of digits separated by ".".
-std::string Pares(const std::string& digitos)
-{
-    std::string texto;
-    for (size_t i = 0; i < digitos.size(); i += 2) texto += (i ? "." : "") + digitos.substr(i, 2);
-    return texto;
-}
-
 Bloco Par(const std::string& rotulo, const std::string& valor, double x = 0, double largura = 46)
 {
     return Linha({Texto(rotulo, x, largura), Texto(valor, x + largura + 1, 0, EstiloTexto::Valor, Alinhamento::Esquerda,
@@ -147,14 +140,12 @@ Secao Notificacao(const TRegistroTXT& dr, const TRegistroTXT& rc, const TRegistr
 
 std::string NumeroRecibo(const std::string& hash)
 {
-    const std::string completo = ClasseNumeroRecibo::AcrescentarDigitosVerificadores(hash);
-    if (completo.size() != 12) return completo;
-    return Pares(completo.substr(0, 10)) + "-" + completo.substr(10);
+    return ClasseNumeroRecibo::Formatar(hash);
 }
 
 std::string NumeroReciboSemDV(const std::string& hash)
 {
-    return Pares(hash);
+    return ClasseNumeroRecibo::EmPares(hash);
 }
 
 std::string DemonstracaoMulta(double impostoDevido, int meses)

@@ -1,0 +1,26 @@
+#pragma once
+// The listing and checks of ITransmissao over the file repository.
+
+#include "exchange/ITransmissao.h"
+
+class TransmissorTXT : public ITransmissao {
+public:
+    const std::vector<ArquivoTransmissao>& ListarDeclaracoes(const std::string& pasta) override;
+    IdDeclaracaoPtr Selecionar(size_t indice) override;
+    void VerificarRecibo(size_t indice, bool aceitarTransmitida) override;
+
+    const std::vector<ArquivoTransmissao>& Entradas() const { return entradas_; }
+
+    // The listing itself, shared with the receipt dialogs.
+    static std::vector<ArquivoTransmissao> Listar(const std::string& pasta);
+    // The receipt file of a declaration file: its path with ".REC", else the folder, the first
+    // eight characters of its name and ".REC"; "" when neither exists.
+    static std::string CaminhoRecibo(const std::string& declaracao);
+    // The checks of VerificarRecibo on one entry; the entry's key, read from its verified file.
+    static IdDeclaracaoPtr Verificar(const ArquivoTransmissao& entrada, bool aceitarTransmitida);
+
+private:
+    const ArquivoTransmissao& Entrada(size_t indice) const;
+
+    std::vector<ArquivoTransmissao> entradas_;
+};
