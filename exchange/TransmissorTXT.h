@@ -10,6 +10,8 @@ public:
     void VerificarRecibo(size_t indice, bool aceitarTransmitida) override;
 
     const std::vector<ArquivoTransmissao>& Entradas() const { return entradas_; }
+    // The entry's key becomes the store's (after a transmission).
+    void AtualizarChave(size_t indice, const IdDeclaracaoPtr& id) { entradas_.at(indice).id = id; }
 
     // The listing itself, shared with the receipt dialogs.
     static std::vector<ArquivoTransmissao> Listar(const std::string& pasta);

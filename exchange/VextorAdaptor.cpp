@@ -9,6 +9,7 @@
 
 #include "model/erros/Excecoes.h"
 #include "model/util/Cp1252.h"
+#include "model/util/LeituraIni.h"
 #include "model/util/Numeros.h"
 #include "model/util/TIni.h"
 #include "model/util/Utf8.h"
@@ -33,7 +34,10 @@ struct Fechar {
 std::string VextorAdaptor::ArquivoIni()
 {
     TIni::Referencia ini;
-    return ini->GetDirSistema() + "vextor.ini";
+    std::string pasta = ini->LerTexto("Dir", "DirSistema");
+    if (pasta.empty())
+        pasta = TIni::PastaInicial();
+    return (std::filesystem::path(pasta) / "vextor.ini").string();
 }
 
 bool VextorAdaptor::EstaInstalado()
@@ -44,7 +48,7 @@ bool VextorAdaptor::EstaInstalado()
 
 bool VextorAdaptor::OrigemGateway()
 {
-    return EstaInstalado() && TIni::LerTextoArquivo(ArquivoIni(), "Origem", kSecao) == "A";
+    return EstaInstalado() && LeituraIni::LerTexto(ArquivoIni(), "Origem", kSecao) == "A";
 }
 
 int VextorAdaptor::Transmitir(const std::string& caminho, std::string& mensagem, int modo, void* janela)
@@ -54,12 +58,12 @@ int VextorAdaptor::Transmitir(const std::string& caminho, std::string& mensagem,
         NaoInstalado();
     const std::string ini = ArquivoIni();
     long long versao = 0;
-    if (Numeros::LerInteiro(TIni::LerTextoArquivo(ini, "versao", kSecao), versao) && versao < VersaoMinima)
+    if (Numeros::LerInteiro(LeituraIni::LerTexto(ini, "versao", kSecao), versao) && versao < VersaoMinima)
         throw Ekiru("A versão do Vextor instalada em seu computador não transmite declarações de KIRU 2005.%l Vá ao site "
                     "da Fiscora e faça um download da nova versão do programa Vextor e instale-o.");
 
     // The library is named by an absolute path: a relative one would be looked for elsewhere.
-    const std::filesystem::path pasta(TIni::LerTextoArquivo(ini, "Path", kSecao));
+    const std::filesystem::path pasta(LeituraIni::LerTexto(ini, "Path", kSecao));
     const std::filesystem::path biblioteca = pasta / kBiblioteca;
     std::error_code erro;
     if (!pasta.is_absolute() || !std::filesystem::is_regular_file(biblioteca, erro))

@@ -52,6 +52,9 @@
 #include "print/dialogo/TfrImpressao.h"
 #include "print/listas/TfrImpressaoPendencias.h"
 #include "print/recibo/TfrImpressaoRecibo.h"
+#include "exchange/VextorAdaptor.h"
+#include "exchange/ui/TfrTransmitirDeclaracao.h"
+#include "exchange/ui/TransmissaoJanelas.h"
 #include "shell/TfrListaIdDeclaracoes.h"
 #include "shell/controls/TTratadorExcecoes.h"
 #include "shell/controls/TfrmCalculadora.h"
@@ -87,7 +90,7 @@ const DefinicaoComando kComandos[] = {
     {"acVerificarPendencias", "&Verificar Pendências ...", "", 16100, "Verificar pendências (F5)", "!", true},
     {"acGravarEntrega", "&Gravar Declaração para Entrega à KLT...", "Ctrl+G", 16050,
      "Gravar declaração para entrega à KLT", "G", true},
-    {"acTransmitir", "&Transmitir via Internet", "Ctrl+I", 17010, "Transmitir via Internet", "T", false},
+    {"acTransmitir", "&Transmitir via Internet", "Ctrl+I", 17010, "Transmitir via Internet", "T", true},
     {"acTransmitirCertificacao", "T&ransmitir via Internet com Certificação", "", 0, "", "", false},
     {"acSair", "&Sair do Programa", "Alt+F4", 16040, "", "", true},
     // &Preenchimento
@@ -289,6 +292,7 @@ void TFMPrincipal::CriarComandos()
     Conectar("acExcluir", &TFMPrincipal::Excluir);
     Conectar("acConverter", &TFMPrincipal::ConverterDeclaracao);
     Conectar("acGravarEntrega", &TFMPrincipal::GravarEntrega);
+    Conectar("acTransmitir", &TFMPrincipal::TransmitirInternet);
     Conectar("acImportarAnterior", &TFMPrincipal::ImportarAnterior);
     Conectar("acImportarCarneLeao", &TFMPrincipal::ImportarCarneLeao);
     Conectar("acGravarCopia", &TFMPrincipal::GravarCopia);
@@ -831,6 +835,19 @@ void TFMPrincipal::ImportarCarneLeao()
     ForaDaFicha(grade, [this] {
         ExibirImportacaoCarneLeao(declaracaoAberta_, fachada_->PossuiRendimentosPF(declaracaoAberta_, false), true);
     });
+}
+
+void TFMPrincipal::TransmitirInternet()
+{
+    if (!FecharPrimeiro("transmitir declaração via Internet"))
+        return;
+    if (VextorAdaptor::EstaInstalado()) {
+        TfrTransmitirDeclaracao dialogo(this);
+        dialogo.exec();
+    } else {
+        ExibirAvisoProgramaTransmissaoAusente(this);
+    }
+    AtualizarAtivacao();
 }
 
 void TFMPrincipal::ImportarAnterior()

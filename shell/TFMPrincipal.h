@@ -89,6 +89,7 @@ public:
     void Excluir();
     void ConverterDeclaracao() override;
     void GravarEntrega();
+    void TransmitirInternet();
     void ImportarAnterior();
     // The monthly-tax import, asked for even when the information screens are off.
     void ImportarCarneLeao();

@@ -13,6 +13,8 @@
 #include "exchange/GeradorTXT.h"
 #include "exchange/GravacaoDeclaracao.h"
 #include "exchange/ui/TfrImpostoPagar.h"
+#include "exchange/ui/TransmissaoJanelas.h"
+#include "forms/comum/TLugares.h"
 #include "exchange/ui/TfrImpostoRestituir.h"
 #include "forms/pendencias/TfmPendencia.h"
 #include "model/fachada/IFachadaKIRU.h"
@@ -111,6 +113,7 @@ TfmGravarDeclaracao::TfmGravarDeclaracao(IMostraCampos* mostraCampos, QWidget* p
         else
             QApplication::restoreOverrideCursor();
     };
+    passos.transmissao = PassosTransmissaoJanela(this);
     gravacao_ = std::make_unique<GravacaoDeclaracao>(fachada_, std::make_shared<GeradorTXT>(fachada_), std::move(passos));
 
     lista_->SetMultiSelect(false);
@@ -142,7 +145,7 @@ void TfmGravarDeclaracao::LocalAlterado(int indice)
         localAnterior_ = indice;
         return;
     }
-    const QString pasta = TLocaisGravacao::EscolherPasta(this, QStringLiteral("Pasta de gravação"));
+    const QString pasta = TLugares::EscolherPasta(this, QStringLiteral("Pasta de gravação"));
     if (pasta.isEmpty()) {
         rgGravar->button(localAnterior_)->setChecked(true);
         return;

@@ -5,11 +5,17 @@
 
 #include <QString>
 
+#include <functional>
+#include <string>
 #include <vector>
+
+class QHBoxLayout;
+class QWidget;
 
 struct TLugar {
     QString rotulo;
     QString pasta;
+    bool removivel = false;
 };
 
 namespace TLugares {
@@ -17,5 +23,10 @@ namespace TLugares {
 std::vector<TLugar> Listar();
 // A place that exists and can be listed.
 bool Legivel(const QString& pasta);
+// The folder chooser of "Outra pasta..."; empty when cancelled.
+QString EscolherPasta(QWidget* dono, const QString& titulo);
+// A row of buttons, one per place and "Outra pasta...", each handing its folder to `escolher`
+// (inside the exception guard); the program's place hands `pastaPrograma`.
+QHBoxLayout* Botoes(QWidget* dono, const std::string& pastaPrograma, std::function<void(const std::string&)> escolher);
 
 }  // namespace TLugares

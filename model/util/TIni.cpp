@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/util/ArquivoAtomico.h"
+#include "model/util/LeituraIni.h"
 #include "model/util/Cp1252.h"
 #include "model/util/Numeros.h"
 #include "model/util/Utf8.h"
@@ -159,12 +160,10 @@ void TIni::CarregarPastas()
     dirAplicacao_ = inicial;
     dirDados_ = inicial + "Dados/";
     dirTabBases_ = inicial + "TabelasBase/";
-    dirSistema_ = inicial;
     const std::pair<const char*, std::string*> pastas[] = {
         {"DirAplicacao", &dirAplicacao_},
         {"DirDados", &dirDados_},
         {"DirTabBases", &dirTabBases_},
-        {"DirSistema", &dirSistema_},
     };
     for (const auto& [secao, pasta] : pastas) {
         const std::string valor = LerTexto("Dir", secao);
@@ -175,10 +174,10 @@ void TIni::CarregarPastas()
 
 std::string TIni::LerTexto(const std::string& chave, const std::string& secao) const
 {
-    return LerTextoArquivo(nomeArquivo_, chave, secao);
+    return LeituraIni::LerTexto(nomeArquivo_, chave, secao);
 }
 
-std::string TIni::LerTextoArquivo(const std::string& caminho, const std::string& chave, const std::string& secao)
+std::string LeituraIni::LerTexto(const std::string& caminho, const std::string& chave, const std::string& secao)
 {
     ArquivoIni arquivo;
     if (!arquivo.Carregar(caminho))

@@ -44,8 +44,6 @@ public:
     const std::string& GetDirDados() const { return dirDados_; }
     const std::string& GetDirTabBases() const { return dirTabBases_; }
     const std::string& GetNomeArquivo() const { return nomeArquivo_; }
-    // The folder where the transmission program leaves its settings file ("vextor.ini").
-    const std::string& GetDirSistema() const { return dirSistema_; }
 
     bool GetMostraTelasMensagens() const;
     void SetMostraTelasMensagens(bool valor) const;
@@ -67,8 +65,6 @@ public:
     // One access to the file each; a missing file, section or key gives "" or false.
     std::string LerTexto(const std::string& chave, const std::string& secao) const;
     bool LerBooleano(const std::string& chave, const std::string& secao) const;
-    // The same read from another ini file.
-    static std::string LerTextoArquivo(const std::string& caminho, const std::string& chave, const std::string& secao);
     // Writes "1" or "0"; a failed write is ignored and leaves the file as it was.
     void GravarBooleano(const std::string& chave, const std::string& secao, bool valor) const;
 
@@ -82,6 +78,5 @@ private:
     std::string dirAplicacao_;
     std::string dirDados_;
     std::string dirTabBases_;
-    std::string dirSistema_;
     std::string nomeArquivo_;
 };

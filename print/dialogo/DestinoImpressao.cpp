@@ -1,5 +1,6 @@
 #include "print/dialogo/DestinoImpressao.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 
@@ -7,15 +8,46 @@
 
 namespace DestinoImpressao {
 
+namespace {
+
+EscolhaPasta& Escolha()
+{
+    static EscolhaPasta escolha;
+    return escolha;
+}
+
+bool EscolherPasta(QWidget* pai, DestinoRelatorio& destino)
+{
+    const QString pasta = Escolha() ? Escolha()(pai)
+                                    : QFileDialog::getExistingDirectory(pai, QStringLiteral("Pasta dos arquivos PDF"),
+                                                                        QDir::homePath());
+    if (pasta.isEmpty()) return false;
+    destino.pastaPdf = pasta.toStdString();
+    return true;
+}
+
+}  // namespace
+
+EscolhaPasta InstalarEscolhaPasta(EscolhaPasta escolha)
+{
+    EscolhaPasta anterior = std::move(Escolha());
+    Escolha() = std::move(escolha);
+    return anterior;
+}
+
 bool Preparar(QWidget* pai, DestinoRelatorio& destino)
 {
     if (!destino.Impressora() || SaidaRelatorio::ExisteImpressora()) return true;
     if (TMsgErro::Confirmar("Não há impressora instalada. Deseja salvar os documentos em arquivos PDF?") != mrYes)
         return false;
-    const QString pasta = QFileDialog::getExistingDirectory(pai, QStringLiteral("Pasta dos arquivos PDF"), QDir::homePath());
-    if (pasta.isEmpty()) return false;
-    destino.pastaPdf = pasta.toStdString();
-    return true;
+    return EscolherPasta(pai, destino);
+}
+
+bool OferecerPdf(DestinoRelatorio& destino)
+{
+    if (TMsgErro::Confirmar("Não foi possível iniciar a impressão. Deseja salvar os documentos em arquivos PDF?") != mrYes)
+        return false;
+    return EscolherPasta(QApplication::activeWindow(), destino);
 }
 
 }  // namespace DestinoImpressao

@@ -2,6 +2,10 @@
 // Where a print goes when there is no printer: the user may choose a folder, where each
 // document becomes a PDF file named after it.
 
+#include <QString>
+
+#include <functional>
+
 #include "print/relatorio/SaidaRelatorio.h"
 
 class QWidget;
@@ -12,5 +16,12 @@ namespace DestinoImpressao {
 // or the user chose a folder of PDF files (set into the destination). False when the user
 // declined.
 bool Preparar(QWidget* pai, DestinoRelatorio& destino);
+// The printer could not start: the user may choose a folder of PDF files instead (set into the
+// destination). False when declined.
+bool OferecerPdf(DestinoRelatorio& destino);
+
+// The chooser of the PDF folder; empty when cancelled. Tests install their own.
+using EscolhaPasta = std::function<QString(QWidget* pai)>;
+EscolhaPasta InstalarEscolhaPasta(EscolhaPasta escolha);
 
 }  // namespace DestinoImpressao

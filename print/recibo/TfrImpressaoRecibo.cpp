@@ -1,8 +1,6 @@
 #include "print/recibo/TfrImpressaoRecibo.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -77,23 +75,8 @@ void TfrImpressaoRecibo::Montar(const Textos& textos)
     auto* instrucao = new QLabel(textos.instrucao, this);
     instrucao->setWordWrap(true);
 
-    auto* lugares = new QHBoxLayout;
     // The program's place lists its recorded-declarations folder.
-    bool primeiro = true;
-    for (const TLugar& lugar : TLugares::Listar()) {
-        const std::string pasta = primeiro ? GeradorTXT::PastaGravadas() : lugar.pasta.toStdString();
-        primeiro = false;
-        auto* botao = new QPushButton(lugar.rotulo, this);
-        connect(botao, &QPushButton::clicked, this, [this, pasta] { Listar(pasta); });
-        lugares->addWidget(botao);
-    }
-    auto* outra = new QPushButton(QStringLiteral("Outra pasta..."), this);
-    connect(outra, &QPushButton::clicked, this, [this] {
-        const QString pasta = QFileDialog::getExistingDirectory(this, QStringLiteral("Pasta da declaração"), QDir::homePath());
-        if (!pasta.isEmpty()) Listar(pasta.toStdString());
-    });
-    lugares->addWidget(outra);
-    lugares->addStretch();
+    QHBoxLayout* lugares = TLugares::Botoes(this, GeradorTXT::PastaGravadas(), [this](const std::string& pasta) { Listar(pasta); });
 
     lista_ = new QListWidget(this);
     lista_->setSelectionMode(QAbstractItemView::MultiSelection);

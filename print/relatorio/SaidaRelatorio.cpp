@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include "model/erros/Excecoes.h"
+#include "print/dialogo/DestinoImpressao.h"
 #include "print/relatorio/Diagramador.h"
 #include "print/relatorio/Papel.h"
 
@@ -17,7 +18,20 @@ namespace {
 const QMarginsF kMargens(SaidaRelatorio::Margem, SaidaRelatorio::Margem, SaidaRelatorio::Margem,
                          SaidaRelatorio::Margem);
 
+SaidaRelatorio::FabricaImpressora& Fabrica()
+{
+    static SaidaRelatorio::FabricaImpressora fabrica;
+    return fabrica;
+}
+
 }  // namespace
+
+SaidaRelatorio::FabricaImpressora SaidaRelatorio::InstalarImpressora(FabricaImpressora fabrica)
+{
+    FabricaImpressora anterior = std::move(Fabrica());
+    Fabrica() = std::move(fabrica);
+    return anterior;
+}
 
 std::string DestinoRelatorio::Arquivo(const std::string& nomeDocumento) const
 {
@@ -30,7 +44,7 @@ std::string DestinoRelatorio::Arquivo(const std::string& nomeDocumento) const
 
 bool SaidaRelatorio::ExisteImpressora()
 {
-    return !QPrinterInfo::defaultPrinter().isNull();
+    return Fabrica() || !QPrinterInfo::defaultPrinter().isNull();
 }
 
 int SaidaRelatorio::Emitir(QPagedPaintDevice& dispositivo, const DocumentoRelatorio& documento)
@@ -39,7 +53,7 @@ int SaidaRelatorio::Emitir(QPagedPaintDevice& dispositivo, const DocumentoRelato
     const Diagramador diagramador(dispositivo, area.width(), area.height());
     const std::vector<PaginaRelatorio> paginas = diagramador.Paginar(documento);
     QPainter pintor;
-    if (!pintor.begin(&dispositivo)) throw EErroKiru("Não foi possível iniciar a impressão");
+    if (!pintor.begin(&dispositivo)) throw EImpressaoNaoIniciada("Não foi possível iniciar a impressão");
     const int total = static_cast<int>(paginas.size());
     for (int i = 0; i < total; ++i) {
         if (i > 0) dispositivo.newPage();
@@ -53,13 +67,24 @@ int SaidaRelatorio::Imprimir(const DocumentoRelatorio& documento, bool carta, co
 {
     const QString nome = QString::fromStdString(documento.nome);
     if (destino.Impressora()) {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) throw EErroKiru("Nenhuma impressora padrão está instalada");
-        QPrinter impressora(info, QPrinter::HighResolution);
-        impressora.setDocName(nome);
-        impressora.setPageSize(Papel::Tamanho(carta, info.supportedPageSizes()));
-        impressora.setPageMargins(kMargens, QPageLayout::Millimeter);
-        return Emitir(impressora, documento);
+        std::unique_ptr<QPrinter> impressora;
+        if (Fabrica()) {
+            impressora = Fabrica()();
+        } else {
+            const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+            if (info.isNull()) throw EErroKiru("Nenhuma impressora padrão está instalada");
+            impressora = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        }
+        impressora->setDocName(nome);
+        impressora->setPageSize(Papel::Tamanho(carta, QPrinterInfo(*impressora).supportedPageSizes()));
+        impressora->setPageMargins(kMargens, QPageLayout::Millimeter);
+        try {
+            return Emitir(*impressora, documento);
+        } catch (const EImpressaoNaoIniciada&) {
+            DestinoRelatorio pdf;
+            if (!DestinoImpressao::OferecerPdf(pdf)) throw;
+            return Imprimir(documento, carta, pdf);
+        }
     }
 
     // Written whole beside the target, then put in its place.

@@ -2,11 +2,21 @@
 // Puts a report on paper: the default printer, or a PDF file. Margins of 6.35 mm on every side;
 // the document name goes to the print job and is the PDF's title.
 
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "model/erros/Excecoes.h"
 #include "print/relatorio/Bloco.h"
 
 class QPagedPaintDevice;
+class QPrinter;
+
+// The printer is there but the print cannot start.
+class EImpressaoNaoIniciada : public EErroKiru {
+public:
+    using EErroKiru::EErroKiru;
+};
 
 struct DestinoRelatorio {
     std::string arquivoPdf;  // empty: the folder below, else the default printer
@@ -22,8 +32,13 @@ public:
 
     static bool ExisteImpressora();
     // Returns the number of pages. Raises EErroKiru when there is no printer or the file cannot
-    // be written.
+    // be written. When the printer cannot start, a PDF named after the document is offered
+    // instead (DestinoImpressao::OferecerPdf); declined, EImpressaoNaoIniciada.
     static int Imprimir(const DocumentoRelatorio& documento, bool carta, const DestinoRelatorio& destino);
+
+    // Tests put a printer of their own in place of the default one; an empty one restores it.
+    using FabricaImpressora = std::function<std::unique_ptr<QPrinter>()>;
+    static FabricaImpressora InstalarImpressora(FabricaImpressora fabrica);
 
 private:
     static int Emitir(QPagedPaintDevice& dispositivo, const DocumentoRelatorio& documento);

@@ -17,8 +17,9 @@ public:
         : inicial_(inicial), pasta_(inicial + "/Vextor")
     {
         std::filesystem::create_directories(pasta_);
-        std::filesystem::copy_file(KIRU_TRANSMISSOR_TESTE, pasta_ + "/TORVA21.DLL",
-                                   std::filesystem::copy_options::overwrite_existing);
+        // A new file, never rewritten in place: a library loaded before may still be mapped.
+        std::filesystem::remove(pasta_ + "/TORVA21.DLL");
+        std::filesystem::copy_file(KIRU_TRANSMISSOR_TESTE, pasta_ + "/TORVA21.DLL");
         std::ofstream(inicial_ + "/vextor.ini", std::ios::binary)
             << "[Vextor]\r\nPath=" << pasta_ << "\r\nversao=" << versao << "\r\nOrigem=" << origem << "\r\n";
         Responder(0);

@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "model/erros/TMsgErro.h"
+#include <QPrinter>
+
+#include <filesystem>
+
+#include "print/dialogo/DestinoImpressao.h"
 #include "print/relatorio/CamposEmBranco.h"
 #include "print/relatorio/Montagem.h"
 #include "print/relatorio/Papel.h"
@@ -131,4 +136,35 @@ TEST(Relatorio, CamposEmBrancoNumUnicoAviso)
     CamposEmBranco nenhum;
     nenhum.Avisar();
     EXPECT_EQ(caixas->Pedidos().size(), 1u);
+}
+
+// A printer that is there but cannot start: a PDF named after the document is offered; declined,
+// the failure stands and nothing is written.
+TEST(Relatorio, ImpressoraQueNaoIniciaOferecePdf)
+{
+    PastaTemporaria pasta;
+    const auto anterior = SaidaRelatorio::InstalarImpressora([&] {
+        auto impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        impressora->setOutputFormat(QPrinter::PdfFormat);
+        impressora->setOutputFileName(QString::fromStdString(pasta.Arquivo("naoexiste/saida.pdf")));
+        return impressora;
+    });
+    const auto escolha = DestinoImpressao::InstalarEscolhaPasta([&](QWidget*) { return QString::fromStdString(pasta.Caminho()); });
+    ApresentadorGravador::Instalacao caixas;
+    DocumentoRelatorio documento = Documento();
+    documento.secoes.push_back(Linhas("LINHA ", 3, false));
+
+    caixas->Responder(mrNo);
+    EXPECT_THROW(SaidaRelatorio::Imprimir(documento, false, {}), EImpressaoNaoIniciada);
+    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{"Não foi possível iniciar a impressão. Deseja salvar os documentos "
+                                                         "em arquivos PDF?"});
+    EXPECT_TRUE(std::filesystem::is_empty(pasta.Caminho()));
+
+    caixas->Responder(mrYes);
+    EXPECT_EQ(SaidaRelatorio::Imprimir(documento, false, {}), 1);
+    const std::string pdf = pasta.Arquivo("111.444.777-35-Declaração-KIRU 2005.pdf");
+    EXPECT_EQ(LeitorPdf::Contar(LeitorPdf::Paginas(pdf).at(0), "LINHA 002"), 1);
+
+    DestinoImpressao::InstalarEscolhaPasta(escolha);
+    SaidaRelatorio::InstalarImpressora(anterior);
 }

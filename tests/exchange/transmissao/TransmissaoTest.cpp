@@ -254,6 +254,15 @@ TEST_F(Transmissao, VersaoBibliotecaENomeDoArquivo)
     TransmissorInstalado outra(pasta.Inicial());
     const std::string longo = pasta.Inicial() + "/" + std::string(260, 'x') + ".DEC";
     EXPECT_THROW(VextorAdaptor::Transmitir(longo, mensagem, 0, nullptr), Ekiru);
+
+    // The settings name the folder where "vextor.ini" is looked for.
+    const std::string sistema = pasta.Inicial() + "/Sistema";
+    fs::create_directories(sistema);
+    std::ofstream(pasta.Inicial() + "/KIRU2005.INI", std::ios::app) << "\r\n[DirSistema]\r\nDir=" << sistema << "\r\n";
+    EXPECT_FALSE(VextorAdaptor::EstaInstalado());
+    fs::copy_file(pasta.Inicial() + "/vextor.ini", sistema + "/vextor.ini");
+    EXPECT_TRUE(VextorAdaptor::EstaInstalado());
+    EXPECT_EQ(VextorAdaptor::Transmitir(Arquivo(), mensagem, 0, nullptr), 0);
 }
 
 TEST_F(Transmissao, ArquivoListadoGuardaONumeroAntesDasCopias)

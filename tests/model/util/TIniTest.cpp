@@ -33,7 +33,6 @@ TEST_F(TIniTest, SemArquivoValemOsPadroes)
     EXPECT_EQ(ini->GetDirAplicacao(), base);
     EXPECT_EQ(ini->GetDirDados(), base + "Dados/");
     EXPECT_EQ(ini->GetDirTabBases(), base + "TabelasBase/");
-    EXPECT_EQ(ini->GetDirSistema(), base);
     EXPECT_FALSE(ini->GetStatusExcecao());
     EXPECT_FALSE(ini->GetMostraTelasMensagens());
     EXPECT_FALSE(ini->GetMostraAnimacaoAbertura());
@@ -52,10 +51,8 @@ TEST_F(TIniTest, PastasSobrepostasTerminamComBarra)
     GravarIni("[dirdados]\r\nDIR=/srv/kiru/dados\r\n"
               "[DirTabBases]\r\n  Dir = /srv/tabelas/  \r\n"
               "[DirAplicacao]\r\nDir=/opt/kiru\r\n"
-              "[DirSistema]\r\nDir=/etc/kiru\r\n"
               "[Excecao]\r\nStatus=1\r\n");
     TIni::Referencia ini;
-    EXPECT_EQ(ini->GetDirSistema(), "/etc/kiru/");
     EXPECT_EQ(ini->GetDirDados(), "/srv/kiru/dados/");
     EXPECT_EQ(ini->GetDirTabBases(), "/srv/tabelas/");
     EXPECT_EQ(ini->GetDirAplicacao(), "/opt/kiru/");

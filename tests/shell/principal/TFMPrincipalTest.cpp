@@ -115,6 +115,7 @@ TEST_F(Principal, CadaComandoHabilitadoConformeOEstado)
         {"acImportarGanhoCapital", {true, true, true}}, {"acImportarMoedaEstrangeira", {true, true, true}},
         {"acAssistente", {true, true, true}},
         {"acGravarEntrega", {false, true, true}}, {"acGravarCopia", {false, true, true}},
+        {"acTransmitir", {true, true, true}},
         {"acRestaurarCopia", {true, true, true}}, {"acImportarAnterior", {true, true, true}},
         {"acVerificarPendencias", {false, false, true}}, {"acProximaFicha", {false, false, true}},
     };

@@ -1,0 +1,125 @@
+#include "exchange/ui/TransmissaoJanelas.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+#include "exchange/GatewayAdaptor.h"
+#include "model/erros/Excecoes.h"
+#include "model/erros/TMsgErro.h"
+#include "model/util/TIni.h"
+#include "print/dialogo/DestinoImpressao.h"
+#include "print/recibo/TfrImpressaoReciboRB.h"
+#include "shell/TAbridorEnderecos.h"
+#include "shell/TDialogos.h"
+#include "store/fabrica/FabricaKIRU.h"
+
+namespace {
+
+bool AbrirNoNavegador(const std::string& pagina)
+{
+    return TAbridorEnderecos::Abrir(QUrl::fromLocalFile(QString::fromStdString(pagina)));
+}
+
+QDialog* NovaCaixa(QWidget* dono, const QString& titulo, const QString& nome)
+{
+    auto* caixa = new QDialog(dono);
+    caixa->setObjectName(nome);
+    caixa->setWindowTitle(titulo);
+    caixa->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    caixa->setAttribute(Qt::WA_DeleteOnClose);
+    return caixa;
+}
+
+} // namespace
+
+void ExibirAvisoProgramaTransmissaoAusente(QWidget* dono)
+{
+    QDialog* caixa = NovaCaixa(dono, QStringLiteral("Transmissão via internet"), QStringLiteral("FmNaoExisteVextor"));
+    const QString pagina = QString::fromLatin1(GatewayAdaptor::PaginaKLT);
+    auto* texto = new QLabel(
+        QStringLiteral("A transmissão da declaração via internet é feita com a utilização do programa Vextor, não "
+                       "encontrado neste computador.<br><br>Acesse  o  endereço <a href=\"%1\">%1</a>, faça  a<br>cópia do "
+                       "programa (download) e instale-o em seu computador.<br><br>Ao enviar a declaração, o Recibo de "
+                       "Entrega será automati-<br>camente gravado no disquete ou no disco rígido.<br><br>Recomenda-se a "
+                       "impressão do Recibo, usando a opção \"Imprimir\" do menu Declaração.")
+            .arg(pagina),
+        caixa);
+    texto->setTextFormat(Qt::RichText);
+    texto->setWordWrap(true);
+    QObject::connect(texto, &QLabel::linkActivated, caixa, [](const QString& link) { TAbridorEnderecos::Abrir(QUrl(link)); });
+    QPushButton* ok = TDialogos::Botao(caixa, QStringLiteral("&OK"), QStringLiteral("btOK"));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, caixa, &QDialog::accept);
+    auto* layout = new QVBoxLayout(caixa);
+    layout->addWidget(texto);
+    layout->addLayout(TDialogos::Linha({ok}));
+    caixa->exec();
+}
+
+void OferecerPagamento(QWidget* dono, const std::string& caminho, const IdDeclaracaoPtr& id)
+{
+    const std::string recibo = std::filesystem::path(caminho).replace_extension(".REC").string();
+    const bool pagamento = GatewayAdaptor::ObterGateway(recibo) == 1 && id->GetRetificadora() == 0;
+
+    QDialog* caixa = NovaCaixa(dono, QStringLiteral("KIRU2005"), QStringLiteral("frMsgGateway"));
+    auto* label1 = new QLabel(QStringLiteral("A Fiscora coloca à disposição do contribuinte uma modalidade de pagamento do \n"
+                                             "Imposto  de  Renda  Pessoa  Física.  Por esta sistemática,  é possível o "
+                                             "pagamento e/ou o \nagendamento on-line de quota(s) do KIRU junto ao Internet "
+                                             "Banking dos bancos autorizados."),
+                              caixa);
+    auto* mensagem = new QLabel(
+        pagamento ? QStringLiteral("Desejando efetuar o pagamento/agendamento de sua(s) quota(s) ou obter mais informações, "
+                                   "clique no botão Continuar.")
+                  : QStringLiteral("Para efetuar o pagamento/agendamento de sua(s) quota(s), acesse a página da Fiscora na "
+                                   "Internet, opção \"SERVIÇOS\", \"DARF - Arrecadação Federal\", item \"Pagamento e "
+                                   "Agendamento On Line\"."),
+        caixa);
+    mensagem->setObjectName(pagamento ? QStringLiteral("LabelMsg1") : QStringLiteral("LabelMsg2"));
+    mensagem->setWordWrap(true);
+    QPushButton* ok = TDialogos::Botao(caixa, pagamento ? QStringLiteral("&Continuar") : QStringLiteral("Página da KLT"),
+                                       QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    QPushButton* sair = TDialogos::Botao(caixa, QStringLiteral("&Sair"), QStringLiteral("CancelBtn"));
+    const std::string pasta = TIni::PastaInicial();
+    QObject::connect(ok, &QPushButton::clicked, caixa, [=] {
+        try {
+            if (pagamento)
+                GatewayAdaptor::AbrirPagamento(caminho, *id, pasta, AbrirNoNavegador);
+            else
+                GatewayAdaptor::AbrirPaginaKLT(pasta, AbrirNoNavegador);
+            caixa->accept();
+        } catch (const std::exception& e) {
+            TMsgErro::MostrarErro(e.what());
+        }
+    });
+    QObject::connect(sair, &QPushButton::clicked, caixa, &QDialog::reject);
+    auto* layout = new QVBoxLayout(caixa);
+    layout->addWidget(label1);
+    layout->addWidget(mensagem);
+    layout->addLayout(TDialogos::Linha({ok, sair}));
+    caixa->exec();
+}
+
+PassosTransmissao PassosTransmissaoJanela(QWidget* dono)
+{
+    PassosTransmissao passos;
+    passos.janela = dono;
+    passos.modo = 0;
+    passos.imprimirRecibo = [dono](const std::string& cpfFormatado, const std::string& caminho) {
+        DestinoRelatorio destino;
+        if (!DestinoImpressao::Preparar(dono, destino))
+            return;
+        TfrImpressaoReciboRB relatorio(FabricaKIRU::ObterFachada());
+        relatorio.SetDestino(destino);
+        relatorio.Imprimir(cpfFormatado, caminho);
+    };
+    passos.oferecerPagamento = [dono](const std::string& caminho, const IdDeclaracaoPtr& id) {
+        OferecerPagamento(dono, caminho, id);
+    };
+    return passos;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The windows around the transmission: the notice that the transmission program is missing,
+// the offer of the online payment, and the steps a transmission needs from its dialog (printing
+// the receipt, the payment offer).
+
+#include <string>
+
+#include "exchange/TransmissaoDeclaracao.h"
+
+class QWidget;
+
+// "Transmissão via internet": the program is not installed on this computer.
+void ExibirAvisoProgramaTransmissaoAusente(QWidget* dono);
+// The payment offer for a transmitted file: the coded payment page when the receipt allows it
+// and the declaration is not amending, otherwise the authority's home page.
+void OferecerPagamento(QWidget* dono, const std::string& caminho, const IdDeclaracaoPtr& id);
+// The steps of a transmission started from a dialog.
+PassosTransmissao PassosTransmissaoJanela(QWidget* dono);

@@ -1,0 +1,270 @@
+// The whole road of a delivery through the real main window, headless: a new declaration, its
+// identification and an income sheet filled by typing, the pending items, the recording with the
+// offer to transmit, the test transmitter, the receipt printed to PDF, the payment page, a slip
+// printed to PDF, then a new window over the same folder where everything is still there.
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
+
+#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/records/SistemaOperacional.h"
+#include "exchange/ui/TfmGravarDeclaracao.h"
+#include "exchange/ui/TfrImpostoPagar.h"
+#include "forms/comum/TEditMascara.h"
+#include "forms/comum/TGrupoOpcoes.h"
+#include "forms/identificacao/TFMContribuinte.h"
+#include "forms/pendencias/TfmPendencia.h"
+#include "forms/navegacao/TArvoreFichas.h"
+#include "forms/rendpj/TFMRendPJ.h"
+#include "model/declaracao/Declaracao.h"
+#include "model/erros/TMsgErro.h"
+#include "model/identificacao/Contribuinte.h"
+#include "model/rendpj/RendPJ.h"
+#include "model/util/ClasseNumeroRecibo.h"
+#include "print/darf/TfrImpressaoDarfRB.h"
+#include "print/dialogo/DestinoImpressao.h"
+#include "shell/TAbridorEnderecos.h"
+#include "shell/TFMPrincipal.h"
+#include "shell/TfmNovaDeclaracao.h"
+#include "shell/TfrListaIdDeclaracoes.h"
+#include "shell/controls/TCurrencyEdit.h"
+#include "shell/controls/TGridBox.h"
+#include "tests/apoio/BancadaFicha.h"
+#include "tests/apoio/PastaTemporaria.h"
+#include "tests/apoio/TransmissorInstalado.h"
+#include "tests/print/LeitorPdf.h"
+#include "tests/shell/principal/ShellTeste.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using ShellTeste::Clicar;
+
+const char* const kCpf = "11144477735";
+
+// Answers the message boxes by their text; any other box as Enter would.
+class Respostas : public IApresentadorMensagens {
+public:
+    int Exibir(const PedidoDialogo& pedido) override
+    {
+        textos.push_back(pedido.Texto);
+        for (const auto& [trecho, resultado] : respostas)
+            if (pedido.Texto.find(trecho) != std::string::npos)
+                return resultado;
+        return ApresentadorGravador::ResultadoEnter(pedido);
+    }
+    std::vector<std::pair<std::string, int>> respostas;
+    std::vector<std::string> textos;
+};
+
+class Entrega : public ShellTeste::Fixture {
+protected:
+    Entrega()
+    {
+        SistemaOperacional::Fixar("", "61");
+        fs::create_directories(pasta.Inicial() + "/GRAVADAS");
+        fs::create_directories(pasta.Inicial() + "/TRANSMITIDAS");
+        anteriorEscolha = DestinoImpressao::InstalarEscolhaPasta([this](QWidget*) { return QString::fromStdString(pdfs.Caminho()); });
+        anteriorAbridor = TAbridorEnderecos::Instalar([this](const QUrl& endereco) {
+            abertos.push_back(endereco.toLocalFile().toStdString());
+            return true;
+        });
+        respostas->respostas = {{"é necessário fechar a atual", mrYes},
+                                {"Deseja transmitir a declaração agora?", mrYes},
+                                {"Nº do Recibo", mrYes},
+                                {"Não há impressora instalada", mrYes}};
+        anteriorApresentador = TMsgErro::DefinirApresentador(respostas);
+    }
+    ~Entrega() override
+    {
+        TMsgErro::DefinirApresentador(anteriorApresentador);
+        TAbridorEnderecos::Instalar(anteriorAbridor);
+        DestinoImpressao::InstalarEscolhaPasta(anteriorEscolha);
+        SistemaOperacional::Fixar("", "");
+    }
+
+    std::unique_ptr<TFMPrincipal> Janela()
+    {
+        auto janela = std::make_unique<TFMPrincipal>();
+        janela->show();
+        janela->activateWindow();
+        QApplication::setActiveWindow(janela.get());
+        return janela;
+    }
+
+    // Answers the modal dialogs as they come: the new declaration, the recording ("&Gravar",
+    // then "&Cancelar" once the chain is over), the quotas, the pending warnings, the payment.
+    void Robo()
+    {
+        auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialogo || !dialogo->isVisible())
+            return;
+        const QString nome = dialogo->objectName();
+        if (nome == "fmGravarDeclaracao") {
+            if (gravando)
+                return;
+            auto* gravar = static_cast<TfmGravarDeclaracao*>(dialogo);
+            if (!gravou) {
+                gravou = true;
+                QTreeWidget* lista = gravar->Lista()->ListView();
+                lista->setCurrentItem(lista->topLevelItem(0));
+                lista->topLevelItem(0)->setSelected(true);
+                QTimer::singleShot(0, gravar, [this, gravar] {
+                    gravando = true;
+                    gravar->bGravar->click();
+                    gravando = false;
+                });
+            } else {
+                QTimer::singleShot(0, gravar->bCancelar, &QPushButton::click);
+            }
+            return;
+        }
+        if (dialogo == ultimo)
+            return;
+        ultimo = dialogo;
+        vistos.push_back(nome.isEmpty() ? QString::fromLatin1(dialogo->metaObject()->className()) : nome);
+        auto clicar = [dialogo](const QString& botao) {
+            if (auto* b = dialogo->findChild<QPushButton*>(botao))
+                QTimer::singleShot(0, b, &QPushButton::click);
+        };
+        if (nome == "frImpExercAnterior")
+            clicar("bNao");
+        else if (nome == "frOpcaoDeclaracao")
+            clicar("btSimplificada");
+        else if (nome == "fmNovaDeclaracao") {
+            auto* nova = static_cast<TfmNovaDeclaracao*>(dialogo);
+            nova->EdCPF()->setFocus();
+            QTest::keyClicks(nova->EdCPF(), kCpf);
+            QTest::keyClick(nova->EdCPF(), Qt::Key_Tab);
+            QTest::keyClicks(nova->EdNome(), "MARIA DA SILVA");
+            QTimer::singleShot(0, nova->BtOK(), &QPushButton::click);
+        } else if (qobject_cast<TfrImpostoPagar*>(dialogo))
+            clicar("bOK");
+        else if (nome == "TMsgPendencia")
+            clicar("BtGerar");
+        else if (nome == "frMsgGateway")
+            clicar("OKBtn");
+    }
+
+    PastaTemporaria pdfs;
+    TransmissorInstalado vextor{pasta.Inicial()};
+    std::shared_ptr<Respostas> respostas = std::make_shared<Respostas>();
+    std::shared_ptr<IApresentadorMensagens> anteriorApresentador;
+    DestinoImpressao::EscolhaPasta anteriorEscolha;
+    TAbridorEnderecos::Abridor anteriorAbridor;
+    std::vector<std::string> abertos;
+    std::vector<QString> vistos;
+    QPointer<QDialog> ultimo;
+    bool gravou = false;
+    bool gravando = false;
+};
+
+TEST_F(Entrega, CriarPreencherGravarTransmitirImprimirReiniciar)
+{
+    if (SaidaRelatorio::ExisteImpressora())
+        GTEST_SKIP() << "a printer is installed";
+    QTimer robo;
+    robo.setInterval(5);
+    QObject::connect(&robo, &QTimer::timeout, [this] { Robo(); });
+    robo.start();
+
+    const std::string nome = std::string(kCpf) + "-KIRU-2005-2004-ORIGI.";
+    const std::string gravada = pasta.Inicial() + "/GRAVADAS/" + nome;
+    std::string numero;
+    {
+        auto janela = Janela();
+        janela->Acao("acNova")->trigger();
+        QApplication::setActiveWindow(janela.get());
+        QApplication::processEvents();
+        const IdDeclaracaoPtr id = janela->GetDeclaracaoAberta();
+        ASSERT_NE(id, nullptr);
+        ASSERT_FALSE(id->GetCompleta());
+
+        auto* ficha = qobject_cast<TFMContribuinte*>(janela->FichaAtual());
+        ASSERT_NE(ficha, nullptr);
+        BancadaFicha::Digitar(ficha->GBuf, "SP");
+        BancadaFicha::Digitar(ficha->gbMunicipio, "Adamantina");
+        BancadaFicha::Digitar(ficha->LBLEDTCEP, "17800000");
+        BancadaFicha::Digitar(ficha->LBLEDTDataNascimento, "17051960");
+        BancadaFicha::Digitar(ficha->LBLEDTEndereco, "DAS ACACIAS");
+        BancadaFicha::Digitar(ficha->LBLEDTNumero, "1111");
+        BancadaFicha::Digitar(ficha->LBLEDTBairro, "CENTRO");
+        BancadaFicha::Digitar(ficha->CBCodigoNaturezaOcupacao, "11");
+        BancadaFicha::Digitar(ficha->LBLDescricaoOcupacaoPrincipal, "211");
+        QTest::mouseClick(ficha->RGDeclaracaoRetificadora->Botao(1), Qt::LeftButton, {},
+                          QPoint(6, ficha->RGDeclaracaoRetificadora->Botao(1)->height() / 2));
+
+        // The next sheet: income from legal entities, typed.
+        janela->Acao("acProximaFicha")->trigger();
+        QApplication::processEvents();
+        auto* rendimentos = qobject_cast<TFMRendPJ*>(janela->FichaAtual());
+        ASSERT_NE(rendimentos, nullptr);
+        // The street type is a list pick; set through the facade.
+        FabricaKIRU::ObterFachada()->RecuperarContribuinte(id)->GetEndereco().SetTipoLogradouro("RUA");
+        FabricaKIRU::ObterFachada()->SalvarContribuinte(id);
+        BancadaFicha::Digitar(rendimentos->leNomeFonte, "PADARIA");
+        BancadaFicha::Digitar(rendimentos->leNIFonte, "11222333000181");
+        BancadaFicha::Digitar(rendimentos->eRendimentos, "60000");
+        // The last field is not left by Tab, which would start another source.
+        BancadaFicha::Digitar(rendimentos->eImpostoFonte, "100", false);
+
+        // No blocking pending item is left.
+        janela->Acao("acVerificarPendencias")->trigger();
+        QApplication::processEvents();
+        ASSERT_NE(JanelaPendencias(), nullptr);
+        EXPECT_EQ(JanelaPendencias()->Erros()->text().toInt(), 0);
+
+        // Recorded, transmitted, receipt printed, payment page opened.
+        janela->Acao("acGravarEntrega")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(janela->GetDeclaracaoAberta(), nullptr);
+        EXPECT_TRUE(gravou);
+        ASSERT_TRUE(fs::exists(gravada + "DEC"));
+        ASSERT_TRUE(fs::exists(gravada + "REC"));
+        numero = RepositorioDeclaracaoCentralTXT(nullptr, 1, nullptr, gravada + "DEC").GetNrHash();
+        const std::string recibo = pdfs.Arquivo("111.444.777-35-Recibo-KIRU 2005.pdf");
+        ASSERT_TRUE(fs::exists(recibo));
+        EXPECT_NE(LeitorPdf::Texto(recibo).find(ClasseNumeroRecibo::Formatar(numero)), std::string::npos);
+        EXPECT_EQ(abertos, std::vector<std::string>{pasta.Inicial() + "/url.htm"});
+        EXPECT_NE(std::find(vistos.begin(), vistos.end(), "frMsgGateway"), vistos.end());
+
+        // The slip of the tax to pay, to PDF.
+        TfrImpressaoDarfRB darf;
+        darf.SetDestino({pdfs.Arquivo("darf.pdf")});
+        darf.Imprimir(1, true, FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf));
+        EXPECT_NE(LeitorPdf::Texto(pdfs.Arquivo("darf.pdf")).find("111.444.777-35"), std::string::npos);
+        delete JanelaPendencias();
+    }
+    Reiniciar();
+
+    // A new start: the key keeps its receipt, both files are in "TRANSMITIDAS/", the sheets
+    // show what was typed.
+    auto janela = Janela();
+    const IdDeclaracaoPtr id = FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf);
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(id->GetRecibo(), numero);
+    EXPECT_TRUE(id->GetGerada());
+    EXPECT_TRUE(fs::exists(pasta.Inicial() + "/TRANSMITIDAS/" + nome + "DEC"));
+    EXPECT_TRUE(fs::exists(pasta.Inicial() + "/TRANSMITIDAS/" + nome + "REC"));
+    janela->SetDeclaracaoAberta(id);
+    auto* ficha = qobject_cast<TFMContribuinte*>(janela->FichaAtual());
+    ASSERT_NE(ficha, nullptr);
+    EXPECT_EQ(ficha->LBLEDTBairro->text(), "CENTRO");
+    EXPECT_EQ(ficha->LBLEDTDataNascimento->Valor(), "17/05/1960");
+    auto rendimentos = FabricaKIRU::ObterFachada()->RecuperarRendimentosPJ(id, false);
+    ASSERT_EQ(rendimentos->Quantidade(), 1);
+    EXPECT_EQ(rendimentos->Primeiro()->GetRendimentoPJ(), 60000);
+    EXPECT_EQ(rendimentos->Primeiro()->GetImpostoRetidoFonte(), 100);
+    janela->SetDeclaracaoAberta(nullptr);
+    robo.stop();
+}
+
+} // namespace
