@@ -3,6 +3,8 @@
 // attribute holds which field and by which convention (ValorXML), and MapaXML writes and reads
 // them all. Every attribute is read in its own guard: a missing or unconvertible value leaves
 // that field as it is (its default in a new object) and the reading goes on with the next one.
+// A reader gets the value as a view into the parsed document: numbers are read from it in
+// place, and only a text field makes a string of it.
 //
 //   static const MapaXML<Bem>& mapa = *new MapaXML<Bem>{
 //       MapaXML<Bem>::Texto("Discriminacao", &Bem::GetDiscriminacao, &Bem::SetDiscriminacao),
@@ -20,6 +22,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -38,12 +41,15 @@ public:
         // The text to write; none leaves the attribute out.
         std::function<std::optional<std::string>(const T&)> gravar;
         // Reads the text into the object; `presente` tells whether the element has the attribute.
-        std::function<void(T&, const std::string& texto, bool presente)> ler;
+        std::function<void(T&, std::string_view texto, bool presente)> ler;
         // Read in its own guard; false: a failure fails the reading of the whole element.
         bool guardado = true;
     };
 
-    MapaXML(std::initializer_list<Atributo> atributos) : atributos_(atributos), nomesUnicos_(NomesUnicos(atributos_)) {}
+    MapaXML(std::initializer_list<Atributo> atributos)
+        : atributos_(atributos), tamanhos_(Tamanhos(atributos_)), nomesUnicos_(NomesUnicos(atributos_))
+    {
+    }
 
     // The attributes of several parts, in the order given: a derived entity's list built from
     // its base's list and its own attributes, placed before or after them.
@@ -52,6 +58,7 @@ public:
     {
         MapaXML mapa{};
         for (const std::vector<Atributo>& parte : partes) mapa.atributos_.insert(mapa.atributos_.end(), parte.begin(), parte.end());
+        mapa.tamanhos_ = Tamanhos(mapa.atributos_);
         mapa.nomesUnicos_ = NomesUnicos(mapa.atributos_);
         return mapa;
     }
@@ -91,17 +98,17 @@ public:
         // the cursor is also the first of its name, as the lookup would find.
         pugi::xml_attribute proximo = elemento.first_attribute();
         bool emOrdem = nomesUnicos_;
-        std::string texto;
-        for (const Atributo& atributo : atributos_) {
+        for (size_t i = 0; i < atributos_.size(); ++i) {
+            const Atributo& atributo = atributos_[i];
             pugi::xml_attribute xml;
-            if (emOrdem && proximo && std::strcmp(proximo.name(), atributo.nome) == 0) {
+            if (emOrdem && proximo && NoXML::MesmoNome(proximo.name(), atributo.nome, tamanhos_[i])) {
                 xml = proximo;
                 proximo = proximo.next_attribute();
             } else {
                 xml = elemento.attribute(atributo.nome);
                 if (xml) emOrdem = false;
             }
-            texto.assign(xml.value());
+            const std::string_view texto = xml.value();
             if (!atributo.guardado) {
                 atributo.ler(objeto, texto, !xml.empty());
                 continue;
@@ -119,7 +126,7 @@ public:
     static Atributo Texto(const char* nome, G get, S set)
     {
         return {nome, [get](const T& o) -> std::optional<std::string> { return std::string(std::invoke(get, o)); },
-                [set](T& o, const std::string& t, bool) { std::invoke(set, o, t); }};
+                [set](T& o, std::string_view t, bool) { std::invoke(set, o, TextoLido(t)); }};
     }
 
     // Text, written only when not empty; a missing attribute reads as "".
@@ -132,7 +139,7 @@ public:
                     if (t.empty()) return std::nullopt;
                     return t;
                 },
-                [set](T& o, const std::string& t, bool) { std::invoke(set, o, t); }};
+                [set](T& o, std::string_view t, bool) { std::invoke(set, o, TextoLido(t)); }};
     }
 
     // Text, written only when not empty and read only when present.
@@ -140,8 +147,8 @@ public:
     static Atributo TextoSePresente(const char* nome, G get, S set)
     {
         Atributo a = TextoSePreenchido(nome, get, set);
-        a.ler = [set](T& o, const std::string& t, bool presente) {
-            if (presente) std::invoke(set, o, t);
+        a.ler = [set](T& o, std::string_view t, bool presente) {
+            if (presente) std::invoke(set, o, TextoLido(t));
         };
         return a;
     }
@@ -155,7 +162,7 @@ public:
                 [get](const T& o) -> std::optional<std::string> {
                     return ValorXML::Inteiro(static_cast<long long>(std::invoke(get, o)));
                 },
-                [set](T& o, const std::string& t, bool) {
+                [set](T& o, std::string_view t, bool) {
                     Valor v{};
                     if (ValorXML::LerInteiro(t, v)) std::invoke(set, o, v);
                 }};
@@ -168,9 +175,9 @@ public:
     {
         using Valor = std::decay_t<std::invoke_result_t<G, const T&>>;
         Atributo a = Inteiro(nome, get, set);
-        a.ler = [set, nome](T& o, const std::string& t, bool) {
+        a.ler = [set, nome](T& o, std::string_view t, bool) {
             Valor v{};
-            if (!ValorXML::LerInteiro(t, v)) throw EConvertError(std::string("'") + t + "' não é um valor inteiro válido para " + nome);
+            if (!ValorXML::LerInteiro(t, v)) throw EConvertError(std::string("'") + std::string(t) + "' não é um valor inteiro válido para " + nome);
             std::invoke(set, o, v);
         };
         a.guardado = false;
@@ -182,7 +189,7 @@ public:
     static Atributo Numero(const char* nome, G get, S set)
     {
         return {nome, [get](const T& o) -> std::optional<std::string> { return ValorXML::Numero(std::invoke(get, o)); },
-                [set](T& o, const std::string& t, bool) {
+                [set](T& o, std::string_view t, bool) {
                     double v = 0;
                     if (ValorXML::LerNumero(t, v)) std::invoke(set, o, v);
                 }};
@@ -214,7 +221,7 @@ public:
     static Atributo Booleano(const char* nome, G get, S set)
     {
         return {nome, [get](const T& o) -> std::optional<std::string> { return ValorXML::Booleano(std::invoke(get, o)); },
-                [set](T& o, const std::string& t, bool) { std::invoke(set, o, ValorXML::LerBooleano(t)); }};
+                [set](T& o, std::string_view t, bool) { std::invoke(set, o, ValorXML::LerBooleano(t)); }};
     }
 
     // "true" / "false" in any letter case; any other text leaves the field.
@@ -222,7 +229,7 @@ public:
     static Atributo BooleanoSemCaixa(const char* nome, G get, S set)
     {
         Atributo a = Booleano(nome, get, set);
-        a.ler = [set](T& o, const std::string& t, bool) {
+        a.ler = [set](T& o, std::string_view t, bool) {
             bool v = false;
             if (ValorXML::LerBooleanoSemCaixa(t, v)) std::invoke(set, o, v);
         };
@@ -234,7 +241,7 @@ public:
     static Atributo SimNao(const char* nome, G get, S set)
     {
         return {nome, [get](const T& o) -> std::optional<std::string> { return ValorXML::SimNao(std::invoke(get, o)); },
-                [set](T& o, const std::string& t, bool) { std::invoke(set, o, ValorXML::LerSimNao(t)); }};
+                [set](T& o, std::string_view t, bool) { std::invoke(set, o, ValorXML::LerSimNao(t)); }};
     }
 
 private:
@@ -247,14 +254,31 @@ private:
     }
 
     template <typename S>
-    static std::function<void(T&, const std::string&, bool)> LerData(S set)
+    static std::function<void(T&, std::string_view, bool)> LerData(S set)
     {
-        return [set](T& o, const std::string& t, bool) {
+        return [set](T& o, std::string_view t, bool) {
             double d = 0;
             if (ValorXML::LerData(t, d)) std::invoke(set, o, d);
         };
     }
 
+    static std::vector<size_t> Tamanhos(const std::vector<Atributo>& atributos)
+    {
+        std::vector<size_t> tamanhos;
+        for (const Atributo& a : atributos) tamanhos.push_back(std::strlen(a.nome));
+        return tamanhos;
+    }
+
+    // The value of a text field, in one string kept for the thread: the field's setter copies
+    // it, so no string is made per attribute.
+    static const std::string& TextoLido(std::string_view t)
+    {
+        thread_local std::string texto;
+        texto.assign(t);
+        return texto;
+    }
+
     std::vector<Atributo> atributos_;
+    std::vector<size_t> tamanhos_;  // of each name
     bool nomesUnicos_ = true;
 };

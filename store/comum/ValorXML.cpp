@@ -188,7 +188,7 @@ std::string ValorXML::SimNao(uint8_t valor)
     return TClasseStr::ConverterSimNaoParaTexto(valor);
 }
 
-uint8_t ValorXML::LerSimNao(const std::string& texto)
+uint8_t ValorXML::LerSimNao(std::string_view texto)
 {
-    return TClasseStr::ConverterTextoParaSimNao(texto);
+    return TClasseStr::ConverterTextoParaSimNao(std::string(texto));
 }

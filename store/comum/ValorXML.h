@@ -45,7 +45,7 @@ public:
     static bool LerBooleanoSemCaixa(std::string_view texto, bool& valor);
 
     static std::string SimNao(uint8_t valor);
-    static uint8_t LerSimNao(const std::string& texto);
+    static uint8_t LerSimNao(std::string_view texto);
 
 private:
     static std::string_view Aparar(std::string_view texto);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/util/Utf8.h"
 
@@ -15,15 +16,15 @@ const MapaXML<RendPJ>& FabricaRendPJ::Atributos()
             if (!r.GetEhDependente()) return std::nullopt;
             return ValorXML::Booleano(true);
         },
-        [](RendPJ& r, const std::string& texto, bool) { r.SetEhDependente(ValorXML::LerBooleano(texto)); }};
+        [](RendPJ& r, std::string_view texto, bool) { r.SetEhDependente(ValorXML::LerBooleano(texto)); }};
     const Mapa::Atributo cpfBeneficiario{
         "CpfBeneficiario",
         [](const RendPJ& r) -> std::optional<std::string> {
             if (!r.GetEhDependente()) return std::nullopt;
             return r.GetCpfBeneficiario();
         },
-        [](RendPJ& r, const std::string& texto, bool) {
-            if (r.GetEhDependente()) r.SetCpfBeneficiario(texto);
+        [](RendPJ& r, std::string_view texto, bool) {
+            if (r.GetEhDependente()) r.SetCpfBeneficiario(std::string(texto));
         }};
     static const Mapa& mapa = *new Mapa{
         Mapa::Texto("CGCCPF", &RendPJ::GetCGCCPF, &RendPJ::SetCGCCPF),

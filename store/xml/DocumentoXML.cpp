@@ -1,6 +1,11 @@
 #include "store/xml/DocumentoXML.h"
 
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "model/util/ArquivoAtomico.h"
 #include "model/util/Utf8.h"
@@ -15,8 +20,53 @@ void DocumentoXML::Novo(const std::string& nomeRaiz)
     alterado_ = true;
 }
 
+namespace {
+
+// The whole file in a buffer of pugixml's allocator, for a document to take over; none when the
+// file cannot be read in one go (it is empty, or changed meanwhile).
+char* LerParaDocumento(const std::string& caminho, size_t& tamanho)
+{
+    const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat estado;
+    char* buffer = nullptr;
+    if (::fstat(fd, &estado) == 0 && S_ISREG(estado.st_mode) && estado.st_size > 0) {
+        tamanho = static_cast<size_t>(estado.st_size);
+        buffer = static_cast<char*>(pugi::get_memory_allocation_function()(tamanho + 1));
+        size_t lidos = 0;
+        while (buffer && lidos <= tamanho) {
+            const ssize_t n = ::read(fd, buffer + lidos, tamanho + 1 - lidos);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            lidos += static_cast<size_t>(n);
+        }
+        if (buffer && lidos != tamanho) {
+            pugi::get_memory_deallocation_function()(buffer);
+            buffer = nullptr;
+        }
+    }
+    ::close(fd);
+    return buffer;
+}
+
+}  // namespace
+
 void DocumentoXML::Carregar(const std::string& caminho)
 {
+    // Read straight into the document's own buffer and parsed in place: the text is not copied.
+    // A file that fails goes the long way below, which gives the error its line and column.
+    size_t tamanho = 0;
+    if (char* buffer = LerParaDocumento(caminho, tamanho)) {
+        documento_.reset();
+        ativo_ = false;
+        alterado_ = false;
+        if (documento_.load_buffer_inplace_own(buffer, tamanho)) {
+            ExigirProfundidade();
+            ativo_ = true;
+            return;
+        }
+        documento_.reset();
+    }
     std::string texto;
     if (!ArquivoAtomico::Ler(caminho, texto)) {
         Esvaziar();
@@ -32,12 +82,7 @@ void DocumentoXML::CarregarTexto(std::string_view texto)
     alterado_ = false;
     const pugi::xml_parse_result resultado = documento_.load_buffer(texto.data(), texto.size());
     if (resultado) {
-        if (Profundidade(ProfundidadeMaxima + 1) > ProfundidadeMaxima) {
-            documento_.reset();
-            throw EErroCargaXML("Documento com elementos aninhados em mais de " + std::to_string(ProfundidadeMaxima) +
-                                    " níveis",
-                                false, 0, 0);
-        }
+        ExigirProfundidade();
         ativo_ = true;
         return;
     }
@@ -53,6 +98,14 @@ void DocumentoXML::CarregarTexto(std::string_view texto)
     throw EErroCargaXML(std::string(resultado.description()) + " (linha " + std::to_string(linha) + ", coluna " +
                             std::to_string(coluna) + ")",
                         true, linha, coluna);
+}
+
+void DocumentoXML::ExigirProfundidade()
+{
+    if (Profundidade(ProfundidadeMaxima + 1) <= ProfundidadeMaxima) return;
+    documento_.reset();
+    throw EErroCargaXML("Documento com elementos aninhados em mais de " + std::to_string(ProfundidadeMaxima) + " níveis",
+                        false, 0, 0);
 }
 
 int DocumentoXML::Profundidade(int limite) const

@@ -45,6 +45,8 @@ public:
 private:
     // The number of nested levels (the root element is 1), counted no further than `limite`.
     int Profundidade(int limite) const;
+    // Empties the document and raises EErroCargaXML when it nests too deep.
+    void ExigirProfundidade();
 
     pugi::xml_document documento_;
     bool ativo_ = false;

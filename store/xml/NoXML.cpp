@@ -6,8 +6,9 @@ bool NoXML::TemNome(const pugi::xml_node& no, const std::string& nome)
 {
     if (no.type() != pugi::node_element) return false;
     const char* completo = no.name();
+    if (MesmoNome(completo, nome.data(), nome.size())) return true;
     const char* doisPontos = std::strrchr(completo, ':');
-    return nome == (doisPontos ? doisPontos + 1 : completo);
+    return doisPontos && nome == doisPontos + 1;
 }
 
 pugi::xml_node NoXML::Filho(const pugi::xml_node& pai, const std::string& nome)

@@ -12,6 +12,14 @@
 class NoXML {
 public:
     static bool TemNome(const pugi::xml_node& no, const std::string& nome);
+    // The name is exactly `procurado`, `tamanho` characters long; no library call for the
+    // short names of the documents.
+    static bool MesmoNome(const char* nome, const char* procurado, size_t tamanho)
+    {
+        for (size_t i = 0; i < tamanho; ++i)
+            if (nome[i] != procurado[i]) return false;  // stops at the end of a shorter name
+        return nome[tamanho] == '\0';
+    }
     // The first child element with that name; an empty node when there is none.
     static pugi::xml_node Filho(const pugi::xml_node& pai, const std::string& nome);
     // The child elements with that name, in document order.

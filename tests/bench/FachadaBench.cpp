@@ -1,12 +1,17 @@
 // A large declaration through the facade over the store, in a temporary data folder (see
 // DeclaracaoGrande). Each figure stands beside a baseline doing the same XML work with pugixml
-// alone.
+// alone. The memory figures are the peak resident size an operation adds (the kernel's
+// high-water mark, reset before it), read once.
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+
+#include <malloc.h>
 
 #include <pugixml.hpp>
 
@@ -43,7 +48,16 @@ Grande& Declaracao()
     return grande;
 }
 
-// Open: a fresh facade (index check included), the declaration and its four big lists.
+// The declaration and its four big lists, through the facade; the number of records.
+int Abrir(IFachadaKIRU& fachada)
+{
+    IdDeclaracaoPtr id = fachada.RecuperarIdDeclaracao(kCpf);
+    fachada.RecuperarDeclaracao(id);
+    return fachada.RecuperarBens(id, 0)->Quantidade() + fachada.RecuperarPagamentos(id, 0)->Quantidade()
+        + fachada.RecuperarRendimentosPJ(id, false)->Quantidade() + fachada.RecuperarDependentes(id, 0)->Quantidade();
+}
+
+// Open at the program's start: a fresh facade (index check included), then the declaration.
 void BM_FachadaAbrir(benchmark::State& state)
 {
     Declaracao();
@@ -52,28 +66,93 @@ void BM_FachadaAbrir(benchmark::State& state)
         state.PauseTiming();
         FachadaKIRU::LiberarInstancia();
         state.ResumeTiming();
-        auto fachada = FabricaKIRU::ObterFachada();
-        IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
-        fachada->RecuperarDeclaracao(id);
-        registros = fachada->RecuperarBens(id, 0)->Quantidade() + fachada->RecuperarPagamentos(id, 0)->Quantidade()
-            + fachada->RecuperarRendimentosPJ(id, false)->Quantidade() + fachada->RecuperarDependentes(id, 0)->Quantidade();
+        registros = Abrir(*FabricaKIRU::ObterFachada());
     }
     state.counters["registros"] = registros;
     FachadaKIRU::LiberarInstancia();
 }
 BENCHMARK(BM_FachadaAbrir)->Unit(benchmark::kMillisecond);
 
+// Open in a running program: the facade (and its index check) is there already.
+void BM_FachadaAbrirDeclaracao(benchmark::State& state)
+{
+    Declaracao();
+    int registros = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FachadaKIRU::LiberarInstancia();
+        auto fachada = FabricaKIRU::ObterFachada();
+        state.ResumeTiming();
+        registros = Abrir(*fachada);
+    }
+    state.counters["registros"] = registros;
+    FachadaKIRU::LiberarInstancia();
+}
+BENCHMARK(BM_FachadaAbrirDeclaracao)->Unit(benchmark::kMillisecond);
+
 void BM_PugiLerDocumentos(benchmark::State& state)
 {
     const Grande& grande = Declaracao();
+    double bytes = 0;
     for (auto _ : state) {
+        bytes = 0;
         for (const char* tipo : {"DEC", "GC", "VC"}) {
             pugi::xml_document documento;
-            benchmark::DoNotOptimize(documento.load_file(grande.Arquivo(tipo).c_str()));
+            if (!documento.load_file(grande.Arquivo(tipo).c_str())) state.SkipWithError("documento não lido");
+            bytes += static_cast<double>(std::filesystem::file_size(grande.Arquivo(tipo)));
         }
     }
+    state.counters["bytes"] = bytes;
 }
 BENCHMARK(BM_PugiLerDocumentos)->Unit(benchmark::kMillisecond);
+
+// Resident kilobytes: "VmHWM" (the peak) or "VmRSS" (now).
+double Residente(const char* campo)
+{
+    std::ifstream status("/proc/self/status");
+    std::string linha;
+    while (std::getline(status, linha))
+        if (linha.rfind(campo, 0) == 0) return std::stod(linha.substr(std::string(campo).size() + 1));
+    return 0;
+}
+
+// The peak resident size the action adds, in kB: freed memory goes back to the system first and
+// the high-water mark starts again from the current size.
+template <typename Acao>
+double PicoAcrescentado(Acao acao)
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double antes = Residente("VmRSS:");
+    acao();
+    return Residente("VmHWM:") - antes;
+}
+
+void BM_MemoriaAbrir(benchmark::State& state)
+{
+    Declaracao();
+    FachadaKIRU::LiberarInstancia();
+    double pico = 0;
+    for (auto _ : state) pico = PicoAcrescentado([] { Abrir(*FabricaKIRU::ObterFachada()); });
+    state.counters["pico_kB"] = pico;
+    FachadaKIRU::LiberarInstancia();
+}
+BENCHMARK(BM_MemoriaAbrir)->Iterations(1);
+
+void BM_MemoriaPugi(benchmark::State& state)
+{
+    const Grande& grande = Declaracao();
+    double pico = 0;
+    for (auto _ : state) {
+        pugi::xml_document documentos[3];
+        pico = PicoAcrescentado([&] {
+            int i = 0;
+            for (const char* tipo : {"DEC", "GC", "VC"}) documentos[i++].load_file(grande.Arquivo(tipo).c_str());
+        });
+    }
+    state.counters["pico_kB"] = pico;
+}
+BENCHMARK(BM_MemoriaPugi)->Iterations(1);
 
 // Save one sheet: one asset changed, the assets written into the document and the file saved.
 void BM_FachadaSalvarBens(benchmark::State& state)
