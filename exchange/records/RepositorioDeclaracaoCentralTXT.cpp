@@ -7,6 +7,7 @@
 #include "exchange/records/FabricaGravacaoVCambial.h"
 #include "model/declaracao/DeclaracaoCompleta.h"
 #include "model/declaracao/DeclaracaoSimplificada.h"
+#include "model/declaracao/MemoriaCalculo.h"
 #include "model/erros/Excecoes.h"
 #include "exchange/records/TRegistroVCTXT.h"
 #include "model/alimentandos/Alimentando.h"
@@ -125,6 +126,7 @@ void RepositorioDeclaracaoCentralTXT::Gravar(const IdDeclaracaoPtr& id)
     const bool gerada = d.GetGerada();
     d.SetGerada(true);
     try {
+        MemoriaCalculo memoria(d);  // the body, 19, 20 and DR share one computation
         MontarDocumento(d);
         documento_->NormalizarLinhas();
         const std::string hash = documento_->CalcularHash();
@@ -142,6 +144,7 @@ void RepositorioDeclaracaoCentralTXT::Gravar(const IdDeclaracaoPtr& id)
 
 void RepositorioDeclaracaoCentralTXT::GravarCopia(Declaracao& declaracao)
 {
+    MemoriaCalculo memoria(declaracao);
     MontarDocumento(declaracao);
     documento_->LimparCaracteresLinhas();
     documento_->AtualizarHeader("0");

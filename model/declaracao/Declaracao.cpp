@@ -77,13 +77,15 @@ double Declaracao::CalcularImpostoTabela(double base)
 
 double Declaracao::CalcularBaseCalculo()
 {
-    const double base = Centavos(CalcularTotalRendTributaveis() - CalcularDeducoes());
-    return base > 0 ? base : 0;
+    return Lembrar(MemoriaCalculo::BaseCalculo, [&] {
+        const double base = Centavos(CalcularTotalRendTributaveis() - CalcularDeducoes());
+        return base > 0 ? base : 0;
+    });
 }
 
 double Declaracao::CalcularSaldoImposto()
 {
-    return Centavos(CalcularImpostoDevido() - CalcularImpostoPago());
+    return Lembrar(MemoriaCalculo::SaldoImposto, [&] { return Centavos(CalcularImpostoDevido() - CalcularImpostoPago()); });
 }
 
 bool Declaracao::TemImpostoPagar()
@@ -357,42 +359,42 @@ std::shared_ptr<IIteratorReceitasDespesasExteriorAR> Declaracao::RecuperarReceit
 
 double Declaracao::CalcularTotalBensAnoAnterior()
 {
-    return bens_->CalcularTotalAnoAnterior(id_);
+    return Lembrar(MemoriaCalculo::BensAnoAnterior, [&] { return bens_->CalcularTotalAnoAnterior(id_); });
 }
 
 double Declaracao::CalcularTotalBensAnoAtual()
 {
-    return bens_->CalcularTotalAnoAtual(id_);
+    return Lembrar(MemoriaCalculo::BensAnoAtual, [&] { return bens_->CalcularTotalAnoAtual(id_); });
 }
 
 double Declaracao::CalcularTotalDividasAnoAnterior()
 {
-    return dividas_->CalcularTotalAnoAnterior(id_);
+    return Lembrar(MemoriaCalculo::DividasAnoAnterior, [&] { return dividas_->CalcularTotalAnoAnterior(id_); });
 }
 
 double Declaracao::CalcularTotalDividasAnoAtual()
 {
-    return dividas_->CalcularTotalAnoAtual(id_);
+    return Lembrar(MemoriaCalculo::DividasAnoAtual, [&] { return dividas_->CalcularTotalAnoAtual(id_); });
 }
 
 double Declaracao::CalcularTotalRendPJTitular()
 {
-    return Centavos(rendPJ_->CalcularTotalRendimentos(id_, false));
+    return Lembrar(MemoriaCalculo::RendPJTitular, [&] { return Centavos(rendPJ_->CalcularTotalRendimentos(id_, false)); });
 }
 
 double Declaracao::CalcularTotalRendPJDependentes()
 {
-    return Centavos(rendPJ_->CalcularTotalRendimentos(id_, true));
+    return Lembrar(MemoriaCalculo::RendPJDependentes, [&] { return Centavos(rendPJ_->CalcularTotalRendimentos(id_, true)); });
 }
 
 double Declaracao::CalcularImpostoRetidoFonteTitular()
 {
-    return Centavos(rendPJ_->CalcularTotalImpostoRetidoFonte(id_, false));
+    return Lembrar(MemoriaCalculo::ImpostoRetidoFonteTitular, [&] { return Centavos(rendPJ_->CalcularTotalImpostoRetidoFonte(id_, false)); });
 }
 
 double Declaracao::CalcularImpostoRetidoFonteDependentes()
 {
-    return Centavos(rendPJ_->CalcularTotalImpostoRetidoFonte(id_, true));
+    return Lembrar(MemoriaCalculo::ImpostoRetidoFonteDependentes, [&] { return Centavos(rendPJ_->CalcularTotalImpostoRetidoFonte(id_, true)); });
 }
 
 double Declaracao::CalcularTotalDecimoTerceiroTitular()
@@ -473,7 +475,7 @@ double Declaracao::CalcularTotalAnualResultadoLiquidoRendaVariavel() { return re
 
 double Declaracao::CalcularResultadoAR()
 {
-    return resultadoAR_->CalcularResultadoAR(id_);
+    return Lembrar(MemoriaCalculo::ResultadoAR, [&] { return resultadoAR_->CalcularResultadoAR(id_); });
 }
 
 double Declaracao::CalcularResultadoTributavelAR()

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/declaracao/IdDeclaracao.h"
+#include "model/declaracao/MemoriaCalculo.h"
 #include "model/identificacao/InformacoesBancarias.h"
 #include "model/pendencias/Pendencia.h"
 
@@ -237,6 +238,14 @@ protected:
 
     static double Centavos(double valor);
 
+    // The total from the memory open on the declaration (MemoriaCalculo.h), or computed now
+    // when none is open.
+    template <typename Calculo>
+    double Lembrar(MemoriaCalculo::Total total, Calculo&& calcular)
+    {
+        return memoria_ ? memoria_->Lembrar(total, calcular) : calcular();
+    }
+
     // The obligation tests 1 to 6 shared by both models, with the model's own totals.
     bool ObrigadoPelasRegrasComuns();
     // The Brazil gross rural revenue plus the abroad result I in reais is above the limit.
@@ -249,6 +258,8 @@ private:
     std::string NumeroReciboDeclaracaoAnterior_;
     std::unique_ptr<InformacoesBancarias> InformacoesBancarias_;
     IdDeclaracaoPtr id_;
+    friend class MemoriaCalculo;
+    MemoriaCalculo* memoria_ = nullptr;
 
 protected:
     // The registries, not owned.

@@ -1,7 +1,10 @@
 #include "model/declaracao/DeclaracaoCompleta.h"
 
+#include <map>
 #include <set>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "model/alimentandos/CadastroAlimentandos.h"
 #include "model/comum/Conversao.h"
@@ -36,24 +39,30 @@ double DeclaracaoCompleta::Limitado(double valor, double teto)
 
 double DeclaracaoCompleta::CalcularTotalRendimentosPF(bool dependentes)
 {
-    return Centavos(rendimentosPF_->CalcularTotalRendPF(GetIdDeclaracao(), dependentes));
+    return Lembrar(MemoriaCalculo::Lado(MemoriaCalculo::RendimentosPFTitular, dependentes), [&] {
+        return Centavos(rendimentosPF_->CalcularTotalRendPF(GetIdDeclaracao(), dependentes));
+    });
 }
 
 double DeclaracaoCompleta::CalcularTotalRendimentosExterior(bool dependentes)
 {
-    return Centavos(rendimentosPF_->CalcularTotalRendExterior(GetIdDeclaracao(), dependentes));
+    return Lembrar(MemoriaCalculo::Lado(MemoriaCalculo::RendimentosExteriorTitular, dependentes), [&] {
+        return Centavos(rendimentosPF_->CalcularTotalRendExterior(GetIdDeclaracao(), dependentes));
+    });
 }
 
 double DeclaracaoCompleta::CalcularTotalRendTributaveis()
 {
-    double total = CalcularTotalRendPJDependentes();
-    total += CalcularTotalRendPJTitular();
-    total += CalcularTotalRendimentosPF(Titular);
-    total += CalcularTotalRendimentosPF(Dependentes);
-    total += CalcularTotalRendimentosExterior(Titular);
-    total += CalcularTotalRendimentosExterior(Dependentes);
-    total += CalcularResultadoTributavelAR();
-    return Centavos(total);
+    return Lembrar(MemoriaCalculo::TotalRendTributaveis, [&] {
+        double total = CalcularTotalRendPJDependentes();
+        total += CalcularTotalRendPJTitular();
+        total += CalcularTotalRendimentosPF(Titular);
+        total += CalcularTotalRendimentosPF(Dependentes);
+        total += CalcularTotalRendimentosExterior(Titular);
+        total += CalcularTotalRendimentosExterior(Dependentes);
+        total += CalcularResultadoTributavelAR();
+        return Centavos(total);
+    });
 }
 
 double DeclaracaoCompleta::CalcularImpostoRetidoFonte()
@@ -63,40 +72,46 @@ double DeclaracaoCompleta::CalcularImpostoRetidoFonte()
 
 double DeclaracaoCompleta::CalcularTotalIsentos()
 {
-    return Centavos(GetRendIsentosNaoTributaveis()->CalcularTotal());
+    return Lembrar(MemoriaCalculo::TotalIsentos, [&] { return Centavos(GetRendIsentosNaoTributaveis()->CalcularTotal()); });
 }
 
 double DeclaracaoCompleta::CalcularTotalExclusivos()
 {
-    return Centavos(GetRendTribExclusiva()->CalcularTotal());
+    return Lembrar(MemoriaCalculo::TotalExclusivos, [&] { return Centavos(GetRendTribExclusiva()->CalcularTotal()); });
 }
 
 // ---- Deductions
 
 double DeclaracaoCompleta::CalcularDeducoes()
 {
-    double deducoes = CalcularDeducaoDependentes();
-    deducoes += CalcularTotalPrevidenciaOficial();
-    deducoes += CalcularDeducaoInstrucao();
-    deducoes += CalcularDeducaoDespesasMedicas();
-    deducoes += CalcularDeducaoPensaoAlimenticia();
-    deducoes += CalcularTotalLivroCaixa(Titular);
-    deducoes += CalcularTotalLivroCaixa(Dependentes);
-    deducoes += CalcularDeducaoPrevidenciaPrivada();
-    return Centavos(deducoes);
+    return Lembrar(MemoriaCalculo::Deducoes, [&] {
+        double deducoes = CalcularDeducaoDependentes();
+        deducoes += CalcularTotalPrevidenciaOficial();
+        deducoes += CalcularDeducaoInstrucao();
+        deducoes += CalcularDeducaoDespesasMedicas();
+        deducoes += CalcularDeducaoPensaoAlimenticia();
+        deducoes += CalcularTotalLivroCaixa(Titular);
+        deducoes += CalcularTotalLivroCaixa(Dependentes);
+        deducoes += CalcularDeducaoPrevidenciaPrivada();
+        return Centavos(deducoes);
+    });
 }
 
 double DeclaracaoCompleta::CalcularDeducaoDependentes()
 {
-    return Centavos(RecuperarDependentes()->Quantidade() * CadastroDependentes::DeducaoPorDependente);
+    return Lembrar(MemoriaCalculo::DeducaoDependentes, [&] {
+        return Centavos(RecuperarDependentes()->Quantidade() * CadastroDependentes::DeducaoPorDependente);
+    });
 }
 
 double DeclaracaoCompleta::CalcularTotalPrevidenciaOficial()
 {
-    const IdDeclaracaoPtr& id = GetIdDeclaracao();
-    return Centavos(rendPJ_->CalcularTotalPrevidenciaOficial(id, Titular) + rendPJ_->CalcularTotalPrevidenciaOficial(id, Dependentes) +
-                    rendimentosPF_->CalcularTotalPrevidenciaOficialPF(id, Titular) +
-                    rendimentosPF_->CalcularTotalPrevidenciaOficialPF(id, Dependentes));
+    return Lembrar(MemoriaCalculo::PrevidenciaOficial, [&] {
+        const IdDeclaracaoPtr& id = GetIdDeclaracao();
+        return Centavos(rendPJ_->CalcularTotalPrevidenciaOficial(id, Titular) + rendPJ_->CalcularTotalPrevidenciaOficial(id, Dependentes) +
+                        rendimentosPF_->CalcularTotalPrevidenciaOficialPF(id, Titular) +
+                        rendimentosPF_->CalcularTotalPrevidenciaOficialPF(id, Dependentes));
+    });
 }
 
 double DeclaracaoCompleta::CalcularPrevidenciaOficialTitular()
@@ -114,23 +129,29 @@ double DeclaracaoCompleta::CalcularPrevidenciaOficialDependentes()
 
 double DeclaracaoCompleta::CalcularDeducaoInstrucao()
 {
-    const IdDeclaracaoPtr& id = GetIdDeclaracao();
-    std::set<int32_t> dependentesVistos, alimentandosVistos;
-    double soma = 0;
-    CadastroPagamentos::Percorrer(*RecuperarPagamentos(), [&](const Pagamento* pagamento) {
-        const int32_t chave = pagamento->GetChaveDependente();
-        if (EhCodigo(*pagamento, "03", "04") && dependentesVistos.insert(chave).second) {
-            const double instrucao = pagamentos_->CalcularTotalInstrucaoDependente(id, chave);
-            soma += instrucao > LimiteInstrucao ? LimiteInstrucao : instrucao;
-        }
-        if (EhCodigo(*pagamento, "05", "06") && alimentandosVistos.insert(chave).second) {
-            const double instrucao = pagamentos_->CalcularTotalInstrucaoAlimentando(id, chave);
-            soma += instrucao > LimiteInstrucao ? LimiteInstrucao : instrucao;
-        }
+    return Lembrar(MemoriaCalculo::DeducaoInstrucao, [&] {
+        // One walk in document order: the education total of each dependant (03, 04) and each
+        // alimentando (05, 06), in the order their keys first appear, each capped.
+        struct Beneficiario {
+            double total = 0;
+        };
+        std::vector<Beneficiario> beneficiarios;
+        std::map<std::pair<bool, int32_t>, size_t> posicoes;  // (alimentando, key) -> position
+        CadastroPagamentos::Percorrer(*RecuperarPagamentos(), [&](const Pagamento* pagamento) {
+            const bool dependente = EhCodigo(*pagamento, "03", "04");
+            if (!dependente && !EhCodigo(*pagamento, "05", "06")) return;
+            const auto [posicao, nova] = posicoes.try_emplace({!dependente, pagamento->GetChaveDependente()}, beneficiarios.size());
+            if (nova) beneficiarios.emplace_back();
+            double& total = beneficiarios[posicao->second].total;
+            total = total + pagamento->GetValorPago() - pagamento->GetValorDedutivel();
+        });
+        double soma = 0;
+        for (const Beneficiario& beneficiario : beneficiarios)
+            soma += beneficiario.total > LimiteInstrucao ? LimiteInstrucao : beneficiario.total;
+        double titular = Centavos(CalcularDespesaInstrucaoTitular());
+        if (titular > LimiteInstrucao) titular = LimiteInstrucao;
+        return Centavos(soma + titular);
     });
-    double titular = Centavos(CalcularDespesaInstrucaoTitular());
-    if (titular > LimiteInstrucao) titular = LimiteInstrucao;
-    return Centavos(soma + titular);
 }
 
 double DeclaracaoCompleta::CalcularDespesaInstrucaoTitular()
@@ -140,33 +161,43 @@ double DeclaracaoCompleta::CalcularDespesaInstrucaoTitular()
 
 double DeclaracaoCompleta::CalcularDeducaoDespesasMedicas()
 {
-    return Centavos(pagamentos_->CalcularTotalDespesasMedicasNaoNegativo(GetIdDeclaracao()));
+    return Lembrar(MemoriaCalculo::DespesasMedicas, [&] {
+        return Centavos(pagamentos_->CalcularTotalDespesasMedicasNaoNegativo(GetIdDeclaracao()));
+    });
 }
 
 double DeclaracaoCompleta::CalcularDeducaoPensaoAlimenticia()
 {
-    return Centavos(pagamentos_->CalcularTotalPensaoAlimenticiaNaoNegativo(GetIdDeclaracao()));
+    return Lembrar(MemoriaCalculo::PensaoAlimenticia, [&] {
+        return Centavos(pagamentos_->CalcularTotalPensaoAlimenticiaNaoNegativo(GetIdDeclaracao()));
+    });
 }
 
 double DeclaracaoCompleta::CalcularTotalLivroCaixa(bool dependentes)
 {
-    return Centavos(rendimentosPF_->CalcularTotalLivroCaixa(GetIdDeclaracao(), dependentes));
+    return Lembrar(MemoriaCalculo::Lado(MemoriaCalculo::LivroCaixaTitular, dependentes), [&] {
+        return Centavos(rendimentosPF_->CalcularTotalLivroCaixa(GetIdDeclaracao(), dependentes));
+    });
 }
 
 double DeclaracaoCompleta::CalcularTotalPrevidenciaPrivada()
 {
-    return Centavos(pagamentos_->CalcularTotalPrevidenciaPrivadaNaoNegativo(GetIdDeclaracao()));
+    return Lembrar(MemoriaCalculo::PrevidenciaPrivada, [&] {
+        return Centavos(pagamentos_->CalcularTotalPrevidenciaPrivadaNaoNegativo(GetIdDeclaracao()));
+    });
 }
 
 double DeclaracaoCompleta::CalcularTotalFAPI()
 {
-    return Centavos(pagamentos_->CalcularTotalFAPINaoNegativo(GetIdDeclaracao()));
+    return Lembrar(MemoriaCalculo::FAPI, [&] { return Centavos(pagamentos_->CalcularTotalFAPINaoNegativo(GetIdDeclaracao())); });
 }
 
 double DeclaracaoCompleta::CalcularDeducaoPrevidenciaPrivada()
 {
-    const double teto = Centavos(CalcularTotalRendTributaveis() * 0.12);
-    return Centavos(Limitado(CalcularTotalPrevidenciaPrivada() + CalcularTotalFAPI(), teto));
+    return Lembrar(MemoriaCalculo::DeducaoPrevidenciaPrivada, [&] {
+        const double teto = Centavos(CalcularTotalRendTributaveis() * 0.12);
+        return Centavos(Limitado(CalcularTotalPrevidenciaPrivada() + CalcularTotalFAPI(), teto));
+    });
 }
 
 // ---- Tax
@@ -188,13 +219,17 @@ double DeclaracaoCompleta::CalcularTotalPagamentosCodigo17()
 
 double DeclaracaoCompleta::CalcularTotalIncentivos()
 {
-    return Centavos(CalcularTotalPagamentosCodigo15() + CalcularTotalPagamentosCodigo16() + CalcularTotalPagamentosCodigo17());
+    return Lembrar(MemoriaCalculo::Incentivos, [&] {
+        return Centavos(CalcularTotalPagamentosCodigo15() + CalcularTotalPagamentosCodigo16() + CalcularTotalPagamentosCodigo17());
+    });
 }
 
 double DeclaracaoCompleta::CalcularDeducaoIncentivo()
 {
-    const double teto = Centavos(CalcularImpostoTabela(CalcularBaseCalculo()) * 0.06);
-    return Limitado(CalcularTotalIncentivos(), teto);
+    return Lembrar(MemoriaCalculo::DeducaoIncentivo, [&] {
+        const double teto = Centavos(CalcularImpostoTabela(CalcularBaseCalculo()) * 0.06);
+        return Limitado(CalcularTotalIncentivos(), teto);
+    });
 }
 
 double DeclaracaoCompleta::CalcularDeducaoImposto()
@@ -204,8 +239,10 @@ double DeclaracaoCompleta::CalcularDeducaoImposto()
 
 double DeclaracaoCompleta::CalcularImpostoDevido()
 {
-    const double impostoTabela = Centavos(CalcularImpostoTabela(CalcularBaseCalculo()));
-    return Centavos(impostoTabela - CalcularDeducaoIncentivo());
+    return Lembrar(MemoriaCalculo::ImpostoDevido, [&] {
+        const double impostoTabela = Centavos(CalcularImpostoTabela(CalcularBaseCalculo()));
+        return Centavos(impostoTabela - CalcularDeducaoIncentivo());
+    });
 }
 
 double DeclaracaoCompleta::ObterImpostoDevido()
@@ -225,21 +262,25 @@ double DeclaracaoCompleta::CalcularImpostoDevidoComRendimentosExterior()
 
 double DeclaracaoCompleta::CalcularImpostoDevidoSemRendimentosExterior()
 {
-    const double rendExterior = CalcularTotalRendimentosExterior(Titular) + CalcularTotalRendimentosExterior(Dependentes);
-    const double tributaveis = Centavos(CalcularTotalRendTributaveis() - rendExterior);
-    const double previdencia = CalcularDeducaoPrevidenciaPrivada();
-    const double previdenciaSem = Limitado(previdencia, Centavos(tributaveis * 0.12));
-    const double deducoes = Centavos(CalcularDeducoes() - previdencia + previdenciaSem);
-    const double base = Centavos(tributaveis - deducoes);
-    const double impostoTabela = CalcularImpostoTabela(base);
-    const double incentivos = Limitado(CalcularTotalIncentivos(), Centavos(impostoTabela * 0.06));
-    return Centavos(impostoTabela - incentivos);
+    return Lembrar(MemoriaCalculo::ImpostoDevidoSemRendimentosExterior, [&] {
+        const double rendExterior = CalcularTotalRendimentosExterior(Titular) + CalcularTotalRendimentosExterior(Dependentes);
+        const double tributaveis = Centavos(CalcularTotalRendTributaveis() - rendExterior);
+        const double previdencia = CalcularDeducaoPrevidenciaPrivada();
+        const double previdenciaSem = Limitado(previdencia, Centavos(tributaveis * 0.12));
+        const double deducoes = Centavos(CalcularDeducoes() - previdencia + previdenciaSem);
+        const double base = Centavos(tributaveis - deducoes);
+        const double impostoTabela = CalcularImpostoTabela(base);
+        const double incentivos = Limitado(CalcularTotalIncentivos(), Centavos(impostoTabela * 0.06));
+        return Centavos(impostoTabela - incentivos);
+    });
 }
 
 double DeclaracaoCompleta::CalcularLimiteImpostoPagoExterior()
 {
-    const double limite = Centavos(CalcularImpostoDevidoComRendimentosExterior() - CalcularImpostoDevidoSemRendimentosExterior());
-    return limite > 0 ? limite : 0;
+    return Lembrar(MemoriaCalculo::LimiteImpostoPagoExterior, [&] {
+        const double limite = Centavos(CalcularImpostoDevidoComRendimentosExterior() - CalcularImpostoDevidoSemRendimentosExterior());
+        return limite > 0 ? limite : 0;
+    });
 }
 
 double DeclaracaoCompleta::CalcularImpostoPagoExteriorDedutivel()
@@ -250,18 +291,22 @@ double DeclaracaoCompleta::CalcularImpostoPagoExteriorDedutivel()
 
 double DeclaracaoCompleta::CalcularTotalCarneLeao(bool dependentes)
 {
-    return Centavos(rendimentosPF_->CalcularTotalCarneLeao(GetIdDeclaracao(), dependentes));
+    return Lembrar(MemoriaCalculo::Lado(MemoriaCalculo::CarneLeaoTitular, dependentes), [&] {
+        return Centavos(rendimentosPF_->CalcularTotalCarneLeao(GetIdDeclaracao(), dependentes));
+    });
 }
 
 double DeclaracaoCompleta::CalcularImpostoPago()
 {
-    double pago = CalcularImpostoRetidoFonteDependentes();
-    pago += CalcularImpostoRetidoFonteTitular();
-    pago += CalcularImpostoPagoExteriorDedutivel();
-    pago += GetImpostoComplementar();
-    pago += CalcularTotalCarneLeao(Titular);
-    pago += CalcularTotalCarneLeao(Dependentes);
-    return Centavos(pago);
+    return Lembrar(MemoriaCalculo::ImpostoPago, [&] {
+        double pago = CalcularImpostoRetidoFonteDependentes();
+        pago += CalcularImpostoRetidoFonteTitular();
+        pago += CalcularImpostoPagoExteriorDedutivel();
+        pago += GetImpostoComplementar();
+        pago += CalcularTotalCarneLeao(Titular);
+        pago += CalcularTotalCarneLeao(Dependentes);
+        return Centavos(pago);
+    });
 }
 
 // ---- Obligation to file

@@ -2,6 +2,7 @@
 
 #include "model/declaracao/DeclaracaoCompleta.h"
 #include "model/declaracao/DeclaracaoSimplificada.h"
+#include "model/declaracao/MemoriaCalculo.h"
 
 namespace {
 // A positive balance is tax to pay, a negative one tax to be refunded.
@@ -13,6 +14,7 @@ void ControladorResumos::CalcularResumoCompleta(CalculosResumoCompleta& r)
 {
     auto* d = dynamic_cast<DeclaracaoCompleta*>(declaracoes_->Recuperar(r.IdDeclaracao));
     if (!d) return;
+    MemoriaCalculo memoria(*d);
     r.SetBaseCalculo(d->CalcularBaseCalculo());
     r.SetCarneLeao(d->CalcularTotalCarneLeao(false) + d->CalcularTotalCarneLeao(true));
     r.SetDeducaoDependentes(d->CalcularDeducaoDependentes());
@@ -58,6 +60,7 @@ void ControladorResumos::CalcularResumoSimples(CalculosResumoSimples& r)
 {
     auto* d = dynamic_cast<DeclaracaoSimplificada*>(declaracoes_->Recuperar(r.IdDeclaracao));
     if (!d) return;
+    MemoriaCalculo memoria(*d);
     r.SetBaseCalculo(d->CalcularBaseCalculo());
     r.SetCarneLeao(d->CalcularTotalCarneLeao());
     r.SetDesconto(d->CalcularDeducoes());
@@ -80,6 +83,7 @@ void ControladorResumos::CalcularTransporte(CalculosTransporte& t)
 {
     auto* d = dynamic_cast<DeclaracaoSimplificada*>(declaracoes_->Recuperar(t.IdDeclaracao));
     if (!d) return;
+    MemoriaCalculo memoria(*d);
     t.SetGanhoLiquidoRendaVariavel(d->ObterGanhoLiquidoRendaVariavel());
     t.SetResultadoTributavelAR(d->CalcularResultadoTributavelAR());
     t.SetSubtotalExclusivos(d->CalcularSubtotalExclusivosTransportados());

@@ -1,6 +1,7 @@
 #pragma once
 // Fills the summary objects from the declaration of their key: each field from one operation
-// of the declaration, as it returns it. A summary of the other model is left untouched.
+// of the declaration, as it returns it, each total computed once per summary. A summary of the
+// other model is left untouched.
 
 #include <memory>
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/comum/Ordem.h"
 #include "model/resumos/ControladorResumos.h"
 #include "tests/apoio/DeclaracaoTeste.h"
 #include "tests/apoio/RepositorioUmaDeclaracao.h"
@@ -93,4 +94,48 @@ TEST(ControladorResumos, ResumoSimplesETransporte)
     Controlador(c.declaracao).CalcularTransporte(transporteVazio);
     EXPECT_DOUBLE_EQ(vazio.TotalRendTributaveis, 0);
     EXPECT_DOUBLE_EQ(transporteVazio.SubtotalIsentos, 0);
+}
+
+// Each total is computed once per summary: the figures equal the declaration's own calls, the
+// education of beneficiaries interleaved in the list included, and a later summary sees a change.
+TEST(ControladorResumos, UmCalculoPorResumo)
+{
+    DeclaracaoTeste<DeclaracaoCompleta> d;
+    d.Rendimento(48000.37, 3100.11, 2100.05);
+    d.Rendimento(5200.19, 300, 0, true);
+    d.Dependentes(2);
+    d.Pagar("05", 1200.33, 1);
+    d.Pagar("03", 1500.10, 1);
+    d.Pagar("05", 900.01, 1);  // the alimentando's second payment: 2,100.34, capped
+    d.Pagar("04", 300.07, 2);
+    d.Pagar("03", 250.13, 1);
+    d.Pagar("01", 1700.21);
+    d.Pagar("07", 830.47, 0, 30.10);
+    d.Pagar("13", 2000.99);
+    d.Pagar("15", 90.55);
+    d.Mes(3)->SetRendExterior(4000.42);
+    d.Mes(5)->SetCarneLeao(120.30);
+    d->SetImpostoPagoExterior(600.17);
+    d.registros.pagamentos.Ordenar(d.id, Ordem::Codigo);
+
+    const auto conferir = [&] {
+        CalculosResumoCompleta r(d.id);
+        Controlador(d.declaracao).CalcularResumoCompleta(r);
+        EXPECT_EQ(r.TotalRendTributaveis, d->CalcularTotalRendTributaveis());
+        EXPECT_EQ(r.DeducaoInstrucao, d->CalcularDeducaoInstrucao());
+        EXPECT_EQ(r.DespesasMedicas, d->CalcularDeducaoDespesasMedicas());
+        EXPECT_EQ(r.PrevidenciaPrivada, d->CalcularDeducaoPrevidenciaPrivada());
+        EXPECT_EQ(r.TotalDeducoes, d->CalcularDeducoes());
+        EXPECT_EQ(r.BaseCalculo, d->CalcularBaseCalculo());
+        EXPECT_EQ(r.DeducaoIncentivo, d->CalcularDeducaoIncentivo());
+        EXPECT_EQ(r.ImpostoDevido, d->CalcularImpostoDevido());
+        EXPECT_EQ(r.ImpostoPagoExterior, d->CalcularImpostoPagoExteriorDedutivel());
+        EXPECT_EQ(r.TotalImpostoPago, d->CalcularImpostoPago());
+        EXPECT_EQ(r.ImpostoAPagar - r.ImpostoARestituir, d->CalcularSaldoImposto());
+        return r.ImpostoDevido;
+    };
+    EXPECT_DOUBLE_EQ(d->CalcularDeducaoInstrucao(), 1998.00 + 1750.23 + 300.07 + 1700.21);
+    const double antes = conferir();
+    d.Pagar("07", 10000);
+    EXPECT_LT(conferir(), antes);
 }
