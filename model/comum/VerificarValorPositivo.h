@@ -1,21 +1,18 @@
 #pragma once
 // The money check of the pending-item sweeps: a negative amount ("Valor negativo"), one too
 // long for its field or one with more than two decimals becomes an error item carrying the
-// check's message. Other exceptions reach the caller.
+// check's message.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "model/erros/Excecoes.h"
 #include "model/pendencias/Pendencia.h"
 #include "model/util/Validador.h"
 
-inline void VerificarValorPositivo(ListaPendencias& lista, const std::string& ficha, const std::string& campo,
-                                   int32_t item, double valor)
+inline void VerificarValorPositivo(ListaPendencias& lista, std::string_view ficha, std::string_view campo, int32_t item,
+                                   double valor)
 {
-    try {
-        Validador::ValidarValorMonetarioPositivo(valor);
-    } catch (const EValorMonetarioInvalido& e) {
-        lista.push_back(Pendencia::CreateComMensagem(true, ficha, campo, e.what(), item));
-    }
+    if (const char* erro = Validador::ErroValorMonetarioPositivo(valor))
+        lista.push_back(Pendencia::CreateComMensagem(true, std::string(ficha), std::string(campo), erro, item));
 }

@@ -27,15 +27,12 @@ void Dependente::ValidarCPF(const std::string& cpf)
 void Dependente::VerificarPendencias(ListaPendencias& lista, int32_t item) const
 {
     VerificarCampo(lista, Ficha, "Código do Dependente", item, [&] { ValidarCodigo(Codigo_); });
-    VerificarCampo(lista, Ficha, "Nome do Dependente", item, [&] {
-        if (Nome_.empty()) throw EErroKiru("Falta nome do dependente");
-        ValidarNome(Nome_);
-    });
-    VerificarCampo(lista, Ficha, "Data de Nascimento", item, [&] {
-        if (DataNascimento_ != DataVazia)
-            ValidarDataNascimento(Datas::ParaTexto(DataNascimento_));
-        else if (!Nome_.empty() || !Codigo_.empty())
-            throw EErroKiru("Data deve ser informada");
-    });
+    // The two commonest failures are reported without raising: a sweep meets them by the hundred.
+    if (const char* erro = Nome_.empty() ? "Falta nome do dependente" : Validador::ErroNome(Nome_))
+        lista.push_back(Pendencia::CreateComMensagem(true, Ficha, "Nome do Dependente", erro, item));
+    if (DataNascimento_ != DataVazia)
+        VerificarCampo(lista, Ficha, "Data de Nascimento", item, [&] { ValidarDataNascimento(Datas::ParaTexto(DataNascimento_)); });
+    else if (!Nome_.empty() || !Codigo_.empty())
+        lista.push_back(Pendencia::CreateComMensagem(true, Ficha, "Data de Nascimento", "Data deve ser informada", item));
     if (!CPF_.empty()) VerificarCampo(lista, Ficha, "CPF do Dependente", item, [&] { ValidarCPF(CPF_); });
 }

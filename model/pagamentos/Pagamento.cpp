@@ -15,6 +15,7 @@ const char* const MensagemNIMalha =
     "do CPF/CNPJ do beneficiário de despesas efetuadas no Brasil pode reter sua declaração em malha.";
 const char* const MensagemNI = "Número de inscrição no CNPJ/CPF do beneficiário em branco ou inválido.";
 const char* const MensagemBeneficiario = "Nome do beneficiário não preenchido  e CNPJ/CPF inválido.";
+const char* const MensagemDeclarante = "Numero de inscrição no CPF do beneficiário não pode ser o mesmo do declarante";
 const char* const MensagemValorDedutivel = "Valor Reembolsado ou Parcela Não Dedutível maior que valor pago";
 
 const char* const CampoValorPago = "Valor do Pagamento ou Doação";
@@ -40,7 +41,7 @@ void Pagamento::ValidarNome(const std::string& nome)
     if (Utf8::Aparar(nome).empty()) throw EAvisoKiru("Nome do Beneficiário ausente");
 }
 
-void Pagamento::ValidarNIBeneficiario(const std::string& ni) const
+void Pagamento::ValidarNumeroNI(const std::string& ni) const
 {
     // A code that is not a whole number gets no number check.
     long long codigo = 0;
@@ -51,7 +52,12 @@ void Pagamento::ValidarNIBeneficiario(const std::string& ni) const
         else if (codigo > 11)
             SubstituirErro<ENIInvalido, EAvisoKiru>(MensagemNI, [&] { Validador::ValidarNI(ni); });
     }
-    if (ni == CPFDeclarante_) throw EErroKiru("Numero de inscrição no CPF do beneficiário não pode ser o mesmo do declarante");
+}
+
+void Pagamento::ValidarNIBeneficiario(const std::string& ni) const
+{
+    ValidarNumeroNI(ni);
+    if (ni == CPFDeclarante_) throw EErroKiru(MensagemDeclarante);
 }
 
 void Pagamento::ValidarBeneficiario() const
@@ -77,7 +83,10 @@ void Pagamento::VerificarPendencias(ListaPendencias& lista, int32_t item) const
         ValidarBeneficiario();
         ValidarNome(Nome_);
         campo = "CPF/CNPJ do Beneficiário";
-        ValidarNIBeneficiario(NIBeneficiario_);
+        ValidarNumeroNI(NIBeneficiario_);
+        // ValidarNIBeneficiario's error, reported without raising: a sweep may meet it on every payment.
+        if (NIBeneficiario_ == CPFDeclarante_)
+            lista.push_back(Pendencia::CreateComMensagem(true, Ficha, campo, MensagemDeclarante, item));
     } catch (const Ekiru& e) {
         lista.push_back(Pendencia::Create(&e, Ficha, campo, item));
     }

@@ -42,4 +42,8 @@ public:
 
     // Stores the number without its mask characters ("/", ".", "-", "_").
     void SetNIBeneficiario(const std::string& valor);
+
+private:
+    // The warnings of ValidarNIBeneficiario: the number checked for the payment's code.
+    void ValidarNumeroNI(const std::string& ni) const;
 };

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Ekiru;
@@ -46,35 +47,35 @@ using ListaPendencias = std::vector<Pendencia>;
 // The pendency pattern: run one field check; a model exception (Ekiru family) becomes
 // one pending item appended to the list, anything else propagates and ends the sweep.
 template <typename Verificacao>
-void VerificarCampo(ListaPendencias& lista, const std::string& ficha, const std::string& campo,
-                    int32_t item, Verificacao&& verificacao);
+void VerificarCampo(ListaPendencias& lista, std::string_view ficha, std::string_view campo, int32_t item,
+                    Verificacao&& verificacao);
 
 // The same, for a check the sheet reports with its own text: a model exception becomes one
 // error item with `mensagem` (the exception's own text is not used).
 template <typename Verificacao>
-void VerificarCampoComMensagem(ListaPendencias& lista, const std::string& ficha, const std::string& campo,
-                               int32_t item, const std::string& mensagem, Verificacao&& verificacao);
+void VerificarCampoComMensagem(ListaPendencias& lista, std::string_view ficha, std::string_view campo, int32_t item,
+                               std::string_view mensagem, Verificacao&& verificacao);
 
 #include "model/erros/Excecoes.h"
 
 template <typename Verificacao>
-void VerificarCampo(ListaPendencias& lista, const std::string& ficha, const std::string& campo,
-                    int32_t item, Verificacao&& verificacao)
+void VerificarCampo(ListaPendencias& lista, std::string_view ficha, std::string_view campo, int32_t item,
+                    Verificacao&& verificacao)
 {
     try {
         verificacao();
     } catch (const Ekiru& e) {
-        lista.push_back(Pendencia::Create(&e, ficha, campo, item));
+        lista.push_back(Pendencia::Create(&e, std::string(ficha), std::string(campo), item));
     }
 }
 
 template <typename Verificacao>
-void VerificarCampoComMensagem(ListaPendencias& lista, const std::string& ficha, const std::string& campo,
-                               int32_t item, const std::string& mensagem, Verificacao&& verificacao)
+void VerificarCampoComMensagem(ListaPendencias& lista, std::string_view ficha, std::string_view campo, int32_t item,
+                               std::string_view mensagem, Verificacao&& verificacao)
 {
     try {
         verificacao();
     } catch (const Ekiru&) {
-        lista.push_back(Pendencia::CreateComMensagem(true, ficha, campo, mensagem, item));
+        lista.push_back(Pendencia::CreateComMensagem(true, std::string(ficha), std::string(campo), std::string(mensagem), item));
     }
 }

@@ -18,6 +18,10 @@
 
 namespace {
 
+const char* const MensagemNegativo = "Valor negativo";
+const char* const MensagemEspolio =
+    "Na declaração de espólio, deve ser informado o nome do contribuinte, sem a palavra ESPÓLIO";
+
 bool EhDigito(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 bool SoDigitos(std::string_view t)
@@ -169,37 +173,46 @@ void Validador::ValidarTituloEleitoral(const std::string& texto)
         throw ETituloEleitorInvalido("Número do título eleitoral inválido");
 }
 
-void Validador::ValidarNome(const std::string& texto)
+const char* Validador::ErroNome(const std::string& texto)
 {
     const std::string nome(Utf8::Aparar(texto));
     const std::u32string codigos = Utf8::Codigos(nome);
     for (char32_t c : codigos) {
         if (EhDigito(c))
-            throw ENomeInvalido("Nome não pode ter números");
+            return "Nome não pode ter números";
         if (!EhLetraDeNome(c))
-            throw ENomeInvalido("Nome tem caracteres inválidos");
+            return "Nome tem caracteres inválidos";
     }
     if (codigos.size() > 60)
-        throw ENomeInvalido("Nome tem mais que 60 caracteres");
+        return "Nome tem mais que 60 caracteres";
     const std::vector<std::string> palavras = Palavras(nome);
     if (palavras.empty())
-        throw ENomeInvalido("Nome em branco");
+        return "Nome em branco";
     if (palavras.size() < 2)
-        throw ENomeInvalido("Nome tem menos de 2 partes");
+        return "Nome tem menos de 2 partes";
     if (palavras.size() > 15)
-        throw ENomeInvalido("Nome tem mais de 15 partes");
+        return "Nome tem mais de 15 partes";
     for (size_t i = 0; i < palavras.size(); ++i) {
         const std::u32string palavra = Utf8::Codigos(palavras[i]);
         if (i == 0 && palavra.size() == 1)
-            throw ENomeInvalido("Primeira parte do nome tem somente um caracter");
+            return "Primeira parte do nome tem somente um caracter";
         if (palavra.size() > 20)
-            throw ENomeInvalido("Parte do nome tem mais de 20 caracteres");
+            return "Parte do nome tem mais de 20 caracteres";
         const bool numeroRomano = i + 1 == palavras.size() && palavra == U"III";
         if (!numeroRomano && TemTresIguaisSeguidos(palavra))
-            throw ENomeInvalido("Nome com 3 caracteres iguais consecutivos");
+            return "Nome com 3 caracteres iguais consecutivos";
         if (i == 0 && Formatador::NormalizarTexto(palavras[i]) == "ESPOLIO")
-            throw ENomeEspolioInvalido(
-                "Na declaração de espólio, deve ser informado o nome do contribuinte, sem a palavra ESPÓLIO");
+            return MensagemEspolio;
+    }
+    return nullptr;
+}
+
+void Validador::ValidarNome(const std::string& texto)
+{
+    if (const char* erro = ErroNome(texto)) {
+        if (erro == MensagemEspolio)
+            throw ENomeEspolioInvalido(erro);
+        throw ENomeInvalido(erro);
     }
 }
 
@@ -270,10 +283,10 @@ void Validador::ValidarCEP(const std::string& texto)
         throw ECepInvalido("CEP inválido. Informe-o com oito dígitos numéricos");
 }
 
-void Validador::ValidarValorMonetario(double valor)
+const char* Validador::ErroValorMonetario(double valor)
 {
     if (!std::isfinite(valor) || std::trunc(std::fabs(valor)) >= 1e11)
-        throw EValorMonetarioInvalido("Valor informado excede o tamanho do campo");
+        return "Valor informado excede o tamanho do campo";
     // Judged on the value's shortest decimal text, so rounding noise of the binary value
     // never decides: the digits after the cents, read as a fraction x of a cent, are at
     // least 0.01 cent away from the nearest cent (half up) exactly when 0.01 <= x <= 0.99.
@@ -282,20 +295,32 @@ void Validador::ValidarValorMonetario(double valor)
     const std::string_view escrito(texto, static_cast<size_t>(fim - texto));
     const size_t ponto = escrito.find('.');
     if (ponto == std::string_view::npos || escrito.size() - ponto - 1 <= 2)
-        return;
+        return nullptr;
     std::string resto(escrito.substr(ponto + 3));
     resto.resize(std::max<size_t>(resto.size(), 2), '0');
     const bool longeDoCentavoAbaixo = resto.compare(0, 2, "01") >= 0;
     const bool longeDoCentavoAcima =
         resto.compare(0, 2, "99") < 0 || (resto.compare(0, 2, "99") == 0 && resto.find_first_not_of('0', 2) == std::string::npos);
     if (longeDoCentavoAbaixo && longeDoCentavoAcima)
-        throw EValorMonetarioInvalido("Parte fracionária com mais de dois dígitos");
+        return "Parte fracionária com mais de dois dígitos";
+    return nullptr;
+}
+
+void Validador::ValidarValorMonetario(double valor)
+{
+    if (const char* erro = ErroValorMonetario(valor))
+        throw EValorMonetarioInvalido(erro);
+}
+
+const char* Validador::ErroValorMonetarioPositivo(double valor)
+{
+    return valor < 0 ? MensagemNegativo : ErroValorMonetario(valor);
 }
 
 void Validador::ValidarValorMonetarioPositivo(double valor)
 {
     if (valor < 0)
-        throw EValorMonetarioNegativo("Valor negativo");
+        throw EValorMonetarioNegativo(MensagemNegativo);
     ValidarValorMonetario(valor);
 }
 

@@ -27,6 +27,8 @@ public:
     static void ValidarTituloEleitoral(const std::string& texto);
 
     static void ValidarNome(const std::string& texto);
+    // The message ValidarNome raises, or none; for sweeps that must not pay for an exception.
+    static const char* ErroNome(const std::string& texto);
     // Blank-separated words; ObterPalavra is 1-based and "" past the last word.
     static int ContarPalavras(const std::string& texto);
     static std::string ObterPalavra(const std::string& texto, int n);
@@ -60,4 +62,7 @@ public:
     static void ValidarValorMonetario(double valor);
     // Not negative, then as ValidarValorMonetario.
     static void ValidarValorMonetarioPositivo(double valor);
+    // The messages the two checks above raise, or none.
+    static const char* ErroValorMonetario(double valor);
+    static const char* ErroValorMonetarioPositivo(double valor);
 };
