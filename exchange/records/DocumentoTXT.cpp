@@ -62,6 +62,10 @@ void DocumentoTXT::Carregar()
 void DocumentoTXT::Gravar()
 {
     std::string conteudo;
+    size_t tamanho = 0;
+    for (const std::string& linha : linhas_)
+        tamanho += linha.size() + 2;
+    conteudo.reserve(tamanho);
     for (const std::string& linha : linhas_) {
         conteudo += Cp1252::DeUtf8(linha);
         conteudo += "\r\n";

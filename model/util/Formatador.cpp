@@ -1,6 +1,7 @@
 #include "model/util/Formatador.h"
 
 #include <algorithm>
+#include <array>
 
 #include "model/util/Cp1252.h"
 #include "model/util/Numeros.h"
@@ -95,17 +96,32 @@ std::string Formatador::DesformatarValor(const std::string& texto)
 
 std::string Formatador::NormalizarTexto(const std::string& texto)
 {
-    std::string r;
-    r.reserve(texto.size());
+    // ASCII folds through a table: the declaration file's lines are mostly ASCII.
+    static const std::array<char, 0x80> ascii = [] {
+        std::array<char, 0x80> tabela{};
+        for (char32_t c = 0; c < 0x80; ++c) {
+            const char d = Dobrar(c);
+            tabela[c] = d ? d : ' ';
+        }
+        return tabela;
+    }();
+    // One character per code point: never longer than the text.
+    std::string r(texto.size(), ' ');
+    size_t n = 0;
     for (size_t pos = 0; pos < texto.size();) {
-        size_t len = 1;
         const unsigned char b = static_cast<unsigned char>(texto[pos]);
-        // ASCII needs no decoding (the declaration file's lines are mostly ASCII).
-        const char32_t c = b < 0x80 ? b : Utf8::Decodificar(texto, pos, len);
+        if (b < 0x80) {
+            r[n++] = ascii[b];
+            ++pos;
+            continue;
+        }
+        size_t len = 1;
+        const char32_t c = Utf8::Decodificar(texto, pos, len);
         pos += len;
         const char d = Dobrar(c);
-        r += d ? d : ' ';
+        r[n++] = d ? d : ' ';
     }
+    r.resize(n);
     return r;
 }
 
