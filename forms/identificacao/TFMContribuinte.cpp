@@ -305,7 +305,7 @@ void TFMContribuinte::VincularCampos()
               },
               TAoErrar::Nada});
     Vincular({gbTipoLogradouros, {"Tipo do Logradouro"}, nullptr,
-              [this] { SelecionarTipoLogradouro(gbTipoLogradouros->ItemIndex()); }, TAoErrar::Nada});
+              [this] { SelecionarTipoLogradouro(LinhaTipoLogradouro()); }, TAoErrar::Nada});
     const std::pair<QLineEdit*, std::pair<const char*, void (Endereco::*)(const std::string&)>> livres[] = {
         {LBLEDTEndereco, {"Nome do Logradouro", &Endereco::SetLogradouro}},
         {LBLEDTNumero, {"Número", &Endereco::SetNumero}},
@@ -569,6 +569,19 @@ void TFMContribuinte::MostrarRecibo(bool mostrar)
     MENumeroReciboDeclaracaoAnter->setEnabled(mostrar);
 }
 
+// The row the box shows: the selected row, or else the row whose type equals the text typed.
+int TFMContribuinte::LinhaTipoLogradouro() const
+{
+    const std::string texto = Maiusculas(Aparado(S(gbTipoLogradouros->text())));
+    const int selecionada = gbTipoLogradouros->ItemIndex();
+    if (selecionada >= 0 && Aparado(gbTipoLogradouros->ObterTextoCelula(selecionada, 0)) == texto)
+        return selecionada;
+    if (texto.empty())
+        return -1;
+    const int linha = gbTipoLogradouros->LocalizarItem(0, texto);
+    return linha >= 0 ? linha : gbTipoLogradouros->LocalizarItem(1, texto);
+}
+
 void TFMContribuinte::SelecionarTipoLogradouro(int linha)
 {
     if (!contribuinte_)
@@ -576,6 +589,8 @@ void TFMContribuinte::SelecionarTipoLogradouro(int linha)
     End().SetTipoLogradouro(linha >= 0 ? gbTipoLogradouros->ObterTextoCelula(linha, 1) : std::string());
     const QSignalBlocker bloqueio(gbTipoLogradouros);
     gbTipoLogradouros->SetItemIndex(linha);
+    if (linha < 0)
+        gbTipoLogradouros->clear();
 }
 
 // The UF typed or left: its row selected and stored, the municipalities reloaded and the

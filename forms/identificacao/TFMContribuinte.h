@@ -75,6 +75,7 @@ private:
     void MostrarRecibo(bool mostrar);
 
     // Grid boxes of reference tables.
+    int LinhaTipoLogradouro() const;
     void SelecionarTipoLogradouro(int linha);
     bool EscolherUF(bool avisar);
     void RecarregarMunicipios();

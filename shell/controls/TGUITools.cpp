@@ -139,7 +139,10 @@ void TGUITools::CarregarMunicipios(TGridBox& caixa, const std::string& uf, const
 void TGUITools::CarregarCeps(TGridBox& caixa, const std::string& municipio, const Larguras& larguras,
                              IFonteTabelasGUI& fachada)
 {
-    Preparar(caixa, larguras, true);
+    // Always the three cells (municipality, first and last postcode), whatever widths are given.
+    Larguras colunas = larguras;
+    colunas.resize(3, 0);
+    Preparar(caixa, colunas, true);
     Percorrer(*fachada.RecuperarTabelaCeps(), [&](const Cep& c) {
         if (Aparado(c.GetCodigoMunicipio()) == municipio)
             Acrescentar(caixa, {c.GetCodigoMunicipio(), c.GetCepInicial(), c.GetCepFinal()});

@@ -116,10 +116,15 @@ TEST_F(Identificacao, UFMunicipioECepGravadosEReabertos)
     BancadaFicha::Digitar(ficha.gbMunicipio, "Adamantina");
     EXPECT_EQ(End().GetMunicipio().GetDescricao(), "Adamantina");
     EXPECT_EQ(End().GetMunicipio().GetCodigo(), "4781");
+    // Adamantina takes the postcodes of its state: one in São Paulo belongs, one in Rio does not.
+    bancada.caixas->Limpar();
+    BancadaFicha::Digitar(ficha.LBLEDTCEP, "20040002");
+    EXPECT_EQ(End().GetCEP(), "20040002");
+    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"O CEP não pertence ao município."});
     bancada.caixas->Limpar();
     BancadaFicha::Digitar(ficha.LBLEDTCEP, "01310100");
     EXPECT_EQ(End().GetCEP(), "01310100");
-    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"O CEP não pertence ao município."});
+    EXPECT_TRUE(bancada.caixas->Textos().empty());
 
     bancada.Reabrir(ficha);
     EXPECT_EQ(ficha.GBuf->text(), "SP");
@@ -142,6 +147,24 @@ TEST_F(Identificacao, UFMunicipioECepGravadosEReabertos)
     EXPECT_EQ(End().GetUF().GetCodigo(), "");
     EXPECT_FALSE(ficha.gbMunicipio->isEnabled());
     EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"UF em branco ou sigla inválida."});
+}
+
+TEST_F(Identificacao, TipoDeLogradouroDigitadoEscolheSuaLinha)
+{
+    const struct {
+        const char* digitado;
+        const char* gravado;
+        const char* exibido;
+    } casos[] = {{"rua", "RUA", "RUA"}, {"Avenida ", "AVENIDA", "AVENIDA"}, {"XYZ", "", ""}, {"", "", ""}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        BancadaFicha::Digitar(ficha.gbTipoLogradouros, caso.digitado);
+        EXPECT_EQ(End().GetTipoLogradouro(), caso.gravado);
+        EXPECT_EQ(ficha.gbTipoLogradouros->text().toStdString(), caso.exibido);
+    }
+    BancadaFicha::Digitar(ficha.gbTipoLogradouros, "rua");
+    bancada.Reabrir(ficha);
+    EXPECT_EQ(ficha.gbTipoLogradouros->text(), "RUA");
 }
 
 TEST_F(Identificacao, ExteriorTrocaMascarasEEscondeTipoDeLogradouro)

@@ -194,6 +194,7 @@ TEST_F(Entrega, CriarPreencherGravarTransmitirImprimirReiniciar)
         BancadaFicha::Digitar(ficha->gbMunicipio, "Adamantina");
         BancadaFicha::Digitar(ficha->LBLEDTCEP, "17800000");
         BancadaFicha::Digitar(ficha->LBLEDTDataNascimento, "17051960");
+        BancadaFicha::Digitar(ficha->gbTipoLogradouros, "rua");
         BancadaFicha::Digitar(ficha->LBLEDTEndereco, "DAS ACACIAS");
         BancadaFicha::Digitar(ficha->LBLEDTNumero, "1111");
         BancadaFicha::Digitar(ficha->LBLEDTBairro, "CENTRO");
@@ -207,9 +208,6 @@ TEST_F(Entrega, CriarPreencherGravarTransmitirImprimirReiniciar)
         QApplication::processEvents();
         auto* rendimentos = qobject_cast<TFMRendPJ*>(janela->FichaAtual());
         ASSERT_NE(rendimentos, nullptr);
-        // The street type is a list pick; set through the facade.
-        FabricaKIRU::ObterFachada()->RecuperarContribuinte(id)->GetEndereco().SetTipoLogradouro("RUA");
-        FabricaKIRU::ObterFachada()->SalvarContribuinte(id);
         BancadaFicha::Digitar(rendimentos->leNomeFonte, "PADARIA");
         BancadaFicha::Digitar(rendimentos->leNIFonte, "11222333000181");
         BancadaFicha::Digitar(rendimentos->eRendimentos, "60000");
