@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "forms/comum/TQuotas.h"
 #include "forms/comum/TTextoQt.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/erros/TMsgErro.h"
@@ -78,34 +79,12 @@ void TfrParcelamentoImposto::SetHabilitado(bool habilitado)
 
 void TfrParcelamentoImposto::Mudou(int valor)
 {
-    if (aviso_ == 1) {
-        TMsgErro::ExibirDialogo("O pagamento da primeira quota ou quota única até a data de vencimento não sofre "
-                                "qualquer acréscimo. Nas demais quotas, mesmo se recolhidas no prazo legal, serão "
-                                "acrescidos juros SELIC calculados de 01/05/2005 até o mês anterior ao do pagamento "
-                                "e 1% no mês do pagamento.",
-                                "Informação", TipoDialogo::Informacao, {BotaoDialogo::Ok}, false, 7004);
-        aviso_ = 2;
-    }
+    TQuotas::AvisarJuros(aviso_, 7004);
     if (!GetIdDeclaracao())
         return;
     Declaracao* declaracao = Fachada().RecuperarDeclaracao(id_);
-    if (eQuotasCompleta->isEnabled()) {
-        const int maximo = declaracao->CalcularNumeroMaximoQuotas();
-        const QSignalBlocker bloqueio(eQuotasCompleta);
-        if (valor > 0 && valor > maximo) {
-            valor = maximo;
-            eQuotasCompleta->setValue(valor);
-            TMsgErro::MostrarInformacao("O imposto de valor igual ou superior a R$ 100,00 poderá ser pago em até 6 "
-                                        "(seis) quotas, desde que cada uma não seja inferior a R$ 50,00.");
-        }
-        if (valor <= 0) {
-            valor = 1;
-            eQuotasCompleta->setValue(valor);
-        }
-        declaracao->SetNumeroQuotas(valor);
-        if (aviso_ == 0)
-            aviso_ = 1;
-    }
+    if (eQuotasCompleta->isEnabled())
+        TQuotas::Ajustar(*eQuotasCompleta, *declaracao, valor, aviso_);
     blValorQuota->BLabel()->setText(Q(Formatador::FormatarValor(declaracao->CalcularValorQuota())));
     SetModificado(true);
 }

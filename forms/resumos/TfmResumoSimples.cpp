@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "forms/comum/TQuotas.h"
 #include "forms/resumos/TBlocoBanco.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/erros/TMsgErro.h"
@@ -92,31 +93,10 @@ void TfmResumoSimples::MudouQuotas(int valor)
     if (!GetIdDeclaracao())
         return;
     Declaracao* declaracao = Fachada().RecuperarDeclaracao(id_);
-    if (aviso_ == 1 && declaracao->TemImpostoPagar()) {
-        TMsgErro::ExibirDialogo("O pagamento da primeira quota ou quota única até a data de vencimento não sofre "
-                                "qualquer acréscimo. Nas demais quotas, mesmo se recolhidas no prazo legal, serão "
-                                "acrescidos juros SELIC calculados de 01/05/2005 até o mês anterior ao do pagamento "
-                                "e 1% no mês do pagamento.",
-                                "Informação", TipoDialogo::Informacao, {BotaoDialogo::Ok}, false, 0);
-        aviso_ = 2;
-    }
-    if (seQuotasSimples->isEnabled()) {
-        const int maximo = declaracao->CalcularNumeroMaximoQuotas();
-        const QSignalBlocker bloqueio(seQuotasSimples);
-        if (valor > maximo) {
-            valor = maximo;
-            seQuotasSimples->setValue(valor);
-            TMsgErro::MostrarInformacao("O imposto de valor igual ou superior a R$ 100,00 poderá ser pago em até 6 "
-                                        "(seis) quotas, desde que cada uma não seja inferior a R$ 50,00.");
-        }
-        if (valor <= 0) {
-            valor = 1;
-            seQuotasSimples->setValue(valor);
-        }
-        declaracao->SetNumeroQuotas(valor);
-        if (aviso_ == 0)
-            aviso_ = 1;
-    }
+    if (declaracao->TemImpostoPagar())
+        TQuotas::AvisarJuros(aviso_, 0);
+    if (seQuotasSimples->isEnabled())
+        TQuotas::Ajustar(*seQuotasSimples, *declaracao, valor, aviso_);
     TLinhasValor::ExibirValor(*blValorQuota, declaracao->CalcularValorQuota());
 }
 
