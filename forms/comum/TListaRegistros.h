@@ -2,8 +2,9 @@
 // The records of a sheet shown one at a time, over the model's list iterator (plain C++).
 //
 // It keeps the current record and the one new record the sheet started, by identity. The new
-// record is either added to the list at once (assets, debts, payments, income) or held by the
-// sheet until its first accepted field (dependants, NovoRetido). While it is blank it is
+// record is either added to the list at once (assets, debts, payments) or held by the sheet
+// until its first accepted field (dependants, income from legal entities: NovoRetido), so the
+// model's pending items and files never see it blank. While it is blank it is
 // "untouched": First, Prior and leaving the sheet drop exactly that record, wherever the
 // current one is after a search or a re-sort; a real record is never dropped. Pending-item
 // positions may be stale: past the end goes to the last record, an empty list starts a new one.
@@ -69,6 +70,8 @@ public:
         std::function<void()> Salvar;
         std::function<bool(const Item&)> EmBranco;
         bool NovoRetido = false;
+        // A held new record shows the number it will take rather than none.
+        bool NumerarRetido = false;
     };
 
     explicit TListaRegistros(Operacoes operacoes) : op_(std::move(operacoes)) {}
@@ -87,7 +90,14 @@ public:
     const Iterador& Lista() const { return *iterador_; }
 
     bool TemAtual() const override { return atual_ != nullptr; }
-    int Numero() const override { return atual_ && !Retido(atual_) ? iterador_->IndiceDe(atual_) + 1 : 0; }
+    int Numero() const override
+    {
+        if (!atual_)
+            return 0;
+        if (Retido(atual_))
+            return op_.NumerarRetido ? Quantidade() + 1 : 0;
+        return iterador_->IndiceDe(atual_) + 1;
+    }
     int Quantidade() const override { return iterador_ ? iterador_->Quantidade() : 0; }
     bool TemProximo() const override { return atual_ && !Retido(atual_) && iterador_->TemProximo(atual_); }
     bool EhNovo() const override { return atual_ && atual_ == novo_; }

@@ -136,6 +136,14 @@ std::pair<TFrameGenerico*, std::function<void()>> Compartilhada()
     return {TInstanciaFicha<Ficha>::Criar(), [] { TInstanciaFicha<Ficha>::Liberar(); }};
 }
 
+// A sheet created anew with every tree; the sheet area may have deleted it already.
+template <class Ficha, class... Argumentos>
+std::pair<TFrameGenerico*, std::function<void()>> Propria(Argumentos&&... argumentos)
+{
+    auto* ficha = new Ficha(std::forward<Argumentos>(argumentos)...);
+    return {ficha, [ficha = QPointer<TFrameGenerico>(ficha)] { delete ficha.data(); }};
+}
+
 TFrameGenerico* FichaDe(const QTreeWidgetItem* no)
 {
     return no ? reinterpret_cast<TFrameGenerico*>(no->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
@@ -227,22 +235,16 @@ TFrameGenerico* TArvoreFichas::Criar(const std::string& classe, const QString& t
         criada = Compartilhada<TfmResultadoAR>();
     else if (classe == "TFMReceitasDespesasExteriorAR")
         criada = Compartilhada<TFMReceitasDespesasExteriorAR>();
-    else if (classe == "TfmRendPF") {
-        auto* ficha = new TfmRendPF();  // created anew with every tree
-        criada = {ficha, [ficha] { delete ficha; }};
-    } else if (classe == "TfmRendPFDependente") {
-        auto* ficha = new TfmRendPFDependente();
-        criada = {ficha, [ficha] { delete ficha; }};
-    } else if (classe == "TFMRendPJ") {
-        auto* ficha = new TFMRendPJ();  // created anew with every tree
-        criada = {ficha, [ficha] { delete ficha; }};
-    } else if (classe == "TFMRendPjDependentes") {
-        auto* ficha = new TFMRendPjDependentes();
-        criada = {ficha, [ficha] { delete ficha; }};
-    } else {
-        auto* ficha = new TFichaEmConstrucao(titulo);
-        criada = {ficha, [ficha = QPointer<TFrameGenerico>(ficha)] { delete ficha.data(); }};
-    }
+    else if (classe == "TfmRendPF")
+        criada = Propria<TfmRendPF>();
+    else if (classe == "TfmRendPFDependente")
+        criada = Propria<TfmRendPFDependente>();
+    else if (classe == "TFMRendPJ")
+        criada = Propria<TFMRendPJ>();
+    else if (classe == "TFMRendPjDependentes")
+        criada = Propria<TFMRendPjDependentes>();
+    else
+        criada = Propria<TFichaEmConstrucao>(titulo);
     fichas_[classe] = criada.first;
     liberar_[classe] = std::move(criada.second);
     return criada.first;

@@ -51,6 +51,8 @@ TFMRendPJ::TFMRendPJ(bool dependentes)
                          r.GetPrevidenciaOficial() == 0 && r.GetImpostoRetidoFonte() == 0 &&
                          r.GetDecimoTerceiro() == 0 && r.GetCpfBeneficiario().empty();
               },
+          .NovoRetido = true,
+          .NumerarRetido = true,
       })
 {
     impostoSemRendimentoConfirmado = false;
@@ -155,10 +157,17 @@ void TFMRendPJ::VincularValor(TCurrencyEdit* edit, const char* rotulo, const dou
     VincularRegistro({edit, {rotulo}, [this, edit, ler] { edit->SetValue((Atual().*ler)()); },
                       [this, edit, gravar, salvar] {
                           (Atual().*gravar)(edit->Value());
-                          ExibirTotais();
                           if (salvar)
                               SalvarLista();
+                          ExibirTotais();
                       }});
+}
+
+// A new source joins the list with its first accepted field.
+void TFMRendPJ::AposGravar()
+{
+    if (lista_.Confirmar())
+        ExibirTotais();
 }
 
 void TFMRendPJ::CarregarRegistros(const IdDeclaracaoPtr& id)
