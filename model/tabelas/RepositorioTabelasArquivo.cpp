@@ -51,9 +51,107 @@ std::string Texto(std::string_view linha, const std::vector<int>& deslocamentos,
     return Cp1252::ParaUtf8(TDefRepositorios::LerCampo(linha, deslocamentos, campo));
 }
 
+// Calls porLinha with every line of a file, control lines included. A line ends with CR LF,
+// LF or a CR alone.
+template <class PorLinha>
+void ParaCadaLinha(std::string_view conteudo, PorLinha porLinha)
+{
+    const char* const bytes = conteudo.data();
+    const size_t tamanho = conteudo.size();
+    size_t inicio = 0;
+    while (inicio < tamanho) {
+        const void* lf = std::memchr(bytes + inicio, '\n', tamanho - inicio);
+        size_t fim = lf ? static_cast<size_t>(static_cast<const char*>(lf) - bytes) : tamanho;
+        if (fim > inicio && lf && bytes[fim - 1] == '\r')
+            --fim; // CR LF
+        // A CR alone ends a line too.
+        if (const void* cr = std::memchr(bytes + inicio, '\r', fim - inicio))
+            fim = static_cast<size_t>(static_cast<const char*>(cr) - bytes);
+        porLinha(conteudo.substr(inicio, fim - inicio));
+        inicio = fim + 1;
+        if (fim < tamanho && bytes[fim] == '\r' && inicio < tamanho && bytes[inicio] == '\n')
+            ++inicio;
+    }
+}
+
+// Calls porDado with every line that does not begin with the control bytes. True when the
+// last line is a control line whose ten digits are the byte sum of those lines (line ends
+// excluded), within 32-bit signed arithmetic.
+template <class PorDado>
+bool ConferirLinhas(std::string_view conteudo, PorDado porDado)
+{
+    uint64_t soma = 0;
+    std::string_view ultima;
+    bool temLinha = false;
+    ParaCadaLinha(conteudo, [&](std::string_view linha) {
+        temLinha = true;
+        ultima = linha;
+        if (!EhLinhaControle(linha)) {
+            soma += SomaBytes(linha);
+            porDado(linha);
+        }
+    });
+    // The sum is kept in 32-bit signed arithmetic: a sum that does not fit fails.
+    if (!temLinha || !EhLinhaControle(ultima) || soma > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+        return false;
+    char esperado[16];
+    std::snprintf(esperado, sizeof esperado, "%010u", static_cast<unsigned>(soma));
+    return ultima.substr(2) == esperado;
+}
+
 } // namespace
 
+// A table whose file has been read and proven. Its rows are decoded from the kept bytes on the
+// first walk by any of its cursors, which may outlive the repository; the bytes go then.
+template <class Linha>
+class RepositorioTabelasArquivo::TabelaArquivo final : public FonteLinhas<Linha> {
+public:
+    using Lista = typename FonteLinhas<Linha>::Lista;
+    using Montar = Linha (*)(std::string_view linha, const std::vector<int>& deslocamentos);
+
+    TabelaArquivo(std::string conteudo, int quantidade, std::vector<int> deslocamentos, Montar montar)
+        : conteudo_(std::move(conteudo)), quantidade_(quantidade), deslocamentos_(std::move(deslocamentos)),
+          montar_(montar)
+    {
+    }
+
+    int Quantidade() const override { return quantidade_; }
+
+    const Lista& Linhas() const override
+    {
+        if (montar_) {
+            std::vector<Linha> linhas;
+            linhas.reserve(static_cast<size_t>(quantidade_));
+            ParaCadaLinha(conteudo_, [&](std::string_view linha) {
+                if (!EhLinhaControle(linha))
+                    linhas.push_back(montar_(linha, deslocamentos_));
+            });
+            Lista lista;
+            lista.reserve(linhas.size());
+            for (const Linha& linha : linhas)
+                lista.push_back(&linha);
+            linhas_ = std::move(linhas);
+            lista_ = std::move(lista);
+            montar_ = nullptr;
+            std::string().swap(conteudo_);
+        }
+        return lista_;
+    }
+
+private:
+    mutable std::string conteudo_; // until the rows are built
+    int quantidade_;
+    std::vector<int> deslocamentos_;
+    mutable Montar montar_;
+    mutable std::vector<Linha> linhas_;
+    mutable Lista lista_;
+};
+
 struct RepositorioTabelasArquivo::ArvoreOcupacoes {
+    struct Filhos {
+        std::vector<ElementoTabela> linhas;
+        ListaElementosTabela lista;
+    };
     std::vector<ElementoTabelaComposite> grupos;
     ListaElementosTabela lista;
 };
@@ -88,43 +186,12 @@ int RepositorioTabelasArquivo::MontarDeslocamentos(std::string_view definicao, s
 bool RepositorioTabelasArquivo::SepararLinhas(std::string_view conteudo, std::vector<std::string_view>& dados)
 {
     dados.clear();
-    const char* const bytes = conteudo.data();
-    const size_t tamanho = conteudo.size();
-    uint64_t soma = 0;
-    std::string_view ultima;
-    bool temLinha = false;
-    size_t inicio = 0;
-    while (inicio < tamanho) {
-        const void* lf = std::memchr(bytes + inicio, '\n', tamanho - inicio);
-        size_t fim = lf ? static_cast<size_t>(static_cast<const char*>(lf) - bytes) : tamanho;
-        if (fim > inicio && lf && bytes[fim - 1] == '\r')
-            --fim; // CR LF
-        // A CR alone ends a line too.
-        if (const void* cr = std::memchr(bytes + inicio, '\r', fim - inicio))
-            fim = static_cast<size_t>(static_cast<const char*>(cr) - bytes);
-        const std::string_view linha = conteudo.substr(inicio, fim - inicio);
-        temLinha = true;
-        ultima = linha;
-        if (!EhLinhaControle(linha)) {
-            soma += SomaBytes(linha);
-            dados.push_back(linha);
-        }
-        inicio = fim + 1;
-        if (fim < tamanho && bytes[fim] == '\r' && inicio < tamanho && bytes[inicio] == '\n')
-            ++inicio;
-    }
-    // The sum is kept in 32-bit signed arithmetic: a sum that does not fit fails.
-    if (!temLinha || !EhLinhaControle(ultima) || soma > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
-        return false;
-    char esperado[16];
-    std::snprintf(esperado, sizeof esperado, "%010u", static_cast<unsigned>(soma));
-    return ultima.substr(2) == esperado;
+    return ConferirLinhas(conteudo, [&dados](std::string_view linha) { dados.push_back(linha); });
 }
 
 bool RepositorioTabelasArquivo::ConferirSoma(std::string_view conteudo)
 {
-    std::vector<std::string_view> dados;
-    return SepararLinhas(conteudo, dados);
+    return ConferirLinhas(conteudo, [](std::string_view) {});
 }
 
 bool RepositorioTabelasArquivo::LerArquivo(const std::string& caminho, std::string& conteudo)
@@ -166,79 +233,72 @@ bool RepositorioTabelasArquivo::ObterConteudo(int tabela, std::string& conteudo)
     return LerArquivo(CaminhoTabela(tabela), conteudo);
 }
 
-// Loads a table on its first request. A failed load raises and is not kept, so the next
-// request reads the file again; with the ignore-errors flag on, whatever was read is kept.
-template <class Linha, class Montar>
-std::shared_ptr<RepositorioTabelasArquivo::Tabela<Linha>>
-RepositorioTabelasArquivo::Carregar(int tabela, std::shared_ptr<Tabela<Linha>>& cache, Montar montar)
+// Loads a table on its first request: reads its file and proves it; the rows wait for the
+// table's first walk. A failed load raises and is not kept, so the next request reads the file
+// again; with the ignore-errors flag on, whatever was read is kept.
+template <class Linha>
+std::shared_ptr<RepositorioTabelasArquivo::TabelaArquivo<Linha>>
+RepositorioTabelasArquivo::Carregar(int tabela, std::shared_ptr<TabelaArquivo<Linha>>& cache,
+                                    Linha (*montar)(std::string_view, const std::vector<int>&))
 {
     if (cache)
         return cache;
-    auto nova = std::make_shared<Tabela<Linha>>();
     std::string conteudo;
     const bool lido = ObterConteudo(tabela, conteudo);
-    std::vector<std::string_view> linhas;
-    const bool valido = lido && SepararLinhas(conteudo, linhas);
+    int quantidade = 0;
+    const bool valido = lido && ConferirLinhas(conteudo, [&quantidade](std::string_view) { ++quantidade; });
     if (!valido && !ignorarErros_)
         throw EInOutBasesError(TMsgErro::FmtMsgErr("Erro de checksum ao ler o arquivo %s", {CaminhoTabela(tabela)}));
-
-    // Decoded only now, after the sum has been proven (or errors are ignored).
-    const std::vector<int>& deslocamentos = deslocamentos_[tabela];
-    nova->linhas.reserve(linhas.size());
-    for (std::string_view linha : linhas)
-        nova->linhas.push_back(montar(linha, deslocamentos));
-    nova->lista.reserve(nova->linhas.size());
-    for (const Linha& linha : nova->linhas)
-        nova->lista.push_back(&linha);
-    cache = nova;
-    return nova;
+    if (!lido)
+        conteudo.clear();
+    cache = std::make_shared<TabelaArquivo<Linha>>(std::move(conteudo), quantidade, deslocamentos_[tabela], montar);
+    return cache;
 }
 
-std::shared_ptr<RepositorioTabelasArquivo::Tabela<ElementoTabela>>
+std::shared_ptr<RepositorioTabelasArquivo::TabelaArquivo<ElementoTabela>>
 RepositorioTabelasArquivo::CarregarElementos(int tabela)
 {
     if (tabela == TDefRepositorios::TipoLogradouros) {
         // The street type is both the code and the description; the second field is not read.
-        return Carregar(tabela, elementos_[tabela], [](std::string_view linha, const std::vector<int>& d) {
+        return Carregar<ElementoTabela>(tabela, elementos_[tabela], [](std::string_view linha, const std::vector<int>& d) {
             std::string tipo = Texto(linha, d, 2);
             return ElementoTabela(tipo, tipo);
         });
     }
-    return Carregar(tabela, elementos_[tabela], [](std::string_view linha, const std::vector<int>& d) {
+    return Carregar<ElementoTabela>(tabela, elementos_[tabela], [](std::string_view linha, const std::vector<int>& d) {
         return ElementoTabela(Texto(linha, d, 2), Texto(linha, d, 3));
     });
 }
 
 std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarElementos(int tabela)
 {
-    auto carregada = CarregarElementos(tabela);
     return std::make_shared<ColecaoElementosTabela>(
-        std::shared_ptr<const ListaElementosTabela>(carregada, &carregada->lista));
+        std::shared_ptr<const FonteLinhas<ElementoTabela>>(CarregarElementos(tabela)));
 }
 
 std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarOcupacaoPrincipal()
 {
     if (!arvore_) {
         auto grupos = CarregarElementos(TDefRepositorios::OcupPrincipal1);
-        auto ocupacoes = Carregar(TDefRepositorios::OcupPrincipal2, ocupacoes_,
-                                  [](std::string_view linha, const std::vector<int>& d) {
-                                      OcupacaoPrincipalNivel2 o;
-                                      o.SetCodigoGrupo(Texto(linha, d, 2));
-                                      o.SetCodigo(Texto(linha, d, 3));
-                                      o.SetDescricao(Texto(linha, d, 4));
-                                      return o;
-                                  });
+        auto ocupacoes = Carregar<OcupacaoPrincipalNivel2>(TDefRepositorios::OcupPrincipal2, ocupacoes_,
+                                                           [](std::string_view linha, const std::vector<int>& d) {
+                                                               OcupacaoPrincipalNivel2 o;
+                                                               o.SetCodigoGrupo(Texto(linha, d, 2));
+                                                               o.SetCodigo(Texto(linha, d, 3));
+                                                               o.SetDescricao(Texto(linha, d, 4));
+                                                               return o;
+                                                           });
         auto arvore = std::make_shared<ArvoreOcupacoes>();
-        arvore->grupos.reserve(grupos->linhas.size());
-        for (const ElementoTabela& grupo : grupos->linhas) {
+        arvore->grupos.reserve(static_cast<size_t>(grupos->Quantidade()));
+        for (const ElementoTabela* grupo : grupos->Linhas()) {
             // Each group's children live with the group's iterator.
-            auto filhos = std::make_shared<Tabela<ElementoTabela>>();
-            for (const OcupacaoPrincipalNivel2& o : ocupacoes->linhas)
-                if (o.GetCodigoGrupo() == grupo.GetCodigo())
-                    filhos->linhas.emplace_back(o.GetCodigo(), o.GetDescricao());
+            auto filhos = std::make_shared<ArvoreOcupacoes::Filhos>();
+            for (const OcupacaoPrincipalNivel2* o : ocupacoes->Linhas())
+                if (o->GetCodigoGrupo() == grupo->GetCodigo())
+                    filhos->linhas.emplace_back(o->GetCodigo(), o->GetDescricao());
             for (const ElementoTabela& filho : filhos->linhas)
                 filhos->lista.push_back(&filho);
-            arvore->grupos.emplace_back(grupo.GetCodigo(), grupo.GetDescricao(),
+            arvore->grupos.emplace_back(grupo->GetCodigo(), grupo->GetDescricao(),
                                         std::make_shared<ColecaoElementosTabela>(
                                             std::shared_ptr<const ListaElementosTabela>(filhos, &filhos->lista)));
         }
@@ -254,29 +314,28 @@ std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarOcupacaoPri
 
 std::shared_ptr<IIteratorRepresentacao> RepositorioTabelasArquivo::RecuperarRepresentacoes()
 {
-    auto carregada = Carregar(TDefRepositorios::Representacoes, representacoes_,
-                              [](std::string_view linha, const std::vector<int>& d) {
-                                  Representacao r;
-                                  r.SetCodigo(Texto(linha, d, 2));
-                                  r.SetCidade(Texto(linha, d, 3));
-                                  r.SetPais(Texto(linha, d, 4));
-                                  r.SetRepresentacao(Texto(linha, d, 5));
-                                  return r;
-                              });
-    return std::make_shared<ColecaoRepresentacao>(
-        std::shared_ptr<const ListaRepresentacoes>(carregada, &carregada->lista));
+    auto carregada = Carregar<Representacao>(TDefRepositorios::Representacoes, representacoes_,
+                                             [](std::string_view linha, const std::vector<int>& d) {
+                                                 Representacao r;
+                                                 r.SetCodigo(Texto(linha, d, 2));
+                                                 r.SetCidade(Texto(linha, d, 3));
+                                                 r.SetPais(Texto(linha, d, 4));
+                                                 r.SetRepresentacao(Texto(linha, d, 5));
+                                                 return r;
+                                             });
+    return std::make_shared<ColecaoRepresentacao>(std::shared_ptr<const FonteLinhas<Representacao>>(carregada));
 }
 
 std::shared_ptr<IIteratorCEP> RepositorioTabelasArquivo::RecuperarCeps()
 {
-    auto carregada = Carregar(TDefRepositorios::Ceps, ceps_, [](std::string_view linha, const std::vector<int>& d) {
+    auto carregada = Carregar<Cep>(TDefRepositorios::Ceps, ceps_, [](std::string_view linha, const std::vector<int>& d) {
         Cep c;
         c.SetCodigoMunicipio(Texto(linha, d, 2));
         c.SetCepInicial(Texto(linha, d, 3));
         c.SetCepFinal(Texto(linha, d, 4));
         return c;
     });
-    return std::make_shared<ColecaoCEP>(std::shared_ptr<const ListaCeps>(carregada, &carregada->lista));
+    return std::make_shared<ColecaoCEP>(std::shared_ptr<const FonteLinhas<Cep>>(carregada));
 }
 
 std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::RecuperarNaturezaOcupacao()

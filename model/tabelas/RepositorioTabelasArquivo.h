@@ -1,7 +1,9 @@
 #pragma once
 // The reference tables read from their fixed-width files in the tables folder. Each file is
-// read on the first request of its table, proved against the byte sum of its control line,
-// decoded from Windows-1252 and kept in memory for the life of the repository.
+// read on the first request of its table, proved against the byte sum of its control line and
+// kept in memory for the life of the repository; its rows are decoded from Windows-1252 on the
+// first walk of the table (a row list asked for, or a row taken), so a table only counted or
+// never walked costs no more than its bytes.
 
 #include "model/tabelas/IRepositorioTabelas.h"
 #include "model/tabelas/TDefRepositorios.h"
@@ -69,24 +71,22 @@ protected:
 
 private:
     template <class Linha>
-    struct Tabela {
-        std::vector<Linha> linhas;
-        std::vector<const Linha*> lista;
-    };
+    class TabelaArquivo;
     struct ArvoreOcupacoes;
 
-    template <class Linha, class Montar>
-    std::shared_ptr<Tabela<Linha>> Carregar(int tabela, std::shared_ptr<Tabela<Linha>>& cache, Montar montar);
-    std::shared_ptr<Tabela<ElementoTabela>> CarregarElementos(int tabela);
+    template <class Linha>
+    std::shared_ptr<TabelaArquivo<Linha>> Carregar(int tabela, std::shared_ptr<TabelaArquivo<Linha>>& cache,
+                                                   Linha (*montar)(std::string_view, const std::vector<int>&));
+    std::shared_ptr<TabelaArquivo<ElementoTabela>> CarregarElementos(int tabela);
     std::shared_ptr<IIteratorTabela> RecuperarElementos(int tabela);
 
     bool ignorarErros_ = false;
     bool pastaDoIni_;
     std::string pastaTabelas_;
     std::vector<int> deslocamentos_[TDefRepositorios::QuantidadeTabelas];
-    std::shared_ptr<Tabela<ElementoTabela>> elementos_[TDefRepositorios::QuantidadeTabelas];
-    std::shared_ptr<Tabela<Representacao>> representacoes_;
-    std::shared_ptr<Tabela<OcupacaoPrincipalNivel2>> ocupacoes_;
-    std::shared_ptr<Tabela<Cep>> ceps_;
+    std::shared_ptr<TabelaArquivo<ElementoTabela>> elementos_[TDefRepositorios::QuantidadeTabelas];
+    std::shared_ptr<TabelaArquivo<Representacao>> representacoes_;
+    std::shared_ptr<TabelaArquivo<OcupacaoPrincipalNivel2>> ocupacoes_;
+    std::shared_ptr<TabelaArquivo<Cep>> ceps_;
     std::shared_ptr<ArvoreOcupacoes> arvore_;
 };

@@ -13,31 +13,50 @@ namespace {
 
 const std::string kPasta = KIRU_SOURCE_DIR "/TabelasBase/";
 
+// Retrieves the seventeen tables and hands each cursor to usar, adding up what it returns.
+template <class Usar>
+int UsarTabelas(RepositorioTabelasArquivo& repositorio, Usar usar)
+{
+    int linhas = 0;
+    linhas += usar(*repositorio.RecuperarUFs());
+    linhas += usar(*repositorio.RecuperarNaturezaOcupacao());
+    linhas += usar(*repositorio.RecuperarRepresentacoes());
+    linhas += usar(*repositorio.RecuperarOcupacaoPrincipal()); // both occupation files
+    linhas += usar(*repositorio.RecuperarDependencias());
+    linhas += usar(*repositorio.RecuperarTipoBens());
+    linhas += usar(*repositorio.RecuperarTipoDivida());
+    linhas += usar(*repositorio.RecuperarTipoPagamentos());
+    linhas += usar(*repositorio.RecuperarTipoAtividadesRurais());
+    linhas += usar(*repositorio.RecuperarCondicoesExploracao());
+    linhas += usar(*repositorio.RecuperarBancos());
+    linhas += usar(*repositorio.RecuperarTipoBensAR());
+    linhas += usar(*repositorio.RecuperarPaises());
+    linhas += usar(*repositorio.RecuperarMunicipios());
+    linhas += usar(*repositorio.RecuperarTipoLogradouros());
+    linhas += usar(*repositorio.RecuperarCeps());
+    return linhas;
+}
+
+// Loading: every table read, proven and counted.
 void BM_CarregarTabelas(benchmark::State& state)
 {
     for (auto _ : state) {
         RepositorioTabelasArquivo repositorio(kPasta);
-        int linhas = 0;
-        linhas += repositorio.RecuperarUFs()->Quantidade();
-        linhas += repositorio.RecuperarNaturezaOcupacao()->Quantidade();
-        linhas += repositorio.RecuperarRepresentacoes()->Quantidade();
-        linhas += repositorio.RecuperarOcupacaoPrincipal()->Quantidade(); // both occupation files
-        linhas += repositorio.RecuperarDependencias()->Quantidade();
-        linhas += repositorio.RecuperarTipoBens()->Quantidade();
-        linhas += repositorio.RecuperarTipoDivida()->Quantidade();
-        linhas += repositorio.RecuperarTipoPagamentos()->Quantidade();
-        linhas += repositorio.RecuperarTipoAtividadesRurais()->Quantidade();
-        linhas += repositorio.RecuperarCondicoesExploracao()->Quantidade();
-        linhas += repositorio.RecuperarBancos()->Quantidade();
-        linhas += repositorio.RecuperarTipoBensAR()->Quantidade();
-        linhas += repositorio.RecuperarPaises()->Quantidade();
-        linhas += repositorio.RecuperarMunicipios()->Quantidade();
-        linhas += repositorio.RecuperarTipoLogradouros()->Quantidade();
-        linhas += repositorio.RecuperarCeps()->Quantidade();
-        benchmark::DoNotOptimize(linhas);
+        benchmark::DoNotOptimize(UsarTabelas(repositorio, [](auto& tabela) { return tabela.Quantidade(); }));
     }
 }
 BENCHMARK(BM_CarregarTabelas)->Unit(benchmark::kMicrosecond);
+
+// Loading and then the first walk of every table, which builds all its rows.
+void BM_CarregarEPercorrerTabelas(benchmark::State& state)
+{
+    for (auto _ : state) {
+        RepositorioTabelasArquivo repositorio(kPasta);
+        benchmark::DoNotOptimize(
+            UsarTabelas(repositorio, [](auto& tabela) { return static_cast<int>(tabela.GetLista().size()); }));
+    }
+}
+BENCHMARK(BM_CarregarEPercorrerTabelas)->Unit(benchmark::kMicrosecond);
 
 void BM_LerESomarBytesDasTabelas(benchmark::State& state)
 {

@@ -250,6 +250,37 @@ TEST(RepositorioTabelasArquivo, DoisIteradoresDaMesmaTabelaAndamSozinhos)
     EXPECT_EQ(repositorio.leituras[T::UFs], 1);
 }
 
+TEST(RepositorioTabelasArquivo, LinhasMontadasNoPrimeiroUsoMesmoDepoisDoRepositorio)
+{
+    // The rows are built from the kept bytes on a table's first walk, which may come after the
+    // repository that read the file is gone; the count is known before.
+    const std::string ac = Uf("AC", "Acre");
+    const std::string sp = Uf("SP", "S\xe3o Paulo");
+    std::shared_ptr<IIteratorTabela> ufs, outra;
+    std::shared_ptr<IIteratorCEP> ceps;
+    std::shared_ptr<IIteratorRepresentacao> representacoes;
+    {
+        RepositorioEmMemoria repositorio;
+        repositorio.arquivos[T::UFs] =
+            ac + "\r\n" + LinhaControle(1) + "\r\n" + sp + "\r\n" + LinhaControle(SomaBytes(ac) + SomaBytes(sp)) + "\r\n";
+        repositorio.arquivos[T::Ceps] = ArquivoTabela({"00010100000001999999", "0002"});
+        repositorio.arquivos[T::Representacoes] = ArquivoTabela({Campos({{"001", 3}, {"Roma", 25}})});
+        ufs = repositorio.RecuperarUFs();
+        outra = repositorio.RecuperarUFs();
+        ceps = repositorio.RecuperarCeps();
+        representacoes = repositorio.RecuperarRepresentacoes();
+        EXPECT_EQ(ufs->Quantidade(), 2);
+        EXPECT_EQ(ceps->Quantidade(), 2);
+    }
+    EXPECT_EQ(outra->GetLista().size(), 2u); // the first use, from the second cursor
+    EXPECT_EQ(Codigos(*ufs), (std::vector<std::string>{"AC", "SP"}));
+    EXPECT_EQ(outra->GetLista()[1]->GetDescricao(), "São Paulo");
+    EXPECT_EQ(ceps->Proximo()->GetCepFinal(), "01999999");
+    EXPECT_EQ(ceps->Proximo()->GetCodigoMunicipio(), "0002");
+    EXPECT_EQ(ceps->Quantidade(), 2);
+    EXPECT_EQ(representacoes->Proximo()->GetCidade(), "Roma");
+}
+
 TEST(RepositorioTabelasArquivo, TabelaQueFalhouNaoFicaGuardadaComoVazia)
 {
     RepositorioEmMemoria repositorio;
