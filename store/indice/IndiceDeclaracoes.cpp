@@ -161,14 +161,20 @@ void IndiceDeclaracoes::Incluir(const IdDeclaracao& id)
     FabricaIdDeclaracao::Gravar(&id, indice_.Raiz().append_child(kEntrada));
 }
 
-void IndiceDeclaracoes::Substituir(const IdDeclaracao& id)
+bool IndiceDeclaracoes::Substituir(const IdDeclaracao& id)
 {
     IdDeclaracao::ValidarIdentificador(id.IDDeclaracao());
     const pugi::xml_node entrada = Entrada(id.IDDeclaracao());
-    if (!entrada)
+    if (!entrada) {
         Incluir(id);
-    else
-        FabricaIdDeclaracao::Gravar(&id, NoXML::Substituir(entrada));
+        return true;
+    }
+    pugi::xml_node pai = entrada.parent();
+    const pugi::xml_node nova = pai.insert_child_before(entrada.name(), entrada);
+    FabricaIdDeclaracao::Gravar(&id, nova);
+    const bool mudou = !NoXML::Iguais(nova, entrada);
+    pai.remove_child(entrada);
+    return mudou;
 }
 
 void IndiceDeclaracoes::Remover(const std::string& identificador)

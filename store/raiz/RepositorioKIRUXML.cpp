@@ -309,6 +309,9 @@ void RepositorioKIRUXML::Salvar(const IdDeclaracaoPtr& id)
         const pugi::xml_node dados =
             antigosDados ? raiz.insert_child_before(kDadosDeclaracao, antigosDados) : raiz.prepend_child(kDadosDeclaracao);
         FabricaDadosDeclaracao::Gravar(objeto_.get(), dados, antigosDados);
+        // Files are written only when something in them changed (a failed write leaves the
+        // document marked as changed).
+        bool mudou = declaracao_.Alterado() || !antigosDados || !NoXML::Iguais(dados, antigosDados);
         if (antigosDados) raiz.remove_child(antigosDados);
 
         const pugi::xml_node antigo = NoXML::Filho(raiz, kIdDeclaracao);
@@ -320,11 +323,11 @@ void RepositorioKIRUXML::Salvar(const IdDeclaracaoPtr& id)
             novo = filhos.empty() ? raiz.append_child(kIdDeclaracao) : raiz.insert_child_after(kIdDeclaracao, filhos.front());
         }
         FabricaIdDeclaracao::Gravar(aberta_.get(), novo);
+        mudou = mudou || !antigo || !NoXML::Iguais(novo, antigo);
         if (antigo) raiz.remove_child(antigo);
 
-        SalvarDocumentoDeclaracao();
-        indice_.Substituir(*aberta_);
-        indice_.Salvar();
+        if (mudou) SalvarDocumentoDeclaracao();
+        if (indice_.Substituir(*aberta_) || mudou) indice_.Salvar();
     } catch (...) {
         RelancarErroRepositorio("Repositório XML - Erro salvando Declaracao");
     }

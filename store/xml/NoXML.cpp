@@ -65,3 +65,19 @@ pugi::xml_node NoXML::Substituir(pugi::xml_node antigo)
     pai.remove_child(antigo);
     return novo;
 }
+
+bool NoXML::Iguais(const pugi::xml_node& a, const pugi::xml_node& b)
+{
+    if (a.type() != b.type() || std::strcmp(a.name(), b.name()) != 0 || std::strcmp(a.value(), b.value()) != 0)
+        return false;
+    pugi::xml_attribute x = a.first_attribute();
+    pugi::xml_attribute y = b.first_attribute();
+    for (; x && y; x = x.next_attribute(), y = y.next_attribute())
+        if (std::strcmp(x.name(), y.name()) != 0 || std::strcmp(x.value(), y.value()) != 0) return false;
+    if (x || y) return false;
+    pugi::xml_node f = a.first_child();
+    pugi::xml_node g = b.first_child();
+    for (; f && g; f = f.next_sibling(), g = g.next_sibling())
+        if (!Iguais(f, g)) return false;
+    return !f && !g;
+}

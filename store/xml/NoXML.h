@@ -39,4 +39,6 @@ public:
     static pugi::xml_node CriarApos(pugi::xml_node pai, const std::string& nome, const std::string& ancora);
     // A new empty element with the old one's name, in its place; the old one is removed.
     static pugi::xml_node Substituir(pugi::xml_node antigo);
+    // The same names, attributes (in order), texts and children, all the way down.
+    static bool Iguais(const pugi::xml_node& a, const pugi::xml_node& b);
 };

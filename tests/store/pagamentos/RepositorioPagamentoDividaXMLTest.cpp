@@ -243,7 +243,7 @@ TEST(RepositorioDividaXML, DividasVoltamIguaisEEmBrancoSaem)
     NoXML::DefinirAtributo(ruim, "Discriminacao", "RUIM");
     NoXML::DefinirAtributo(ruim, "ValorAnoAnterior", "1,5x");
     NoXML::DefinirAtributo(ruim, "ValorAnoAtual", "7");
-    loja.raiz->Salvar(loja.a);
+    loja.raiz->SalvarDocumentoDeclaracao();  // the document as edited here
 
     loja.Reabrir();
     const auto lista = loja.dividas->Recuperar(loja.a, Ordem::Documento);

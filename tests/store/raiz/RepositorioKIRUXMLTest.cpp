@@ -245,6 +245,31 @@ TEST(RepositorioKIRUXML, GravacaoQueFalhaDeixaODocumentoAnterior)
     EXPECT_EQ(RepositorioKIRUXML().LocalizarIdDeclaracao(kA)->GetNome(), "UM NOME BEM MAIOR QUE O ANTERIOR");
 }
 
+TEST(RepositorioKIRUXML, SalvarSemMudancaNaoGravaDeNovo)
+{
+    PastaDados pasta;
+    RepositorioKIRUXML raiz;
+    const IdDeclaracaoPtr a = Chave(kA);
+    raiz.Recuperar(a);
+    raiz.Salvar(a);
+    {
+        // Nothing changed: neither the DEC document nor the index is written.
+        LimiteGravacao limite(1);
+        raiz.Salvar(a);
+    }
+    a->SetNome("OUTRO NOME");
+    {
+        LimiteGravacao limite(1);
+        EXPECT_EQ(Mensagem([&] { raiz.Salvar(a); }), "Repositório XML - Erro salvando o arquivo de Declaração!");
+    }
+    // The failed write is tried again although the key in memory already has the new name.
+    raiz.Salvar(a);
+    EXPECT_EQ(RepositorioKIRUXML().LocalizarIdDeclaracao(kA)->GetNome(), "OUTRO NOME");
+    DocumentoXML dec;
+    Ler(pasta, Arquivo("DEC", kA), dec);
+    EXPECT_EQ(NoXML::Atributo(NoXML::Filho(dec.Raiz(), "IdDeclaracao"), "Nome"), "OUTRO NOME");
+}
+
 TEST(RepositorioKIRUXML, NovaDeclaracaoQueNaoPodeSerGravadaNaoDeixaRestos)
 {
     PastaDados pasta;

@@ -130,7 +130,7 @@ TEST(RepositorioRendPFXML, ElementoAusenteViraDozeMesesSoNaMemoria)
 {
     Loja loja;
     loja.Remover("RendsPF");
-    loja.raiz->Salvar(loja.a);
+    loja.raiz->SalvarDocumentoDeclaracao();  // the document as edited here
     loja.raiz->Reiniciar();
     const auto titular = loja.titular->Recuperar(loja.a);
     ASSERT_EQ(titular->Quantidade(), 12);
@@ -209,7 +209,7 @@ TEST(RepositorioRendIsentosNaoTributaveisXML, ValoresVoltamCortadosAosCentavos)
 
     NoXML::DefinirAtributo(NoXML::Filho(loja.Raiz(), "RendimentosIsento"), "IsentoLucros", "10,999");
     NoXML::DefinirAtributo(NoXML::Filho(loja.Raiz(), "RendimentosIsento"), "IsentoPeculio", "x");
-    loja.raiz->Salvar(loja.a);
+    loja.raiz->SalvarDocumentoDeclaracao();  // the document as edited here
     loja.Reabrir();
     const RendIsentosNaoTributaveis* lido = loja.isentos->Recuperar(loja.a);
     EXPECT_EQ(lido->GetIsentoDescricao(), "HERANÇA \"X\"");
