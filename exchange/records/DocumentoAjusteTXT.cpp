@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <zlib.h>
+
 #include "exchange/records/CatalogoLayouts.h"
 #include "exchange/records/FabricaDeclaracaoCentralTXT.h"
 #include "exchange/records/HashAdaptor.h"
@@ -38,15 +40,61 @@ DocumentoAjusteTXT::DocumentoAjusteTXT(int tipoArquivo, Progresso progresso, con
 
 ListaLinhas DocumentoAjusteTXT::ConverterRegistrosEmLinhas(ListaRegistros registros)
 {
+    return Converter(registros, nullptr);
+}
+
+ListaLinhas DocumentoAjusteTXT::Converter(ListaRegistros& registros, std::vector<std::optional<uint32_t>>* valores)
+{
     ListaLinhas linhas;
+    linhas.reserve(registros.size());
     for (auto& registro : registros) {
-        const std::string linha = registro->GetTipo() != TipoCabecalho ? TRegistroKIRUTXT::CalcularControle(*registro)
-                                                                       : registro->GerarLinha();
-        if (!registro->GetOpcional() || registro->AlgumCampoPreenchido())
-            linhas.push_back(linha);
+        std::optional<uint32_t> valor;
+        std::string linha = registro->GetTipo() != TipoCabecalho
+                                ? TRegistroKIRUTXT::CalcularControle(*registro, normalizar_, &valor)
+                                : normalizar_ ? Formatador::NormalizarTexto(registro->GerarLinha())
+                                              : registro->GerarLinha();
+        if (!registro->GetOpcional() || registro->AlgumCampoPreenchido()) {
+            linhas.push_back(std::move(linha));
+            if (valores)
+                valores->push_back(valor);
+        }
         Avancar();
     }
     return linhas;
+}
+
+void DocumentoAjusteTXT::AdicionarEncadeando(ListaLinhas linhas, const std::vector<std::optional<uint32_t>>& valores)
+{
+    if (!normalizar_ || linhasNaCadeia_ != GetLinhas().size())
+        cadeiaValida_ = false;
+    if (cadeiaValida_) {
+        // crc(cadeia, corpo + controle) from crc(corpo) without reading the body again.
+        size_t tamanhoOperador = 0;
+        uLong operador = 0;
+        for (size_t i = 0; i < linhas.size(); ++i) {
+            if (linhasNaCadeia_ + i == 0)
+                continue;  // the header is not in the hash
+            const std::string& linha = linhas[i];
+            if (linha.size() > HashAdaptor::TamanhoMaximo) {
+                // CalcularHash gives the error.
+                cadeiaValida_ = false;
+                break;
+            }
+            if (!valores[i]) {
+                cadeia_ = HashAdaptor::CRC32(linha.data(), linha.size(), cadeia_);
+                continue;
+            }
+            const size_t corpo = linha.size() - TRegistroKIRUTXT::TamanhoControle;
+            if (corpo != tamanhoOperador) {
+                tamanhoOperador = corpo;
+                operador = ::crc32_combine_gen(static_cast<z_off_t>(corpo));
+            }
+            cadeia_ = static_cast<uint32_t>(::crc32_combine_op(cadeia_, *valores[i], operador));
+            cadeia_ = HashAdaptor::CRC32(linha.data() + corpo, TRegistroKIRUTXT::TamanhoControle, cadeia_);
+        }
+    }
+    AdicionarLinhas(std::move(linhas));
+    linhasNaCadeia_ = GetLinhas().size();
 }
 
 ListaRegistros DocumentoAjusteTXT::ConverterLinhasEmRegistros(const ListaLinhas& linhas, int tipoArquivo,
@@ -67,8 +115,8 @@ ListaRegistros DocumentoAjusteTXT::ConverterLinhasEmRegistros(const ListaLinhas&
 
 void DocumentoAjusteTXT::AdicionarRegistros(ListaRegistros registros)
 {
-    const ListaLinhas linhas = ConverterRegistrosEmLinhas(std::move(registros));
-    AdicionarLinhas(linhas);
+    std::vector<std::optional<uint32_t>> valores;
+    ListaLinhas linhas = Converter(registros, &valores);
     size_t i = 0;
     while (i < linhas.size()) {
         const std::string tipo = TipoDaLinha(linhas[i]);
@@ -78,6 +126,7 @@ void DocumentoAjusteTXT::AdicionarRegistros(ListaRegistros registros)
         IncrementarContador(tipo, static_cast<int>(j - i));
         i = j;
     }
+    AdicionarEncadeando(std::move(linhas), valores);
 }
 
 void DocumentoAjusteTXT::IncrementarContador(const std::string& tipo, int quantidade)
@@ -97,13 +146,20 @@ void DocumentoAjusteTXT::IncrementarContador(const std::string& tipo, int quanti
 void DocumentoAjusteTXT::AdicionarTrailer(const std::string& cpf)
 {
     trailer_->ObterCampo("NR_CPF").SetConteudo(cpf);
-    TRegistroKIRUTXT::CalcularControle(*trailer_);
-    AdicionarLinhas({trailer_->GerarLinha()});
+    std::optional<uint32_t> valor;
+    std::string linha = TRegistroKIRUTXT::CalcularControle(*trailer_, normalizar_, &valor);
+    AdicionarEncadeando({std::move(linha)}, {valor});
 }
 
 std::string DocumentoAjusteTXT::EncadearCRC(const std::string& linha, uint32_t& valor)
 {
-    const std::string bytes = Cp1252::DeUtf8(linha);
+    // ASCII text is its own Windows-1252 bytes.
+    std::string convertido;
+    std::string_view bytes = linha;
+    if (!Utf8::EhAscii(linha)) {
+        convertido = Cp1252::DeUtf8(linha);
+        bytes = convertido;
+    }
     if (bytes.size() > HashAdaptor::TamanhoMaximo)
         throw EInvalido("Linha com mais de " + std::to_string(HashAdaptor::TamanhoMaximo) +
                         " caracteres não pode receber número de controle.");
@@ -116,6 +172,8 @@ std::string DocumentoAjusteTXT::CalcularHash() const
     const ListaLinhas& linhas = GetLinhas();
     if (linhas.size() < 2)
         return std::string();
+    if (normalizar_ && cadeiaValida_ && linhasNaCadeia_ == linhas.size())
+        return HashAdaptor::FormatarControle(cadeia_);
     uint32_t valor = 0;
     std::string hash;
     for (size_t i = 1; i < linhas.size(); ++i)

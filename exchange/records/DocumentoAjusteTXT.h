@@ -3,8 +3,11 @@
 // the receipt file: numbered lines, trailer counters, the hash chain, the header bound to the
 // file's name, the receipt section, and the checks made when such a file is read back.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "exchange/records/DocumentoTXT.h"
 #include "exchange/records/TRegistroKIRUTXT.h"
@@ -19,6 +22,9 @@ public:
     ListaRegistros ConverterLinhasEmRegistros(const ListaLinhas& linhas, int tipoArquivo,
                                               const std::string& tipoRegistro) override;
 
+    // Records added from now on give normalised lines (the delivery file's form), so no
+    // later pass over the whole file is needed.
+    void NormalizarAoAdicionar() { normalizar_ = true; }
     void AdicionarRegistros(ListaRegistros registros);
     void IncrementarContador(const std::string& tipo, int quantidade);
     void AdicionarTrailer(const std::string& cpf);
@@ -42,5 +48,16 @@ public:
 private:
     std::unique_ptr<TRegistroTXT> LerCabecalho() const;
 
+    // The records' lines; with normalised lines each line's checksum less its control too.
+    ListaLinhas Converter(ListaRegistros& registros, std::vector<std::optional<uint32_t>>* valores);
+    // Appends lines normalised as they were made, taking them into the hash chain.
+    void AdicionarEncadeando(ListaLinhas linhas, const std::vector<std::optional<uint32_t>>& valores);
+
     std::unique_ptr<TRegistroTXT> trailer_;
+    bool normalizar_ = false;
+    // The hash chain over the lines after the first, kept while every line is added normalised
+    // through AdicionarRegistros and AdicionarTrailer (then CalcularHash needs no pass).
+    uint32_t cadeia_ = 0;
+    size_t linhasNaCadeia_ = 0;
+    bool cadeiaValida_ = true;
 };

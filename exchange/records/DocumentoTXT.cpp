@@ -8,6 +8,7 @@
 #include "model/util/Cp1252.h"
 #include "model/util/Formatador.h"
 #include "model/util/TIni.h"
+#include "model/util/Utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -67,7 +68,11 @@ void DocumentoTXT::Gravar()
         tamanho += linha.size() + 2;
     conteudo.reserve(tamanho);
     for (const std::string& linha : linhas_) {
-        conteudo += Cp1252::DeUtf8(linha);
+        // ASCII lines (the delivery file's) are their own bytes.
+        if (Utf8::EhAscii(linha))
+            conteudo += linha;
+        else
+            conteudo += Cp1252::DeUtf8(linha);
         conteudo += "\r\n";
         Avancar();
     }
@@ -89,6 +94,11 @@ void DocumentoTXT::Gravar()
 void DocumentoTXT::AdicionarLinhas(const ListaLinhas& linhas)
 {
     linhas_.insert(linhas_.end(), linhas.begin(), linhas.end());
+}
+
+void DocumentoTXT::AdicionarLinhas(ListaLinhas&& linhas)
+{
+    linhas_.insert(linhas_.end(), std::make_move_iterator(linhas.begin()), std::make_move_iterator(linhas.end()));
 }
 
 ListaLinhas DocumentoTXT::FiltrarLinhas(const std::string& prefixo) const

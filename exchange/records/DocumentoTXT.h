@@ -32,6 +32,7 @@ public:
     // that was there unchanged.
     void Gravar();
     void AdicionarLinhas(const ListaLinhas& linhas);
+    void AdicionarLinhas(ListaLinhas&& linhas);
     ListaLinhas FiltrarLinhas(const std::string& prefixo) const;
     ListaRegistros ObterRegistros(const std::string& tipoRegistro);
     void NormalizarLinhas();

@@ -5,15 +5,22 @@
 
 #include "model/erros/Excecoes.h"
 #include "model/util/Cp1252.h"
+#include "model/util/Utf8.h"
 
 namespace {
 
 // The starting value of the receipt signature ("KIRU" in ASCII).
 constexpr uint32_t SementeAssinatura = 0x4B495255;
 
-uint32_t Calcular(const std::string& texto, uint32_t inicial)
+uint32_t Calcular(std::string_view texto, uint32_t inicial)
 {
-    const std::string bytes = Cp1252::DeUtf8(texto);
+    // ASCII text is its own Windows-1252 bytes.
+    std::string convertido;
+    std::string_view bytes = texto;
+    if (!Utf8::EhAscii(texto)) {
+        convertido = Cp1252::DeUtf8(texto);
+        bytes = convertido;
+    }
     if (bytes.size() > HashAdaptor::TamanhoMaximo)
         throw EInvalido("Linha com mais de " + std::to_string(HashAdaptor::TamanhoMaximo) +
                         " caracteres não pode receber número de controle.");
@@ -29,8 +36,9 @@ uint32_t HashAdaptor::CRC32(const char* buffer, size_t tamanho, const uint32_t& 
 
 std::string HashAdaptor::FormatarControle(uint32_t valor)
 {
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%010u", valor);
+    std::string texto(10, '0');
+    for (size_t i = texto.size(); valor > 0; valor /= 10)
+        texto[--i] = static_cast<char>('0' + valor % 10);
     return texto;
 }
 
@@ -50,12 +58,17 @@ bool HashAdaptor::LerControle(const std::string& texto, uint32_t& valor)
     return true;
 }
 
-std::string HashAdaptor::CalcularCRC(const std::string& texto)
+uint32_t HashAdaptor::Valor(std::string_view texto, uint32_t inicial)
+{
+    return Calcular(texto, inicial);
+}
+
+std::string HashAdaptor::CalcularCRC(std::string_view texto)
 {
     return FormatarControle(Calcular(texto, 0));
 }
 
-std::string HashAdaptor::CalcularCRCEncadeado(const std::string& texto, const std::string& semente)
+std::string HashAdaptor::CalcularCRCEncadeado(std::string_view texto, const std::string& semente)
 {
     uint32_t inicial = 0;
     if (!LerControle(semente, inicial))

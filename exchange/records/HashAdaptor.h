@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class HashAdaptor {
 public:
@@ -13,10 +14,13 @@ public:
     static constexpr size_t TamanhoMaximo = 1024;
 
     // Control code of the text from the starting value 0.
-    static std::string CalcularCRC(const std::string& texto);
+    static std::string CalcularCRC(std::string_view texto);
     // Control code of the text from the starting value written in semente (ten digits or
     // "0"); a seed that is not an unsigned 32-bit number raises EInvalido.
-    static std::string CalcularCRCEncadeado(const std::string& texto, const std::string& semente);
+    static std::string CalcularCRCEncadeado(std::string_view texto, const std::string& semente);
+    // The checksum of the text's Windows-1252 bytes from `inicial` (a text longer than
+    // TamanhoMaximo raises EInvalido).
+    static uint32_t Valor(std::string_view texto, uint32_t inicial = 0);
     // The checksum of the first `tamanho` bytes, continuing from `inicial`.
     static uint32_t CRC32(const char* buffer, size_t tamanho, const uint32_t& inicial);
 

@@ -3,18 +3,23 @@
 #include "model/erros/Excecoes.h"
 #include "model/util/Formatador.h"
 
-PreenchedorRegistro& PreenchedorRegistro::Atribuir(const char* campo, const std::function<void(TCampoTXT&)>& atribuir)
+void PreenchedorRegistro::Recusar(const TCampoTXT& c, const std::exception& e) const
+{
+    std::string nome = c.GetNome();
+    while (!nome.empty() && nome.back() == ' ')
+        nome.pop_back();
+    throw EInvalido("Não foi possível gravar o registro " + registro_.GetTipo() + " da declaração: o campo " + nome +
+                    " (" + std::to_string(c.GetTamanho()) + " posições) não aceita o valor informado.\r" + e.what());
+}
+
+template <typename Atribuicao>
+PreenchedorRegistro& PreenchedorRegistro::Atribuir(const char* campo, Atribuicao&& atribuir)
 {
     TCampoTXT& c = registro_.ObterCampo(campo);
     try {
         atribuir(c);
     } catch (const EInvalido& e) {
-        std::string nome = c.GetNome();
-        while (!nome.empty() && nome.back() == ' ')
-            nome.pop_back();
-        throw EInvalido("Não foi possível gravar o registro " + registro_.GetTipo() + " da declaração: o campo " +
-                        nome + " (" + std::to_string(c.GetTamanho()) + " posições) não aceita o valor informado.\r" +
-                        e.what());
+        Recusar(c, e);
     }
     return *this;
 }

@@ -3,7 +3,7 @@
 // field does not take stops the recording with a message naming the record and the field.
 
 #include <cstdint>
-#include <functional>
+#include <exception>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -25,7 +25,9 @@ public:
     PreenchedorRegistro& Data(const char* campo, double valor);
 
 private:
-    PreenchedorRegistro& Atribuir(const char* campo, const std::function<void(TCampoTXT&)>& atribuir);
+    template <typename Atribuicao>
+    PreenchedorRegistro& Atribuir(const char* campo, Atribuicao&& atribuir);
+    [[noreturn]] void Recusar(const TCampoTXT& campo, const std::exception& erro) const;
 
     TRegistroTXT& registro_;
 };

@@ -69,11 +69,13 @@ void RepositorioDeclaracaoCentralTXT::CarregarDocumento()
     carregado_ = true;
 }
 
-void RepositorioDeclaracaoCentralTXT::MontarDocumento(Declaracao& d)
+void RepositorioDeclaracaoCentralTXT::MontarDocumento(Declaracao& d, bool normalizar)
 {
     // A document counts the records of one file: every recording starts a new one.
     documento_ = std::make_unique<DocumentoAjusteTXT>(tipoArquivo_, progresso_, caminho_);
     DocumentoAjusteTXT& doc = *documento_;
+    if (normalizar)
+        doc.NormalizarAoAdicionar();
     const IdDeclaracaoPtr& id = d.GetIdDeclaracao();
     const bool completa = d.GetCompleta();
     doc.AdicionarRegistros(F::GerarRegistroKI(d));
@@ -127,8 +129,7 @@ void RepositorioDeclaracaoCentralTXT::Gravar(const IdDeclaracaoPtr& id)
     d.SetGerada(true);
     try {
         MemoriaCalculo memoria(d);  // the body, 19, 20 and DR share one computation
-        MontarDocumento(d);
-        documento_->NormalizarLinhas();
+        MontarDocumento(d, true);
         const std::string hash = documento_->CalcularHash();
         documento_->AtualizarNumeroRecibo(" ");
         documento_->AtualizarHeader(hash);
@@ -145,7 +146,7 @@ void RepositorioDeclaracaoCentralTXT::Gravar(const IdDeclaracaoPtr& id)
 void RepositorioDeclaracaoCentralTXT::GravarCopia(Declaracao& declaracao)
 {
     MemoriaCalculo memoria(declaracao);
-    MontarDocumento(declaracao);
+    MontarDocumento(declaracao, false);
     documento_->LimparCaracteresLinhas();
     documento_->AtualizarHeader("0");
     documento_->Gravar();

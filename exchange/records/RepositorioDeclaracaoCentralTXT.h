@@ -51,7 +51,8 @@ public:
     static std::map<std::string, ListaRegistros> LerRegistrosVerificados(const DocumentoTXT& documento);
 
 private:
-    void MontarDocumento(Declaracao& declaracao);
+    // The delivery file's lines are normalised as they are made.
+    void MontarDocumento(Declaracao& declaracao, bool normalizar);
     std::unique_ptr<TRegistroTXT> Primeiro(const std::string& tipo);
 
 

@@ -15,14 +15,13 @@ namespace {
 constexpr char SeparadorDecimal = ',';
 constexpr char SeparadorMilhar = '.';
 
-std::string Aparado(const std::string& texto)
+std::string_view Aparado(std::string_view t)
 {
-    std::string_view t = texto;
     while (!t.empty() && t.front() == ' ')
         t.remove_prefix(1);
     while (!t.empty() && t.back() == ' ')
         t.remove_suffix(1);
-    return std::string(t);
+    return t;
 }
 
 bool LerNaoNegativo(const std::string& texto, int& valor)
@@ -78,12 +77,12 @@ void TCampoTXT::InterpretarEspecificacao(const std::string& especificacao)
 
 void TCampoTXT::SetConteudo(const std::string& texto)
 {
-    const std::string t = Aparado(texto);
+    const std::string_view t = Aparado(texto);
     if (Utf8::Comprimento(t) > static_cast<size_t>(tamanho_))
         throw EInvalido("Erro atribuindo conteúdo (" + texto + ") maior que o tamanho do campo (" + nome_ + ")");
     switch (tipo_) {
     case 'C':
-        conteudo_ = t;
+        conteudo_.assign(t);
         return;
     case 'N': {
         if (t.empty())
@@ -93,7 +92,7 @@ void TCampoTXT::SetConteudo(const std::string& texto)
         const bool numero = decimais_ > 0 ? Numeros::Ler(t, real) : Numeros::LerInteiro(t, inteiro);
         if (!numero)
             throw EInvalido("Erro na atribuicao de \"" + texto + "\" ao campo " + nome_);
-        conteudo_ = t;
+        conteudo_.assign(t);
         const size_t p = t.find(SeparadorDecimal);
         if (decimais_ > 0 && p != std::string::npos && t.size() - p - 1 > static_cast<size_t>(decimais_))
             throw EInvalido("Quantidade de decimais maior que o permitido no campo " + nome_);
@@ -101,7 +100,7 @@ void TCampoTXT::SetConteudo(const std::string& texto)
     }
     default:
         if (t == "S" || t == "N" || t == "s" || t == "n")
-            conteudo_ = t;
+            conteudo_.assign(t);
         else if (t.empty())
             conteudo_ = " ";
         else
@@ -173,10 +172,53 @@ void TCampoTXT::SetSimNao(uint8_t valor)
 
 std::string TCampoTXT::GetConteudoFormatado() const
 {
-    const std::string t = Aparado(conteudo_);
-    if (tipo_ != 'N')
-        return Utf8::AjustarDireita(t, static_cast<size_t>(tamanho_));
-    std::string r = t;
+    std::string r;
+    AcrescentarFormatado(r);
+    return r;
+}
+
+void TCampoTXT::AcrescentarFormatado(std::string& linha) const
+{
+    const std::string_view t = Aparado(conteudo_);
+    const size_t largura = static_cast<size_t>(tamanho_);
+    if (tipo_ != 'N') {
+        // One byte is one character in ASCII.
+        if (t.size() <= largura && Utf8::EhAscii(t)) {
+            linha.append(t);
+            linha.append(largura - t.size(), ' ');
+        } else {
+            linha += Utf8::AjustarDireita(t, largura);
+        }
+        return;
+    }
+    if (Utf8::EhAscii(t)) {
+        // The digits without separators, the sign in front and zeros after it.
+        char digitos[64];
+        size_t n = 0;
+        bool virgula = false;
+        bool negativo = false;
+        for (char c : t) {
+            if (c == SeparadorMilhar || (c == SeparadorDecimal && !virgula)) {
+                virgula = virgula || c == SeparadorDecimal;
+                continue;
+            }
+            if (c == '-' && !negativo) {
+                negativo = true;
+                continue;
+            }
+            if (n == sizeof digitos)
+                break;
+            digitos[n++] = c;
+        }
+        if (n < sizeof digitos && n + (negativo ? 1 : 0) <= largura) {
+            if (negativo)
+                linha += '-';
+            linha.append(largura - n - (negativo ? 1 : 0), '0');
+            linha.append(digitos, n);
+            return;
+        }
+    }
+    std::string r(t);
     const size_t p = r.find(SeparadorDecimal);
     if (p != std::string::npos)
         r.erase(p, 1);
@@ -189,7 +231,7 @@ std::string TCampoTXT::GetConteudoFormatado() const
         r.erase(menos, 1);
         r.insert(0, 1, '-');
     }
-    return r;
+    linha += r;
 }
 
 int64_t TCampoTXT::ValorNumerico() const
@@ -232,7 +274,7 @@ int64_t TCampoTXT::GetComoInteiro() const
     case 'N':
         return ValorNumerico();
     case 'C': {
-        const std::string t = Aparado(conteudo_);
+        const std::string t(Aparado(conteudo_));
         if (t.empty())
             throw ENumericoNaoPreenchido("Campo numérico (" + nome_ + ") em branco.");
         long long v = 0;

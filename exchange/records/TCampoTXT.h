@@ -23,6 +23,8 @@ public:
 
     const std::string& GetConteudo() const { return conteudo_; }
     std::string GetConteudoFormatado() const;
+    // Appends the rendering (exactly the field's width) to linha.
+    void AcrescentarFormatado(std::string& linha) const;
     bool GetComoBooleano() const;
     double GetComoDecimal() const;
     int64_t GetComoInteiro() const;

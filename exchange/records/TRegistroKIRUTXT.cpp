@@ -1,5 +1,8 @@
 #include "exchange/records/TRegistroKIRUTXT.h"
 
+#include <map>
+#include <mutex>
+
 #include "exchange/records/CatalogoLayouts.h"
 #include "exchange/records/HashAdaptor.h"
 #include "model/erros/Excecoes.h"
@@ -35,8 +38,26 @@ void VerificarEncadeado(const TRegistroTXT& registro, const std::string& texto, 
 
 TRegistroKIRUTXT::TRegistroKIRUTXT(int tipoArquivo, const std::string& tipoRegistro, bool opcional)
 {
-    TRegistroKIRUTXT::MontarLayout(tipoArquivo, tipoRegistro);
+    CopiarLayout(Prototipo(tipoArquivo, tipoRegistro));
     SetOpcional(opcional);
+}
+
+TRegistroKIRUTXT::TRegistroKIRUTXT(int tipoArquivo, const std::string& tipoRegistro, Montar)
+{
+    TRegistroKIRUTXT::MontarLayout(tipoArquivo, tipoRegistro);
+    FixarLayout();
+}
+
+const TRegistroKIRUTXT& TRegistroKIRUTXT::Prototipo(int tipoArquivo, const std::string& tipoRegistro)
+{
+    // Each (file kind, record type) is laid out once; kept for the life of the program.
+    static std::mutex guarda;
+    static std::map<std::pair<int, std::string>, std::unique_ptr<const TRegistroKIRUTXT>> prototipos;
+    const std::lock_guard<std::mutex> trava(guarda);
+    auto& prototipo = prototipos[{tipoArquivo, tipoRegistro}];
+    if (!prototipo)
+        prototipo.reset(new TRegistroKIRUTXT(tipoArquivo, tipoRegistro, Montar{}));
+    return *prototipo;
 }
 
 void TRegistroKIRUTXT::MontarLayout(int tipoArquivo, const std::string& tipoRegistro)
@@ -79,9 +100,9 @@ void TRegistroKIRUTXT::MontarLayout(int tipoArquivo, const std::string& tipoRegi
     }
     AdicionarCampo("NR_CONTROLE", "N10", true);
     if (!anoAnterior && tipoRegistro == "T9")
-        for (const auto& campo : GetCampos())
-            if (campo->GetCampo().GetNome().starts_with("QT_"))
-                campo->GetCampo().SetComoInteiro(0);
+        for (TCampoReg& campo : CamposEditaveis())
+            if (campo.GetCampo().GetNome().starts_with("QT_"))
+                campo.GetCampo().SetComoInteiro(0);
 }
 
 std::string TRegistroKIRUTXT::LinhaSemControle(const std::string& linha)
@@ -109,11 +130,21 @@ bool TRegistroKIRUTXT::LinhaConfere(const std::string& linha)
     return corpo + HashAdaptor::CalcularCRC(corpo) == normalizada;
 }
 
-std::string TRegistroKIRUTXT::CalcularControle(TRegistroTXT& registro)
+std::string TRegistroKIRUTXT::CalcularControle(TRegistroTXT& registro, bool normalizar,
+                                               std::optional<uint32_t>* valorCorpo)
 {
-    const std::string linha = registro.GerarLinha();
-    const std::string controle = HashAdaptor::CalcularCRC(LinhaSemControle(Formatador::NormalizarTexto(linha)));
+    std::string linha = registro.GerarLinha();
+    std::string normalizada = Formatador::NormalizarTexto(linha);
+    // A normalised line is ASCII: its control is its last ten bytes.
+    const size_t corpo = normalizada.size() >= TamanhoControle ? normalizada.size() - TamanhoControle : 0;
+    const uint32_t valor = HashAdaptor::Valor(std::string_view(normalizada).substr(0, corpo));
+    const std::string controle = HashAdaptor::FormatarControle(valor);
     registro.ObterCampo("NR_CONTROLE").SetConteudo(controle);
+    if (normalizar && normalizada.size() >= TamanhoControle) {
+        if (valorCorpo)
+            *valorCorpo = valor;
+        return normalizada.replace(corpo, TamanhoControle, controle);
+    }
     return LinhaSemControle(linha) + controle;
 }
 

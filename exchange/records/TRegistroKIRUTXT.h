@@ -3,19 +3,24 @@
 // gateway line (9) or the reception record (10), its layout taken from the catalogue, and
 // the record-level control numbers.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "exchange/records/TRegistroTXT.h"
 
 class TRegistroKIRUTXT : public TRegistroTXT {
 public:
+    // A copy of the layout built once for the kind and type.
     TRegistroKIRUTXT(int tipoArquivo, const std::string& tipoRegistro, bool opcional = false);
 
     void MontarLayout(int tipoArquivo, const std::string& tipoRegistro) override;
 
     // NR_CONTROLE = control code of the normalised line less its control; returns the record's
-    // line with that control.
-    static std::string CalcularControle(TRegistroTXT& registro);
+    // line (normalised when asked) with that control. For a normalised line valorCorpo, when
+    // given, gets the checksum of the line less its control.
+    static std::string CalcularControle(TRegistroTXT& registro, bool normalizar = false,
+                                        std::optional<uint32_t>* valorCorpo = nullptr);
     // Control code of prefixo followed by the normalised line less its control.
     static std::string CalcularControleComPrefixo(const TRegistroTXT& registro, const std::string& prefixo);
     // Checks NR_CONTROLE against the line the record was read from (normalised, as stored).
@@ -36,4 +41,10 @@ public:
     // The line without its last ten characters (its control).
     static std::string LinhaSemControle(const std::string& linha);
     static constexpr int TamanhoControle = 10;
+
+private:
+    struct Montar {};
+    TRegistroKIRUTXT(int tipoArquivo, const std::string& tipoRegistro, Montar);
+    // The record of that kind and type as laid out, built the first time it is asked for.
+    static const TRegistroKIRUTXT& Prototipo(int tipoArquivo, const std::string& tipoRegistro);
 };

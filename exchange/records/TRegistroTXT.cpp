@@ -11,14 +11,36 @@ void TRegistroTXT::IniciarLayout(const std::string& tipoRegistro)
     campos_.clear();
     tamanho_ = 0;
     tipo_ = tipoRegistro;
+    nomesDistintos_ = false;
 }
 
 void TRegistroTXT::AdicionarCampo(const std::string& nome, const std::string& especificacao, bool chave)
 {
-    auto campo = std::make_unique<TCampoReg>(nome, chave, especificacao);
-    campo->SetInicio(tamanho_);
-    tamanho_ += campo->GetCampo().GetTamanho();
+    TCampoReg campo(nome, chave, especificacao);
+    campo.SetInicio(tamanho_);
+    tamanho_ += campo.GetCampo().GetTamanho();
     campos_.push_back(std::move(campo));
+    nomesDistintos_ = false;
+}
+
+void TRegistroTXT::CopiarLayout(const TRegistroTXT& modelo)
+{
+    campos_ = modelo.campos_;
+    tipo_ = modelo.tipo_;
+    tamanho_ = modelo.tamanho_;
+    opcional_ = modelo.opcional_;
+    nomesDistintos_ = modelo.nomesDistintos_;
+    proximo_ = 0;
+}
+
+void TRegistroTXT::FixarLayout()
+{
+    nomesDistintos_ = false;
+    for (size_t i = 0; i < campos_.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (strcasecmp(campos_[i].GetCampo().GetNome().c_str(), campos_[j].GetCampo().GetNome().c_str()) == 0)
+                return;
+    nomesDistintos_ = true;
 }
 
 void TRegistroTXT::MontarLayoutExportacao(const std::string& tipoRegistro, Layout corpo, bool cabecalho)
@@ -36,9 +58,17 @@ void TRegistroTXT::MontarLayoutExportacao(const std::string& tipoRegistro, Layou
 
 const TCampoReg* TRegistroTXT::Procurar(const std::string& nome) const
 {
-    for (const auto& campo : campos_)
-        if (strcasecmp(campo->GetCampo().GetNome().c_str(), nome.c_str()) == 0)
-            return campo.get();
+    const size_t n = campos_.size();
+    // With distinct names the first match is the only one, wherever the search starts.
+    const size_t inicio = nomesDistintos_ && proximo_ < n ? proximo_ : 0;
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = inicio + k < n ? inicio + k : inicio + k - n;
+        const std::string& candidato = campos_[i].GetCampo().GetNome();
+        if (candidato.size() == nome.size() && (candidato == nome || strcasecmp(candidato.c_str(), nome.c_str()) == 0)) {
+            proximo_ = i + 1;
+            return &campos_[i];
+        }
+    }
     return nullptr;
 }
 
@@ -63,10 +93,15 @@ TCampoTXT& TRegistroTXT::ObterCampo(const std::string& nome)
 std::string TRegistroTXT::GerarLinha() const
 {
     std::string linha;
-    linha.reserve(static_cast<size_t>(tamanho_));
-    for (const auto& campo : campos_)
-        linha += campo->GetCampo().GetConteudoFormatado();
+    AcrescentarLinha(linha);
     return linha;
+}
+
+void TRegistroTXT::AcrescentarLinha(std::string& linha) const
+{
+    linha.reserve(linha.size() + static_cast<size_t>(tamanho_));
+    for (const TCampoReg& campo : campos_)
+        campo.GetCampo().AcrescentarFormatado(linha);
 }
 
 void TRegistroTXT::LerLinha(const std::string& linha)
@@ -79,18 +114,18 @@ void TRegistroTXT::LerLinha(const std::string& linha)
     std::u32string codigos;
     if (!simples)
         codigos = Utf8::Codigos(linha);
-    for (const auto& campo : campos_) {
-        const size_t inicio = static_cast<size_t>(campo->GetInicio());
-        const size_t tamanho = static_cast<size_t>(campo->GetCampo().GetTamanho());
-        campo->GetCampo().SetConteudo(simples ? linha.substr(inicio, tamanho)
+    for (TCampoReg& campo : campos_) {
+        const size_t inicio = static_cast<size_t>(campo.GetInicio());
+        const size_t tamanho = static_cast<size_t>(campo.GetCampo().GetTamanho());
+        campo.GetCampo().SetConteudo(simples ? linha.substr(inicio, tamanho)
                                               : Utf8::DeCodigos(std::u32string_view(codigos).substr(inicio, tamanho)));
     }
 }
 
 bool TRegistroTXT::AlgumCampoPreenchido() const
 {
-    for (const auto& campo : campos_)
-        if (campo->GetCampo().EstaPreenchido())
+    for (const TCampoReg& campo : campos_)
+        if (campo.GetCampo().EstaPreenchido())
             return true;
     return false;
 }

@@ -25,6 +25,8 @@ public:
     bool PossuiCampo(const std::string& nome) const;
 
     std::string GerarLinha() const;
+    // Appends the rendered line to linha.
+    void AcrescentarLinha(std::string& linha) const;
     void LerLinha(const std::string& linha);
 
     int GetTamanho() const { return tamanho_; }
@@ -32,9 +34,15 @@ public:
     bool GetOpcional() const { return opcional_; }
     bool AlgumCampoPreenchido() const;
 
-    const std::vector<std::unique_ptr<TCampoReg>>& GetCampos() const { return campos_; }
+    const std::vector<TCampoReg>& GetCampos() const { return campos_; }
 
 protected:
+    std::vector<TCampoReg>& CamposEditaveis() { return campos_; }
+    // Takes the layout and the contents of another record (a built prototype).
+    void CopiarLayout(const TRegistroTXT& modelo);
+    // The layout is complete and its names are distinct (ignoring case): lookups may start
+    // after the field last found, as writers set fields mostly in layout order.
+    void FixarLayout();
     // Empties the layout and stores the record type (used by MontarLayout).
     void IniciarLayout(const std::string& tipoRegistro);
     void SetOpcional(bool opcional) { opcional_ = opcional; }
@@ -45,10 +53,12 @@ protected:
 private:
     const TCampoReg* Procurar(const std::string& nome) const;
 
-    std::vector<std::unique_ptr<TCampoReg>> campos_;
+    std::vector<TCampoReg> campos_;
     std::string tipo_;
     int tamanho_ = 0;
     bool opcional_ = false;
+    bool nomesDistintos_ = false;
+    mutable size_t proximo_ = 0;
 };
 
 // A list of records; the holder owns them.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "model/util/Cp1252.h"
 #include "model/util/Numeros.h"
@@ -107,6 +109,22 @@ std::string Formatador::NormalizarTexto(const std::string& texto)
     }();
     // One character per code point: never longer than the text.
     std::string r(texto.size(), ' ');
+    if (Utf8::EhAscii(texto)) {
+        // Fixed-width lines are mostly blanks, which stay: eight at a time.
+        constexpr uint64_t Brancos = 0x2020202020202020ULL;
+        const size_t tamanho = texto.size();
+        size_t i = 0;
+        for (; i + 8 <= tamanho; i += 8) {
+            uint64_t palavra;
+            std::memcpy(&palavra, texto.data() + i, 8);
+            if (palavra != Brancos)
+                for (size_t j = i; j < i + 8; ++j)
+                    r[j] = ascii[static_cast<unsigned char>(texto[j])];
+        }
+        for (; i < tamanho; ++i)
+            r[i] = ascii[static_cast<unsigned char>(texto[i])];
+        return r;
+    }
     size_t n = 0;
     for (size_t pos = 0; pos < texto.size();) {
         const unsigned char b = static_cast<unsigned char>(texto[pos]);

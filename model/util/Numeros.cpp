@@ -98,6 +98,47 @@ bool LerReal(std::string_view texto, T& valor)
     return true;
 }
 
+// The common case without the general digit work: a double that is the nearest one to
+// c / 10^casas with c below 10^precisao (precisao at most 15). Rounding it to precisao
+// significant digits gives exactly c / 10^casas (the double is within 2^-53 of it, less than
+// half a unit of the 15th digit), which already has `casas` decimals. False otherwise.
+bool FormatarExato(long double valor, int casas, bool milhar, int precisao, std::string& r)
+{
+    static constexpr double Potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                           1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    if (precisao > 15 || casas < 0 || casas > 18)
+        return false;
+    const double x = static_cast<double>(valor);
+    if (static_cast<long double>(x) != valor)
+        return false;
+    const double absoluto = std::fabs(x);
+    const double limite = Potencias[precisao];
+    if (!(absoluto * Potencias[casas] < limite))
+        return false;
+    const long long c = std::llround(absoluto * Potencias[casas]);
+    if (c >= static_cast<long long>(limite) || static_cast<double>(c) / Potencias[casas] != absoluto)
+        return false;
+    char digitos[24];
+    int n = 0;
+    for (long long v = c; v > 0 || n <= casas; v /= 10)
+        digitos[n++] = static_cast<char>('0' + v % 10);  // least significant first
+    r.clear();
+    if (c != 0 && std::signbit(x))
+        r += '-';
+    const int inteiros = n - casas;
+    for (int i = 0; i < inteiros; ++i) {
+        if (milhar && i > 0 && (inteiros - i) % 3 == 0)
+            r += '.';
+        r += digitos[n - 1 - i];
+    }
+    if (casas > 0) {
+        r += ',';
+        for (int i = casas - 1; i >= 0; --i)
+            r += digitos[i];
+    }
+    return true;
+}
+
 } // namespace
 
 std::string Numeros::Formatar(long double valor, int casas, bool milhar, int precisao)
@@ -108,6 +149,9 @@ std::string Numeros::Formatar(long double valor, int casas, bool milhar, int pre
         return valor < 0 ? "-INF" : "INF";
     precisao = std::clamp(precisao, 1, 18);
     casas = std::clamp(casas, 0, 18);
+    std::string exato;
+    if (FormatarExato(valor, casas, milhar, precisao, exato))
+        return exato;
     const std::string sinal = std::signbit(valor) ? "-" : "";
 
     std::string digitos;

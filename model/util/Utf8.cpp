@@ -1,5 +1,7 @@
 #include "model/util/Utf8.h"
 
+#include <cstring>
+
 char32_t Utf8::Decodificar(std::string_view texto, size_t pos, size_t& len)
 {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(texto[i]); };
@@ -56,6 +58,23 @@ bool Utf8::EhValido(std::string_view texto)
         pos += len;
     }
     return true;
+}
+
+bool Utf8::EhAscii(std::string_view texto)
+{
+    // Eight bytes at a time.
+    constexpr uint64_t Altos = 0x8080808080808080ULL;
+    const char* p = texto.data();
+    size_t n = texto.size();
+    uint64_t acumulado = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t palavra;
+        std::memcpy(&palavra, p, 8);
+        acumulado |= palavra;
+    }
+    for (; n > 0; ++p, --n)
+        acumulado |= static_cast<unsigned char>(*p);
+    return (acumulado & Altos) == 0;
 }
 
 size_t Utf8::Comprimento(std::string_view texto)

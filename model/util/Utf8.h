@@ -14,6 +14,8 @@ public:
     static char32_t Decodificar(std::string_view texto, size_t pos, size_t& len);
     static void Acrescentar(std::string& destino, char32_t codigo);
     static bool EhValido(std::string_view texto);
+    // Every byte below 0x80 (one byte is one character).
+    static bool EhAscii(std::string_view texto);
 
     static size_t Comprimento(std::string_view texto);
     // Without blanks and control characters at both ends.

@@ -32,9 +32,12 @@ inline std::string Linha(const std::string& tipo, const Campos& campos, const st
 {
     TRegistroVoloTXT registro(CatalogoLayouts::Volo, tipo);
     registro.ObterCampo("NR_CPF").SetConteudo(cpf);
+    std::vector<std::string> indicadores;
     for (const auto& campo : registro.GetCampos())
-        if (campo->GetCampo().GetNome().starts_with("IN_"))
-            campo->GetCampo().SetConteudo("N");
+        if (campo.GetCampo().GetNome().starts_with("IN_"))
+            indicadores.push_back(campo.GetCampo().GetNome());
+    for (const std::string& nome : indicadores)
+        registro.ObterCampo(nome).SetConteudo("N");
     for (const auto& [nome, valor] : campos)
         registro.ObterCampo(nome).SetConteudo(valor);
     return Selar(registro.GerarLinha());

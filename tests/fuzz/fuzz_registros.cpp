@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     registro->GerarLinha();
     registro->AlgumCampoPreenchido();
     for (const auto& placed : registro->GetCampos()) {
-        const TCampoTXT& campo = placed->GetCampo();
+        const TCampoTXT& campo = placed.GetCampo();
         campo.GetComoData();
         campo.GetSimNao();
         try { campo.GetComoDecimal(); } catch (const EInvalido&) {}

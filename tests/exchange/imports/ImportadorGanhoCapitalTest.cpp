@@ -188,8 +188,8 @@ TEST(LayoutVolo, CadaRegistroTemOComprimentoDoArquivo)
     auto inicio = [](const char* tipo, const char* campo) {
         TRegistroVoloTXT r(4, tipo);
         for (const auto& c : r.GetCampos())
-            if (c->GetCampo().GetNome() == campo)
-                return c->GetInicio() + 1;
+            if (c.GetCampo().GetNome() == campo)
+                return c.GetInicio() + 1;
         return -1;
     };
     EXPECT_EQ(inicio("VO", "NR_CPF"), 16);

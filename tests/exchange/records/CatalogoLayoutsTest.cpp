@@ -51,8 +51,8 @@ TEST(CatalogoLayouts, CadaLayoutTemOComprimentoDoCatalogo)
             // Fields are contiguous and the line is their concatenation.
             int inicio = 0;
             for (const auto& campo : registro->GetCampos()) {
-                EXPECT_EQ(campo->GetInicio(), inicio);
-                inicio = campo->GetFim() + 1;
+                EXPECT_EQ(campo.GetInicio(), inicio);
+                inicio = campo.GetFim() + 1;
             }
             vistos.insert({tipoArquivo, tipo});
         }
@@ -67,7 +67,7 @@ TEST(CatalogoLayouts, CadaLayoutTemOComprimentoDoCatalogo)
         TRegistroVCTXT registro(1, tipo);
         EXPECT_EQ(registro.GetTamanho(), ComprimentosVC.at(tipo));
         for (const auto& campo : registro.GetCampos())
-            EXPECT_FALSE(campo->GetCampo().GetChave());
+            EXPECT_FALSE(campo.GetCampo().GetChave());
     }
     EXPECT_EQ(CatalogoLayouts::TiposVariacaoCambial().size(), ComprimentosVC.size());
 
@@ -101,4 +101,23 @@ TEST(CatalogoLayouts, CamposComunsEChaves)
     // Optional flag.
     EXPECT_TRUE(FabricaDeclaracaoCentralTXT::CriarRegistroOpcional(1, "27", true)->GetOpcional());
     EXPECT_FALSE(FabricaDeclaracaoCentralTXT::CriarRegistro(1, "27")->GetOpcional());
+}
+
+// Records of a type are copies of one layout built once: filling one leaves the next as laid
+// out, and fields are found by name in any order and case.
+TEST(CatalogoLayouts, CadaRegistroComecaDoLayout)
+{
+    auto primeiro = FabricaDeclaracaoCentralTXT::CriarRegistro(1, "27");
+    const std::string vazio = primeiro->GerarLinha();
+    primeiro->ObterCampo("TX_BEM").SetConteudo("CASA");
+    primeiro->ObterCampo("vr_atual").SetComoDecimal(10.5);
+    EXPECT_EQ(primeiro->ObterCampo("cd_bem").GetNome(), "CD_BEM");
+    EXPECT_EQ(primeiro->ObterCampo("VR_ATUAL").GetConteudo(), "10,50");
+    EXPECT_FALSE(primeiro->PossuiCampo("TX_BE"));
+    EXPECT_NE(primeiro->GerarLinha(), vazio);
+    EXPECT_EQ(FabricaDeclaracaoCentralTXT::CriarRegistro(1, "27")->GerarLinha(), vazio);
+
+    auto trailer = FabricaDeclaracaoCentralTXT::CriarRegistro(1, "T9");
+    trailer->ObterCampo("QT_R27").SetComoInteiro(5);
+    EXPECT_EQ(FabricaDeclaracaoCentralTXT::CriarRegistro(1, "T9")->ObterCampo("QT_R27").GetConteudo(), "0");
 }

@@ -2,6 +2,13 @@
 
 #include "model/util/Numeros.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
 TEST(Numeros, Formatar)
 {
     struct Caso { long double valor; int casas; bool milhar; int precisao; const char* esperado; };
@@ -24,6 +31,77 @@ TEST(Numeros, Formatar)
     for (const auto& c : casos)
         EXPECT_EQ(Numeros::Formatar(c.valor, c.casas, c.milhar, c.precisao), c.esperado)
             << static_cast<double>(c.valor);
+}
+
+namespace {
+
+// An independent reference: the value rounded to `precisao` significant digits by to_chars,
+// then to `casas` decimals half away from zero in integer arithmetic. "" for the scientific form.
+std::string FormatarReferencia(double valor, int casas, bool milhar, int precisao)
+{
+    char buf[64];
+    const auto fim = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific, precisao - 1);
+    std::string mantissa(buf, static_cast<size_t>(std::find(buf, fim.ptr, 'e') - buf));
+    std::erase(mantissa, '.');
+    const int expoente = std::stoi(std::string(std::find(buf, fim.ptr, 'e') + 1, fim.ptr));
+    if (expoente + 1 > precisao)
+        return "";
+    // valor ~ mantissa x 10^escala; in units of 10^-casas:
+    const int escala = expoente - (precisao - 1) + casas;
+    __int128 unidades = std::stoll(mantissa);
+    if (escala >= 0) {
+        for (int i = 0; i < escala; ++i)
+            unidades *= 10;
+    } else {
+        __int128 divisor = 1;
+        for (int i = 0; i < -escala && divisor < static_cast<__int128>(1e30); ++i)
+            divisor *= 10;
+        const __int128 resto = unidades % divisor;
+        unidades = unidades / divisor + (2 * resto >= divisor ? 1 : 0);
+    }
+    std::string numero;
+    for (__int128 u = unidades; u > 0; u /= 10)
+        numero.insert(numero.begin(), static_cast<char>('0' + static_cast<int>(u % 10)));
+    if (numero.size() < static_cast<size_t>(casas) + 1)
+        numero.insert(0, static_cast<size_t>(casas) + 1 - numero.size(), '0');
+    std::string inteira = numero.substr(0, numero.size() - static_cast<size_t>(casas));
+    if (milhar)
+        for (int p = static_cast<int>(inteira.size()) - 3; p > 0; p -= 3)
+            inteira.insert(static_cast<size_t>(p), ".");
+    std::string r = (unidades != 0 && std::signbit(valor) ? "-" : "") + inteira;
+    if (casas > 0)
+        r += "," + numero.substr(numero.size() - static_cast<size_t>(casas));
+    return r;
+}
+
+} // namespace
+
+// Money values (the nearest double to a number of cents) take a shortcut: every value must
+// still give the text of the general rounding.
+TEST(Numeros, FormatarComoOArredondamentoGeral)
+{
+    std::vector<double> valores = {0.0, -0.0, 0.01, -0.01, 0.1, 0.5, 0.05, 0.005, 0.015, 0.045, 1.005, 2.675,
+                                   1e-6, 1e-7, 999.995, 999.999, 1000.0, 99999999999.99, -99999999999.99,
+                                   999999999999.995, 9999999999999.99, 99999999999999.99, 1e15, 123456789012345.0,
+                                   4503599627370495.5, 0.1 + 0.2, 1234.5, -1234567.891, 1e13, 1e14 - 0.01};
+    std::mt19937_64 aleatorio(20050430);
+    for (int i = 0; i < 200000; ++i) {
+        // Cents of every magnitude, their neighbouring doubles, and values with any fraction.
+        const long long centavos = static_cast<long long>(aleatorio() % 100000000000000000ULL) >> (aleatorio() % 60);
+        const double v = static_cast<double>(centavos) / 100.0 * (aleatorio() % 2 ? -1 : 1);
+        valores.push_back(v);
+        valores.push_back(std::nextafter(v, 1e300));
+        valores.push_back(std::nextafter(v, -1e300));
+        valores.push_back(static_cast<double>(aleatorio() % 1000000000) / 4096.0);
+    }
+    for (double v : valores)
+        for (int casas : {0, 1, 2, 4})
+            for (int precisao : {13, 15}) {
+                const std::string esperado = FormatarReferencia(v, casas, true, precisao);
+                if (!esperado.empty())
+                    ASSERT_EQ(Numeros::Formatar(v, casas, true, precisao), esperado)
+                        << v << " casas " << casas << " precisao " << precisao;
+            }
 }
 
 TEST(Numeros, Ler)
