@@ -252,18 +252,11 @@ private:
     {
         pugi::xml_node pai = Pai();
         if (!pai) throw ERepositorioXMLError(Mensagem("Documento sem elemento raiz: ", d_.container));
-        const pugi::xml_node antigo = NoXML::Filho(pai, d_.container);
-        pugi::xml_node novo =
-            antigo ? pai.insert_child_before(d_.container, antigo) : NoXML::CriarApos(pai, d_.container, d_.ancora);
-        try {
+        NoXML::Regravar(pai, NoXML::Filho(pai, d_.container), d_.container, d_.ancora, [&](pugi::xml_node novo) {
             if constexpr (Numerada)
                 FabricaColecaoXML<Fabrica>::GravarUltimoNroOrdem(cache_.Iterador()->GetUltimoNroOrdem(), novo);
             FabricaColecaoXML<Fabrica>::Gravar(cache_.Mestre(), novo);
-        } catch (...) {
-            pai.remove_child(novo);
-            throw;
-        }
-        if (antigo) pai.remove_child(antigo);
+        });
     }
 
     void GravarAlteracoes(const IdDeclaracao& documentos) override

@@ -68,12 +68,9 @@ public:
     {
         if (!DetemCache(id)) throw ERepositorioXMLError(d_.erroSalvarAntes);
         try {
-            pugi::xml_node raiz = Raiz();
-            const pugi::xml_node antigo = NoXML::Filho(raiz, Fabrica::Elemento);
-            const pugi::xml_node novo =
-                antigo ? raiz.insert_child_before(Fabrica::Elemento, antigo) : NoXML::CriarApos(raiz, Fabrica::Elemento, d_.ancora);
-            Fabrica::Gravar(cache_.get(), novo);
-            if (antigo) raiz.remove_child(antigo);
+            const pugi::xml_node raiz = Raiz();
+            NoXML::Regravar(raiz, NoXML::Filho(raiz, Fabrica::Elemento), Fabrica::Elemento, d_.ancora,
+                            [&](pugi::xml_node novo) { Fabrica::Gravar(cache_.get(), novo); });
             raiz_->SalvarDocumentoDeclaracao();
         } catch (...) {
             RelancarErroRepositorio(d_.erroSalvar);

@@ -79,16 +79,9 @@ void RepositorioRendaVariavelXML::CarregarCache()
 
 void RepositorioRendaVariavelXML::GravarContainer()
 {
-    pugi::xml_node raiz = Raiz();
-    const pugi::xml_node antigo = NoXML::Filho(raiz, kContainer);
-    pugi::xml_node novo = antigo ? raiz.insert_child_before(kContainer, antigo) : NoXML::CriarApos(raiz, kContainer, kAncora);
-    try {
-        FabricaColecaoRendaVariavel::Gravar(cache_.Mestre(), novo);
-    } catch (...) {
-        raiz.remove_child(novo);
-        throw;
-    }
-    if (antigo) raiz.remove_child(antigo);
+    const pugi::xml_node raiz = Raiz();
+    NoXML::Regravar(raiz, NoXML::Filho(raiz, kContainer), kContainer, kAncora,
+                    [&](pugi::xml_node novo) { FabricaColecaoRendaVariavel::Gravar(cache_.Mestre(), novo); });
 }
 
 void RepositorioRendaVariavelXML::Salvar(const IdDeclaracaoPtr& id)

@@ -172,18 +172,12 @@ pugi::xml_node RepositorioRendEspecificacaoXML::ElementoLista(const std::string&
 // Replaces the cached list's element by one written from the cache.
 void RepositorioRendEspecificacaoXML::GravarLista()
 {
-    pugi::xml_node raiz = Raiz();
     const pugi::xml_node antigo = ElementoLista(listaAtual_);
     if (!antigo) throw ERepositorioXMLError(Mensagem("Erro salvando RendEspecificacoes"));
-    pugi::xml_node novo = raiz.insert_child_before(listaAtual_.c_str(), antigo);
-    try {
+    NoXML::Regravar(Raiz(), antigo, listaAtual_.c_str(), "", [&](pugi::xml_node novo) {
         FabricaColecaoRendEspecificacoes::GravarUltimoNroOrdem(cache_.Iterador()->GetUltimoNroOrdem(), novo);
         FabricaColecaoRendEspecificacoes::Gravar(cache_.Mestre(), novo);
-    } catch (...) {
-        raiz.remove_child(novo);
-        throw;
-    }
-    raiz.remove_child(antigo);
+    });
 }
 
 void RepositorioRendEspecificacaoXML::GravarAlteracoes(const IdDeclaracao& documentos)

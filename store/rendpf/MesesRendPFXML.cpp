@@ -32,13 +32,11 @@ void MesesRendPFXML::Salvar(const IdDeclaracaoPtr& id)
     if (!DetemCache(id))
         throw ERepositorioXMLError("Repositório XML - Salvar Rendimentos PF antes de Recuperar Rendimentos PF");
     try {
-        pugi::xml_node raiz = Raiz();
-        const pugi::xml_node antigo = NoXML::Filho(raiz, d_.elemento);
-        const pugi::xml_node novo =
-            antigo ? raiz.insert_child_before(d_.elemento, antigo) : NoXML::CriarApos(raiz, d_.elemento, d_.ancora);
-        FabricaColecaoRendimentosPF::Gravar(cache_.Mestre(), novo);
-        if (d_.comCPFs) FabricaColecaoRendimentosPF::GravarCPFDependentes(Colecao().GetCPFDependentes(), novo);
-        if (antigo) raiz.remove_child(antigo);
+        const pugi::xml_node raiz = Raiz();
+        NoXML::Regravar(raiz, NoXML::Filho(raiz, d_.elemento), d_.elemento, d_.ancora, [&](pugi::xml_node novo) {
+            FabricaColecaoRendimentosPF::Gravar(cache_.Mestre(), novo);
+            if (d_.comCPFs) FabricaColecaoRendimentosPF::GravarCPFDependentes(Colecao().GetCPFDependentes(), novo);
+        });
         raiz_->SalvarDocumentoDeclaracao();
     } catch (...) {
         RelancarErroRepositorio("Repositório XML - Erro salvando Rendimentos PF");

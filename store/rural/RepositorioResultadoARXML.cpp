@@ -52,12 +52,9 @@ void RepositorioResultadoARXML::Salvar(const IdDeclaracaoPtr& id, bool exterior)
     if (!DetemCache(id, exterior))
         throw ERepositorioXMLError("Repositório XML - Salvar " + Nome(exterior) + " antes de Recuperar " + Nome(exterior));
     try {
-        pugi::xml_node secao = Secao(*raiz_, exterior);
-        const pugi::xml_node antigo = NoXML::Filho(secao, FabricaResultadoAR::Elemento);
-        const pugi::xml_node novo = antigo ? secao.insert_child_before(FabricaResultadoAR::Elemento, antigo)
-                                           : secao.append_child(FabricaResultadoAR::Elemento);
-        FabricaResultadoAR::Gravar(cache_[exterior].get(), novo);
-        if (antigo) secao.remove_child(antigo);
+        const pugi::xml_node secao = Secao(*raiz_, exterior);
+        NoXML::Regravar(secao, NoXML::Filho(secao, FabricaResultadoAR::Elemento), FabricaResultadoAR::Elemento, "",
+                        [&](pugi::xml_node novo) { FabricaResultadoAR::Gravar(cache_[exterior].get(), novo); });
         raiz_->SalvarDocumentoDeclaracao();
     } catch (...) {
         RelancarErroRepositorio("Repositório XML - Erro salvando " + Nome(exterior));

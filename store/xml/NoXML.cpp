@@ -54,8 +54,22 @@ void NoXML::DefinirAtributo(pugi::xml_node no, const std::string& nome, const st
 
 pugi::xml_node NoXML::CriarApos(pugi::xml_node pai, const std::string& nome, const std::string& ancora)
 {
-    const pugi::xml_node referencia = Filho(pai, ancora);
+    const pugi::xml_node referencia = ancora.empty() ? pugi::xml_node() : Filho(pai, ancora);
     return referencia ? pai.insert_child_after(nome.c_str(), referencia) : pai.append_child(nome.c_str());
+}
+
+pugi::xml_node NoXML::Regravar(pugi::xml_node pai, const pugi::xml_node& antigo, const char* nome,
+                               const std::string& ancora, const std::function<void(pugi::xml_node)>& gravar)
+{
+    const pugi::xml_node novo = antigo ? pai.insert_child_before(nome, antigo) : CriarApos(pai, nome, ancora);
+    try {
+        gravar(novo);
+    } catch (...) {
+        pai.remove_child(novo);
+        throw;
+    }
+    if (antigo) pai.remove_child(antigo);
+    return novo;
 }
 
 pugi::xml_node NoXML::Substituir(pugi::xml_node antigo)

@@ -4,6 +4,7 @@
 // pugixml keeps attributes and children in the order they are added, which is the order the
 // documents are written in.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ public:
     // A new empty element placed right after the first child named `ancora`, or appended at the
     // end when there is none.
     static pugi::xml_node CriarApos(pugi::xml_node pai, const std::string& nome, const std::string& ancora);
+    // Writes a new element named `nome` with `gravar` in the place of `antigo` (without one:
+    // right after `ancora`, or at the end), then removes `antigo`. Should `gravar` throw, the
+    // new element is removed and the document is left as it was.
+    static pugi::xml_node Regravar(pugi::xml_node pai, const pugi::xml_node& antigo, const char* nome,
+                                   const std::string& ancora, const std::function<void(pugi::xml_node)>& gravar);
     // A new empty element with the old one's name, in its place; the old one is removed.
     static pugi::xml_node Substituir(pugi::xml_node antigo);
     // The same names, attributes (in order), texts and children, all the way down.
