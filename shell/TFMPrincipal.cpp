@@ -1033,7 +1033,9 @@ bool TFMPrincipal::TeclaPrevia(QWidget* alvo, QKeyEvent* tecla)
             Acao("acVerificarPendencias")->trigger();
         return false;
     }
-    const bool grade = qobject_cast<QAbstractItemView*>(alvo) || qobject_cast<QAbstractItemView*>(alvo->parentWidget());
+    bool grade = false;  // the grid itself or an editor somewhere inside it
+    for (const QWidget* w = alvo; w && !grade; w = w->parentWidget())
+        grade = qobject_cast<const QAbstractItemView*>(w) != nullptr;
     const bool listaAberta = qobject_cast<QComboBox*>(alvo) && static_cast<QComboBox*>(alvo)->view()->isVisible();
     if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && tecla->modifiers() == Qt::NoModifier
         && !grade && !listaAberta) {

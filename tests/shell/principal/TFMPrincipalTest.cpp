@@ -270,6 +270,17 @@ TEST_F(Principal, EnterComoTabForaDasGradesETeclasDaFicha)
     ficha.grade->setFocus();
     QTest::keyClick(ficha.grade, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), ficha.grade);
+    // A cell's editor sits inside the grid's viewport: Enter ends the edit in the grid.
+    auto* celula = new QTableWidgetItem;
+    ficha.grade->setItem(1, 1, celula);
+    ficha.grade->editItem(celula);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && ficha.grade->viewport()->isAncestorOf(editor));
+    QTest::keyClicks(editor, "12");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the delegate closes its editor by a queued call
+    EXPECT_EQ(QApplication::focusWidget(), ficha.grade);
+    EXPECT_EQ(celula->text(), "12");
 
     ficha.segundo->setFocus();
     for (Qt::Key tecla : {Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down})
