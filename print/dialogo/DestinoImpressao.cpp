@@ -16,6 +16,12 @@ EscolhaPasta& Escolha()
     return escolha;
 }
 
+Lote*& LoteAtual()
+{
+    static Lote* atual = nullptr;
+    return atual;
+}
+
 bool EscolherPasta(QWidget* pai, DestinoRelatorio& destino)
 {
     const QString pasta = Escolha() ? Escolha()(pai)
@@ -35,6 +41,16 @@ EscolhaPasta InstalarEscolhaPasta(EscolhaPasta escolha)
     return anterior;
 }
 
+Lote::Lote() : anterior_(LoteAtual())
+{
+    LoteAtual() = this;
+}
+
+Lote::~Lote()
+{
+    LoteAtual() = anterior_;
+}
+
 bool Preparar(QWidget* pai, DestinoRelatorio& destino)
 {
     if (!destino.Impressora() || SaidaRelatorio::ExisteImpressora()) return true;
@@ -45,9 +61,16 @@ bool Preparar(QWidget* pai, DestinoRelatorio& destino)
 
 bool OferecerPdf(DestinoRelatorio& destino)
 {
+    Lote* lote = LoteAtual();
+    if (lote && !lote->pastaPdf_.empty()) {
+        destino.pastaPdf = lote->pastaPdf_;
+        return true;
+    }
     if (TMsgErro::Confirmar("Não foi possível iniciar a impressão. Deseja salvar os documentos em arquivos PDF?") != mrYes)
         return false;
-    return EscolherPasta(QApplication::activeWindow(), destino);
+    if (!EscolherPasta(QApplication::activeWindow(), destino)) return false;
+    if (lote) lote->pastaPdf_ = destino.pastaPdf;
+    return true;
 }
 
 }  // namespace DestinoImpressao

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 #include "print/relatorio/SaidaRelatorio.h"
 
@@ -19,6 +20,21 @@ bool Preparar(QWidget* pai, DestinoRelatorio& destino);
 // The printer could not start: the user may choose a folder of PDF files instead (set into the
 // destination). False when declined.
 bool OferecerPdf(DestinoRelatorio& destino);
+
+// While one lives, the folder chosen when the printer could not start serves the later
+// documents too: a batch of documents asks once.
+class Lote {
+public:
+    Lote();
+    ~Lote();
+    Lote(const Lote&) = delete;
+    Lote& operator=(const Lote&) = delete;
+
+private:
+    friend bool OferecerPdf(DestinoRelatorio& destino);
+    Lote* anterior_;
+    std::string pastaPdf_;
+};
 
 // The chooser of the PDF folder; empty when cancelled. Tests install their own.
 using EscolhaPasta = std::function<QString(QWidget* pai)>;

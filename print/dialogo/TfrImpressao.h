@@ -14,6 +14,7 @@
 
 #include "model/declaracao/IdDeclaracao.h"
 #include "print/declaracao/SrVisible.h"
+#include "print/dialogo/DestinoImpressao.h"
 #include "print/dialogo/IntegracaoImpressao.h"
 #include "print/relatorio/SaidaRelatorio.h"
 
@@ -104,6 +105,7 @@ private:
     int numeroPartes_ = 0;
     int numeroQuotas_ = 0;
     DestinoRelatorio destino_;
+    DestinoImpressao::Lote lote_;  // what the dialog prints is one batch
     IntegracaoImpressao::ListaDeclaracoes lista_;
 
     QLabel* rotuloLista_ = nullptr;

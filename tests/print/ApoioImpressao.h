@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <QPrinter>
+
+#include "print/dialogo/DestinoImpressao.h"
 #include "print/relatorio/Montagem.h"
 #include "print/relatorio/SaidaRelatorio.h"
 #include "tests/apoio/PastaTemporaria.h"
@@ -57,5 +60,38 @@ inline std::map<std::string, std::string> Arquivos(const std::string& pasta)
         }
     return arquivos;
 }
+
+// While it lives the printer is one that cannot start (its output folder does not exist) and
+// the chosen PDF folder is `pastaPdf`, counted in `escolhas`.
+class ImpressoraQueNaoInicia {
+public:
+    explicit ImpressoraQueNaoInicia(const std::string& pastaPdf)
+    {
+        anteriorImpressora_ = SaidaRelatorio::InstalarImpressora([this] {
+            auto impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            impressora->setOutputFormat(QPrinter::PdfFormat);
+            impressora->setOutputFileName(QString::fromStdString(saida_.Arquivo("naoexiste/saida.pdf")));
+            return impressora;
+        });
+        anteriorEscolha_ = DestinoImpressao::InstalarEscolhaPasta([this, pastaPdf](QWidget*) {
+            ++escolhas;
+            return QString::fromStdString(pastaPdf);
+        });
+    }
+    ~ImpressoraQueNaoInicia()
+    {
+        DestinoImpressao::InstalarEscolhaPasta(anteriorEscolha_);
+        SaidaRelatorio::InstalarImpressora(anteriorImpressora_);
+    }
+    ImpressoraQueNaoInicia(const ImpressoraQueNaoInicia&) = delete;
+    ImpressoraQueNaoInicia& operator=(const ImpressoraQueNaoInicia&) = delete;
+
+    int escolhas = 0;
+
+private:
+    PastaTemporaria saida_;
+    SaidaRelatorio::FabricaImpressora anteriorImpressora_;
+    DestinoImpressao::EscolhaPasta anteriorEscolha_;
+};
 
 }  // namespace ApoioImpressao

@@ -15,6 +15,7 @@
 #include "print/relatorio/SaidaRelatorio.h"
 #include "tests/apoio/ApresentadorGravador.h"
 #include "tests/apoio/PastaTemporaria.h"
+#include "tests/print/ApoioImpressao.h"
 #include "tests/print/LeitorPdf.h"
 
 namespace {
@@ -143,13 +144,7 @@ TEST(Relatorio, CamposEmBrancoNumUnicoAviso)
 TEST(Relatorio, ImpressoraQueNaoIniciaOferecePdf)
 {
     PastaTemporaria pasta;
-    const auto anterior = SaidaRelatorio::InstalarImpressora([&] {
-        auto impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        impressora->setOutputFormat(QPrinter::PdfFormat);
-        impressora->setOutputFileName(QString::fromStdString(pasta.Arquivo("naoexiste/saida.pdf")));
-        return impressora;
-    });
-    const auto escolha = DestinoImpressao::InstalarEscolhaPasta([&](QWidget*) { return QString::fromStdString(pasta.Caminho()); });
+    ApoioImpressao::ImpressoraQueNaoInicia impressora(pasta.Caminho());
     ApresentadorGravador::Instalacao caixas;
     DocumentoRelatorio documento = Documento();
     documento.secoes.push_back(Linhas("LINHA ", 3, false));
@@ -164,7 +159,4 @@ TEST(Relatorio, ImpressoraQueNaoIniciaOferecePdf)
     EXPECT_EQ(SaidaRelatorio::Imprimir(documento, false, {}), 1);
     const std::string pdf = pasta.Arquivo("111.444.777-35-Declaração-KIRU 2005.pdf");
     EXPECT_EQ(LeitorPdf::Contar(LeitorPdf::Paginas(pdf).at(0), "LINHA 002"), 1);
-
-    DestinoImpressao::InstalarEscolhaPasta(escolha);
-    SaidaRelatorio::InstalarImpressora(anterior);
 }

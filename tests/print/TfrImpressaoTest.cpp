@@ -20,6 +20,7 @@
 
 #include "print/dialogo/TfrImpressao.h"
 #include "tests/apoio/ApresentadorGravador.h"
+#include "tests/print/ApoioImpressao.h"
 #include "tests/print/DeclaracaoComSaldo.h"
 #include "tests/print/LeitorPdf.h"
 
@@ -193,6 +194,26 @@ TEST_F(Impressao, LoteImprimeSoAsDevidasENomeiaAsAbaixoDoMinimo)
                          "R$ 10,00: 333.444.555-60.");
     EXPECT_EQ(textos[2], "Fim da impressão.");
     EXPECT_EQ(dialogo->result(), QDialog::Accepted);
+}
+
+// A printer that cannot start: the PDF offer and its folder are asked once for the whole batch.
+TEST_F(Impressao, ImpressoraQueNaoIniciaPerguntaAPastaUmaVezPorLote)
+{
+    ApoioImpressao::ImpressoraQueNaoInicia impressora(saida.Caminho());
+    chaves = {Criar("11144477735", "JOSE DA SILVA", 1000, 2), Criar("22233344405", "MARIA", 500, 1)};
+    auto dialogo = std::make_unique<TfrImpressao>(nullptr, Modo::Darf);
+    dialogo->show();
+    caixas->Responder(mrYes);
+    for (int linha : {0, 1}) lista.Selecionar(linha);
+    Clicar(dialogo->BtOK());
+    EXPECT_EQ(Pdfs(), (std::vector<std::string>{"111.444.777-35-Darf-1ª quota-KIRU 2005.pdf",
+                                                "111.444.777-35-Darf-2ª quota-KIRU 2005.pdf",
+                                                "222.333.444-05-Darf-1ª quota-KIRU 2005.pdf"}));
+    EXPECT_EQ(impressora.escolhas, 1);
+    const std::vector<std::string> textos = caixas->Textos();
+    EXPECT_EQ(std::count(textos.begin(), textos.end(),
+                         "Não foi possível iniciar a impressão. Deseja salvar os documentos em arquivos PDF?"),
+              1);
 }
 
 TEST_F(Impressao, PartesDaDeclaracao)
