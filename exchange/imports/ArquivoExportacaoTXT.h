@@ -1,14 +1,18 @@
 #pragma once
 // What the small export files of the companion programs share: one record layout for every
-// line of the file kind, the document of such lines, the file's name, and the importer over
-// the repository of one file that the factories build.
+// line of the file kind, the document of such lines, the checks of their header and lines, the
+// file's name, and the importer over the repository of one file that the factories build.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "exchange/imports/ConversaoRegistros.h"
 #include "exchange/records/CatalogoLayouts.h"
 #include "exchange/records/TRegistroTXT.h"
+#include "model/declaracao/IdDeclaracao.h"
+#include "model/erros/Excecoes.h"
+#include "model/util/Utf8.h"
 
 // A line of the export file of kind Tipo: the fields of Campos() when built for that kind.
 template <int Tipo, Layout (*Campos)()>
@@ -43,6 +47,33 @@ public:
         return ConversaoRegistros::Ler<R>(linhas, tipoArquivo, tipoRegistro);
     }
 };
+
+// The first line is the header record `tipoCabecalho` (read as R) that the program `sistema`
+// ("VOLO2004", named "VOLO 2004" in the message) wrote for the declaration's CPF. Only a header
+// may stand there: it is the one line no checksum covers.
+template <class R>
+void VerificarCabecalhoExportacao(const ListaLinhas& linhas, int tipoArquivo, const char* tipoCabecalho,
+                                  const std::string& sistema, const std::string& programa, const IdDeclaracao& id)
+{
+    const std::string outroPrograma = "Arquivo não foi gerado pelo Programa " + programa + ".\rOperação cancelada.";
+    if (linhas.empty() || !linhas.front().starts_with(tipoCabecalho))
+        throw EInvalido(outroPrograma);
+    R cabecalho(tipoArquivo, tipoCabecalho);
+    cabecalho.LerLinha(linhas.front());
+    if (cabecalho.ObterCampo("SISTEMA").GetConteudo() != sistema)
+        throw EInvalido(outroPrograma);
+    if (cabecalho.ObterCampo("NR_CPF").GetConteudoFormatado() != id.GetCPF())
+        throw EInvalido("Declaração não pertence ao CPF " + id.GetCPFFormatado() + ".\rOperação cancelada.");
+}
+
+// Every line from `primeira` on passes its checksum test `confere`.
+inline void VerificarLinhasExportacao(const ListaLinhas& linhas, size_t primeira, bool (*confere)(const std::string&))
+{
+    for (size_t i = primeira; i < linhas.size(); ++i)
+        if (!confere(linhas[i]))
+            throw EInvalido("As informações da declaração foram corrompidas após sua gravação, no registro " +
+                            Utf8::Cortar(linhas[i], 2) + ".");
+}
 
 // The monthly-tax program's file (kind 2) and the rural cash-book program's file (kind 8).
 using TRegistroCarneLeaoTXT = TRegistroExportacaoTXT<CatalogoLayouts::CarneLeao, &CatalogoLayouts::LayoutCarneLeao>;
