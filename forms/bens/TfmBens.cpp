@@ -62,10 +62,7 @@ TfmBens::TfmBens()
     rbLocalizacao->setObjectName("rbLocalizacao");
     gbPaises = Caixa(this, "gbPaises", 3);
     bvPais = Bevel(this, "bvPais");
-    meDiscriminacao = new QPlainTextEdit(this);
-    meDiscriminacao->setObjectName("meDiscriminacao");
-    meDiscriminacao->setTabChangesFocus(true);
-    meDiscriminacao->installEventFilter(this);
+    meDiscriminacao = Memo(this, "meDiscriminacao", 512);
     ceValorAnoAnt = Moeda(this, "ceValorAnoAnt");
     ceValorAnoBase = Moeda(this, "ceValorAnoBase");
     bRepetir = new QPushButton("&Repetir", this);
@@ -267,11 +264,4 @@ void TfmBens::Repetir()
     SetModificado(true);
     ExibirTotais();
     ceValorAnoBase->setFocus(Qt::OtherFocusReason);
-}
-
-bool TfmBens::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == meDiscriminacao && RecusarTecla(*meDiscriminacao, evento, 512))
-        return true;
-    return TFichaRegistros::eventFilter(objeto, evento);
 }

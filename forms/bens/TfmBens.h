@@ -37,7 +37,6 @@ protected:
     void CarregarRegistros(const IdDeclaracaoPtr& id) override;
     void ExibirTotais() override;
     QWidget* UltimoCampo() const override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     static TConfigRegistros Config(TfmBens& ficha);

@@ -1,6 +1,6 @@
 #pragma once
 // Controls the record sheets build the same way: coded boxes with their description beside
-// them, money boxes and totals.
+// them, description memos, money boxes and totals.
 
 #include <optional>
 #include <string>
@@ -119,6 +119,30 @@ inline bool RecusarTecla(const QPlainTextEdit& memo, QEvent* evento, int maximo)
         return true;
     const bool texto = !tecla->text().isEmpty() && tecla->text().at(0).isPrint();
     return texto && memo.toPlainText().size() >= maximo && !memo.textCursor().hasSelection();
+}
+
+// Applies RecusarTecla to the memo that owns it.
+class FiltroMemo : public QObject {
+public:
+    FiltroMemo(QPlainTextEdit* memo, int maximo) : QObject(memo), memo_(memo), maximo_(maximo) {}
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        return objeto == memo_ && RecusarTecla(*memo_, evento, maximo_);
+    }
+
+private:
+    QPlainTextEdit* memo_;
+    int maximo_;
+};
+
+// A description memo that Tab leaves, with the keys of RecusarTecla refused.
+inline QPlainTextEdit* Memo(QWidget* pai, const char* nome, int maximo)
+{
+    auto* memo = new QPlainTextEdit(pai);
+    memo->setObjectName(nome);
+    memo->setTabChangesFocus(true);
+    memo->installEventFilter(new FiltroMemo(memo, maximo));
+    return memo;
 }
 
 } // namespace ControlesRegistro

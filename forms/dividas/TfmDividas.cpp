@@ -49,10 +49,7 @@ TfmDividas::TfmDividas()
 {
     gbTipoDivida = Caixa(this, "gbTipoDivida", 2);
     bvlTipoDivida = Bevel(this, "bvlTipoDivida");
-    meDiscriminacao = new QPlainTextEdit(this);
-    meDiscriminacao->setObjectName("meDiscriminacao");
-    meDiscriminacao->setTabChangesFocus(true);
-    meDiscriminacao->installEventFilter(this);
+    meDiscriminacao = Memo(this, "meDiscriminacao", 250);
     ceValorAnoAnt = Moeda(this, "ceValorAnoAnt");
     ceValorAnoBase = Moeda(this, "ceValorAnoBase");
     bvlTotalanoant = Bevel(this, "bvlTotalanoant", Qt::AlignRight);
@@ -140,11 +137,4 @@ void TfmDividas::ExibirTotais()
 void TfmDividas::AtualizarDivida()
 {
     Fachada().AtualizarDivida(id_, lista_.Atual());
-}
-
-bool TfmDividas::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == meDiscriminacao && RecusarTecla(*meDiscriminacao, evento, 250))
-        return true;
-    return TFichaRegistros::eventFilter(objeto, evento);
 }

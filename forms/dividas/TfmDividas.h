@@ -30,7 +30,6 @@ protected:
     IListaRegistros& Registros() override { return lista_; }
     void CarregarRegistros(const IdDeclaracaoPtr& id) override;
     void ExibirTotais() override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     static TConfigRegistros Config(TfmDividas& ficha);

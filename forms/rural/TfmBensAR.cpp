@@ -72,10 +72,7 @@ TfmBensAR::TfmBensAR()
     lPais = new QLabel("País", this);
     gbPaises = Caixa(this, "gbPaises", 3);
     bvPais = Bevel(this, "bvPais");
-    meDiscriminacao = new QPlainTextEdit(this);
-    meDiscriminacao->setObjectName("meDiscriminacao");
-    meDiscriminacao->setTabChangesFocus(true);
-    meDiscriminacao->installEventFilter(this);
+    meDiscriminacao = Memo(this, "meDiscriminacao", 512);
     ceValor = Moeda(this, "ceValor");
 
     auto* grade = new QGridLayout;
@@ -189,11 +186,4 @@ void TfmBensAR::GravarPais()
     }
     Atual().SetPaisBem(std::atoi(texto.c_str()));
     lista_.Salvar();
-}
-
-bool TfmBensAR::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == meDiscriminacao && RecusarTecla(*meDiscriminacao, evento, 512))
-        return true;
-    return TFichaRegistrosAR::eventFilter(objeto, evento);
 }

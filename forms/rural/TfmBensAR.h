@@ -32,7 +32,6 @@ protected:
     IListaRegistros& Registros() override { return lista_; }
     void PrepararLado() override;
     void CarregarLista() override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     static TConfigRegistros Config(TfmBensAR& ficha);

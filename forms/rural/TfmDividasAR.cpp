@@ -57,10 +57,7 @@ TfmDividasAR::TfmDividasAR()
               },
       })
 {
-    meDiscriminacao = new QPlainTextEdit(this);
-    meDiscriminacao->setObjectName("meDiscriminacao");
-    meDiscriminacao->setTabChangesFocus(true);
-    meDiscriminacao->installEventFilter(this);
+    meDiscriminacao = Memo(this, "meDiscriminacao", 250);
     ceContraidasAnoAnt = Moeda(this, "ceContraidasAnoAnt");
     ceContraidasAnoBase = Moeda(this, "ceContraidasAnoBase");
     CEPagasAnoBase = Moeda(this, "CEPagasAnoBase");
@@ -120,11 +117,4 @@ void TfmDividasAR::AtualizarDivida()
 {
     Fachada().AtualizarDividaAR(Id(), lista_.Atual(), Exterior());
     SetModificado(true);
-}
-
-bool TfmDividasAR::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == meDiscriminacao && RecusarTecla(*meDiscriminacao, evento, 250))
-        return true;
-    return TFichaRegistrosAR::eventFilter(objeto, evento);
 }

@@ -21,7 +21,6 @@ public:
 protected:
     IListaRegistros& Registros() override { return lista_; }
     void CarregarLista() override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     DividaAR& Atual() const { return *lista_.Atual(); }
