@@ -6,6 +6,7 @@
 
 #include "model/erros/Excecoes.h"
 #include "model/util/Datas.h"
+#include "model/util/Formatador.h"
 #include "model/util/Numeros.h"
 #include "model/util/Utf8.h"
 #include "model/util/Validador.h"
@@ -177,19 +178,22 @@ std::string TCampoTXT::GetConteudoFormatado() const
     return r;
 }
 
-void TCampoTXT::AcrescentarFormatado(std::string& linha) const
+bool TCampoTXT::AcrescentarFormatado(std::string& linha, bool normalizar) const
 {
     const std::string_view t = Aparado(conteudo_);
     const size_t largura = static_cast<size_t>(tamanho_);
+    const size_t inicio = linha.size();
     if (tipo_ != 'N') {
-        // One byte is one character in ASCII.
+        // One byte is one character in ASCII; blanks stay blanks.
         if (t.size() <= largura && Utf8::EhAscii(t)) {
             linha.append(t);
+            if (normalizar)
+                Formatador::NormalizarAscii(linha, inicio);
             linha.append(largura - t.size(), ' ');
-        } else {
-            linha += Utf8::AjustarDireita(t, largura);
+            return true;
         }
-        return;
+        linha += Utf8::AjustarDireita(t, largura);
+        return !normalizar;
     }
     if (Utf8::EhAscii(t)) {
         // The digits without separators, the sign in front and zeros after it.
@@ -215,7 +219,9 @@ void TCampoTXT::AcrescentarFormatado(std::string& linha) const
                 linha += '-';
             linha.append(largura - n - (negativo ? 1 : 0), '0');
             linha.append(digitos, n);
-            return;
+            if (normalizar)
+                Formatador::NormalizarAscii(linha, inicio);
+            return true;
         }
     }
     std::string r(t);
@@ -232,6 +238,12 @@ void TCampoTXT::AcrescentarFormatado(std::string& linha) const
         r.insert(0, 1, '-');
     }
     linha += r;
+    if (!normalizar)
+        return true;
+    if (!Utf8::EhAscii(r))
+        return false;
+    Formatador::NormalizarAscii(linha, inicio);
+    return true;
 }
 
 int64_t TCampoTXT::ValorNumerico() const

@@ -23,8 +23,9 @@ public:
 
     const std::string& GetConteudo() const { return conteudo_; }
     std::string GetConteudoFormatado() const;
-    // Appends the rendering (exactly the field's width) to linha.
-    void AcrescentarFormatado(std::string& linha) const;
+    // Appends the rendering (exactly the field's width) to linha, normalised as the declaration
+    // file's lines are when asked; false when a rendering with non-ASCII text was left as it is.
+    bool AcrescentarFormatado(std::string& linha, bool normalizar = false) const;
     bool GetComoBooleano() const;
     double GetComoDecimal() const;
     int64_t GetComoInteiro() const;

@@ -133,8 +133,8 @@ bool TRegistroKIRUTXT::LinhaConfere(const std::string& linha)
 std::string TRegistroKIRUTXT::CalcularControle(TRegistroTXT& registro, bool normalizar,
                                                std::optional<uint32_t>* valorCorpo)
 {
-    std::string linha = registro.GerarLinha();
-    std::string normalizada = Formatador::NormalizarTexto(linha);
+    const std::string linha = normalizar ? std::string() : registro.GerarLinha();
+    std::string normalizada = normalizar ? registro.GerarLinhaNormalizada() : Formatador::NormalizarTexto(linha);
     // A normalised line is ASCII: its control is its last ten bytes.
     const size_t corpo = normalizada.size() >= TamanhoControle ? normalizada.size() - TamanhoControle : 0;
     const uint32_t valor = HashAdaptor::Valor(std::string_view(normalizada).substr(0, corpo));
@@ -145,8 +145,9 @@ std::string TRegistroKIRUTXT::CalcularControle(TRegistroTXT& registro, bool norm
             *valorCorpo = valor;
         return normalizada.replace(corpo, TamanhoControle, controle);
     }
-    return LinhaSemControle(linha) + controle;
+    return LinhaSemControle(normalizar ? normalizada : linha) + controle;
 }
+
 
 std::string TRegistroKIRUTXT::CalcularControleComPrefixo(const TRegistroTXT& registro, const std::string& prefixo)
 {

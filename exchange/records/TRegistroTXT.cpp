@@ -1,10 +1,27 @@
 #include "exchange/records/TRegistroTXT.h"
 
-#include <strings.h>
-
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
+#include "model/util/Formatador.h"
 #include "model/util/Utf8.h"
+
+namespace {
+
+// Field names are ASCII: equal ignoring the case of letters.
+bool MesmoNome(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const char x = a[i];
+        const char y = b[i];
+        if (x != y && !((x ^ y) == 0x20 && ((x | 0x20) >= 'a' && (x | 0x20) <= 'z')))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 void TRegistroTXT::IniciarLayout(const std::string& tipoRegistro)
 {
@@ -38,7 +55,7 @@ void TRegistroTXT::FixarLayout()
     nomesDistintos_ = false;
     for (size_t i = 0; i < campos_.size(); ++i)
         for (size_t j = 0; j < i; ++j)
-            if (strcasecmp(campos_[i].GetCampo().GetNome().c_str(), campos_[j].GetCampo().GetNome().c_str()) == 0)
+            if (MesmoNome(campos_[i].GetCampo().GetNome(), campos_[j].GetCampo().GetNome()))
                 return;
     nomesDistintos_ = true;
 }
@@ -63,8 +80,7 @@ const TCampoReg* TRegistroTXT::Procurar(const std::string& nome) const
     const size_t inicio = nomesDistintos_ && proximo_ < n ? proximo_ : 0;
     for (size_t k = 0; k < n; ++k) {
         const size_t i = inicio + k < n ? inicio + k : inicio + k - n;
-        const std::string& candidato = campos_[i].GetCampo().GetNome();
-        if (candidato.size() == nome.size() && (candidato == nome || strcasecmp(candidato.c_str(), nome.c_str()) == 0)) {
+        if (MesmoNome(campos_[i].GetCampo().GetNome(), nome)) {
             proximo_ = i + 1;
             return &campos_[i];
         }
@@ -95,6 +111,17 @@ std::string TRegistroTXT::GerarLinha() const
     std::string linha;
     AcrescentarLinha(linha);
     return linha;
+}
+
+std::string TRegistroTXT::GerarLinhaNormalizada() const
+{
+    std::string linha;
+    linha.reserve(static_cast<size_t>(tamanho_));
+    bool normalizada = true;
+    for (const TCampoReg& campo : campos_)
+        normalizada = campo.GetCampo().AcrescentarFormatado(linha, true) && normalizada;
+    // Folding the whole line again leaves the folded ASCII as it is.
+    return normalizada ? linha : Formatador::NormalizarTexto(linha);
 }
 
 void TRegistroTXT::AcrescentarLinha(std::string& linha) const

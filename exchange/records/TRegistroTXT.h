@@ -27,6 +27,9 @@ public:
     std::string GerarLinha() const;
     // Appends the rendered line to linha.
     void AcrescentarLinha(std::string& linha) const;
+    // The line in the declaration file's normalised form (Formatador::NormalizarTexto of
+    // GerarLinha), blanks of the fields not read again.
+    std::string GerarLinhaNormalizada() const;
     void LerLinha(const std::string& linha);
 
     int GetTamanho() const { return tamanho_; }

@@ -96,17 +96,34 @@ std::string Formatador::DesformatarValor(const std::string& texto)
     return Numeros::Ler(r, v) ? r : "0,00";
 }
 
-std::string Formatador::NormalizarTexto(const std::string& texto)
+namespace {
+
+// ASCII folds through a table: the declaration file's lines are mostly ASCII.
+const std::array<char, 0x80>& TabelaAscii()
 {
-    // ASCII folds through a table: the declaration file's lines are mostly ASCII.
-    static const std::array<char, 0x80> ascii = [] {
-        std::array<char, 0x80> tabela{};
+    static const std::array<char, 0x80> tabela = [] {
+        std::array<char, 0x80> t{};
         for (char32_t c = 0; c < 0x80; ++c) {
             const char d = Dobrar(c);
-            tabela[c] = d ? d : ' ';
+            t[c] = d ? d : ' ';
         }
-        return tabela;
+        return t;
     }();
+    return tabela;
+}
+
+} // namespace
+
+void Formatador::NormalizarAscii(std::string& texto, size_t inicio)
+{
+    const std::array<char, 0x80>& ascii = TabelaAscii();
+    for (size_t i = inicio; i < texto.size(); ++i)
+        texto[i] = ascii[static_cast<unsigned char>(texto[i]) & 0x7F];
+}
+
+std::string Formatador::NormalizarTexto(const std::string& texto)
+{
+    const std::array<char, 0x80>& ascii = TabelaAscii();
     // One character per code point: never longer than the text.
     std::string r(texto.size(), ' ');
     if (Utf8::EhAscii(texto)) {

@@ -23,6 +23,8 @@ public:
     // Capitals without accents for the declaration file; characters the file does not
     // take become blanks, so the length in characters never changes.
     static std::string NormalizarTexto(const std::string& texto);
+    // NormalizarTexto of the ASCII text from `inicio` to the end, in place.
+    static void NormalizarAscii(std::string& texto, size_t inicio);
     // Keeps the characters NormalizarTexto keeps or folds, as they are, and turns the
     // others into blanks.
     static std::string LimparCaracteresInvalidos(const std::string& texto);
