@@ -69,9 +69,8 @@ void IndiceDeclaracoes::AcrescentarDaPasta(const std::string& pasta, const pugi:
     const std::string caminho = TArqTools::ObterDiretorioDados() + pasta + "/DEC" + pasta + ".xml";
     std::string motivo;
     try {
-        DocumentoXML documento;
-        documento.Carregar(caminho);
-        if (IdDeclaracaoPtr id = FabricaIdDeclaracao::Ler(NoXML::Filho(documento.Raiz(), kEntrada))) {
+        lido_.Carregar(caminho);
+        if (IdDeclaracaoPtr id = FabricaIdDeclaracao::Ler(NoXML::Filho(lido_.Raiz(), kEntrada))) {
             // The DEC document is the truth, but its folder names the declaration.
             if (id->IDDeclaracao() != pasta) {
                 Relatar("A declaração do arquivo " + caminho + " identifica-se como " + id->IDDeclaracao() +
@@ -92,6 +91,14 @@ void IndiceDeclaracoes::AcrescentarDaPasta(const std::string& pasta, const pugi:
         return;
     }
     Relatar("A declaração do arquivo " + caminho + " não pôde ser lida e ficou fora da lista de declarações: " + motivo);
+}
+
+bool IndiceDeclaracoes::TomarLido(const std::string& caminho, DocumentoXML& documento)
+{
+    const bool mesmo = lido_.MesmoArquivo(caminho);
+    if (mesmo) documento.Tomar(lido_);
+    lido_.Esvaziar();
+    return mesmo;
 }
 
 void IndiceDeclaracoes::Relatar(const std::string& mensagem)

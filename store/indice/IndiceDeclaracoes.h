@@ -48,6 +48,11 @@ public:
     const std::vector<std::string>& Problemas() const { return problemas_; }
     const DocumentoXML& Documento() const { return indice_; }
 
+    // The check keeps the last DEC document it read: when the file at `caminho` is that one,
+    // unchanged, the document is handed over (true), so opening it needs no second parse. The
+    // kept document goes either way.
+    bool TomarLido(const std::string& caminho, DocumentoXML& documento);
+
 private:
     // The index in memory from the previous one (none: a rebuild) and the folders.
     void Montar(const DocumentoXML* anterior);
@@ -59,5 +64,6 @@ private:
 
     std::string caminho_;
     DocumentoXML indice_;
+    DocumentoXML lido_;  // the last DEC document the check read, as read
     std::vector<std::string> problemas_;
 };

@@ -85,7 +85,8 @@ void RepositorioKIRUXML::AbrirDeclaracao(const IdDeclaracaoPtr& id)
         caminhoGanhosCapital_ = gc;
         CarregarDocumento(variacaoCambial_, vc, kArquivoVariacaoCambial);
         caminhoVariacaoCambial_ = vc;
-        CarregarDocumento(declaracao_, dec, kArquivoDeclaracao);
+        // The start-up check may have just read this DEC file: unchanged, it is not parsed again.
+        if (!indice_.TomarLido(dec, declaracao_)) CarregarDocumento(declaracao_, dec, kArquivoDeclaracao);
         caminhoDeclaracao_ = dec;
     } catch (...) {
         EsvaziarDocumentos();

@@ -16,6 +16,7 @@ void DocumentoXML::Novo(const std::string& nomeRaiz)
 {
     documento_.reset();
     documento_.append_child(nomeRaiz.c_str()).append_attribute("xmlns") = Namespace;
+    selado_ = false;
     ativo_ = true;
     alterado_ = true;
 }
@@ -23,12 +24,12 @@ void DocumentoXML::Novo(const std::string& nomeRaiz)
 namespace {
 
 // The whole file in a buffer of pugixml's allocator, for a document to take over; none when the
-// file cannot be read in one go (it is empty, or changed meanwhile).
-char* LerParaDocumento(const std::string& caminho, size_t& tamanho)
+// file cannot be read in one go (it is empty, or changed meanwhile). `estado` is the file's
+// state before the reading.
+char* LerParaDocumento(const std::string& caminho, size_t& tamanho, struct stat& estado)
 {
     const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return nullptr;
-    struct stat estado;
     char* buffer = nullptr;
     if (::fstat(fd, &estado) == 0 && S_ISREG(estado.st_mode) && estado.st_size > 0) {
         tamanho = static_cast<size_t>(estado.st_size);
@@ -49,20 +50,68 @@ char* LerParaDocumento(const std::string& caminho, size_t& tamanho)
     return buffer;
 }
 
+long long Nanossegundos(const timespec& t)
+{
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
 }  // namespace
+
+bool DocumentoXML::Selo::operator==(const Selo& outro) const
+{
+    return dispositivo == outro.dispositivo && inode == outro.inode && tamanho == outro.tamanho &&
+           Nanossegundos(modificado) == Nanossegundos(outro.modificado) &&
+           Nanossegundos(alterado) == Nanossegundos(outro.alterado);
+}
+
+bool DocumentoXML::Selar(const struct stat& estado, const timespec& antes, Selo& selo)
+{
+    selo = {estado.st_dev, estado.st_ino, estado.st_size, estado.st_mtim, estado.st_ctim};
+    // File times come from the coarse clock: a change within the tick of the last one (say,
+    // while the file was read) could keep the same times, so the last one must be a whole tick
+    // older than the moment before the reading.
+    timespec passo{};
+    if (::clock_getres(CLOCK_REALTIME_COARSE, &passo) != 0) return false;
+    const long long ultima = std::max(Nanossegundos(selo.modificado), Nanossegundos(selo.alterado));
+    return ultima + Nanossegundos(passo) < Nanossegundos(antes);
+}
+
+bool DocumentoXML::MesmoArquivo(const std::string& caminho) const
+{
+    if (!ativo_ || !selado_) return false;
+    struct stat estado;
+    if (::stat(caminho.c_str(), &estado) != 0) return false;
+    const Selo agora{estado.st_dev, estado.st_ino, estado.st_size, estado.st_mtim, estado.st_ctim};
+    return agora == selo_;
+}
+
+void DocumentoXML::Tomar(DocumentoXML& outro)
+{
+    documento_ = std::move(outro.documento_);
+    selado_ = outro.selado_;
+    selo_ = outro.selo_;
+    ativo_ = outro.ativo_;
+    alterado_ = outro.alterado_;
+    outro.Esvaziar();
+}
 
 void DocumentoXML::Carregar(const std::string& caminho)
 {
     // Read straight into the document's own buffer and parsed in place: the text is not copied.
     // A file that fails goes the long way below, which gives the error its line and column.
     size_t tamanho = 0;
-    if (char* buffer = LerParaDocumento(caminho, tamanho)) {
+    struct stat estado;
+    timespec antes{};
+    const bool comRelogio = ::clock_gettime(CLOCK_REALTIME_COARSE, &antes) == 0;
+    if (char* buffer = LerParaDocumento(caminho, tamanho, estado)) {
         documento_.reset();
+        selado_ = false;
         ativo_ = false;
         alterado_ = false;
         if (documento_.load_buffer_inplace_own(buffer, tamanho)) {
             ExigirProfundidade();
             ativo_ = true;
+            selado_ = comRelogio && Selar(estado, antes, selo_);
             return;
         }
         documento_.reset();
@@ -78,6 +127,7 @@ void DocumentoXML::Carregar(const std::string& caminho)
 void DocumentoXML::CarregarTexto(std::string_view texto)
 {
     documento_.reset();
+    selado_ = false;
     ativo_ = false;
     alterado_ = false;
     const pugi::xml_parse_result resultado = documento_.load_buffer(texto.data(), texto.size());
@@ -110,24 +160,19 @@ void DocumentoXML::ExigirProfundidade()
 
 int DocumentoXML::Profundidade(int limite) const
 {
-    // Walked without recursion, and only down to the limit.
-    int nivel = 0;
-    int maior = 0;
-    for (pugi::xml_node no = documento_.first_child(); no;) {
-        if (no.first_child()) {
-            no = no.first_child();
-            maior = std::max(maior, ++nivel + 1);
-            if (maior >= limite) return maior;
-            continue;
+    // pugixml's own walk, without recursion, stopped at the limit.
+    struct Medidor : pugi::xml_tree_walker {
+        explicit Medidor(int limite) : limite(limite) {}
+        bool for_each(pugi::xml_node&) override
+        {
+            maior = std::max(maior, depth() + 1);
+            return maior < limite;
         }
-        maior = std::max(maior, nivel + 1);
-        while (no && !no.next_sibling()) {
-            no = no.parent();
-            --nivel;
-        }
-        if (no) no = no.next_sibling();
-    }
-    return maior;
+        int limite;
+        int maior = 0;
+    } medidor(limite);
+    const_cast<pugi::xml_document&>(documento_).traverse(medidor);
+    return medidor.maior;
 }
 
 void DocumentoXML::Salvar(const std::string& caminho) const
@@ -144,6 +189,7 @@ std::string DocumentoXML::Texto() const
 void DocumentoXML::Esvaziar()
 {
     documento_.reset();
+    selado_ = false;
     ativo_ = false;
     alterado_ = false;
 }

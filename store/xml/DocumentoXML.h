@@ -10,9 +10,15 @@
 // document has it, and the store marks every change it makes outside a read (an item included,
 // a container rewritten) and clears it once the file is written. Elements a reader adds to a
 // document that lacks them are no change: reading the file again adds them again.
+//
+// A document loaded from a file remembers which file it read (path, device, inode, size and
+// the times of its last change), so an unchanged file need not be parsed twice (MesmoArquivo).
 
+#include <ctime>
 #include <string>
 #include <string_view>
+
+#include <sys/stat.h>
 
 #include <pugixml.hpp>
 
@@ -42,13 +48,35 @@ public:
     void MarcarGravado() { alterado_ = false; }
     pugi::xml_node Raiz() const { return documento_.document_element(); }
 
+    // The document was loaded from the file at this path and the file has not changed since:
+    // same device, inode, size and times (the caller kept the content as read). A file whose last change was not at least one clock tick
+    // older than its reading never counts as unchanged (a change within the same tick would
+    // keep its times).
+    bool MesmoArquivo(const std::string& caminho) const;
+    // Takes over the other document's content and file; the other one is left empty.
+    void Tomar(DocumentoXML& outro);
+
 private:
     // The number of nested levels (the root element is 1), counted no further than `limite`.
     int Profundidade(int limite) const;
     // Empties the document and raises EErroCargaXML when it nests too deep.
     void ExigirProfundidade();
 
+    struct Selo {
+        dev_t dispositivo = 0;
+        ino_t inode = 0;
+        off_t tamanho = 0;
+        timespec modificado{};
+        timespec alterado{};
+        bool operator==(const Selo& outro) const;
+    };
+    // The file's stamp; false when it cannot be trusted, the file having changed less than a
+    // clock tick before `antes`, the moment before it was read.
+    static bool Selar(const struct stat& estado, const timespec& antes, Selo& selo);
+
     pugi::xml_document documento_;
+    bool selado_ = false;  // loaded from a file whose stamp may be trusted
+    Selo selo_;
     bool ativo_ = false;
     bool alterado_ = false;
 };

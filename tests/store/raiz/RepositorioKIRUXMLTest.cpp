@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "model/erros/Excecoes.h"
 #include "store/raiz/RepositorioKIRUXML.h"
 #include "store/raiz/TipoCache.h"
+#include "tests/apoio/ArquivoAntigo.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/LimiteGravacao.h"
 #include "tests/apoio/PastaDados.h"
@@ -102,6 +104,48 @@ TEST(RepositorioKIRUXML, DeclaracaoDanificadaNaoEhSubstituida)
         EXPECT_FALSE(raiz.ExisteDeclaracao(Chave(kA)));
         EXPECT_EQ(Mensagem([&] { raiz.AbrirDeclaracao(Chave(kA)); }), caso.mensagem);
         EXPECT_EQ(Indice(pasta), std::vector<std::string>{kA}) << caso.tipo;
+    }
+}
+
+// The start-up check reads every DEC file; opening one takes that reading only while the file
+// is unchanged, so a file changed or damaged after the start is read (and reported) anew.
+TEST(RepositorioKIRUXML, AbrirLeDeNovoODECMudadoDepoisDaPartida)
+{
+    const struct {
+        const char* nome;
+        const char* de;
+        const char* para;
+        const char* mensagem;
+        const char* nomeLido;
+    } casos[] = {
+        {"sem mudança", "", "", "", "FULANO DE TAL"},
+        {"nome mudado", "FULANO DE TAL", "BELTRANO", "", "BELTRANO"},
+        {"mesmo tamanho", "FULANO DE TAL", "FULANO DE SAL", "", "FULANO DE SAL"},
+        {"danificado", "</Declaracao>", "</Declaracao",
+         "Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : ", nullptr},
+    };
+    for (const auto& caso : casos) {
+        PastaDados pasta;
+        {
+            RepositorioKIRUXML raiz;
+            raiz.Recuperar(Chave(kA));
+        }
+        EsperarArquivoAntigo(pasta.Dados() + Arquivo("DEC", kA));
+        RepositorioKIRUXML raiz;
+        EXPECT_TRUE(raiz.ProblemasIndice().empty()) << caso.nome;
+        if (*caso.de) {
+            std::string texto = pasta.Ler(Arquivo("DEC", kA));
+            texto.replace(texto.rfind(caso.de), std::string(caso.de).size(), caso.para);
+            std::ofstream(pasta.Dados() + Arquivo("DEC", kA), std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc) << texto;
+        }
+        const std::string mensagem = Mensagem([&] { raiz.Recuperar(Chave(kA)); });
+        EXPECT_EQ(mensagem.substr(0, std::string(caso.mensagem).size()), caso.mensagem) << caso.nome;
+        if (caso.nomeLido)
+            EXPECT_EQ(NoXML::Atributo(NoXML::Filho(raiz.GetDocumentoDeclaracao().Raiz(), "IdDeclaracao"), "Nome"),
+                      caso.nomeLido)
+                << caso.nome;
+        else
+            EXPECT_FALSE(raiz.GetDocumentoDeclaracao().Ativo()) << caso.nome;
     }
 }
 

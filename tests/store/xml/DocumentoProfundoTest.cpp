@@ -11,10 +11,11 @@
 
 namespace {
 
-std::string Aninhado(int niveis)
+std::string Aninhado(int niveis, const std::string& conteudo = "")
 {
     std::string texto = "<Declaracao>";
     for (int i = 0; i < niveis; ++i) texto += "<X>";
+    texto += conteudo;
     for (int i = 0; i < niveis; ++i) texto += "</X>";
     return texto + "</Declaracao>";
 }
@@ -26,6 +27,9 @@ TEST(DocumentoProfundo, CargaRecusaAninhamentoAlemDoLimite)
     DocumentoXML documento;
     EXPECT_NO_THROW(documento.CarregarTexto(Aninhado(DocumentoXML::ProfundidadeMaxima - 1)));
     EXPECT_TRUE(documento.Ativo());
+    // A text inside the deepest element is one level more.
+    EXPECT_NO_THROW(documento.CarregarTexto(Aninhado(DocumentoXML::ProfundidadeMaxima - 2, "t")));
+    EXPECT_THROW(documento.CarregarTexto(Aninhado(DocumentoXML::ProfundidadeMaxima - 1, "t")), EErroCargaXML);
     for (int niveis : {DocumentoXML::ProfundidadeMaxima, 50000}) {
         try {
             documento.CarregarTexto(Aninhado(niveis));

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sys/resource.h>
 
 #include "model/util/Utf8.h"
@@ -9,6 +10,7 @@
 #include "store/xml/EErroCargaXML.h"
 #include "store/xml/EscritorXML.h"
 #include "store/xml/NoXML.h"
+#include "tests/apoio/ArquivoAntigo.h"
 #include "tests/apoio/PastaTemporaria.h"
 
 namespace {
@@ -115,6 +117,54 @@ TEST(DocumentoXML, ArquivoAusente)
         EXPECT_FALSE(e.EhErroSintaxe());
     }
     EXPECT_FALSE(documento.Ativo());
+}
+
+TEST(DocumentoXML, MesmoArquivoSoEnquantoOArquivoNaoMuda)
+{
+    const std::string texto = "<Declaracao><Bem Codigo=\"11\"/></Declaracao>";
+    const struct {
+        const char* nome;
+        bool esperar;  // the file is older than a clock tick when read
+        void (*mudar)(const PastaTemporaria& pasta);
+        bool mesmo;
+    } casos[] = {
+        {"sem mudança", true, [](const PastaTemporaria&) {}, true},
+        {"lido logo após a gravação", false, [](const PastaTemporaria&) {}, false},
+        {"mesmo tamanho, reescrito no lugar",
+         true,
+         [](const PastaTemporaria& pasta) {
+             std::string lido = pasta.Ler("dec.xml");
+             lido.replace(lido.find("11"), 2, "12");
+             std::ofstream(pasta.Arquivo("dec.xml"), std::ios::binary | std::ios::in | std::ios::out) << lido;
+         },
+         false},
+        {"substituído pelo mesmo texto",
+         true,
+         [](const PastaTemporaria& pasta) {
+             pasta.Gravar("outro.xml", pasta.Ler("dec.xml"));
+             std::filesystem::rename(pasta.Arquivo("outro.xml"), pasta.Arquivo("dec.xml"));
+         },
+         false},
+        {"apagado", true, [](const PastaTemporaria& pasta) { std::filesystem::remove(pasta.Arquivo("dec.xml")); }, false},
+    };
+    for (const auto& caso : casos) {
+        PastaTemporaria pasta;
+        pasta.Gravar("dec.xml", texto);
+        if (caso.esperar) EsperarArquivoAntigo(pasta.Arquivo("dec.xml"));
+        DocumentoXML documento;
+        documento.Carregar(pasta.Arquivo("dec.xml"));
+        caso.mudar(pasta);
+        EXPECT_EQ(documento.MesmoArquivo(pasta.Arquivo("dec.xml")), caso.mesmo) << caso.nome;
+
+        DocumentoXML outro;
+        outro.Tomar(documento);
+        EXPECT_FALSE(documento.Ativo()) << caso.nome;
+        EXPECT_FALSE(documento.MesmoArquivo(pasta.Arquivo("dec.xml"))) << caso.nome;
+        EXPECT_EQ(outro.MesmoArquivo(pasta.Arquivo("dec.xml")), caso.mesmo) << caso.nome;
+        EXPECT_STREQ(outro.Raiz().first_child().attribute("Codigo").value(), "11") << caso.nome;
+        outro.CarregarTexto(texto);
+        EXPECT_FALSE(outro.MesmoArquivo(pasta.Arquivo("dec.xml"))) << caso.nome;
+    }
 }
 
 TEST(DocumentoXML, GravacaoQueFalhaDeixaOArquivoAntigo)
