@@ -6,8 +6,13 @@
 //    retrieval, so callers see later changes through it.
 // Sorting by code uses the collection's static ChaveOrdenacao(entity) -> long when it has one;
 // a family without it keeps the list's order in that mode.
+//
+// A list read from a document may have its entities made on first use (CarregarAdiado): the
+// iterator's count is known at once, and the first other use of the iterator or the cache makes
+// them, leaving the cache as Carregar would have.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,17 +24,28 @@ public:
     using Interface = typename Colecao::Interface;
 
     ListaCache() : visao_(std::make_shared<std::vector<T*>>()), iterador_(std::make_shared<Colecao>(visao_)) {}
-    ~ListaCache() { visao_->clear(); }  // an iterator kept after the cache sees an empty list
+    ~ListaCache()
+    {
+        // An iterator kept after the cache sees an empty list.
+        NadaAdiado();
+        visao_->clear();
+    }
     ListaCache(const ListaCache&) = delete;
     ListaCache& operator=(const ListaCache&) = delete;
 
     std::shared_ptr<Interface> Iterador() const { return iterador_; }
-    const std::vector<std::unique_ptr<T>>& Mestre() const { return mestre_; }
+    const std::vector<std::unique_ptr<T>>& Mestre() const
+    {
+        Fazer();
+        return mestre_;
+    }
     int Ordem() const { return ordem_; }
 
     // Frees every entity and empties both lists; the sort mode stays.
     void Limpar()
     {
+        ler_ = nullptr;
+        NadaAdiado();
         visao_->clear();
         mestre_.clear();
     }
@@ -42,9 +58,31 @@ public:
         CopiarMestreParaVisao();
     }
 
+    using Leitura = std::function<std::vector<std::unique_ptr<T>>()>;
+
+    // The same, with the `quantidade` entities that `ler` makes on first use.
+    void CarregarAdiado(int quantidade, Leitura ler)
+    {
+        Limpar();
+        ler_ = std::move(ler);
+        iterador_->Adiar(quantidade, [this] { Fazer(); });
+    }
+
+    // Makes the entities now when they still wait to be made.
+    void Fazer() const
+    {
+        if (!ler_) return;
+        Leitura ler;
+        ler.swap(ler_);
+        NadaAdiado();
+        mestre_ = ler();
+        CopiarMestreParaVisao();
+    }
+
     // The cache takes the entity over; a list sorted by code is sorted again.
     T* Incluir(std::unique_ptr<T> item)
     {
+        Fazer();
         T* ponteiro = item.get();
         mestre_.push_back(std::move(item));
         visao_->push_back(ponteiro);
@@ -55,6 +93,7 @@ public:
     // Removes the entity from both lists and frees it; false when the cache does not hold it.
     bool Excluir(const T* item)
     {
+        Fazer();
         auto it = std::find_if(mestre_.begin(), mestre_.end(), [&](const auto& p) { return p.get() == item; });
         if (it == mestre_.end()) return false;
         visao_->erase(std::remove(visao_->begin(), visao_->end(), item), visao_->end());
@@ -66,6 +105,7 @@ public:
     {
         if (ordem == Ordem::Atual) ordem = ordem_;
         if (ordem == Ordem::Documento && ordem_ == Ordem::Documento) return;
+        Fazer();
         ordem_ = ordem;
         if (ordem == Ordem::Documento) {
             CopiarMestreParaVisao();
@@ -79,13 +119,21 @@ public:
     }
 
 private:
-    void CopiarMestreParaVisao()
+    static constexpr bool Adiavel = requires(Colecao& c) { c.Adiar(0, nullptr); };
+
+    void NadaAdiado() const
+    {
+        if constexpr (Adiavel) iterador_->Adiar(0, nullptr);
+    }
+
+    void CopiarMestreParaVisao() const
     {
         visao_->clear();
         for (const auto& item : mestre_) visao_->push_back(item.get());
     }
 
-    std::vector<std::unique_ptr<T>> mestre_;
+    mutable std::vector<std::unique_ptr<T>> mestre_;
+    mutable Leitura ler_;  // the entities still to be made
     std::shared_ptr<std::vector<T*>> visao_;
     std::shared_ptr<Colecao> iterador_;
     int ordem_ = Ordem::Documento;

@@ -3,6 +3,6 @@
 #include "store/raiz/TipoCache.h"
 
 RepositorioBemXML::RepositorioBemXML(std::shared_ptr<IRepositorioKIRUXML> raiz)
-    : RepositorioListaXML(std::move(raiz), {"Bens", "Pagamentos", TipoCache::Bens, "Bens", "Bem"})
+    : RepositorioListaXML(std::move(raiz), SobDemanda({"Bens", "Pagamentos", TipoCache::Bens, "Bens", "Bem"}))
 {
 }

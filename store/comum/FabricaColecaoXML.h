@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -56,6 +57,23 @@ public:
             if (std::unique_ptr<Entidade> entidade = Fabrica::Ler(item, contexto...)) lista.push_back(std::move(entidade));
         if constexpr (requires(Lista& l) { Fabrica::Completar(l); }) Fabrica::Completar(lista);
         return lista;
+    }
+
+    // For a list whose entities are made on first use: the number of entities Ler would give,
+    // raising what Ler would raise. Only for item mappers that read every item with their
+    // attribute list (Atributos) and raise nothing else.
+    static int Verificar(const pugi::xml_node& container)
+    {
+        const std::string elemento = Fabrica::Elemento;
+        const auto& atributos = Fabrica::Atributos();
+        const bool validar = atributos.TemExigencias();
+        int quantidade = 0;
+        for (pugi::xml_node item = container.first_child(); item; item = item.next_sibling()) {
+            if (!NoXML::TemNome(item, elemento)) continue;
+            if (validar) atributos.Validar(item);
+            ++quantidade;
+        }
+        return quantidade;
     }
 
     static void GravarUltimoNroOrdem(int32_t numero, pugi::xml_node container)

@@ -12,6 +12,8 @@
 //    deleting and updating touch only the cache; all three mark it modified. Saving rewrites
 //    the container from the master list (document order, blank items left out) and writes the
 //    document.
+//  - A list marked `sobDemanda` counts and checks its items when loaded and makes the entities
+//    on first use; the root has them made before it drops the documents (LerPendentes).
 //  - Unsaved changes are never dropped silently: the root has them written into its documents
 //    before it opens another declaration (ICacheFolha), and the destructor saves them for the
 //    cache's own declaration. The destructor never throws; a failure goes to the log.
@@ -53,7 +55,18 @@ struct DescricaoListaXML {
     const char* erroIncluir = nullptr;
     // Saving also drops the blank items (Fabrica::EhVazio) from the cache, not only from the file.
     bool descartarVazios = false;
+    // The entities are made on first use of the list, not when it is loaded: for a container
+    // that only this list writes, whose items are read with the mapper's attribute list. What
+    // reading them would raise is still raised when the list is loaded (Verificar).
+    bool sobDemanda = false;
 };
+
+// The description with its entities made on first use.
+inline DescricaoListaXML SobDemanda(DescricaoListaXML descricao)
+{
+    descricao.sobDemanda = true;
+    return descricao;
+}
 
 template <typename Colecao, typename Fabrica>
 class ListaXML : private ICacheFolha {
@@ -105,6 +118,7 @@ public:
         try {
             if (!item) throw ERepositorioXMLError(Mensagem("Erro ao Incluir ", d_.singular) + " no repositório");
             if (!DetemCache(id)) GarantirCache(id, Mensagem("Erro recuperando cache local de ", d_.plural));
+            cache_.Fazer();  // from the container as loaded
             Fabrica::Gravar(item.get(), Container().append_child(Fabrica::Elemento));
             raiz_->GetDocumento(d_.documento).MarcarAlterado();
             cache_.Incluir(std::move(item));
@@ -152,6 +166,12 @@ private:
     static constexpr bool Numerada = requires(Interface& i) { i.SetUltimoNroOrdem(i.GetUltimoNroOrdem()); };
     // The item mapper builds each entity for the open declaration (Ler(elemento, id)).
     static constexpr bool LeComChave = requires(const pugi::xml_node& n, const IdDeclaracao& id) { Fabrica::Ler(n, id); };
+    // Entities can be made on first use: the mapper reads with an attribute list and completes
+    // no list.
+    static constexpr bool Adiavel = requires(const pugi::xml_node& n, Colecao& c) {
+        Fabrica::Atributos().Validar(n);
+        c.Adiar(0, nullptr);
+    } && !requires(typename FabricaColecaoXML<Fabrica>::Lista& l) { Fabrica::Completar(l); };
 
     static std::string Mensagem(const std::string& texto, const std::string& nome)
     {
@@ -202,9 +222,9 @@ private:
             const pugi::xml_node container = Container();
             if constexpr (LeComChave) {
                 if (!aberta) throw ERepositorioXMLError(Mensagem("Erro carregando cache local de ", d_.plural));
-                cache_.Carregar(FabricaColecaoXML<Fabrica>::Ler(container, *aberta));
+                Ler(container, IdDeclaracao(*aberta));
             } else {
-                cache_.Carregar(FabricaColecaoXML<Fabrica>::Ler(container));
+                Ler(container);
             }
             if constexpr (Numerada) cache_.Iterador()->SetUltimoNroOrdem(FabricaColecaoXML<Fabrica>::LerUltimoNroOrdem(container));
             dono_ = aberta;
@@ -213,6 +233,20 @@ private:
         } catch (...) {
             RelancarErroRepositorio(Mensagem("Erro carregando cache local de ", d_.plural));
         }
+    }
+
+    // Into the cache, now or on first use (the key as it is now).
+    template <typename... Chave>
+    void Ler(const pugi::xml_node& container, const Chave&... chave)
+    {
+        if constexpr (Adiavel) {
+            if (d_.sobDemanda && Fabrica::Atributos().Verificavel()) {
+                const int quantidade = FabricaColecaoXML<Fabrica>::Verificar(container);
+                cache_.CarregarAdiado(quantidade, [this, chave...] { return FabricaColecaoXML<Fabrica>::Ler(Container(), chave...); });
+                return;
+            }
+        }
+        cache_.Carregar(FabricaColecaoXML<Fabrica>::Ler(container, chave...));
     }
 
     void LimparCache()
@@ -250,6 +284,7 @@ private:
     // Replaces the container by one written from the master list.
     void GravarContainer()
     {
+        cache_.Fazer();  // from the container as loaded
         pugi::xml_node pai = Pai();
         if (!pai) throw ERepositorioXMLError(Mensagem("Documento sem elemento raiz: ", d_.container));
         NoXML::Regravar(pai, NoXML::Filho(pai, d_.container), d_.container, d_.ancora, [&](pugi::xml_node novo) {
@@ -268,6 +303,8 @@ private:
     }
 
     void Esquecer() override { atual_ = false; }
+
+    void LerPendentes() override { cache_.Fazer(); }
 
     void Descartar(const IdDeclaracao& excluida) override
     {

@@ -44,6 +44,8 @@ public:
         std::function<void(T&, std::string_view texto, bool presente)> ler;
         // Read in its own guard; false: a failure fails the reading of the whole element.
         bool guardado = true;
+        // Of an attribute read without a guard: raises what its reading raises for the text.
+        void (*exigir)(std::string_view texto, const char* nome) = nullptr;
     };
 
     MapaXML(std::initializer_list<Atributo> atributos)
@@ -88,6 +90,29 @@ public:
             else
                 NoXML::DefinirAtributo(elemento, atributo.nome, *texto);
         }
+    }
+
+    // Every attribute read without a guard can be checked without an object (Validar).
+    bool Verificavel() const
+    {
+        for (const Atributo& atributo : atributos_)
+            if (!atributo.guardado && !atributo.exigir) return false;
+        return true;
+    }
+
+    // Some attribute is read without a guard.
+    bool TemExigencias() const
+    {
+        for (const Atributo& atributo : atributos_)
+            if (atributo.exigir) return true;
+        return false;
+    }
+
+    // Raises what reading the element (Ler) would raise, without reading it.
+    void Validar(const pugi::xml_node& elemento) const
+    {
+        for (const Atributo& atributo : atributos_)
+            if (atributo.exigir) atributo.exigir(elemento.attribute(atributo.nome).value(), atributo.nome);
     }
 
     void Ler(const pugi::xml_node& elemento, T& objeto) const
@@ -175,9 +200,14 @@ public:
     {
         using Valor = std::decay_t<std::invoke_result_t<G, const T&>>;
         Atributo a = Inteiro(nome, get, set);
-        a.ler = [set, nome](T& o, std::string_view t, bool) {
+        a.exigir = [](std::string_view t, const char* n) {
             Valor v{};
-            if (!ValorXML::LerInteiro(t, v)) throw EConvertError(std::string("'") + std::string(t) + "' não é um valor inteiro válido para " + nome);
+            if (!ValorXML::LerInteiro(t, v)) throw EConvertError(std::string("'") + std::string(t) + "' não é um valor inteiro válido para " + n);
+        };
+        a.ler = [set, nome, exigir = a.exigir](T& o, std::string_view t, bool) {
+            exigir(t, nome);
+            Valor v{};
+            ValorXML::LerInteiro(t, v);
             std::invoke(set, o, v);
         };
         a.guardado = false;

@@ -3,6 +3,6 @@
 #include "store/raiz/TipoCache.h"
 
 RepositorioDependenteXML::RepositorioDependenteXML(std::shared_ptr<IRepositorioKIRUXML> raiz)
-    : RepositorioListaXML(std::move(raiz), {"Dependentes", "RendTribExclusiva", TipoCache::Dependentes, "Dependentes", "Dependente"})
+    : RepositorioListaXML(std::move(raiz), SobDemanda({"Dependentes", "RendTribExclusiva", TipoCache::Dependentes, "Dependentes", "Dependente"}))
 {
 }

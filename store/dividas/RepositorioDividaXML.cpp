@@ -4,7 +4,7 @@
 #include "store/raiz/TipoCache.h"
 
 RepositorioDividaXML::RepositorioDividaXML(std::shared_ptr<IRepositorioKIRUXML> raiz)
-    : RepositorioListaXML(std::move(raiz), {"Dividas", "Bens", TipoCache::Dividas, "Dividas", "Divida"})
+    : RepositorioListaXML(std::move(raiz), SobDemanda({"Dividas", "Bens", TipoCache::Dividas, "Dividas", "Divida"}))
 {
 }
 

@@ -3,6 +3,6 @@
 #include "store/raiz/TipoCache.h"
 
 RepositorioPagamentoXML::RepositorioPagamentoXML(std::shared_ptr<IRepositorioKIRUXML> raiz)
-    : RepositorioListaXML(std::move(raiz), {"Pagamentos", "Alimentandos", TipoCache::Pagamentos, "Pagamentos", "Pagamentos"})
+    : RepositorioListaXML(std::move(raiz), SobDemanda({"Pagamentos", "Alimentandos", TipoCache::Pagamentos, "Pagamentos", "Pagamentos"}))
 {
 }

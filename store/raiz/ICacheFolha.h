@@ -20,4 +20,7 @@ public:
     virtual void Esquecer() = 0;
     // The declaration was deleted: the cache drops its unsaved changes of it.
     virtual void Descartar(const IdDeclaracao& excluida) = 0;
+    // The root is about to drop the documents in memory: entities still to be made from them
+    // (a list read on first use) are made now.
+    virtual void LerPendentes() {}
 };

@@ -136,6 +136,7 @@ void RepositorioKIRUXML::Fechar()
 
 void RepositorioKIRUXML::EsvaziarDocumentos()
 {
+    for (ICacheFolha* cache : caches_) cache->LerPendentes();
     declaracao_.Esvaziar();
     ganhosCapital_.Esvaziar();
     variacaoCambial_.Esvaziar();

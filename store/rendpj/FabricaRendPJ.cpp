@@ -10,14 +10,14 @@ const MapaXML<RendPJ>& FabricaRendPJ::Atributos()
 {
     using Mapa = MapaXML<RendPJ>;
     // Only a dependant's entry carries these two; only the exact "true" makes one.
-    const Mapa::Atributo ehDependente{
+    static const Mapa::Atributo ehDependente{
         "EhDependente",
         [](const RendPJ& r) -> std::optional<std::string> {
             if (!r.GetEhDependente()) return std::nullopt;
             return ValorXML::Booleano(true);
         },
         [](RendPJ& r, std::string_view texto, bool) { r.SetEhDependente(ValorXML::LerBooleano(texto)); }};
-    const Mapa::Atributo cpfBeneficiario{
+    static const Mapa::Atributo cpfBeneficiario{
         "CpfBeneficiario",
         [](const RendPJ& r) -> std::optional<std::string> {
             if (!r.GetEhDependente()) return std::nullopt;

@@ -32,7 +32,8 @@ DescricaoListaXML Descricao(const char* container, const char* ancora, int tipoC
             .pai = RendsPJ,
             .erroExcluirAntes = "Repositório XML - Erro ao Excluir Rendimento PJ com Declaração inativa",
             .erroSalvarAntes = "Repositório XML - Erro ao Salvar Rendimento PJ com Declaração inativa",
-            .somenteAoSalvar = true};
+            .somenteAoSalvar = true,
+            .sobDemanda = true};
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "model/fachada/FachadaKIRU.h"
 #include "model/util/ArquivoAtomico.h"
+#include "model/util/TIni.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/DeclaracaoGrande.h"
@@ -40,6 +41,8 @@ struct Grande {
     std::string Arquivo(const char* tipo) const { return pasta.Dados() + DeclaracaoDisco::Arquivo(tipo, kCpf); }
 
     PastaDados pasta;
+    // The settings, read once and held as the program's main window holds them.
+    TIni::Referencia ini;
 };
 
 Grande& Declaracao()
@@ -73,15 +76,17 @@ void BM_FachadaAbrir(benchmark::State& state)
 }
 BENCHMARK(BM_FachadaAbrir)->Unit(benchmark::kMillisecond);
 
-// Open in a running program: the facade (and its index check) is there already.
+// Open in a running program: the facade (and its index check) is there already, and the DEC
+// file changed since the check read it, so the open reads it again.
 void BM_FachadaAbrirDeclaracao(benchmark::State& state)
 {
-    Declaracao();
+    const Grande& grande = Declaracao();
     int registros = 0;
     for (auto _ : state) {
         state.PauseTiming();
         FachadaKIRU::LiberarInstancia();
         auto fachada = FabricaKIRU::ObterFachada();
+        std::filesystem::last_write_time(grande.Arquivo("DEC"), std::filesystem::file_time_type::clock::now());
         state.ResumeTiming();
         registros = Abrir(*fachada);
     }
@@ -89,6 +94,29 @@ void BM_FachadaAbrirDeclaracao(benchmark::State& state)
     FachadaKIRU::LiberarInstancia();
 }
 BENCHMARK(BM_FachadaAbrirDeclaracao)->Unit(benchmark::kMillisecond);
+
+// The same open, then a look at the last entity of each of the four lists: every entity made.
+void BM_FachadaAbrirEUsarListas(benchmark::State& state)
+{
+    const Grande& grande = Declaracao();
+    double soma = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FachadaKIRU::LiberarInstancia();
+        auto fachada = FabricaKIRU::ObterFachada();
+        std::filesystem::last_write_time(grande.Arquivo("DEC"), std::filesystem::file_time_type::clock::now());
+        state.ResumeTiming();
+        Abrir(*fachada);
+        IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
+        soma = fachada->RecuperarBens(id, 0)->Ultimo()->GetValorAnoAtual() +
+               fachada->RecuperarPagamentos(id, 0)->Ultimo()->GetValorPago() +
+               fachada->RecuperarRendimentosPJ(id, false)->Ultimo()->GetRendimentoPJ() +
+               static_cast<double>(fachada->RecuperarDependentes(id, 0)->Ultimo()->GetNome().size());
+    }
+    benchmark::DoNotOptimize(soma);
+    FachadaKIRU::LiberarInstancia();
+}
+BENCHMARK(BM_FachadaAbrirEUsarListas)->Unit(benchmark::kMillisecond);
 
 void BM_PugiLerDocumentos(benchmark::State& state)
 {
