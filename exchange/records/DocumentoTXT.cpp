@@ -85,10 +85,12 @@ void DocumentoTXT::Gravar()
         ::unlink(temporario.c_str());
         throw EInvalido("Erro na cópia do arquivo de gravacao.");
     }
-    if (::rename(temporario.c_str(), caminho_.c_str()) != 0) {
+    if (ArquivoAtomico::Sistema().renomear(temporario.c_str(), caminho_.c_str()) != 0) {
         ::unlink(temporario.c_str());
         throw EInvalido("Erro ao gravar arquivo - " + caminho_);
     }
+    // The new name reaches the disk with the folder.
+    ArquivoAtomico::SincronizarPasta(fs::path(caminho_).parent_path().string());
 }
 
 void DocumentoTXT::AdicionarLinhas(const ListaLinhas& linhas)

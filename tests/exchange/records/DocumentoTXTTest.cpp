@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "exchange/records/DocumentoAjusteTXT.h"
 #include "model/erros/Excecoes.h"
+#include "model/util/ArquivoAtomico.h"
 #include "tests/apoio/EsperarExcecao.h"
 #include "tests/apoio/LimiteGravacao.h"
 #include "tests/apoio/PastaTemporaria.h"
@@ -18,6 +22,29 @@ std::unique_ptr<DocumentoAjusteTXT> Documento(const std::string& caminho, const 
     auto doc = std::make_unique<DocumentoAjusteTXT>(1, nullptr, caminho);
     doc->AdicionarLinhas(linhas);
     return doc;
+}
+
+// The file calls of a write, in order: renames by target, folder syncs by folder.
+std::vector<std::string> eventos;
+std::string pastaAberta;
+int Abrir(const char* caminho, int flags, mode_t modo)
+{
+    const int fd = ::open(caminho, flags, modo);
+    pastaAberta = (flags & O_DIRECTORY) ? caminho : "";
+    return fd;
+}
+ssize_t Escrever(int fd, const void* dados, size_t tamanho) { return ::write(fd, dados, tamanho); }
+int Sincronizar(int fd)
+{
+    if (!pastaAberta.empty())
+        eventos.push_back("sincronizar " + pastaAberta);
+    return ::fsync(fd);
+}
+int Fechar(int fd) { return ::close(fd); }
+int Renomear(const char* de, const char* para)
+{
+    eventos.push_back("renomear " + std::filesystem::path(para).filename().string());
+    return ::rename(de, para);
 }
 
 } // namespace
@@ -92,4 +119,21 @@ TEST(DocumentoTXT, GravacaoQueFalhaDeixaOArquivoAnteriorIntacto)
                                      std::filesystem::perm_options::add);
         EXPECT_EQ(pasta.Ler("X.DEC"), "ANTERIOR\r\n");
     }
+}
+
+TEST(DocumentoTXT, PastaSincronizadaDepoisDoNomeFinal)
+{
+    PastaTemporaria pasta;
+    const std::string caminho = pasta.Arquivo("X.DEC");
+    Documento(caminho, {"PRIMEIRA"})->Gravar();
+    const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
+    ArquivoAtomico::Sistema() = {Abrir, Escrever, Sincronizar, Fechar, Renomear};
+    eventos.clear();
+    Documento(caminho, {"SEGUNDA"})->Gravar();
+    ArquivoAtomico::Sistema() = anteriores;
+    const std::string pastaSincronizada = "sincronizar " + std::filesystem::path(caminho).parent_path().string();
+    ASSERT_GE(eventos.size(), 2U);
+    EXPECT_EQ(eventos[eventos.size() - 2], "renomear X.DEC");
+    EXPECT_EQ(eventos.back(), pastaSincronizada);
+    EXPECT_EQ(pasta.Ler("X.DEC"), "SEGUNDA\r\n");
 }
