@@ -36,7 +36,10 @@ void IndiceDeclaracoes::Verificar()
     std::string texto;
     ArquivoAtomico::Ler(caminho_, texto);
     Montar(&anterior);
-    if (indice_.Texto() != texto) SalvarNaPartida();
+    if (indice_.Texto() != texto)
+        SalvarNaPartida();
+    else
+        indice_.MarcarGravado();
 }
 
 void IndiceDeclaracoes::Reconstruir()
@@ -128,11 +131,13 @@ void IndiceDeclaracoes::Salvar()
     } catch (const std::exception&) {
         throw ERepositorioXMLError("Repositório XML - Erro salvando o arquivo de Identificação de Declarações!");
     }
+    indice_.MarcarGravado();
 }
 
 void IndiceDeclaracoes::Repor(const std::string& texto)
 {
     indice_.CarregarTexto(texto);
+    indice_.MarcarAlterado();
     Salvar();
 }
 
@@ -166,6 +171,7 @@ void IndiceDeclaracoes::Incluir(const IdDeclaracao& id)
 {
     IdDeclaracao::ValidarIdentificador(id.IDDeclaracao());
     FabricaIdDeclaracao::Gravar(&id, indice_.Raiz().append_child(kEntrada));
+    indice_.MarcarAlterado();
 }
 
 bool IndiceDeclaracoes::Substituir(const IdDeclaracao& id)
@@ -181,10 +187,14 @@ bool IndiceDeclaracoes::Substituir(const IdDeclaracao& id)
     FabricaIdDeclaracao::Gravar(&id, nova);
     const bool mudou = !NoXML::Iguais(nova, entrada);
     pai.remove_child(entrada);
+    if (mudou) indice_.MarcarAlterado();
     return mudou;
 }
 
 void IndiceDeclaracoes::Remover(const std::string& identificador)
 {
-    if (const pugi::xml_node entrada = Entrada(identificador)) indice_.Raiz().remove_child(entrada);
+    if (const pugi::xml_node entrada = Entrada(identificador)) {
+        indice_.Raiz().remove_child(entrada);
+        indice_.MarcarAlterado();
+    }
 }

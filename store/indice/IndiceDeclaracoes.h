@@ -10,7 +10,8 @@
 // A DEC document that cannot be read is left out of the index (or keeps the entry it had) and
 // reported: the message goes to the log and stays in Problemas() for the shell to show. The
 // file is written only when its text changes; a failed write is reported and the index in
-// memory still serves.
+// memory still serves. The index in memory knows whether it holds changes its file lacks
+// (Pendente), so a write the disk refused is made by the next save.
 
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ public:
     // Writes the index file; raises ERepositorioXMLError
     // "Repositório XML - Erro salvando o arquivo de Identificação de Declarações!".
     void Salvar();
+    // The index in memory differs from its file: a change not yet written, or a failed write.
+    bool Pendente() const { return indice_.Alterado(); }
 
     // Fresh keys of every entry, in index order.
     std::shared_ptr<IIteratorIdDeclaracao> Listar() const;

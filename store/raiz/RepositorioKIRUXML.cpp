@@ -329,7 +329,9 @@ void RepositorioKIRUXML::Salvar(const IdDeclaracaoPtr& id)
         if (antigo) raiz.remove_child(antigo);
 
         if (mudou) SalvarDocumentoDeclaracao();
-        if (indice_.Substituir(*aberta_) || mudou) indice_.Salvar();
+        // An index write the disk refused before is made now as well.
+        indice_.Substituir(*aberta_);
+        if (mudou || indice_.Pendente()) indice_.Salvar();
     } catch (...) {
         RelancarErroRepositorio("Repositório XML - Erro salvando Declaracao");
     }

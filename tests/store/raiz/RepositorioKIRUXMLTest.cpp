@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+
 #include "model/erros/Excecoes.h"
+#include "model/util/ArquivoAtomico.h"
 #include "store/raiz/RepositorioKIRUXML.h"
 #include "store/raiz/TipoCache.h"
 #include "tests/apoio/ArquivoAntigo.h"
@@ -30,6 +34,34 @@ std::vector<std::string> Indice(const PastaDados& pasta)
     for (const auto& entrada : NoXML::Filhos(indice.Raiz(), "IdDeclaracao")) ids.push_back(NoXML::Atributo(entrada, "IDDeclaracao"));
     return ids;
 }
+
+// The name the index file lists for the declaration, as the disk holds it.
+std::string NomeNoIndice(const PastaDados& pasta, const std::string& identificador)
+{
+    DocumentoXML indice;
+    Ler(pasta, "declaracoes.xml", indice);
+    for (const auto& entrada : NoXML::Filhos(indice.Raiz(), "IdDeclaracao"))
+        if (NoXML::Atributo(entrada, "IDDeclaracao") == identificador) return NoXML::Atributo(entrada, "Nome");
+    return "";
+}
+
+// While alive, the index file cannot be written; every other file can.
+class IndiceSemGravacao {
+public:
+    IndiceSemGravacao() : anteriores_(ArquivoAtomico::Sistema()) { ArquivoAtomico::Sistema().abrir = Abrir; }
+    ~IndiceSemGravacao() { ArquivoAtomico::Sistema() = anteriores_; }
+    IndiceSemGravacao(const IndiceSemGravacao&) = delete;
+    IndiceSemGravacao& operator=(const IndiceSemGravacao&) = delete;
+
+private:
+    static int Abrir(const char* caminho, int flags, mode_t modo)
+    {
+        if (std::string(caminho).find("declaracoes.xml") == std::string::npos) return ::open(caminho, flags, modo);
+        errno = ENOSPC;
+        return -1;
+    }
+    ArquivoAtomico::Chamadas anteriores_;
+};
 
 }  // namespace
 
@@ -312,6 +344,36 @@ TEST(RepositorioKIRUXML, SalvarSemMudancaNaoGravaDeNovo)
     DocumentoXML dec;
     Ler(pasta, Arquivo("DEC", kA), dec);
     EXPECT_EQ(NoXML::Atributo(NoXML::Filho(dec.Raiz(), "IdDeclaracao"), "Nome"), "OUTRO NOME");
+}
+
+// An index the disk refused stays to be written: the next save writes it although the entry in
+// memory is already so (the start-up check would only mend it at the next start).
+TEST(RepositorioKIRUXML, IndiceQueNaoPodeSerGravadoEGravadoNoSalvarSeguinte)
+{
+    PastaDados pasta;
+    RepositorioKIRUXML raiz;
+    const IdDeclaracaoPtr a = Chave(kA);
+    raiz.Recuperar(a);
+    a->SetNome("OUTRO NOME");
+    {
+        IndiceSemGravacao semIndice;
+        EXPECT_EQ(Mensagem([&] { raiz.Salvar(a); }),
+                  "Repositório XML - Erro salvando o arquivo de Identificação de Declarações!");
+    }
+    EXPECT_EQ(NomeNoIndice(pasta, kA), "FULANO DE TAL");
+    raiz.Salvar(a);
+    EXPECT_EQ(NomeNoIndice(pasta, kA), "OUTRO NOME");
+
+    // A new declaration whose entry could not be written.
+    {
+        IndiceSemGravacao semIndice;
+        EXPECT_EQ(Mensagem([&] { raiz.Recuperar(Chave(kB)); }),
+                  "Repositório XML - Erro salvando o arquivo de Identificação de Declarações!");
+    }
+    EXPECT_TRUE(pasta.Existe(Arquivo("DEC", kB)));
+    EXPECT_EQ(Indice(pasta), std::vector<std::string>{kA});
+    raiz.Salvar(Chave(kB));
+    EXPECT_EQ(Indice(pasta), (std::vector<std::string>{kA, kB}));
 }
 
 TEST(RepositorioKIRUXML, NovaDeclaracaoQueNaoPodeSerGravadaNaoDeixaRestos)
