@@ -14,7 +14,7 @@ struct ArquivoTransmissao {
     std::string recibo;
     IdDeclaracaoPtr id; // unchecked
     // CPF, "R" (amending) or "O", and the receipt number.
-    std::string texto;
+    std::string texto{};  // may be left out of a brace list
 };
 
 class ITransmissao {

@@ -191,9 +191,10 @@ void RestaurarCopiaSeguranca(QWidget* dono)
     dialogo.OKText = QStringLiteral("&Restaurar");
     // Names are matched without regard to case.
     dialogo.setFilter(dialogo.filter() & ~QDir::CaseSensitive);
-    dialogo.setNameFilter(QStringLiteral("Arquivos KIRU-2005-2004 (???????????-KIRU-2005-2004-ORIGI.DBK "
-                                         "???????????-KIRU-2005-2004-RETIF.DBK ???????????-KIRU-2005-2004-ORIGI.DEC "
-                                         "???????????-KIRU-2005-2004-RETIF.DEC)"));
+    // "\?" keeps "??-" from being read as a trigraph.
+    dialogo.setNameFilter(QStringLiteral("Arquivos KIRU-2005-2004 (??????????\?-KIRU-2005-2004-ORIGI.DBK "
+                                         "??????????\?-KIRU-2005-2004-RETIF.DBK ??????????\?-KIRU-2005-2004-ORIGI.DEC "
+                                         "??????????\?-KIRU-2005-2004-RETIF.DEC)"));
     if (dialogo.exec() != QDialog::Accepted)
         return;
     std::vector<std::string> arquivos;

@@ -20,7 +20,7 @@ public:
 
 struct DestinoRelatorio {
     std::string arquivoPdf;  // empty: the folder below, else the default printer
-    std::string pastaPdf;    // a PDF named after the document in this folder
+    std::string pastaPdf{};  // a PDF named after the document in this folder; may be left out of a brace list
     bool Impressora() const { return arquivoPdf.empty() && pastaPdf.empty(); }
     // The PDF file of a document of that name ("/" and "\\" become "-").
     std::string Arquivo(const std::string& nomeDocumento) const;

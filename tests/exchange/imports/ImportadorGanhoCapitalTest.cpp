@@ -255,9 +255,11 @@ TEST_F(ImportacaoGanhoCapital, CadaRegistroChegaAoSeuBem)
     EXPECT_EQ(marco.GetImpostoDevido(), 1.05);
     EXPECT_EQ(marco.GetImpostoPago(), 1);
     EXPECT_EQ(casa.GetTotalRecebidoPrazo(), 220);
-    for (int mes = 1; mes <= 12; ++mes)
-        if (mes != 3)
+    for (int mes = 1; mes <= 12; ++mes) {
+        if (mes != 3) {
             EXPECT_EQ(casa.GetColecaoCPGC().RecuperarPorMes(mes).GetRecebido(), 0) << mes;
+        }
+    }
 
     // A single reduction: one row of the percentage and the value; its record 66 is ignored.
     BemImovelGanhoCapital& terreno = Imovel(1);

@@ -98,9 +98,10 @@ TEST(Numeros, FormatarComoOArredondamentoGeral)
         for (int casas : {0, 1, 2, 4})
             for (int precisao : {13, 15}) {
                 const std::string esperado = FormatarReferencia(v, casas, true, precisao);
-                if (!esperado.empty())
+                if (!esperado.empty()) {
                     ASSERT_EQ(Numeros::Formatar(v, casas, true, precisao), esperado)
                         << v << " casas " << casas << " precisao " << precisao;
+                }
             }
 }
 
