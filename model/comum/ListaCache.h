@@ -4,7 +4,7 @@
 //  - the view holds the same entities in the current sort order (Ordem.h);
 //  - one iterator (the family's collection) runs over the view and is handed out by every
 //    retrieval, so callers see later changes through it.
-// Sorting by code uses the collection's static ChaveOrdenacao(entity) -> long when it has one;
+// Sorting by code uses the collection's static ChaveOrdenacao(entity) -> long long when it has one;
 // a family without it keeps the list's order in that mode.
 //
 // A list read from a document may have its entities made on first use (CarregarAdiado): the
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/comum/Ordem.h"
@@ -111,9 +112,13 @@ public:
             CopiarMestreParaVisao();
         } else if (ordem == Ordem::Codigo) {
             if constexpr (requires(const T& t) { Colecao::ChaveOrdenacao(t); }) {
-                std::stable_sort(visao_->begin(), visao_->end(), [](const T* a, const T* b) {
-                    return Colecao::ChaveOrdenacao(*a) < Colecao::ChaveOrdenacao(*b);
-                });
+                // Each item's key once per sort (it parses the code), not once per comparison.
+                std::vector<std::pair<long long, T*>> chaves;
+                chaves.reserve(visao_->size());
+                for (T* item : *visao_) chaves.emplace_back(Colecao::ChaveOrdenacao(*item), item);
+                std::stable_sort(chaves.begin(), chaves.end(),
+                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+                for (size_t i = 0; i < chaves.size(); ++i) (*visao_)[i] = chaves[i].second;
             }
         }
     }

@@ -164,11 +164,14 @@ TEST_F(CadastroPagamentosTest, OrdemPorCodigoEPosicoes)
     Incluir("12", 1);
     Incluir("x", 1);
     Incluir("3", 1);
+    Incluir("y", 1);
+    Incluir("03", 1);
     controlador.OrdenarPagamentos(id, Ordem::Codigo);
     std::vector<std::string> codigos;
     CadastroPagamentos::Percorrer(*iterador, [&](Pagamento* p) { codigos.push_back(p->GetCodigo()); });
-    EXPECT_EQ(codigos, (std::vector<std::string>{"x", "3", "12"}));
-    EXPECT_THROW(iterador->Obter(3), EIndiceInvalido);
+    // Equal keys keep the order they had.
+    EXPECT_EQ(codigos, (std::vector<std::string>{"x", "y", "3", "03", "12"}));
+    EXPECT_THROW(iterador->Obter(5), EIndiceInvalido);
     controlador.ExcluirPagamento(id, iterador->Obter(0));
-    EXPECT_EQ(iterador->Quantidade(), 2);
+    EXPECT_EQ(iterador->Quantidade(), 4);
 }
