@@ -71,7 +71,8 @@ public:
     static std::vector<Atributo> Herdados(const MapaXML<Base>& base)
     {
         std::vector<Atributo> atributos;
-        for (const typename MapaXML<Base>::Atributo& a : base.Atributos()) atributos.push_back({a.nome, a.gravar, a.ler});
+        for (const typename MapaXML<Base>::Atributo& a : base.Atributos())
+            atributos.push_back({a.nome, a.gravar, a.ler, a.guardado, a.exigir});
         return atributos;
     }
 

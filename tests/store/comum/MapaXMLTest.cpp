@@ -23,6 +23,11 @@ public:
 
 using Mapa = MapaXML<Registro>;
 
+class Derivado : public Registro {
+public:
+    KIRU_CAMPO(std::string, Extra)
+};
+
 const Mapa& Atributos()
 {
     static const Mapa mapa{
@@ -133,17 +138,26 @@ TEST(MapaXML, InteiroObrigatorioRuimFalhaALeituraDoElemento)
         Mapa::InteiroObrigatorio("Chave", &Registro::GetChave, &Registro::SetChave),
         Mapa::Numero("Valor", &Registro::GetValor, &Registro::SetValor),
     };
+    // A derived entity's map reads the inherited attributes as the base's map does.
+    using MapaDerivado = MapaXML<Derivado>;
+    static const MapaDerivado derivado = MapaDerivado::Juntar({MapaDerivado::Herdados(mapa)});
+    EXPECT_TRUE(derivado.Verificavel());
     DocumentoXML documento;
     documento.CarregarTexto("<Raiz><R Nome=\"A\" Chave=\" 7 \" Valor=\"x\"/><R Nome=\"B\" Chave=\"x\"/><R Nome=\"C\"/></Raiz>");
     const auto itens = NoXML::Filhos(documento.Raiz(), "R");
-    Registro lido;
-    mapa.Ler(itens[0], lido);
-    EXPECT_EQ(lido.GetChave(), 7);
-    EXPECT_EQ(lido.GetValor(), 0);  // the others keep their guard
-    for (int i : {1, 2}) {
-        Registro falho;
-        EXPECT_THROW(mapa.Ler(itens[i], falho), EConvertError);
-    }
+    const auto verificar = [&](const auto& m, auto lido) {
+        m.Ler(itens[0], lido);
+        EXPECT_EQ(lido.GetChave(), 7);
+        EXPECT_EQ(lido.GetValor(), 0);  // the others keep their guard
+        EXPECT_NO_THROW(m.Validar(itens[0]));
+        for (int i : {1, 2}) {
+            auto falho = decltype(lido){};
+            EXPECT_THROW(m.Ler(itens[i], falho), EConvertError);
+            EXPECT_THROW(m.Validar(itens[i]), EConvertError);
+        }
+    };
+    verificar(mapa, Registro{});
+    verificar(derivado, Derivado{});
 }
 
 TEST(MapaXML, LeituraNaoDependeDaOrdemDosAtributos)
