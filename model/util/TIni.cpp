@@ -109,7 +109,33 @@ struct ArquivoIni {
         }
         return -1;
     }
+
+    // The value of the key in the first section of that name; "" when either is missing.
+    std::string Valor(const std::string& chave, const std::string& secao) const
+    {
+        const int inicio = AcharSecao(secao);
+        if (inicio < 0)
+            return {};
+        for (size_t i = static_cast<size_t>(inicio) + 1; i < linhas.size(); ++i) {
+            if (Secao(linhas[i]))
+                break;
+            std::string_view k, v;
+            if (!Par(linhas[i], k, v) || !IguaisSemCaixa(k, chave))
+                continue;
+            if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+                v = v.substr(1, v.size() - 2);
+            // A file saved by a Windows editor holds Windows-1252 text.
+            return Utf8::EhValido(v) ? std::string(v) : Cp1252::ParaUtf8(v);
+        }
+        return {};
+    }
 };
+
+bool Verdadeiro(const std::string& texto)
+{
+    long long valor = 0;
+    return Numeros::LerInteiro(texto, valor) && valor != 0;
+}
 
 } // namespace
 
@@ -155,7 +181,10 @@ int TIni::Holders()
 
 void TIni::CarregarPastas()
 {
-    statusExcecao_ = LerBooleano("Status", "Excecao");
+    // One reading of the file for all four keys.
+    ArquivoIni arquivo;
+    arquivo.Carregar(nomeArquivo_);
+    statusExcecao_ = Verdadeiro(arquivo.Valor("Status", "Excecao"));
     const std::string inicial = ComBarra(PastaInicial());
     dirAplicacao_ = inicial;
     dirDados_ = inicial + "Dados/";
@@ -166,7 +195,7 @@ void TIni::CarregarPastas()
         {"DirTabBases", &dirTabBases_},
     };
     for (const auto& [secao, pasta] : pastas) {
-        const std::string valor = LerTexto("Dir", secao);
+        const std::string valor = arquivo.Valor("Dir", secao);
         if (!valor.empty())
             *pasta = ComBarra(valor);
     }
@@ -182,27 +211,12 @@ std::string LeituraIni::LerTexto(const std::string& caminho, const std::string& 
     ArquivoIni arquivo;
     if (!arquivo.Carregar(caminho))
         return {};
-    const int inicio = arquivo.AcharSecao(secao);
-    if (inicio < 0)
-        return {};
-    for (size_t i = static_cast<size_t>(inicio) + 1; i < arquivo.linhas.size(); ++i) {
-        if (ArquivoIni::Secao(arquivo.linhas[i]))
-            break;
-        std::string_view k, v;
-        if (!ArquivoIni::Par(arquivo.linhas[i], k, v) || !IguaisSemCaixa(k, chave))
-            continue;
-        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-            v = v.substr(1, v.size() - 2);
-        // A file saved by a Windows editor holds Windows-1252 text.
-        return Utf8::EhValido(v) ? std::string(v) : Cp1252::ParaUtf8(v);
-    }
-    return {};
+    return arquivo.Valor(chave, secao);
 }
 
 bool TIni::LerBooleano(const std::string& chave, const std::string& secao) const
 {
-    long long valor = 0;
-    return Numeros::LerInteiro(LerTexto(chave, secao), valor) && valor != 0;
+    return Verdadeiro(LerTexto(chave, secao));
 }
 
 void TIni::GravarBooleano(const std::string& chave, const std::string& secao, bool valor) const
