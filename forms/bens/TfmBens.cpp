@@ -54,6 +54,9 @@ TfmBens::TfmBens()
                   return b.GetCodigo().empty() && b.GetDiscriminacao().empty() && b.GetLocalizacao() == 0 &&
                          b.GetCodigoPais() == 0 && b.GetValorAnoAnterior() == 0 && b.GetValorAnoAtual() == 0;
               },
+          .Atualizar = [this](Bem* bem) { Fachada().AtualizarBem(id_, bem); },
+          .NovoRetido = true,
+          .NumerarRetido = true,
       })
 {
     gbTipobem = Caixa(this, "gbTipobem", 2);
@@ -175,7 +178,7 @@ QWidget* TfmBens::UltimoCampo() const
 
 void TfmBens::AtualizarBem()
 {
-    Fachada().AtualizarBem(id_, lista_.Atual());
+    lista_.Atualizar();
 }
 
 // A typed or chosen two-character code is checked, shown and kept at once, so that moving the

@@ -1,5 +1,7 @@
 #include "forms/comum/TFichaRegistros.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -114,20 +116,35 @@ TCampo& TFichaRegistros::VincularRegistro(TCampo campo)
             try {
                 gravar();
             } catch (const EAvisoKiru&) {
-                aceito_ = true;
-                AposGravar();
+                Aceitar();
+                throw;
+            } catch (...) {
+                IncluirNovo();  // what was stored before the refusal is kept
                 throw;
             }
-            aceito_ = true;
-            AposGravar();
+            Aceitar();
         };
     }
     return Vincular(std::move(campo));
 }
 
+void TFichaRegistros::Aceitar()
+{
+    aceito_ = true;
+    IncluirNovo();
+    AposGravar();
+}
+
+void TFichaRegistros::IncluirNovo()
+{
+    if (Registros().Confirmar())
+        ExibirPosicao();
+}
+
 void TFichaRegistros::CarregarFicha(const IdDeclaracaoPtr& id)
 {
     tabUltimo_ = false;
+    Registros().Confirmar();  // a reload while shown keeps a typed new record
     SetControleFoco(PrimeiroCampo());
     CarregarRegistros(id);
     if (!Registros().TemAtual())
@@ -173,7 +190,8 @@ void TFichaRegistros::ExibirPosicao()
     lNumero->setText(texto);
     if (ePesquisar && !ePesquisar->hasFocus()) {
         const QSignalBlocker bloqueio(ePesquisar);
-        ePesquisar->setMaxLength(static_cast<int>(QString::number(std::max(Registros().Quantidade(), 1)).size()));
+        const int maior = std::max({Registros().Quantidade(), numero, 1});
+        ePesquisar->setMaxLength(static_cast<int>(QString::number(maior).size()));
         ePesquisar->setText(texto);
     }
     ExibirTotais();

@@ -64,7 +64,8 @@ protected:
     // Shows the current record (there is one).
     virtual void ExibirRegistro() { ExibirCampos(); }
     virtual void ExibirTotais() {}
-    // After a field of the current record was accepted.
+    // After a field of the current record was accepted (a held new record that is no longer
+    // blank has joined the list by then).
     virtual void AposGravar() {}
     // Asked before every move; false keeps the current record.
     virtual bool PodeNavegar() { return true; }
@@ -92,6 +93,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void Aceitar();
+    // A held new record that is no longer blank joins the list; its position and totals shown.
+    void IncluirNovo();
     void Excluir();
     void AplicarOrdem(bool porItem, bool gravar);
     void PesquisarItem();

@@ -2,17 +2,19 @@
 // The records of a sheet shown one at a time, over the model's list iterator (plain C++).
 //
 // It keeps the current record and the one new record the sheet started, by identity. The new
-// record is either added to the list at once (assets, debts, payments) or held by the sheet
-// until its first accepted field (dependants, income from legal entities: NovoRetido), so the
-// model's pending items and files never see it blank. While it is blank it is
+// record is either added to the list at once or held by the sheet until it is no longer blank
+// (NovoRetido), so the model's pending items and files never see it blank. A held record joins
+// the list when a field of it is accepted (Confirmar), when the sheet marks it changed
+// (Atualizar), on every move and save and when the sheet is left. While it is blank it is
 // "untouched": First, Prior and leaving the sheet drop exactly that record, wherever the
 // current one is after a search or a re-sort; a real record is never dropped. Pending-item
 // positions may be stale: past the end goes to the last record, an empty list starts a new one.
 //
 //   TListaRegistros<IIteratorBem> lista({.Criar = ..., .Incluir = ..., .Excluir = ...,
-//                                        .Salvar = ..., .EmBranco = ...});
+//                                        .Salvar = ..., .EmBranco = ..., .Atualizar = ...,
+//                                        .NovoRetido = true, .NumerarRetido = true});
 //   lista.Carregar(fachada.RecuperarBens(id, Ordem::Atual));
-//   lista.Inserir();  lista.Anterior();  lista.Finalizar();
+//   lista.Inserir();  lista.Atualizar();  lista.Anterior();  lista.Finalizar();
 
 #include <functional>
 #include <memory>
@@ -26,7 +28,8 @@ public:
     virtual ~IListaRegistros() = default;
 
     virtual bool TemAtual() const = 0;
-    // Position of the current record counted from 1; 0 for a held new record or none.
+    // Position of the current record counted from 1; 0 for none. A held new record shows 0, or
+    // the number it will take (NumerarRetido).
     virtual int Numero() const = 0;
     virtual int Quantidade() const = 0;
     virtual bool TemProximo() const = 0;
@@ -51,7 +54,8 @@ public:
     virtual bool DescartarNovo() = 0;
     // Saves the list; a new record that is no longer blank becomes an ordinary one.
     virtual void Salvar() = 0;
-    // Leaving the sheet: the untouched new record is dropped and the list saved.
+    // Leaving the sheet: a held record that is no longer blank joins the list, the untouched new
+    // record is dropped, and the list is saved when either happened.
     virtual void Finalizar() = 0;
     // Deletes every blank record of the list, from the last to the first; the current record
     // becomes the first left when it was one of them. Returns how many were deleted.
@@ -69,6 +73,8 @@ public:
         std::function<void(Item*)> Excluir;
         std::function<void()> Salvar;
         std::function<bool(const Item&)> EmBranco;
+        // Marks a record of the list changed in the store's cache (optional).
+        std::function<void(Item*)> Atualizar;
         bool NovoRetido = false;
         // A held new record shows the number it will take rather than none.
         bool NumerarRetido = false;
@@ -222,6 +228,16 @@ public:
         return true;
     }
 
+    // The current record was changed by the sheet: a held one that is no longer blank joins
+    // the list; one in the list is marked changed. True when the record joined the list.
+    bool Atualizar()
+    {
+        const bool incluido = Confirmar();
+        if (atual_ && !Retido(atual_) && op_.Atualizar)
+            op_.Atualizar(atual_);
+        return incluido;
+    }
+
     bool DescartarNovo() override
     {
         if (!novo_ || !Intocado())
@@ -250,7 +266,8 @@ public:
 
     void Finalizar() override
     {
-        if (DescartarNovo())
+        const bool incluido = Confirmar();
+        if (DescartarNovo() || incluido)
             op_.Salvar();
     }
 

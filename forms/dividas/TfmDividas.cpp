@@ -45,6 +45,9 @@ TfmDividas::TfmDividas()
                   return d.GetCodigo().empty() && d.GetDiscriminacao().empty() && d.GetValorAnoAnterior() == 0 &&
                          d.GetValorAnoAtual() == 0;
               },
+          .Atualizar = [this](Divida* divida) { Fachada().AtualizarDivida(id_, divida); },
+          .NovoRetido = true,
+          .NumerarRetido = true,
       })
 {
     gbTipoDivida = Caixa(this, "gbTipoDivida", 2);
@@ -136,5 +139,5 @@ void TfmDividas::ExibirTotais()
 
 void TfmDividas::AtualizarDivida()
 {
-    Fachada().AtualizarDivida(id_, lista_.Atual());
+    lista_.Atualizar();
 }

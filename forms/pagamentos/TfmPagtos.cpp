@@ -79,6 +79,9 @@ TfmPagtos::TfmPagtos()
                   return p.GetCodigo().empty() && p.GetNome().empty() && p.GetNIBeneficiario().empty() &&
                          p.GetValorPago() == 0 && p.GetValorDedutivel() == 0 && p.GetChaveDependente() == 0;
               },
+          .Atualizar = [this](Pagamento* p) { Fachada().AtualizarPagamento(id_, p); },
+          .NovoRetido = true,
+          .NumerarRetido = true,
       })
 {
     gbTipopagto = Caixa(this, "gbTipopagto", 2);
@@ -185,7 +188,7 @@ void TfmPagtos::CarregarRegistros(const IdDeclaracaoPtr& id)
 
 void TfmPagtos::AtualizarPagamento()
 {
-    Fachada().AtualizarPagamento(id_, lista_.Atual());
+    lista_.Atualizar();
 }
 
 void TfmPagtos::MudarCodigo()

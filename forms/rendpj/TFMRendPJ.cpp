@@ -163,13 +163,6 @@ void TFMRendPJ::VincularValor(TCurrencyEdit* edit, const char* rotulo, const dou
                       }});
 }
 
-// A new source joins the list with its first accepted field.
-void TFMRendPJ::AposGravar()
-{
-    if (lista_.Confirmar())
-        ExibirTotais();
-}
-
 void TFMRendPJ::CarregarRegistros(const IdDeclaracaoPtr& id)
 {
     if (avisoPendente_ && TIni::Referencia()->GetMostraTelasMensagens()) {

@@ -39,7 +39,6 @@ protected:
     IListaRegistros& Registros() override { return lista_; }
     void CarregarRegistros(const IdDeclaracaoPtr& id) override;
     void ExibirTotais() override;
-    void AposGravar() override;
     bool PodeNavegar() override;
     QWidget* UltimoCampo() const override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;

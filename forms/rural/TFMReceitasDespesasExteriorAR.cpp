@@ -48,8 +48,7 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
           .Excluir = [this](ReceitaDespesaExteriorAR* linha) { Fachada().ExcluirReceitaDespesaExteriorAR(id_, linha); },
           .Salvar =
               [this] {
-                  if (lista_.Atual())
-                      Fachada().AtualizarReceitaDespesaExteriorAR(id_, lista_.Atual());
+                  lista_.Atualizar();
                   Fachada().SalvarReceitasDespesasExteriorAR(id_);
               },
           .EmBranco =
@@ -57,6 +56,10 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
                   return r.GetCodigoPais() <= 0 && r.GetReceitaBrutaTotal() == 0 &&
                          r.GetDespesaCusteioInvestimento() == 0 && r.GetResultadoDolar() == 0;
               },
+          .Atualizar =
+              [this](ReceitaDespesaExteriorAR* linha) { Fachada().AtualizarReceitaDespesaExteriorAR(id_, linha); },
+          .NovoRetido = true,
+          .NumerarRetido = true,
       })
 {
     setProperty("contextoAjuda", ContextoAjuda);
@@ -178,7 +181,7 @@ void TFMReceitasDespesasExteriorAR::ExibirTotais()
 
 void TFMReceitasDespesasExteriorAR::AtualizarLinha()
 {
-    Fachada().AtualizarReceitaDespesaExteriorAR(id_, lista_.Atual());
+    lista_.Atualizar();
     SetModificado(true);
 }
 

@@ -65,6 +65,9 @@ TfmBensAR::TfmBensAR()
                   return b.GetPaisBem() <= 0 && TClasseStr::NormalizarEspacos(b.GetCodigo()).empty() &&
                          TClasseStr::NormalizarEspacos(b.GetDiscriminacao()).empty() && b.GetValorAnoAtual() <= 0;
               },
+          .Atualizar = [this](BemAR* bem) { Fachada().AtualizarBemAR(Id(), bem, Exterior()); },
+          .NovoRetido = true,
+          .NumerarRetido = true,
       })
 {
     gbTipobemAR = Caixa(this, "gbTipobemAR", 2);
@@ -141,7 +144,7 @@ void TfmBensAR::CarregarLista()
 
 void TfmBensAR::AtualizarBem()
 {
-    Fachada().AtualizarBemAR(Id(), lista_.Atual(), Exterior());
+    lista_.Atualizar();
     SetModificado(true);
 }
 

@@ -55,6 +55,9 @@ TfmDividasAR::TfmDividasAR()
                   return TClasseStr::NormalizarEspacos(d.GetDiscriminacao()).empty() &&
                          d.GetContraidaAnoAnterior() <= 0 && d.GetContraidaAnoAtual() <= 0 && d.GetPagaAnoAtual() <= 0;
               },
+          .Atualizar = [this](DividaAR* divida) { Fachada().AtualizarDividaAR(Id(), divida, Exterior()); },
+          .NovoRetido = true,
+          .NumerarRetido = true,
       })
 {
     meDiscriminacao = Memo(this, "meDiscriminacao", 250);
@@ -115,6 +118,6 @@ void TfmDividasAR::CarregarLista()
 
 void TfmDividasAR::AtualizarDivida()
 {
-    Fachada().AtualizarDividaAR(Id(), lista_.Atual(), Exterior());
+    lista_.Atualizar();
     SetModificado(true);
 }

@@ -79,6 +79,11 @@ TfmIdentificacaoAR::TfmIdentificacaoAR()
                          vazio(i.GetCondicaoExploracao()) && vazio(i.GetNumeroKLT()) && i.GetArea() <= 0 &&
                          i.GetParticipacao() <= 0;
               },
+          .Atualizar = [this](IdentificacaoAR* imovel) {
+              Fachada().AtualizarIdentificacaoAR(Id(), imovel, Exterior());
+          },
+          .NovoRetido = true,
+          .NumerarRetido = true,
       })
 {
     gbCodImovel = Caixa(this, "gbCodImovel", 2);
@@ -226,7 +231,7 @@ void TfmIdentificacaoAR::CarregarLista()
 
 void TfmIdentificacaoAR::AtualizarImovel()
 {
-    Fachada().AtualizarIdentificacaoAR(Id(), lista_.Atual(), Exterior());
+    lista_.Atualizar();
     SetModificado(true);
 }
 

@@ -17,9 +17,20 @@ namespace {
 using RepositorioBens = RepositorioListaMemoria<IRepositorioBem, ColecaoBens>;
 using RepositorioDependentes = RepositorioListaMemoria<IRepositorioDependente, ColecaoDependentes>;
 
-// A list of assets as the assets sheet keeps it: a new asset joins the list at once.
+// A list of assets; a new asset joins the list at once, or is held until it is filled as the
+// assets sheet does (retido).
 struct ListaBens {
-    explicit ListaBens(const std::vector<std::string>& codigos)
+    explicit ListaBens(const std::vector<std::string>& codigos, bool retido = false)
+        : lista({
+              .Criar = [] { return std::make_unique<Bem>(); },
+              .Incluir = [this](std::unique_ptr<Bem> bem) { repositorio->Incluir(id, std::move(bem)); },
+              .Excluir = [this](Bem* bem) { repositorio->Excluir(id, bem); },
+              .Salvar = [this] { ++gravacoes; repositorio->Salvar(id); },
+              .EmBranco = [](const Bem& bem) { return bem.GetCodigo().empty(); },
+              .Atualizar = [this](Bem* bem) { atualizados.push_back(bem->GetCodigo()); },
+              .NovoRetido = retido,
+              .NumerarRetido = retido,
+          })
     {
         repositorio->Recuperar(id, Ordem::Atual);
         for (const std::string& codigo : codigos) {
@@ -43,13 +54,8 @@ struct ListaBens {
     IdDeclaracaoPtr id = std::make_shared<IdDeclaracao>("11144477735");
     std::shared_ptr<RepositorioBens> repositorio = std::make_shared<RepositorioBens>("Bens");
     int gravacoes = 0;
-    TListaRegistros<IIteratorBem> lista{{
-        .Criar = [] { return std::make_unique<Bem>(); },
-        .Incluir = [this](std::unique_ptr<Bem> bem) { repositorio->Incluir(id, std::move(bem)); },
-        .Excluir = [this](Bem* bem) { repositorio->Excluir(id, bem); },
-        .Salvar = [this] { ++gravacoes; repositorio->Salvar(id); },
-        .EmBranco = [](const Bem& bem) { return bem.GetCodigo().empty(); },
-    }};
+    std::vector<std::string> atualizados;  // records marked changed in the store
+    TListaRegistros<IIteratorBem> lista;
 };
 
 struct Cenario {
@@ -59,6 +65,9 @@ struct Cenario {
     std::vector<std::string> final;  // the list after leaving the sheet
     std::string atual;               // the record shown before leaving
     int numero;                      // its number ("Dados do Bem de n° ")
+    // Where a held new record makes a difference: it is not in the list to be sorted or searched.
+    const char* atualRetido = nullptr;
+    int numeroRetido = 0;
 };
 
 TEST(TListaRegistros, CenariosDeUmaFichaDeBens)
@@ -77,7 +86,7 @@ TEST(TListaRegistros, CenariosDeUmaFichaDeBens)
              l.repositorio->Ordenar(l.id, Ordem::Codigo);  // the blank sorts first
              l.lista.IrPara(2);
          },
-         {"11", "21"}, "21", 3},
+         {"11", "21"}, "21", 3, "", 3},
         {"two inserts make one blank", {"11"},
          [](ListaBens& l) {
              l.lista.Inserir();
@@ -140,16 +149,45 @@ TEST(TListaRegistros, CenariosDeUmaFichaDeBens)
          {"11", "12", "13"}, "12", 2},
         {"pending on an empty list starts a blank", {}, [](ListaBens& l) { l.lista.IrParaNumero(3); }, {}, "", 1},
     };
-    for (const Cenario& c : cenarios) {
-        ListaBens l(c.inicial);
-        c.passos(l);
-        EXPECT_EQ(l.Atual(), c.atual) << c.nome;
-        EXPECT_EQ(l.lista.Numero(), c.numero) << c.nome;
-        l.lista.Finalizar();
-        EXPECT_EQ(l.Codigos(), c.final) << c.nome;
-        l.lista.Carregar(l.repositorio->Recuperar(l.id, Ordem::Atual));
-        EXPECT_EQ(l.Codigos(), c.final) << c.nome << " (saved)";
-    }
+    for (const bool retido : {false, true})
+        for (const Cenario& c : cenarios) {
+            const std::string nome = std::string(c.nome) + (retido ? " (held)" : "");
+            ListaBens l(c.inicial, retido);
+            c.passos(l);
+            const bool outro = retido && c.atualRetido;
+            EXPECT_EQ(l.Atual(), outro ? c.atualRetido : c.atual) << nome;
+            EXPECT_EQ(l.lista.Numero(), outro ? c.numeroRetido : c.numero) << nome;
+            l.lista.Finalizar();
+            EXPECT_EQ(l.Codigos(), c.final) << nome;
+            l.lista.Carregar(l.repositorio->Recuperar(l.id, Ordem::Atual));
+            EXPECT_EQ(l.Codigos(), c.final) << nome << " (saved)";
+        }
+}
+
+// A held new asset joins the list when the sheet marks it changed once it has data, or when the
+// sheet is left with it filled; only records of the list are marked changed in the store.
+TEST(TListaRegistros, BemRetidoEntraAoSerAtualizadoOuAoSairDaFicha)
+{
+    ListaBens l({"11"}, true);
+    l.lista.Inserir();
+    EXPECT_FALSE(l.lista.Atualizar());
+    EXPECT_TRUE(l.atualizados.empty());
+    EXPECT_EQ(l.Codigos(), std::vector<std::string>{"11"});
+    l.Preencher("41");
+    EXPECT_TRUE(l.lista.Atualizar());
+    EXPECT_EQ(l.atualizados, std::vector<std::string>{"41"});
+    EXPECT_EQ(l.Codigos(), (std::vector<std::string>{"11", "41"}));
+    EXPECT_EQ(l.lista.Numero(), 2);
+
+    // Filled but never confirmed: leaving the sheet keeps it and saves.
+    l.lista.Inserir();
+    EXPECT_EQ(l.lista.Numero(), 3);
+    l.Preencher("42");
+    const int gravacoes = l.gravacoes;
+    l.lista.Finalizar();
+    EXPECT_EQ(l.gravacoes, gravacoes + 1);
+    l.lista.Carregar(l.repositorio->Recuperar(l.id, Ordem::Atual));
+    EXPECT_EQ(l.Codigos(), (std::vector<std::string>{"11", "41", "42"}));
 }
 
 TEST(TListaRegistros, SaveMakesAFilledNewRecordAnOrdinaryOne)

@@ -66,7 +66,9 @@ TEST_F(ReceitasExterior, PaisForaDaTabelaNaoEhGuardado)
     EXPECT_EQ(ficha.bvPaisExt->BLabel()->text(), "Código de pais inválido");
     EXPECT_FALSE(bancada.caixas->Textos().empty());
     EXPECT_EQ(bancada.caixas->Textos().back(), "Código de pais inválido.");
-    EXPECT_EQ(Lista()->Obter(0)->GetCodigoPais(), 0);
+    // Nothing stored: the new country stays blank and out of the list.
+    EXPECT_EQ(Lista()->Quantidade(), 0);
+    EXPECT_EQ(ficha.lNumero->text(), "1");
 }
 
 // The import is offered through the host after each load while the declaration holds no rural

@@ -1,0 +1,206 @@
+// Every record sheet in the real main window: the blank record a Tab out of the last field (or
+// the "new" button) starts is no pending item and never reaches the list or the file; the
+// record typed after it joins the list with the number shown and is kept on disk.
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <functional>
+#include <utility>
+
+#include "forms/comum/TFichaRegistros.h"
+#include "forms/navegacao/TArvoreFichas.h"
+#include "forms/pendencias/TLabelLink.h"
+#include "forms/pendencias/TPanelLink.h"
+#include "forms/pendencias/TfmPendencia.h"
+#include "model/bens/Bem.h"
+#include "model/dividas/Divida.h"
+#include "model/pagamentos/Pagamento.h"
+#include "model/rural/bens/BemAR.h"
+#include "model/rural/dividas/DividaAR.h"
+#include "model/rural/imoveis/IdentificacaoAR.h"
+#include "model/rural/receitas/ReceitaDespesaExteriorAR.h"
+#include "model/util/TIni.h"
+#include "shell/TFMPrincipal.h"
+#include "shell/controls/TKIRUNavigator.h"
+#include "shell/controls/TNavButton.h"
+#include "tests/apoio/BancadaFicha.h"
+#include "tests/shell/principal/ShellTeste.h"
+
+namespace {
+
+const char* const kCpf = "11144477735";
+
+// Records in the list and how many of them hold the typed field.
+using Contagem = std::pair<int, int>;
+using Contar = std::function<Contagem(IFachadaKIRU&, const IdDeclaracaoPtr&)>;
+
+template <class Iterador, class Preenchido>
+Contagem ContarLista(const std::shared_ptr<Iterador>& lista, Preenchido preenchido)
+{
+    Contagem contagem{lista->Quantidade(), 0};
+    for (int i = 0; i < contagem.first; ++i)
+        if (preenchido(*lista->Obter(i)))
+            ++contagem.second;
+    return contagem;
+}
+
+struct Caso {
+    const char* nome;
+    const char* no;      // the sheet's node in the tree
+    const char* ficha;   // the sheet of its pending items (start of the name)
+    const char* campo;   // a field typed into a new record
+    const char* texto;
+    const char* ultimo;  // the last field: what is typed there, then Tab, starts a new record
+    const char* textoUltimo;
+    Contar contar;
+};
+
+const Caso kCasos[] = {
+    {"Bens", "Bens e Direitos", Bem::Ficha, "ceValorAnoAnt", "100", "ceValorAnoBase", "",
+     [](IFachadaKIRU& f, const IdDeclaracaoPtr& id) {
+         return ContarLista(f.RecuperarBens(id, 0), [](const Bem& b) { return b.GetValorAnoAnterior() != 0; });
+     }},
+    {"Dividas", "Dívidas e Ônus Reais", Divida::Ficha, "ceValorAnoAnt", "100", "ceValorAnoBase", "",
+     [](IFachadaKIRU& f, const IdDeclaracaoPtr& id) {
+         return ContarLista(f.RecuperarDividas(id, 0), [](const Divida& d) { return d.GetValorAnoAnterior() != 0; });
+     }},
+    {"Pagamentos", "Pagamentos e Doações Efetuados", Pagamento::Ficha, "gbTipopagto", "10", "ceValorDedutivel", "",
+     [](IFachadaKIRU& f, const IdDeclaracaoPtr& id) {
+         return ContarLista(f.RecuperarPagamentos(id, 0), [](const Pagamento& p) { return !p.GetCodigo().empty(); });
+     }},
+    {"ImoveisAR", "Dados e Identificação do Imóvel Explorado - Brasil", IdentificacaoAR::Ficha, "meArea", "12",
+     "gbCondExploracao", "2",
+     [](IFachadaKIRU& f, const IdDeclaracaoPtr& id) {
+         return ContarLista(f.RecuperarIdentificacoesAR(id, false, 0),
+                            [](const IdentificacaoAR& i) { return i.GetArea() != 0; });
+     }},
+    {"BensAR", "Bens da Atividade Rural - Exterior", BemAR::Ficha, "meDiscriminacao", "TRATOR", "ceValor", "",
+     [](IFachadaKIRU& f, const IdDeclaracaoPtr& id) {
+         return ContarLista(f.RecuperarBensAR(id, true, 0),
+                            [](const BemAR& b) { return !b.GetDiscriminacao().empty(); });
+     }},
+    {"DividasAR", "Dívidas Vinculadas à Atividade Rural - Brasil", DividaAR::Ficha, "ceContraidasAnoAnt", "100",
+     "CEPagasAnoBase", "",
+     [](IFachadaKIRU& f, const IdDeclaracaoPtr& id) {
+         return ContarLista(f.RecuperarDividasAR(id, false, 0),
+                            [](const DividaAR& d) { return d.GetContraidaAnoAnterior() != 0; });
+     }},
+    {"ReceitasExterior", "Receitas e Despesas - Exterior", ReceitaDespesaExteriorAR::Ficha, "eReceitaBruta", "100",
+     "eResultadoDolar", "",
+     [](IFachadaKIRU& f, const IdDeclaracaoPtr& id) {
+         return ContarLista(f.RecuperarReceitasDespesasExteriorAR(id),
+                            [](const ReceitaDespesaExteriorAR& r) { return r.GetReceitaBrutaTotal() != 0; });
+     }},
+};
+
+class RegistroNovo : public ShellTeste::Fixture, public ::testing::WithParamInterface<Caso> {
+protected:
+    // The pending items of the case's sheet for the record of that number.
+    static std::vector<TLabelLink*> Pendentes(int numero)
+    {
+        std::vector<TLabelLink*> linhas;
+        if (!JanelaPendencias())
+            return linhas;
+        const std::string ficha = GetParam().ficha;
+        for (const auto& [texto, linha] : JanelaPendencias()->PanelLink()->Linhas())
+            if (const Pendencia* p = linha->GetPendencia();
+                p && p->GetFicha().starts_with(ficha) && p->GetTipo() == numero)
+                linhas.push_back(linha);
+        return linhas;
+    }
+
+    static void VerificarPendencias(TFMPrincipal& janela)
+    {
+        janela.Acao("acVerificarPendencias")->trigger();
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&janela);
+    }
+
+    static Contagem Contar(const IdDeclaracaoPtr& id)
+    {
+        return GetParam().contar(*FabricaKIRU::ObterFachada(), id);
+    }
+
+    template <class Controle = QWidget>
+    static Controle* Campo(TFichaRegistros* ficha, const char* nome)
+    {
+        auto* controle = ficha->findChild<Controle*>(nome);
+        EXPECT_NE(controle, nullptr) << nome;
+        return controle;
+    }
+};
+
+TEST_P(RegistroNovo, EmBrancoNaoEPendenciaNemVaiAoArquivoEODigitadoFica)
+{
+    const Caso& caso = GetParam();
+    ShellTeste::CriarDeclaracao(kCpf, "MARIA DA SILVA", true);
+    TIni::Referencia()->SetMostraTelasMensagens(false);
+    {
+        TFMPrincipal janela;
+        janela.show();
+        janela.activateWindow();
+        QApplication::setActiveWindow(&janela);
+        janela.SetDeclaracaoAberta(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf));
+        const IdDeclaracaoPtr id = janela.GetDeclaracaoAberta();
+        ASSERT_NE(id, nullptr);
+        janela.Arvore()->IrParaFicha(caso.no);
+        QApplication::processEvents();
+        auto* ficha = qobject_cast<TFichaRegistros*>(janela.FichaAtual());
+        ASSERT_NE(ficha, nullptr) << caso.no;
+        QWidget* campo = Campo(ficha, caso.campo);
+        QWidget* ultimo = Campo(ficha, caso.ultimo);
+        ASSERT_TRUE(campo && ultimo);
+
+        // An empty list opens on a new record numbered 1, which is not in the list.
+        EXPECT_EQ(ficha->lNumero->text(), "1");
+        VerificarPendencias(janela);
+        EXPECT_TRUE(Pendentes(1).empty());
+        EXPECT_EQ(Contar(id), Contagem(0, 0));
+
+        // Its first typed field adds it.
+        BancadaFicha::Digitar(campo, caso.texto);
+        EXPECT_EQ(Contar(id), Contagem(1, 1));
+        EXPECT_EQ(ficha->lNumero->text(), "1");
+
+        // Tab out of the last field starts record 2, blank and held back.
+        BancadaFicha::Digitar(ultimo, caso.textoUltimo);
+        EXPECT_EQ(ficha->lNumero->text(), "2");
+        VerificarPendencias(janela);
+        const std::vector<TLabelLink*> pendentes = Pendentes(2);
+        EXPECT_TRUE(pendentes.empty());
+        EXPECT_EQ(Contar(id), Contagem(1, 1));
+        // A pending item of the blank record, when one is shown, is where a user would go.
+        if (!pendentes.empty()) {
+            QTest::mouseClick(pendentes.front(), Qt::LeftButton);
+            QApplication::processEvents();
+            QApplication::setActiveWindow(&janela);
+        }
+
+        // "Novo" on the blank record makes no other one; the record typed now is number 2.
+        QTest::mouseClick(ficha->KIRUNavigator1->Botao(TKIRUNavigator::nbInsert), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(ficha->lNumero->text(), "2");
+        BancadaFicha::Digitar(campo, caso.texto);
+        EXPECT_EQ(Contar(id), Contagem(2, 2));
+        EXPECT_EQ(ficha->lNumero->text(), "2");
+
+        // "Novo" again: record 3 is blank, held back, not pending.
+        QTest::mouseClick(ficha->KIRUNavigator1->Botao(TKIRUNavigator::nbInsert), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(ficha->lNumero->text(), "3");
+        VerificarPendencias(janela);
+        EXPECT_TRUE(Pendentes(3).empty());
+        EXPECT_EQ(Contar(id), Contagem(2, 2));
+
+        delete JanelaPendencias();
+        janela.SetDeclaracaoAberta(nullptr);
+    }
+    Reiniciar();
+    EXPECT_EQ(Contar(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf)), Contagem(2, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fichas, RegistroNovo, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
+
+} // namespace
