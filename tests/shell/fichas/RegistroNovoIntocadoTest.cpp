@@ -100,6 +100,7 @@ protected:
     static std::vector<TLabelLink*> Pendentes(int numero)
     {
         std::vector<TLabelLink*> linhas;
+        EXPECT_NE(JanelaPendencias(), nullptr);
         if (!JanelaPendencias())
             return linhas;
         const std::string ficha = GetParam().ficha;
@@ -191,6 +192,13 @@ TEST_P(RegistroNovo, EmBrancoNaoEPendenciaNemVaiAoArquivoEODigitadoFica)
         EXPECT_EQ(ficha->lNumero->text(), "3");
         VerificarPendencias(janela);
         EXPECT_TRUE(Pendentes(3).empty());
+        EXPECT_EQ(Contar(id), Contagem(2, 2));
+
+        // Prior drops it and shows record 2.
+        QApplication::setActiveWindow(&janela);
+        QTest::mouseClick(ficha->KIRUNavigator1->Botao(TKIRUNavigator::nbPrior), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(ficha->lNumero->text(), "2");
         EXPECT_EQ(Contar(id), Contagem(2, 2));
 
         delete JanelaPendencias();
