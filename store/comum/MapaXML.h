@@ -3,8 +3,10 @@
 // attribute holds which field and by which convention (ValorXML), and MapaXML writes and reads
 // them all. Every attribute is read in its own guard: a missing or unconvertible value leaves
 // that field as it is (its default in a new object) and the reading goes on with the next one.
-// A reader gets the value as a view into the parsed document: numbers are read from it in
-// place, and only a text field makes a string of it.
+// A reader gets the value as the parsed document's own text: numbers are read from it in
+// place, and only a text field makes a string of it. Readers and writers are plain functions
+// made once per kind of field, with the field's getter and setter kept in the entry, so
+// reading an attribute is one call through a pointer.
 //
 //   static const MapaXML<Bem>& mapa = *new MapaXML<Bem>{
 //       MapaXML<Bem>::Texto("Discriminacao", &Bem::GetDiscriminacao, &Bem::SetDiscriminacao),
@@ -16,6 +18,7 @@
 // process-wide facade saves its unsaved changes through it while the program ends, after
 // function-local statics made later than the facade are gone.
 
+#include <bit>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -36,16 +39,33 @@
 template <typename T>
 class MapaXML {
 public:
+    struct Atributo;
+    // The text to write; none leaves the attribute out.
+    using Gravador = std::optional<std::string> (*)(const Atributo&, const T&);
+    // Reads the text into the object; `texto` is never null ("" for a missing attribute) and
+    // `presente` tells whether the element has the attribute.
+    using Leitor = void (*)(const Atributo&, T&, const char* texto, bool presente);
+    // A getter or setter of any signature, as the entry keeps its bits; only the reader and
+    // writer made with it know its type and take it back.
+    using Metodo = void (T::*)();
+
     struct Atributo {
         const char* nome;
-        // The text to write; none leaves the attribute out.
-        std::function<std::optional<std::string>(const T&)> gravar;
-        // Reads the text into the object; `presente` tells whether the element has the attribute.
-        std::function<void(T&, std::string_view texto, bool presente)> ler;
+        Gravador gravar;
+        Leitor ler;
         // Read in its own guard; false: a failure fails the reading of the whole element.
         bool guardado = true;
         // Of an attribute read without a guard: raises what its reading raises for the text.
         void (*exigir)(std::string_view texto, const char* nome) = nullptr;
+        Metodo get = nullptr;
+        Metodo set = nullptr;
+        // Of an attribute taken from a base class's list: that list's entry, which outlives this
+        // one (a mapper's list is never destroyed).
+        const void* herdado = nullptr;
+
+        std::optional<std::string> Gravar(const T& objeto) const { return gravar(*this, objeto); }
+        void Ler(T& objeto, const char* texto, bool presente) const { ler(*this, objeto, texto, presente); }
+        void Ler(T& objeto, const std::string& texto, bool presente) const { Ler(objeto, texto.c_str(), presente); }
     };
 
     MapaXML(std::initializer_list<Atributo> atributos)
@@ -70,9 +90,16 @@ public:
         requires std::is_base_of_v<Base, T>
     static std::vector<Atributo> Herdados(const MapaXML<Base>& base)
     {
+        using Original = typename MapaXML<Base>::Atributo;
         std::vector<Atributo> atributos;
-        for (const typename MapaXML<Base>::Atributo& a : base.Atributos())
-            atributos.push_back({a.nome, a.gravar, a.ler, a.guardado, a.exigir});
+        for (const Original& a : base.Atributos()) {
+            Atributo herdado{a.nome,
+                             [](const Atributo& h, const T& o) { return static_cast<const Original*>(h.herdado)->Gravar(o); },
+                             [](const Atributo& h, T& o, const char* t, bool p) { static_cast<const Original*>(h.herdado)->Ler(o, t, p); },
+                             a.guardado, a.exigir};
+            herdado.herdado = &a;
+            atributos.push_back(herdado);
+        }
         return atributos;
     }
 
@@ -84,7 +111,7 @@ public:
         // name); otherwise an attribute already there gets the new value in its place.
         const bool novo = nomesUnicos_ && !elemento.first_attribute();
         for (const Atributo& atributo : atributos_) {
-            const std::optional<std::string> texto = atributo.gravar(objeto);
+            const std::optional<std::string> texto = atributo.gravar(atributo, objeto);
             if (!texto) continue;
             if (novo)
                 elemento.append_attribute(atributo.nome).set_value(texto->c_str());
@@ -134,13 +161,13 @@ public:
                 xml = elemento.attribute(atributo.nome);
                 if (xml) emOrdem = false;
             }
-            const std::string_view texto = xml.value();
+            const char* texto = xml.value();
             if (!atributo.guardado) {
-                atributo.ler(objeto, texto, !xml.empty());
+                atributo.ler(atributo, objeto, texto, !xml.empty());
                 continue;
             }
             try {
-                atributo.ler(objeto, texto, !xml.empty());
+                atributo.ler(atributo, objeto, texto, !xml.empty());
             } catch (const std::exception&) {
                 // the field keeps its value
             }
@@ -151,47 +178,34 @@ public:
     template <typename G, typename S>
     static Atributo Texto(const char* nome, G get, S set)
     {
-        return {nome, [get](const T& o) -> std::optional<std::string> { return std::string(std::invoke(get, o)); },
-                [set](T& o, std::string_view t, bool) { std::invoke(set, o, TextoLido(t)); }};
+        return Campo(nome, get, set, [](const Atributo& a, const T& o) -> std::optional<std::string> { return std::string(Obter<G>(a, o)); },
+                     [](const Atributo& a, T& o, const char* t, bool) { Definir<S>(a, o, TextoLido(t)); });
     }
 
     // Text, written only when not empty; a missing attribute reads as "".
     template <typename G, typename S>
     static Atributo TextoSePreenchido(const char* nome, G get, S set)
     {
-        return {nome,
-                [get](const T& o) -> std::optional<std::string> {
-                    std::string t(std::invoke(get, o));
-                    if (t.empty()) return std::nullopt;
-                    return t;
-                },
-                [set](T& o, std::string_view t, bool) { std::invoke(set, o, TextoLido(t)); }};
+        return Campo(nome, get, set, GravarSePreenchido<G>, [](const Atributo& a, T& o, const char* t, bool) { Definir<S>(a, o, TextoLido(t)); });
     }
 
     // Text, written only when not empty and read only when present.
     template <typename G, typename S>
     static Atributo TextoSePresente(const char* nome, G get, S set)
     {
-        Atributo a = TextoSePreenchido(nome, get, set);
-        a.ler = [set](T& o, std::string_view t, bool presente) {
-            if (presente) std::invoke(set, o, TextoLido(t));
-        };
-        return a;
+        return Campo(nome, get, set, GravarSePreenchido<G>, [](const Atributo& a, T& o, const char* t, bool presente) {
+            if (presente) Definir<S>(a, o, TextoLido(t));
+        });
     }
 
     // Decimal integer of the field's type.
     template <typename G, typename S>
     static Atributo Inteiro(const char* nome, G get, S set)
     {
-        using Valor = std::decay_t<std::invoke_result_t<G, const T&>>;
-        return {nome,
-                [get](const T& o) -> std::optional<std::string> {
-                    return ValorXML::Inteiro(static_cast<long long>(std::invoke(get, o)));
-                },
-                [set](T& o, std::string_view t, bool) {
-                    Valor v{};
-                    if (ValorXML::LerInteiro(t, v)) std::invoke(set, o, v);
-                }};
+        return Campo(nome, get, set, GravarInteiro<G>, [](const Atributo& a, T& o, const char* t, bool) {
+            ValorInteiro<G> v{};
+            if (ValorXML::LerInteiro(std::string_view(t), v)) Definir<S>(a, o, v);
+        });
     }
 
     // Decimal integer read without a guard: a missing or unconvertible value raises
@@ -199,17 +213,16 @@ public:
     template <typename G, typename S>
     static Atributo InteiroObrigatorio(const char* nome, G get, S set)
     {
-        using Valor = std::decay_t<std::invoke_result_t<G, const T&>>;
-        Atributo a = Inteiro(nome, get, set);
+        Atributo a = Campo(nome, get, set, GravarInteiro<G>, [](const Atributo& a, T& o, const char* t, bool) {
+            const std::string_view texto(t);
+            a.exigir(texto, a.nome);
+            ValorInteiro<G> v{};
+            ValorXML::LerInteiro(texto, v);
+            Definir<S>(a, o, v);
+        });
         a.exigir = [](std::string_view t, const char* n) {
-            Valor v{};
+            ValorInteiro<G> v{};
             if (!ValorXML::LerInteiro(t, v)) throw EConvertError(std::string("'") + std::string(t) + "' não é um valor inteiro válido para " + n);
-        };
-        a.ler = [set, nome, exigir = a.exigir](T& o, std::string_view t, bool) {
-            exigir(t, nome);
-            Valor v{};
-            ValorXML::LerInteiro(t, v);
-            std::invoke(set, o, v);
         };
         a.guardado = false;
         return a;
@@ -219,78 +232,121 @@ public:
     template <typename G, typename S>
     static Atributo Numero(const char* nome, G get, S set)
     {
-        return {nome, [get](const T& o) -> std::optional<std::string> { return ValorXML::Numero(std::invoke(get, o)); },
-                [set](T& o, std::string_view t, bool) {
-                    double v = 0;
-                    if (ValorXML::LerNumero(t, v)) std::invoke(set, o, v);
-                }};
+        return Campo(nome, get, set, [](const Atributo& a, const T& o) -> std::optional<std::string> { return ValorXML::Numero(Obter<G>(a, o)); },
+                     [](const Atributo& a, T& o, const char* t, bool) {
+                         double v = 0;
+                         if (ValorXML::LerNumero(t, v)) Definir<S>(a, o, v);
+                     });
     }
 
     // Date, written only when filled in (later than DataVazia).
     template <typename G, typename S>
     static Atributo Data(const char* nome, G get, S set)
     {
-        return {nome,
-                [get](const T& o) -> std::optional<std::string> {
-                    const double d = std::invoke(get, o);
-                    if (!(d > DataVazia)) return std::nullopt;
-                    return ValorXML::Data(d);
-                },
-                LerData(set)};
+        return Campo(nome, get, set,
+                     [](const Atributo& a, const T& o) -> std::optional<std::string> {
+                         const double d = Obter<G>(a, o);
+                         if (!(d > DataVazia)) return std::nullopt;
+                         return ValorXML::Data(d);
+                     },
+                     LerData<S>);
     }
 
     // Date, always written (the empty date as "31/12/1870").
     template <typename G, typename S>
     static Atributo DataSempre(const char* nome, G get, S set)
     {
-        return {nome, [get](const T& o) -> std::optional<std::string> { return ValorXML::Data(std::invoke(get, o)); },
-                LerData(set)};
+        return Campo(nome, get, set, [](const Atributo& a, const T& o) -> std::optional<std::string> { return ValorXML::Data(Obter<G>(a, o)); },
+                     LerData<S>);
     }
 
     // "true" / "false"; only the exact text "true" reads as true.
     template <typename G, typename S>
     static Atributo Booleano(const char* nome, G get, S set)
     {
-        return {nome, [get](const T& o) -> std::optional<std::string> { return ValorXML::Booleano(std::invoke(get, o)); },
-                [set](T& o, std::string_view t, bool) { std::invoke(set, o, ValorXML::LerBooleano(t)); }};
+        return Campo(nome, get, set, GravarBooleano<G>,
+                     [](const Atributo& a, T& o, const char* t, bool) { Definir<S>(a, o, ValorXML::LerBooleano(t)); });
     }
 
     // "true" / "false" in any letter case; any other text leaves the field.
     template <typename G, typename S>
     static Atributo BooleanoSemCaixa(const char* nome, G get, S set)
     {
-        Atributo a = Booleano(nome, get, set);
-        a.ler = [set](T& o, std::string_view t, bool) {
+        return Campo(nome, get, set, GravarBooleano<G>, [](const Atributo& a, T& o, const char* t, bool) {
             bool v = false;
-            if (ValorXML::LerBooleanoSemCaixa(t, v)) std::invoke(set, o, v);
-        };
-        return a;
+            if (ValorXML::LerBooleanoSemCaixa(t, v)) Definir<S>(a, o, v);
+        });
     }
 
     // Yes/no answer: "S", "N" or one blank.
     template <typename G, typename S>
     static Atributo SimNao(const char* nome, G get, S set)
     {
-        return {nome, [get](const T& o) -> std::optional<std::string> { return ValorXML::SimNao(std::invoke(get, o)); },
-                [set](T& o, std::string_view t, bool) { std::invoke(set, o, ValorXML::LerSimNao(t)); }};
+        return Campo(nome, get, set, [](const Atributo& a, const T& o) -> std::optional<std::string> { return ValorXML::SimNao(Obter<G>(a, o)); },
+                     [](const Atributo& a, T& o, const char* t, bool) { Definir<S>(a, o, ValorXML::LerSimNao(t)); });
     }
 
 private:
+    // An entry over the field's getter and setter (member functions of T or of a base).
+    template <typename G, typename S>
+    static Atributo Campo(const char* nome, G get, S set, Gravador gravar, Leitor ler)
+    {
+        static_assert(std::is_member_function_pointer_v<G> && sizeof(G) == sizeof(Metodo));
+        static_assert(std::is_member_function_pointer_v<S> && sizeof(S) == sizeof(Metodo));
+        Atributo a{nome, gravar, ler};
+        a.get = std::bit_cast<Metodo>(get);
+        a.set = std::bit_cast<Metodo>(set);
+        return a;
+    }
+
+    template <typename G>
+    static decltype(auto) Obter(const Atributo& a, const T& o)
+    {
+        return std::invoke(std::bit_cast<G>(a.get), o);
+    }
+
+    template <typename S, typename V>
+    static void Definir(const Atributo& a, T& o, V&& valor)
+    {
+        std::invoke(std::bit_cast<S>(a.set), o, std::forward<V>(valor));
+    }
+
+    template <typename G>
+    using ValorInteiro = std::decay_t<std::invoke_result_t<G, const T&>>;
+
+    template <typename G>
+    static std::optional<std::string> GravarSePreenchido(const Atributo& a, const T& o)
+    {
+        std::string t(Obter<G>(a, o));
+        if (t.empty()) return std::nullopt;
+        return t;
+    }
+
+    template <typename G>
+    static std::optional<std::string> GravarInteiro(const Atributo& a, const T& o)
+    {
+        return ValorXML::Inteiro(static_cast<long long>(Obter<G>(a, o)));
+    }
+
+    template <typename G>
+    static std::optional<std::string> GravarBooleano(const Atributo& a, const T& o)
+    {
+        return ValorXML::Booleano(Obter<G>(a, o));
+    }
+
+    template <typename S>
+    static void LerData(const Atributo& a, T& o, const char* t, bool)
+    {
+        double d = 0;
+        if (ValorXML::LerData(t, d)) Definir<S>(a, o, d);
+    }
+
     static bool NomesUnicos(const std::vector<Atributo>& atributos)
     {
         for (size_t i = 0; i < atributos.size(); ++i)
             for (size_t j = i + 1; j < atributos.size(); ++j)
                 if (std::strcmp(atributos[i].nome, atributos[j].nome) == 0) return false;
         return true;
-    }
-
-    template <typename S>
-    static std::function<void(T&, std::string_view, bool)> LerData(S set)
-    {
-        return [set](T& o, std::string_view t, bool) {
-            double d = 0;
-            if (ValorXML::LerData(t, d)) std::invoke(set, o, d);
-        };
     }
 
     static std::vector<size_t> Tamanhos(const std::vector<Atributo>& atributos)
@@ -302,7 +358,7 @@ private:
 
     // The value of a text field, in one string kept for the thread: the field's setter copies
     // it, so no string is made per attribute.
-    static const std::string& TextoLido(std::string_view t)
+    static const std::string& TextoLido(const char* t)
     {
         thread_local std::string texto;
         texto.assign(t);

@@ -21,22 +21,24 @@ bool IgualSemCaixa(std::string_view texto, std::string_view minusculo)
 
 // "-123,45" or "123.45": an optional minus, digits and at most one separator between digits,
 // fifteen digits at most. The digits as an integer and the power of ten are both exact in a
-// double, so one division gives the correctly rounded value, as the full reading would.
-bool LerNumeroSimples(std::string_view texto, double& valor)
+// double, so one division gives the correctly rounded value, as the full reading would. The
+// text ends at `fim`, or at its terminating NUL when there is no `fim`.
+bool LerNumeroSimples(const char* texto, const char* fim, double& valor)
 {
-    size_t i = 0;
-    const bool negativo = !texto.empty() && texto[0] == '-';
-    if (negativo) ++i;
+    const auto dentro = [fim](const char* p) { return fim ? p < fim : *p != '\0'; };
+    const char* p = texto;
+    const bool negativo = dentro(p) && *p == '-';
+    if (negativo) ++p;
     long long mantissa = 0;
     int digitos = 0;
     int decimais = -1;
-    for (; i < texto.size(); ++i) {
-        const char c = texto[i];
+    for (; dentro(p); ++p) {
+        const char c = *p;
         if (c >= '0' && c <= '9') {
             if (++digitos > 15) return false;
             mantissa = mantissa * 10 + (c - '0');
             if (decimais >= 0) ++decimais;
-        } else if ((c == ',' || c == '.') && decimais < 0 && digitos > 0 && i + 1 < texto.size()) {
+        } else if ((c == ',' || c == '.') && decimais < 0 && digitos > 0 && dentro(p + 1)) {
             decimais = 0;
         } else {
             return false;
@@ -142,9 +144,18 @@ std::string ValorXML::Numero(double valor)
     return std::string(saida, t);
 }
 
+bool ValorXML::LerNumero(const char* texto, double& valor)
+{
+    return LerNumeroSimples(texto, nullptr, valor) || LerNumeroCompleto(texto, valor);
+}
+
 bool ValorXML::LerNumero(std::string_view texto, double& valor)
 {
-    if (LerNumeroSimples(texto, valor)) return true;
+    return (!texto.empty() && LerNumeroSimples(texto.data(), texto.data() + texto.size(), valor)) || LerNumeroCompleto(texto, valor);
+}
+
+bool ValorXML::LerNumeroCompleto(std::string_view texto, double& valor)
+{
     // One decimal separator, "," or "."; a text holding both is not a number of ours.
     const size_t ponto = texto.find('.');
     std::string comVirgula;

@@ -20,6 +20,8 @@ class ValorXML {
 public:
     static std::string Numero(double valor);
     static bool LerNumero(std::string_view texto, double& valor);
+    // The same for a text ending at its NUL (the document's own), read without measuring it.
+    static bool LerNumero(const char* texto, double& valor);
 
     static std::string Inteiro(long long valor) { return std::to_string(valor); }
     // A decimal integer that fits the type.
@@ -49,4 +51,6 @@ public:
 
 private:
     static std::string_view Aparar(std::string_view texto);
+    // Any text Numeros reads, with "," or "." as decimal separator.
+    static bool LerNumeroCompleto(std::string_view texto, double& valor);
 };

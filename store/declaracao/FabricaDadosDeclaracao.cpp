@@ -17,7 +17,7 @@ const MapaXML<Declaracao>& Atributos()
     static const Mapa& mapa = *new Mapa([] {
         Mapa::Atributo mudancaEndereco =
             Mapa::SimNao("MudancaEndereco", &Declaracao::GetMudancaEndereco, &Declaracao::SetMudancaEndereco);
-        mudancaEndereco.ler = [](Declaracao& d, std::string_view, bool) { d.SetMudancaEndereco(1); };
+        mudancaEndereco.ler = [](const Mapa::Atributo&, Declaracao& d, const char*, bool) { d.SetMudancaEndereco(1); };
         return Mapa{
             Mapa::SimNao("DeclaracaoConjunta", &Declaracao::GetDeclaracaoConjunta, &Declaracao::SetDeclaracaoConjunta),
             mudancaEndereco,

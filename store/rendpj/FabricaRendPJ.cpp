@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "model/util/Utf8.h"
 
@@ -12,18 +11,18 @@ const MapaXML<RendPJ>& FabricaRendPJ::Atributos()
     // Only a dependant's entry carries these two; only the exact "true" makes one.
     static const Mapa::Atributo ehDependente{
         "EhDependente",
-        [](const RendPJ& r) -> std::optional<std::string> {
+        [](const Mapa::Atributo&, const RendPJ& r) -> std::optional<std::string> {
             if (!r.GetEhDependente()) return std::nullopt;
             return ValorXML::Booleano(true);
         },
-        [](RendPJ& r, std::string_view texto, bool) { r.SetEhDependente(ValorXML::LerBooleano(texto)); }};
+        [](const Mapa::Atributo&, RendPJ& r, const char* texto, bool) { r.SetEhDependente(ValorXML::LerBooleano(texto)); }};
     static const Mapa::Atributo cpfBeneficiario{
         "CpfBeneficiario",
-        [](const RendPJ& r) -> std::optional<std::string> {
+        [](const Mapa::Atributo&, const RendPJ& r) -> std::optional<std::string> {
             if (!r.GetEhDependente()) return std::nullopt;
             return r.GetCpfBeneficiario();
         },
-        [](RendPJ& r, std::string_view texto, bool) {
+        [](const Mapa::Atributo&, RendPJ& r, const char* texto, bool) {
             if (r.GetEhDependente()) r.SetCpfBeneficiario(std::string(texto));
         }};
     static const Mapa& mapa = *new Mapa{

@@ -20,16 +20,16 @@ void PreencherAtributos(const MapaXML<T>& mapa, T& objeto, int& semente)
     const T padrao{};
     for (const auto& atributo : mapa.Atributos()) {
         const std::string n = std::to_string(++semente);
-        const std::optional<std::string> texto = atributo.gravar(padrao);
+        const std::optional<std::string> texto = atributo.Gravar(padrao);
         if (!texto) {
-            atributo.ler(objeto, ValorXML::Data(38000.0 + semente), true);  // a date, unwritten when empty
+            atributo.Ler(objeto, ValorXML::Data(38000.0 + semente), true);  // a date, unwritten when empty
         } else if (*texto == "false") {
-            atributo.ler(objeto, "true", true);
+            atributo.Ler(objeto, "true", true);
         } else if (*texto == "0") {
-            atributo.ler(objeto, n + ",25", true);
-            if (atributo.gravar(objeto) == "0") atributo.ler(objeto, n, true);  // an integer
+            atributo.Ler(objeto, n + ",25", true);
+            if (atributo.Gravar(objeto) == "0") atributo.Ler(objeto, n, true);  // an integer
         } else {
-            atributo.ler(objeto, "Texto \"" + n + "\" & <ÁÇ>", true);
+            atributo.Ler(objeto, "Texto \"" + n + "\" & <ÁÇ>", true);
         }
     }
 }

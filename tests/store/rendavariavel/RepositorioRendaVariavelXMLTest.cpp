@@ -43,7 +43,7 @@ void Preencher(RendaVariavel& mes)
     int campo = 10;
     for (GanhosLiquidosPerdas* grupo : {&mes.GetGCComuns(), &mes.GetGCDayTrade()})
         for (const auto& atributo : FabricaGanhosLiquidosPerdas::Atributos().Atributos())
-            atributo.ler(*grupo, ValorXML::Numero(Valor(m, campo++)), true);
+            atributo.Ler(*grupo, ValorXML::Numero(Valor(m, campo++)), true);
 }
 
 void ConferirPreenchido(const RendaVariavel& mes)
