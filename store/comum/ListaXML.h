@@ -19,6 +19,7 @@
 //    cache's own declaration. The destructor never throws; a failure goes to the log.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -241,12 +242,23 @@ private:
     {
         if constexpr (Adiavel) {
             if (d_.sobDemanda && Fabrica::Atributos().Verificavel()) {
-                const int quantidade = FabricaColecaoXML<Fabrica>::Verificar(container);
+                const int quantidade = Contar(container);
                 cache_.CarregarAdiado(quantidade, [this, chave...] { return FabricaColecaoXML<Fabrica>::Ler(Container(), chave...); });
                 return;
             }
         }
         cache_.Carregar(FabricaColecaoXML<Fabrica>::Ler(container, chave...));
+    }
+
+    // The items of a list made on first use: counted when its document was loaded, when there
+    // is nothing to check in them and the container is the root's child; otherwise walked and
+    // checked now.
+    int Contar(const pugi::xml_node& container)
+    {
+        if (!d_.pai && !Fabrica::Atributos().TemExigencias())
+            if (const std::optional<int> quantidade = raiz_->GetDocumento(d_.documento).TomarContagem(d_.container, Fabrica::Elemento))
+                return *quantidade;
+        return FabricaColecaoXML<Fabrica>::Verificar(container);
     }
 
     void LimparCache()

@@ -11,11 +11,13 @@
 #include "model/util/Utf8.h"
 #include "store/xml/EErroCargaXML.h"
 #include "store/xml/EscritorXML.h"
+#include "store/xml/NoXML.h"
 
 void DocumentoXML::Novo(const std::string& nomeRaiz)
 {
     documento_.reset();
     documento_.append_child(nomeRaiz.c_str()).append_attribute("xmlns") = Namespace;
+    contagens_.clear();
     selado_ = false;
     ativo_ = true;
     alterado_ = true;
@@ -92,6 +94,7 @@ void DocumentoXML::Tomar(DocumentoXML& outro)
     selo_ = outro.selo_;
     ativo_ = outro.ativo_;
     alterado_ = outro.alterado_;
+    contagens_ = std::move(outro.contagens_);
     outro.Esvaziar();
 }
 
@@ -105,6 +108,7 @@ void DocumentoXML::Carregar(const std::string& caminho)
     const bool comRelogio = ::clock_gettime(CLOCK_REALTIME_COARSE, &antes) == 0;
     if (char* buffer = LerParaDocumento(caminho, tamanho, estado)) {
         documento_.reset();
+        contagens_.clear();
         selado_ = false;
         ativo_ = false;
         alterado_ = false;
@@ -127,6 +131,7 @@ void DocumentoXML::Carregar(const std::string& caminho)
 void DocumentoXML::CarregarTexto(std::string_view texto)
 {
     documento_.reset();
+    contagens_.clear();
     selado_ = false;
     ativo_ = false;
     alterado_ = false;
@@ -152,27 +157,60 @@ void DocumentoXML::CarregarTexto(std::string_view texto)
 
 void DocumentoXML::ExigirProfundidade()
 {
-    if (Profundidade(ProfundidadeMaxima + 1) <= ProfundidadeMaxima) return;
+    // pugixml's own walk, without recursion, stopped past the limit.
+    struct Medidor : pugi::xml_tree_walker {
+        Medidor(pugi::xml_node raiz, std::vector<Contagem>& contagens) : raiz(raiz), contagens(contagens) {}
+        bool for_each(pugi::xml_node& no) override
+        {
+            const int nivel = depth();
+            if (nivel >= ProfundidadeMaxima) {
+                profunda = true;
+                return false;
+            }
+            if (nivel == 0) {
+                naRaiz = no == raiz;
+            } else if (naRaiz && no.type() == pugi::node_element) {
+                if (nivel == 1) contagens.push_back({no.name(), {}});
+                else if (nivel == 2) Contar(contagens.back().itens, no.name());
+            }
+            return true;
+        }
+        static void Contar(std::vector<std::pair<std::string, int>>& itens, const char* nome)
+        {
+            // Items usually share one name: the last one is tried first.
+            for (auto item = itens.rbegin(); item != itens.rend(); ++item)
+                if (NoXML::MesmoNome(nome, item->first.data(), item->first.size())) {
+                    ++item->second;
+                    return;
+                }
+            itens.emplace_back(nome, 1);
+        }
+        pugi::xml_node raiz;
+        std::vector<Contagem>& contagens;
+        bool naRaiz = false;  // within the root element
+        bool profunda = false;
+    } medidor(documento_.document_element(), contagens_);
+    contagens_.clear();
+    documento_.traverse(medidor);
+    if (!medidor.profunda) return;
     documento_.reset();
+    contagens_.clear();
     throw EErroCargaXML("Documento com elementos aninhados em mais de " + std::to_string(ProfundidadeMaxima) + " níveis",
                         false, 0, 0);
 }
 
-int DocumentoXML::Profundidade(int limite) const
+std::optional<int> DocumentoXML::TomarContagem(const std::string& container, const std::string& item)
 {
-    // pugixml's own walk, without recursion, stopped at the limit.
-    struct Medidor : pugi::xml_tree_walker {
-        explicit Medidor(int limite) : limite(limite) {}
-        bool for_each(pugi::xml_node&) override
-        {
-            maior = std::max(maior, depth() + 1);
-            return maior < limite;
-        }
-        int limite;
-        int maior = 0;
-    } medidor(limite);
-    const_cast<pugi::xml_document&>(documento_).traverse(medidor);
-    return medidor.maior;
+    for (Contagem& contagem : contagens_) {
+        if (!NoXML::MesmoNomeLocal(contagem.container.c_str(), container)) continue;
+        if (contagem.tomada) return std::nullopt;
+        contagem.tomada = true;
+        int quantidade = 0;
+        for (const auto& [nome, vezes] : contagem.itens)
+            if (NoXML::MesmoNomeLocal(nome.c_str(), item)) quantidade += vezes;
+        return quantidade;
+    }
+    return std::nullopt;
 }
 
 void DocumentoXML::Salvar(const std::string& caminho) const
@@ -189,6 +227,7 @@ std::string DocumentoXML::Texto() const
 void DocumentoXML::Esvaziar()
 {
     documento_.reset();
+    contagens_.clear();
     selado_ = false;
     ativo_ = false;
     alterado_ = false;

@@ -11,12 +11,19 @@
 // a container rewritten) and clears it once the file is written. Elements a reader adds to a
 // document that lacks them are no change: reading the file again adds them again.
 //
+// Loading also counts, for each child of the root, its child elements by name (in the same walk
+// that checks the nesting), so a list whose container only it writes need not walk its items
+// again to count them: each count is given once per loading, and none after a change is marked.
+//
 // A document loaded from a file remembers which file it read (path, device, inode, size and
 // the times of its last change), so an unchanged file need not be parsed twice (MesmoArquivo).
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -44,7 +51,11 @@ public:
     bool Ativo() const { return ativo_; }
 
     bool Alterado() const { return alterado_; }
-    void MarcarAlterado() { alterado_ = true; }
+    void MarcarAlterado()
+    {
+        alterado_ = true;
+        contagens_.clear();
+    }
     void MarcarGravado() { alterado_ = false; }
     pugi::xml_node Raiz() const { return documento_.document_element(); }
 
@@ -56,11 +67,23 @@ public:
     // Takes over the other document's content and file; the other one is left empty.
     void Tomar(DocumentoXML& outro);
 
+    // The number of child elements named `item` of the root's first child named `container`
+    // (names as NoXML::TemNome compares them), as counted when the document was loaded. None
+    // when that container was not there, its count was already taken, or a change was marked
+    // since the loading.
+    std::optional<int> TomarContagem(const std::string& container, const std::string& item);
+
 private:
-    // The number of nested levels (the root element is 1), counted no further than `limite`.
-    int Profundidade(int limite) const;
-    // Empties the document and raises EErroCargaXML when it nests too deep.
+    // Empties the document and raises EErroCargaXML when it nests deeper than the maximum (the
+    // root element is level 1); counts the items of the root's children (contagens_) meanwhile.
     void ExigirProfundidade();
+
+    // A child of the root and the number of its child elements of each name, in document order.
+    struct Contagem {
+        std::string container;
+        std::vector<std::pair<std::string, int>> itens;
+        bool tomada = false;
+    };
 
     struct Selo {
         dev_t dispositivo = 0;
@@ -79,4 +102,5 @@ private:
     Selo selo_;
     bool ativo_ = false;
     bool alterado_ = false;
+    std::vector<Contagem> contagens_;
 };

@@ -4,8 +4,11 @@
 
 bool NoXML::TemNome(const pugi::xml_node& no, const std::string& nome)
 {
-    if (no.type() != pugi::node_element) return false;
-    const char* completo = no.name();
+    return no.type() == pugi::node_element && MesmoNomeLocal(no.name(), nome);
+}
+
+bool NoXML::MesmoNomeLocal(const char* completo, const std::string& nome)
+{
     if (MesmoNome(completo, nome.data(), nome.size())) return true;
     const char* doisPontos = std::strrchr(completo, ':');
     return doisPontos && nome == doisPontos + 1;

@@ -13,6 +13,8 @@
 class NoXML {
 public:
     static bool TemNome(const pugi::xml_node& no, const std::string& nome);
+    // The element name `completo` is `nome`, or has it after its prefix ("x:nome").
+    static bool MesmoNomeLocal(const char* completo, const std::string& nome);
     // The name is exactly `procurado`, `tamanho` characters long; no library call for the
     // short names of the documents.
     static bool MesmoNome(const char* nome, const char* procurado, size_t tamanho)

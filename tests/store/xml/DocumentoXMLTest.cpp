@@ -167,6 +167,33 @@ TEST(DocumentoXML, MesmoArquivoSoEnquantoOArquivoNaoMuda)
     }
 }
 
+// The items counted while loading: by name as the mappers find them (a prefix ignored), only
+// under the root's first container of a name, once per loading, and not after a marked change.
+TEST(DocumentoXML, ContagemDosItensFeitaAoCarregar)
+{
+    const std::string texto =
+        "<Declaracao><Bens><Bem/><x:Bem/><Outro/>texto<Bem><Bem/></Bem></Bens>"
+        "<Grupo><Bens><Bem/></Bens></Grupo><Bens><Bem/><Bem/></Bens><Vazio/></Declaracao>";
+    DocumentoXML documento;
+    documento.CarregarTexto(texto);
+    EXPECT_EQ(documento.TomarContagem("Vazio", "Bem"), 0);
+    EXPECT_EQ(documento.TomarContagem("Ausente", "Bem"), std::nullopt);
+    DocumentoXML outro;
+    outro.Tomar(documento);
+    EXPECT_EQ(documento.TomarContagem("Bens", "Bem"), std::nullopt);
+    EXPECT_EQ(outro.TomarContagem("Vazio", "Bem"), std::nullopt);  // taken before the move
+    EXPECT_EQ(outro.TomarContagem("Bens", "Outro"), 1);
+    EXPECT_EQ(outro.TomarContagem("Bens", "Bem"), std::nullopt);    // the container's count is taken once
+
+    outro.CarregarTexto(texto);
+    EXPECT_EQ(outro.TomarContagem("Bens", "Bem"), 3);
+    outro.CarregarTexto(texto);
+    outro.MarcarAlterado();
+    EXPECT_EQ(outro.TomarContagem("Bens", "Bem"), std::nullopt);
+    outro.Novo("Declaracao");
+    EXPECT_EQ(outro.TomarContagem("Bens", "Bem"), std::nullopt);
+}
+
 TEST(DocumentoXML, GravacaoQueFalhaDeixaOArquivoAntigo)
 {
     PastaTemporaria pasta;
