@@ -169,9 +169,15 @@ void DocumentoXML::ExigirProfundidade()
             }
             if (nivel == 0) {
                 naRaiz = no == raiz;
-            } else if (naRaiz && no.type() == pugi::node_element) {
-                if (nivel == 1) contagens.push_back({no.name(), {}});
-                else if (nivel == 2) Contar(contagens.back().itens, no.name());
+            } else if (naRaiz && nivel <= 2) {
+                // Parsed with the default options, a document holds only elements and texts,
+                // and only elements have names.
+                const char* nome = no.name();
+                if (*nome == '\0') return true;
+                if (nivel == 1)
+                    contagens.push_back({nome, {}});
+                else
+                    Contar(contagens.back().itens, nome);
             }
             return true;
         }
