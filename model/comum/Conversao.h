@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "model/erros/Excecoes.h"
@@ -30,17 +31,17 @@ void ConverterErro(Verificacao&& verificacao)
 
 // A failure of class Origem (or a descendant) becomes Destino with the entity's own message.
 template <typename Origem, typename Destino = EErroKiru, typename Verificacao>
-void SubstituirErro(const std::string& mensagem, Verificacao&& verificacao)
+void SubstituirErro(std::string_view mensagem, Verificacao&& verificacao)
 {
     try {
         verificacao();
     } catch (const Origem&) {
-        throw Destino(mensagem);
+        throw Destino(std::string(mensagem));
     }
 }
 
 template <typename Destino = EErroKiru, typename Verificacao>
-void ConverterErroTabela(const std::string& mensagem, Verificacao&& verificacao)
+void ConverterErroTabela(std::string_view mensagem, Verificacao&& verificacao)
 {
     SubstituirErro<ElementoTabelaInvalidoException, Destino>(mensagem, std::forward<Verificacao>(verificacao));
 }
@@ -48,7 +49,7 @@ void ConverterErroTabela(const std::string& mensagem, Verificacao&& verificacao)
 // The code must be the code of a row of the table that `tabela` retrieves (membership check of
 // CadastroTabelas: exact text, so an empty code fails too); otherwise EErroKiru(mensagem).
 inline void ValidarCodigoTabela(const std::string& codigo, std::shared_ptr<IIteratorTabela> (CadastroTabelas::*tabela)(),
-                                const std::string& mensagem)
+                                std::string_view mensagem)
 {
     ConverterErroTabela(mensagem, [&] {
         CadastroTabelas& tabelas = CadastroTabelas::ObterInstancia();

@@ -14,5 +14,5 @@ inline void VerificarValorPositivo(ListaPendencias& lista, std::string_view fich
                                    double valor)
 {
     if (const char* erro = Validador::ErroValorMonetarioPositivo(valor))
-        lista.push_back(Pendencia::CreateComMensagem(true, std::string(ficha), std::string(campo), erro, item));
+        lista.push_back(Pendencia::CreateComMensagem(true, ficha, campo, erro, item));
 }

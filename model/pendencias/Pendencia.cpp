@@ -1,7 +1,6 @@
 #include "model/pendencias/Pendencia.h"
 
-Pendencia Pendencia::Create(const Ekiru* excecao, const std::string& ficha, const std::string& campo,
-                            int32_t item)
+Pendencia Pendencia::Create(const Ekiru* excecao, std::string_view ficha, std::string_view campo, int32_t item)
 {
     Pendencia p;
     if (excecao) {
@@ -14,8 +13,8 @@ Pendencia Pendencia::Create(const Ekiru* excecao, const std::string& ficha, cons
     return p;
 }
 
-Pendencia Pendencia::CreateComMensagem(bool ehErro, const std::string& ficha, const std::string& campo,
-                                       const std::string& mensagem, int32_t item)
+Pendencia Pendencia::CreateComMensagem(bool ehErro, std::string_view ficha, std::string_view campo,
+                                       std::string_view mensagem, int32_t item)
 {
     Pendencia p;
     p.EhErro = ehErro;

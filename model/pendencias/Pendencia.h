@@ -15,10 +15,9 @@ public:
     Pendencia() = default;
 
     // From a caught model exception: an EErroKiru is an error, anything else a warning.
-    static Pendencia Create(const Ekiru* excecao, const std::string& ficha, const std::string& campo,
-                            int32_t item);
-    static Pendencia CreateComMensagem(bool ehErro, const std::string& ficha, const std::string& campo,
-                                       const std::string& mensagem, int32_t item);
+    static Pendencia Create(const Ekiru* excecao, std::string_view ficha, std::string_view campo, int32_t item);
+    static Pendencia CreateComMensagem(bool ehErro, std::string_view ficha, std::string_view campo,
+                                       std::string_view mensagem, int32_t item);
 
     bool EhErro = false;
     std::string Mensagem;
@@ -65,7 +64,7 @@ void VerificarCampo(ListaPendencias& lista, std::string_view ficha, std::string_
     try {
         verificacao();
     } catch (const Ekiru& e) {
-        lista.push_back(Pendencia::Create(&e, std::string(ficha), std::string(campo), item));
+        lista.push_back(Pendencia::Create(&e, ficha, campo, item));
     }
 }
 
@@ -76,6 +75,6 @@ void VerificarCampoComMensagem(ListaPendencias& lista, std::string_view ficha, s
     try {
         verificacao();
     } catch (const Ekiru&) {
-        lista.push_back(Pendencia::CreateComMensagem(true, std::string(ficha), std::string(campo), std::string(mensagem), item));
+        lista.push_back(Pendencia::CreateComMensagem(true, ficha, campo, mensagem, item));
     }
 }

@@ -44,11 +44,13 @@ bool GanhosLiquidosPerdas::EstaPreenchido() const
     return false;
 }
 
-void GanhosLiquidosPerdas::VerificarPendencias(ListaPendencias& lista, int32_t item, const std::string& grupo) const
+void GanhosLiquidosPerdas::VerificarPendencias(ListaPendencias& lista, int32_t item, std::string_view grupo) const
 {
-    const std::string prefixo = grupo == "Operações Comuns" ? "Operações Comuns - " : "Operações Day-Trade - ";
+    const std::string_view prefixo = grupo == "Operações Comuns" ? "Operações Comuns - " : "Operações Day-Trade - ";
     for (const Linha& linha : Linhas()) {
         const double valor = (this->*linha.Valor)();
-        VerificarCampo(lista, RendaVariavel::Ficha, prefixo + linha.Rotulo, item, [&] { ValidarValor(valor); });
+        // ValidarValor's error, reported without raising; only a failing line builds its label.
+        if (const char* erro = Validador::ErroValorMonetario(valor))
+            lista.push_back(Pendencia::CreateComMensagem(true, RendaVariavel::Ficha, std::string(prefixo) + linha.Rotulo, erro, item));
     }
 }

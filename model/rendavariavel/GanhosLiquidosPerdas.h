@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "model/comum/Campos.h"
 #include "model/pendencias/Pendencia.h"
@@ -27,7 +28,7 @@ public:
     bool EstaPreenchido() const;
     // Checks every line; labels are prefixed "Operações Comuns - " when grupo is
     // "Operações Comuns", else "Operações Day-Trade - ".
-    void VerificarPendencias(ListaPendencias& lista, int32_t item, const std::string& grupo) const;
+    void VerificarPendencias(ListaPendencias& lista, int32_t item, std::string_view grupo) const;
 
     KIRU_CAMPO(double, MercVistaAcoes)
     KIRU_CAMPO(double, MercVistaOuro)

@@ -287,6 +287,9 @@ const char* Validador::ErroValorMonetario(double valor)
 {
     if (!std::isfinite(valor) || std::trunc(std::fabs(valor)) >= 1e11)
         return "Valor informado excede o tamanho do campo";
+    // The nearest value to a whole number of cents is written with at most two decimals.
+    if (std::round(valor * 100) / 100 == valor)
+        return nullptr;
     // Judged on the value's shortest decimal text, so rounding noise of the binary value
     // never decides: the digits after the cents, read as a fraction x of a cent, are at
     // least 0.01 cent away from the nearest cent (half up) exactly when 0.01 <= x <= 0.99.
