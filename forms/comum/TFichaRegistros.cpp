@@ -289,6 +289,14 @@ void TFichaRegistros::ProcessarTab()
         primeiro->setFocus(Qt::OtherFocusReason);
 }
 
+QWidget* TFichaRegistros::UltimoCampo() const
+{
+    for (auto campo = campos_.rbegin(); campo != campos_.rend(); ++campo)
+        if ((*campo)->isEnabled() && (*campo)->isVisibleTo(this))
+            return *campo;
+    return nullptr;
+}
+
 bool TFichaRegistros::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() == QEvent::FocusOut && objeto == UltimoCampo() &&

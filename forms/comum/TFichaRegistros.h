@@ -71,7 +71,8 @@ protected:
     virtual bool PodeNavegar() { return true; }
     // The control of a pending label; by default an unknown label is refused.
     virtual QWidget* ControlePendente(const std::string& rotulo);
-    virtual QWidget* UltimoCampo() const { return campos_.empty() ? nullptr : campos_.back(); }
+    // The last field a Tab reaches: the last declared one that the record leaves enabled and shown.
+    virtual QWidget* UltimoCampo() const;
     QWidget* PrimeiroCampo() const { return campos_.empty() ? nullptr : campos_.front(); }
 
     void CarregarFicha(const IdDeclaracaoPtr& id) final;

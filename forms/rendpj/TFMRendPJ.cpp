@@ -192,11 +192,6 @@ void TFMRendPJ::ExibirTotais()
     Total(bvlTotalDecimoTerceiro, Fachada().CalcularTotalDecimoTerceiroPJ(id_, dependentes_));
 }
 
-QWidget* TFMRendPJ::UltimoCampo() const
-{
-    return completa_ ? eDecimoTerceiro : eImpostoFonte;
-}
-
 void TFMRendPJ::SalvarLista()
 {
     lista_.Salvar();

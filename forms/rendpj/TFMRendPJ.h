@@ -40,7 +40,6 @@ protected:
     void CarregarRegistros(const IdDeclaracaoPtr& id) override;
     void ExibirTotais() override;
     bool PodeNavegar() override;
-    QWidget* UltimoCampo() const override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

@@ -69,6 +69,11 @@ const Caso kCasos[] = {
      [](IFachadaKIRU& f, const IdDeclaracaoPtr& id) {
          return ContarLista(f.RecuperarPagamentos(id, 0), [](const Pagamento& p) { return !p.GetCodigo().empty(); });
      }},
+    // Codes 13-15 and 17 disable the last field: the amount is then the last one.
+    {"PagamentosCodigo17", "Pagamentos e Doações Efetuados", Pagamento::Ficha, "gbTipopagto", "17", "ceValorPago", "",
+     [](IFachadaKIRU& f, const IdDeclaracaoPtr& id) {
+         return ContarLista(f.RecuperarPagamentos(id, 0), [](const Pagamento& p) { return !p.GetCodigo().empty(); });
+     }},
     {"ImoveisAR", "Dados e Identificação do Imóvel Explorado - Brasil", IdentificacaoAR::Ficha, "meArea", "12",
      "gbCondExploracao", "2",
      [](IFachadaKIRU& f, const IdDeclaracaoPtr& id) {
