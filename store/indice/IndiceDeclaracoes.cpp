@@ -174,13 +174,13 @@ void IndiceDeclaracoes::Incluir(const IdDeclaracao& id)
     indice_.MarcarAlterado();
 }
 
-bool IndiceDeclaracoes::Substituir(const IdDeclaracao& id)
+void IndiceDeclaracoes::Substituir(const IdDeclaracao& id)
 {
     IdDeclaracao::ValidarIdentificador(id.IDDeclaracao());
     const pugi::xml_node entrada = Entrada(id.IDDeclaracao());
     if (!entrada) {
         Incluir(id);
-        return true;
+        return;
     }
     pugi::xml_node pai = entrada.parent();
     const pugi::xml_node nova = pai.insert_child_before(entrada.name(), entrada);
@@ -188,7 +188,6 @@ bool IndiceDeclaracoes::Substituir(const IdDeclaracao& id)
     const bool mudou = !NoXML::Iguais(nova, entrada);
     pai.remove_child(entrada);
     if (mudou) indice_.MarcarAlterado();
-    return mudou;
 }
 
 void IndiceDeclaracoes::Remover(const std::string& identificador)

@@ -38,9 +38,9 @@ public:
     IdDeclaracaoPtr Localizar(const std::string& identificador) const;
     // Appends an entry (in memory; Salvar writes it).
     void Incluir(const IdDeclaracao& id);
-    // Replaces the first entry with the key's identifier, or appends one; false when the entry
-    // was already so.
-    bool Substituir(const IdDeclaracao& id);
+    // Replaces the first entry with the key's identifier, or appends one; the index is marked
+    // changed only when the entry differs.
+    void Substituir(const IdDeclaracao& id);
     // Removes the first entry with that identifier.
     void Remover(const std::string& identificador);
     // The index put back as a text of Documento() gave it, and written.
