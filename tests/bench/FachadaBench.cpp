@@ -76,6 +76,15 @@ void BM_FachadaAbrir(benchmark::State& state)
 }
 BENCHMARK(BM_FachadaAbrir)->Unit(benchmark::kMillisecond);
 
+// A fresh facade (its index check done) whose DEC file then changes, as in a running program.
+std::shared_ptr<IFachadaKIRU> FachadaComDecAlterado(const Grande& grande)
+{
+    FachadaKIRU::LiberarInstancia();
+    auto fachada = FabricaKIRU::ObterFachada();
+    std::filesystem::last_write_time(grande.Arquivo("DEC"), std::filesystem::file_time_type::clock::now());
+    return fachada;
+}
+
 // Open in a running program: the facade (and its index check) is there already, and the DEC
 // file changed since the check read it, so the open reads it again.
 void BM_FachadaAbrirDeclaracao(benchmark::State& state)
@@ -84,9 +93,7 @@ void BM_FachadaAbrirDeclaracao(benchmark::State& state)
     int registros = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        FachadaKIRU::LiberarInstancia();
-        auto fachada = FabricaKIRU::ObterFachada();
-        std::filesystem::last_write_time(grande.Arquivo("DEC"), std::filesystem::file_time_type::clock::now());
+        auto fachada = FachadaComDecAlterado(grande);
         state.ResumeTiming();
         registros = Abrir(*fachada);
     }
@@ -102,9 +109,7 @@ void BM_FachadaAbrirEUsarListas(benchmark::State& state)
     double soma = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        FachadaKIRU::LiberarInstancia();
-        auto fachada = FabricaKIRU::ObterFachada();
-        std::filesystem::last_write_time(grande.Arquivo("DEC"), std::filesystem::file_time_type::clock::now());
+        auto fachada = FachadaComDecAlterado(grande);
         state.ResumeTiming();
         Abrir(*fachada);
         IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
