@@ -9,7 +9,6 @@
 #include "exchange/records/HashAdaptor.h"
 #include "model/declaracao/IdDeclaracao.h"
 #include "model/erros/Excecoes.h"
-#include "model/util/Cp1252.h"
 #include "model/util/Formatador.h"
 #include "model/util/Utf8.h"
 
@@ -153,17 +152,7 @@ void DocumentoAjusteTXT::AdicionarTrailer(const std::string& cpf)
 
 std::string DocumentoAjusteTXT::EncadearCRC(const std::string& linha, uint32_t& valor)
 {
-    // ASCII text is its own Windows-1252 bytes.
-    std::string convertido;
-    std::string_view bytes = linha;
-    if (!Utf8::EhAscii(linha)) {
-        convertido = Cp1252::DeUtf8(linha);
-        bytes = convertido;
-    }
-    if (bytes.size() > HashAdaptor::TamanhoMaximo)
-        throw EInvalido("Linha com mais de " + std::to_string(HashAdaptor::TamanhoMaximo) +
-                        " caracteres não pode receber número de controle.");
-    valor = HashAdaptor::CRC32(bytes.data(), bytes.size(), valor);
+    valor = HashAdaptor::Valor(linha, valor);
     return HashAdaptor::FormatarControle(valor);
 }
 
