@@ -148,7 +148,6 @@ std::string TRegistroKIRUTXT::CalcularControle(TRegistroTXT& registro, bool norm
     return LinhaSemControle(normalizar ? normalizada : linha) + controle;
 }
 
-
 std::string TRegistroKIRUTXT::CalcularControleComPrefixo(const TRegistroTXT& registro, const std::string& prefixo)
 {
     const std::string linha = Formatador::NormalizarTexto(registro.GerarLinha());
