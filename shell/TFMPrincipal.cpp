@@ -40,8 +40,8 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"
-#include "shell/TAjuda.h"
-#include "shell/TIcones.h"
+#include "widgets/TAjuda.h"
+#include "widgets/TIcones.h"
 #include "shell/TfmAbrirDeclaracao.h"
 #include "shell/TfmAvisoTeste.h"
 #include "shell/TfmMostraQuadroAberturaFicha.h"
@@ -56,8 +56,8 @@
 #include "exchange/ui/TfrTransmitirDeclaracao.h"
 #include "exchange/ui/TransmissaoJanelas.h"
 #include "shell/TfrListaIdDeclaracoes.h"
-#include "shell/controls/TTratadorExcecoes.h"
-#include "shell/controls/TfrmCalculadora.h"
+#include "widgets/TTratadorExcecoes.h"
+#include "widgets/TfrmCalculadora.h"
 #include "store/fabrica/FabricaKIRU.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "model/erros/TMsgErro.h"
 #include "print/listas/TfrImpressaoAbrir.h"
-#include "shell/TDialogos.h"
+#include "widgets/TDialogos.h"
 #include "shell/TfrListaIdDeclaracoes.h"
 
 TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* parent) : QDialog(parent)

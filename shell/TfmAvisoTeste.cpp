@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "model/util/TIni.h"
-#include "shell/TAjuda.h"
-#include "shell/TDialogos.h"
+#include "widgets/TAjuda.h"
+#include "widgets/TDialogos.h"
 #include "shell/TfmTutorial.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "model/erros/IApresentadorMensagens.h"
-#include "shell/TDialogos.h"
+#include "widgets/TDialogos.h"
 
 TfmConfirmarExcluir::TfmConfirmarExcluir(QWidget* parent) : QDialog(parent)
 {

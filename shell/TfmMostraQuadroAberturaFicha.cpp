@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "model/util/TIni.h"
-#include "shell/TAjuda.h"
-#include "shell/TDialogos.h"
+#include "widgets/TAjuda.h"
+#include "widgets/TDialogos.h"
 
 TfmMostraQuadroAberturaFicha::TfmMostraQuadroAberturaFicha(QAction* marca, QWidget* parent)
     : QDialog(parent), marca_(marca)

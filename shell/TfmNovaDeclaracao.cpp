@@ -16,9 +16,9 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/Validador.h"
-#include "shell/TDialogos.h"
+#include "widgets/TDialogos.h"
 #include "shell/TfrOpcaoDeclaracao.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TTratadorExcecoes.h"
 #include "store/fabrica/FabricaKIRU.h"
 
 TfmNovaDeclaracao::TfmNovaDeclaracao(QWidget* parent) : QDialog(parent), chave_(std::make_shared<IdDeclaracao>())

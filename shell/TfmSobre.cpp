@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "shell/TDialogos.h"
+#include "widgets/TDialogos.h"
 
 namespace {
 

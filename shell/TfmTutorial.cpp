@@ -13,8 +13,8 @@
 
 #include "model/erros/TMsgErro.h"
 #include "model/util/TIni.h"
-#include "shell/TAbridorEnderecos.h"
-#include "shell/TDialogos.h"
+#include "widgets/TAbridorEnderecos.h"
+#include "widgets/TDialogos.h"
 
 namespace {
 

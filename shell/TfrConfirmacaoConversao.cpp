@@ -10,8 +10,8 @@
 #include "model/erros/IApresentadorMensagens.h"
 #include "model/fachada/Conversao.h"
 #include "model/util/Formatador.h"
-#include "shell/TDialogos.h"
-#include "shell/controls/TBevelLabel.h"
+#include "widgets/TDialogos.h"
+#include "widgets/TBevelLabel.h"
 
 namespace {
 

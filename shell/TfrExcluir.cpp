@@ -8,7 +8,7 @@
 
 #include "model/erros/IApresentadorMensagens.h"
 #include "model/fachada/IFachadaKIRU.h"
-#include "shell/TDialogos.h"
+#include "widgets/TDialogos.h"
 #include "shell/TfmConfirmarExcluir.h"
 #include "shell/TfrListaIdDeclaracoes.h"
 #include "store/fabrica/FabricaKIRU.h"

@@ -13,8 +13,8 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/ClasseNumeroRecibo.h"
 #include "model/util/TIni.h"
-#include "shell/TAjuda.h"
-#include "shell/TIcones.h"
+#include "widgets/TAjuda.h"
+#include "widgets/TIcones.h"
 
 namespace {
 

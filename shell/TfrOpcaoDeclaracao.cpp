@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "model/erros/IApresentadorMensagens.h"
-#include "shell/TDialogos.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TDialogos.h"
+#include "widgets/TTratadorExcecoes.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "model/util/TIni.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "shell/TFMPrincipal.h"
-#include "shell/TIcones.h"
+#include "widgets/TIcones.h"
 #include "shell/TInstanciaUnica.h"
 #include "shell/TfrConfirmacaoConversao.h"
-#include "shell/controls/TApresentadorMensagensQt.h"
-#include "shell/controls/TRegraLocalidade.h"
+#include "widgets/TApresentadorMensagensQt.h"
+#include "widgets/TRegraLocalidade.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "exchange/ui/TLocaisGravacao.h"
 
-#include "forms/comum/TLugares.h"
+#include "widgets/TLugares.h"
 
 namespace TLocaisGravacao {
 

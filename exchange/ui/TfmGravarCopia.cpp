@@ -14,11 +14,11 @@
 #include "exchange/RecuperarCopia.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
-#include "shell/TAjuda.h"
-#include "shell/TDialogos.h"
-#include "shell/TOpenDialogKIRU.h"
+#include "widgets/TAjuda.h"
+#include "widgets/TDialogos.h"
+#include "widgets/TOpenDialogKIRU.h"
 #include "shell/TfrListaIdDeclaracoes.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TTratadorExcecoes.h"
 #include "store/fabrica/FabricaKIRU.h"
 
 namespace {

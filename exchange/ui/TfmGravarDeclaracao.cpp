@@ -14,13 +14,13 @@
 #include "exchange/GravacaoDeclaracao.h"
 #include "exchange/ui/TfrImpostoPagar.h"
 #include "exchange/ui/TransmissaoJanelas.h"
-#include "forms/comum/TLugares.h"
+#include "widgets/TLugares.h"
 #include "exchange/ui/TfrImpostoRestituir.h"
 #include "forms/pendencias/TfmPendencia.h"
 #include "model/fachada/IFachadaKIRU.h"
-#include "shell/TDialogos.h"
+#include "widgets/TDialogos.h"
 #include "shell/TfrListaIdDeclaracoes.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TTratadorExcecoes.h"
 #include "store/fabrica/FabricaKIRU.h"
 
 namespace {

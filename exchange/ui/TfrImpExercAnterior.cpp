@@ -8,10 +8,10 @@
 
 #include "exchange/ImportaExercicioAnterior.h"
 #include "exchange/ImportadorTXT.h"
-#include "shell/TAjuda.h"
-#include "shell/TDialogos.h"
-#include "shell/TOpenDialogKIRU.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TAjuda.h"
+#include "widgets/TDialogos.h"
+#include "widgets/TOpenDialogKIRU.h"
+#include "widgets/TTratadorExcecoes.h"
 #include "store/fabrica/FabricaKIRU.h"
 
 namespace {

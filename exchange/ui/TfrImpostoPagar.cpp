@@ -8,7 +8,7 @@
 
 #include "forms/parcelamento/TfrParcelamentoImposto.h"
 #include "model/declaracao/Declaracao.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TTratadorExcecoes.h"
 
 TfrImpostoPagar::TfrImpostoPagar(Declaracao& declaracao, QWidget* parent)
     : QDialog(parent ? parent : QApplication::activeWindow()), declaracao_(declaracao), pPagamentoImp_(new QWidget(this)),

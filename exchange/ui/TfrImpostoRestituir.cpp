@@ -8,15 +8,15 @@
 #include <QPushButton>
 
 #include "forms/comum/TFonteTabelasFachada.h"
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/identificacao/Contribuinte.h"
 #include "model/util/Utf8.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TGUITools.h"
-#include "shell/controls/TGridBox.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TGUITools.h"
+#include "widgets/TGridBox.h"
 
 namespace {
 

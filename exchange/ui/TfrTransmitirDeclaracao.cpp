@@ -10,12 +10,12 @@
 #include "exchange/GeradorTXT.h"
 #include "exchange/TransmissaoDeclaracao.h"
 #include "exchange/ui/TransmissaoJanelas.h"
-#include "forms/comum/TLugares.h"
+#include "widgets/TLugares.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
-#include "shell/TDialogos.h"
+#include "widgets/TDialogos.h"
 #include "shell/TfrListaIdDeclaracoes.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TTratadorExcecoes.h"
 #include "store/fabrica/FabricaKIRU.h"
 
 namespace {

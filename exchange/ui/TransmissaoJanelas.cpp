@@ -14,8 +14,8 @@
 #include "model/util/TIni.h"
 #include "print/dialogo/DestinoImpressao.h"
 #include "print/recibo/TfrImpressaoReciboRB.h"
-#include "shell/TAbridorEnderecos.h"
-#include "shell/TDialogos.h"
+#include "widgets/TAbridorEnderecos.h"
+#include "widgets/TDialogos.h"
 #include "store/fabrica/FabricaKIRU.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "model/rendpj/RendPJ.h"
 #include "model/util/Formatador.h"
 #include "model/util/TClasseStr.h"
-#include "shell/controls/TCurrencyEdit.h"
+#include "widgets/TCurrencyEdit.h"
 #include "store/fabrica/FabricaKIRU.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"
-#include "shell/controls/TGUITools.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TGUITools.h"
+#include "widgets/TTratadorExcecoes.h"
 
 using namespace ControlesRegistro;
 

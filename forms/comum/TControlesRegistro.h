@@ -10,14 +10,14 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "model/erros/Excecoes.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/Utf8.h"
 #include "model/util/Formatador.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TCurrencyEdit.h"
-#include "shell/controls/TGridBox.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TCurrencyEdit.h"
+#include "widgets/TGridBox.h"
 
 namespace ControlesRegistro {
 

@@ -9,7 +9,7 @@
 #include "forms/comum/IHospedeFicha.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TTratadorExcecoes.h"
 
 TFicha::TFicha(const QString& titulo) : TFrameGenerico(titulo) {}
 

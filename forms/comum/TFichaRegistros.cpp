@@ -13,9 +13,9 @@
 #include "model/comum/Ordem.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
-#include "shell/controls/TGridBox.h"
-#include "shell/controls/TKIRUNavigator.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TGridBox.h"
+#include "widgets/TKIRUNavigator.h"
+#include "widgets/TTratadorExcecoes.h"
 
 TFichaRegistros::TFichaRegistros(const QString& titulo, TConfigRegistros config)
     : TFicha(titulo), config_(std::move(config))

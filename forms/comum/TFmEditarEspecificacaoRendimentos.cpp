@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 #include "forms/comum/TLinhasValor.h"
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
-#include "shell/controls/TCurrencyEdit.h"
+#include "widgets/TCurrencyEdit.h"
 
 TFmEditarEspecificacaoRendimentos::TFmEditarEspecificacaoRendimentos(QWidget* pai) : QDialog(pai)
 {

@@ -2,7 +2,7 @@
 // The reference tables of the grid-box fillers, read through the facade.
 
 #include "model/fachada/IFachadaKIRU.h"
-#include "shell/controls/IFonteTabelasGUI.h"
+#include "widgets/IFonteTabelasGUI.h"
 
 class TFonteTabelasFachada : public IFonteTabelasGUI {
 public:

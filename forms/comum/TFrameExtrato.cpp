@@ -18,10 +18,10 @@
 #include "model/util/Formatador.h"
 #include "model/util/TIni.h"
 #include "model/util/Validador.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TGUITools.h"
-#include "shell/controls/TTratadorExcecoes.h"
-#include "shell/controls/TXStringGrid.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TGUITools.h"
+#include "widgets/TTratadorExcecoes.h"
+#include "widgets/TXStringGrid.h"
 
 std::function<void(const IdDeclaracaoPtr&, int)> TFrameExtrato::ExibirImportacao = ExibirImportacaoGanhoCapital;
 

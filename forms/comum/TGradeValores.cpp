@@ -11,9 +11,9 @@
 #include "model/erros/TMsgErro.h"
 #include "model/util/Formatador.h"
 #include "model/util/TClasseStr.h"
-#include "shell/controls/TGUITools.h"
-#include "shell/controls/TTratadorExcecoes.h"
-#include "shell/controls/TfrmCalculadora.h"
+#include "widgets/TGUITools.h"
+#include "widgets/TTratadorExcecoes.h"
+#include "widgets/TfrmCalculadora.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QGridLayout>
 #include <QRadioButton>
 
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TTratadorExcecoes.h"
 
 TGrupoOpcoes::TGrupoOpcoes(const QString& titulo, const QStringList& opcoes, int colunas, QWidget* parent)
     : QGroupBox(titulo, parent), grupo_(new QButtonGroup(this))

@@ -2,7 +2,7 @@
 
 #include "forms/comum/IHospedeFicha.h"
 #include "forms/comum/TFrameGenerico.h"
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "model/rural/RegrasAR.h"
 
 TLadoRural::TLadoRural(const char* ficha, int ajudaBrasil, int ajudaExterior)

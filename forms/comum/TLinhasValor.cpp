@@ -4,12 +4,12 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "model/erros/Excecoes.h"
 #include "model/util/Formatador.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TCurrencyEdit.h"
-#include "shell/controls/TFormatoNumerico.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TCurrencyEdit.h"
+#include "widgets/TFormatoNumerico.h"
 
 namespace {
 

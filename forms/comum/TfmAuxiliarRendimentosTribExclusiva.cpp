@@ -11,14 +11,14 @@
 
 #include "forms/comum/TFmEditarEspecificacaoRendimentos.h"
 #include "forms/comum/TLinhasValor.h"
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/Formatador.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/Utf8.h"
-#include "shell/controls/TCurrencyEdit.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TCurrencyEdit.h"
+#include "widgets/TTratadorExcecoes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "forms/comum/TEditMascara.h"
 #include "forms/comum/TGrupoOpcoes.h"
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/declaracao/DeclaracaoSimplificada.h"
 #include "model/erros/Excecoes.h"
@@ -14,8 +14,8 @@
 #include "model/identificacao/Contribuinte.h"
 #include "model/util/Formatador.h"
 #include "model/util/TClasseStr.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TCurrencyEdit.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TCurrencyEdit.h"
 
 namespace {
 

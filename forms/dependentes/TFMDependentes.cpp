@@ -11,7 +11,7 @@
 #include "model/util/Datas.h"
 #include "model/util/Formatador.h"
 #include "model/util/Validador.h"
-#include "shell/controls/TGUITools.h"
+#include "widgets/TGUITools.h"
 
 using namespace ControlesRegistro;
 

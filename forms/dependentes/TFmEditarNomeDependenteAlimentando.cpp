@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "model/alimentandos/Alimentando.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"

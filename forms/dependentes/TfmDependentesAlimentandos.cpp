@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "forms/dependentes/TFmEditarNomeDependenteAlimentando.h"
 #include "model/alimentandos/Alimentando.h"
 #include "model/comum/Ordem.h"
@@ -15,7 +15,7 @@
 #include "model/comum/PercursoLista.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TClasseStr.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TTratadorExcecoes.h"
 
 TfmDependentesAlimentandos::TfmDependentesAlimentandos(IFachadaKIRU& fachada, IdDeclaracaoPtr id, QWidget* pai)
     : QDialog(pai), fachada_(fachada), id_(std::move(id))

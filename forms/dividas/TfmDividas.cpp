@@ -8,7 +8,7 @@
 #include "forms/comum/TFonteTabelasFachada.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TIni.h"
-#include "shell/controls/TGUITools.h"
+#include "widgets/TGUITools.h"
 
 using namespace ControlesRegistro;
 

@@ -8,8 +8,8 @@
 #include "model/ganhocapital/BemMovelGanhoCapital.h"
 #include "model/ganhocapital/BemParticipacaoSocietariaGanhoCapital.h"
 #include "model/util/Formatador.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TXStringGrid.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TXStringGrid.h"
 
 namespace {
 

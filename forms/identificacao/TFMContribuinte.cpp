@@ -13,7 +13,7 @@
 #include "forms/comum/TEditMascara.h"
 #include "forms/comum/TFonteTabelasFachada.h"
 #include "forms/comum/TGrupoOpcoes.h"
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "forms/identificacao/TfrEnderecoExterior.h"
 #include "forms/identificacao/TfrOcupacaoPrincipal.h"
 #include "model/declaracao/Declaracao.h"
@@ -25,10 +25,10 @@
 #include "model/util/Datas.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/Validador.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TGUITools.h"
-#include "shell/controls/TGridBox.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TGUITools.h"
+#include "widgets/TGridBox.h"
+#include "widgets/TTratadorExcecoes.h"
 
 namespace {
 

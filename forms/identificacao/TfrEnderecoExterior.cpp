@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "forms/comum/TFonteTabelasFachada.h"
-#include "forms/comum/TTextoQt.h"
-#include "shell/controls/TGUITools.h"
+#include "widgets/TTextoQt.h"
+#include "widgets/TGUITools.h"
 
 namespace {
 

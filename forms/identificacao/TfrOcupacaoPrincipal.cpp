@@ -4,10 +4,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/tabelas/ElementoTabelaComposite.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TTratadorExcecoes.h"
 
 TfrOcupacaoPrincipal::TfrOcupacaoPrincipal(IFachadaKIRU& fachada, QWidget* parent)
     : QDialog(parent ? parent : QApplication::activeWindow()), tvOcupacaoPrincipal_(new QTreeWidget(this))

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "model/erros/TMsgErro.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TTratadorExcecoes.h"
 
 TFMImportacaoTelaInicialGenerica::TFMImportacaoTelaInicialGenerica(QWidget* pai) : QDialog(pai)
 {

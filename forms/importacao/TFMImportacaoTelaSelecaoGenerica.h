@@ -11,7 +11,7 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "forms/comum/TLugares.h"
+#include "widgets/TLugares.h"
 
 class QComboBox;
 class QLabel;

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "forms/comum/TEditMascara.h"
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"

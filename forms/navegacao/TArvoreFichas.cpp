@@ -7,7 +7,7 @@
 
 #include "forms/bens/TfmBens.h"
 #include "forms/comum/TInstanciaFicha.h"
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "forms/conjuge/TfmConjuge.h"
 #include "forms/dependentes/TFMDependentes.h"
 #include "forms/dividas/TfmDividas.h"
@@ -34,7 +34,7 @@
 #include "forms/resumos/TfmResumoCompleta.h"
 #include "forms/resumos/TfmResumoSimples.h"
 #include "model/util/TClasseStr.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TTratadorExcecoes.h"
 
 namespace {
 

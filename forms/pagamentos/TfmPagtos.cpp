@@ -16,8 +16,8 @@
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TIni.h"
-#include "shell/controls/TGUITools.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TGUITools.h"
+#include "widgets/TTratadorExcecoes.h"
 
 using namespace ControlesRegistro;
 

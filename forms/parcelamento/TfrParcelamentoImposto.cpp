@@ -7,13 +7,13 @@
 #include <QSpinBox>
 
 #include "forms/comum/TQuotas.h"
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/Formatador.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TTratadorExcecoes.h"
 
 namespace {
 

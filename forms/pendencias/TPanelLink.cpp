@@ -1,9 +1,9 @@
 #include "forms/pendencias/TPanelLink.h"
 
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "forms/pendencias/TLabelLink.h"
 #include "model/erros/TMsgErro.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TTratadorExcecoes.h"
 
 TPanelLink::TPanelLink(QWidget* parent) : QScrollArea(parent), conteudo_(new QWidget)
 {

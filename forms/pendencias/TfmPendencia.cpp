@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "forms/pendencias/IMostraCampos.h"
 #include "forms/pendencias/TLabelLink.h"
 #include "forms/pendencias/TPanelLink.h"
@@ -16,7 +16,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TClasseStr.h"
 #include "store/fabrica/FabricaKIRU.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TTratadorExcecoes.h"
 
 std::function<void(TPanelLink&, const std::string&)> TfmPendencia::AoImprimir;
 

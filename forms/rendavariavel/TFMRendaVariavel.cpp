@@ -14,8 +14,8 @@
 #include "model/rendavariavel/ColecaoRendaVariavel.h"
 #include "model/rendavariavel/RendaVariavel.h"
 #include "model/util/TIni.h"
-#include "shell/controls/TCurrencyEdit.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TCurrencyEdit.h"
+#include "widgets/TTratadorExcecoes.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <QToolButton>
 
 #include "forms/comum/TBotaoQuadroAuxiliar.h"
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "forms/comum/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/rendespecificacao/RendEspecificacao.h"
 #include "model/rendexclusiva/RendTribExclusiva.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TCurrencyEdit.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TCurrencyEdit.h"
+#include "widgets/TTratadorExcecoes.h"
 
 TfmTribExcl::TfmTribExcl() : TFicha(Titulo), linhas_(this, [this](TCampo c) { Vincular(std::move(c)); })
 {

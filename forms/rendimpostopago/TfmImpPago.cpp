@@ -7,7 +7,7 @@
 #include "model/erros/Excecoes.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TClasseStr.h"
-#include "shell/controls/TCurrencyEdit.h"
+#include "widgets/TCurrencyEdit.h"
 
 TfmImpPago::TfmImpPago() : TFicha(Titulo), linhas_(this, [this](TCampo c) { Vincular(std::move(c)); })
 {

@@ -5,7 +5,7 @@
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/rendimpostopago/RendImpostoPago.h"
-#include "shell/controls/TCurrencyEdit.h"
+#include "widgets/TCurrencyEdit.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "forms/comum/TLinhasValor.h"
-#include "shell/controls/TBevelLabel.h"
+#include "widgets/TBevelLabel.h"
 
 TfrAvisoExterior::TfrAvisoExterior(QWidget* pai) : QDialog(pai)
 {

@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "forms/comum/TBotaoQuadroAuxiliar.h"
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "forms/comum/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "forms/rendisentos/TfrAvisoIsentosGanhos.h"
 #include "model/erros/TMsgErro.h"
@@ -13,9 +13,9 @@
 #include "model/rendespecificacao/RendEspecificacao.h"
 #include "model/rendisentos/RendIsentosNaoTributaveis.h"
 #include "model/util/Numeros.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TCurrencyEdit.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TCurrencyEdit.h"
+#include "widgets/TTratadorExcecoes.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/rendisentos/RendIsentosNaoTributaveis.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TCurrencyEdit.h"
-#include "shell/controls/TTratadorExcecoes.h"
-#include "shell/controls/TfrmCalculadora.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TCurrencyEdit.h"
+#include "widgets/TTratadorExcecoes.h"
+#include "widgets/TfrmCalculadora.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/rendpf/ColecaoRendimentosPF.h"
 #include "model/util/TIni.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TTratadorExcecoes.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "model/erros/TMsgErro.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/Validador.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TTratadorExcecoes.h"
 
 namespace {
 

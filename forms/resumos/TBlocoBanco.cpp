@@ -7,14 +7,14 @@
 
 #include "forms/comum/TFonteTabelasFachada.h"
 #include "forms/comum/TLinhasValor.h"
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/identificacao/Contribuinte.h"
 #include "model/identificacao/InformacoesBancarias.h"
-#include "shell/controls/TGUITools.h"
-#include "shell/controls/TGridBox.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TGUITools.h"
+#include "widgets/TGridBox.h"
+#include "widgets/TTratadorExcecoes.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "model/declaracao/Declaracao.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TTratadorExcecoes.h"
 
 using S = CalculosResumoSimples;
 using T = CalculosTransporte;

@@ -17,8 +17,8 @@
 #include "model/rural/RegrasAR.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/Utf8.h"
-#include "shell/controls/TGUITools.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TGUITools.h"
+#include "widgets/TTratadorExcecoes.h"
 
 using namespace ControlesRegistro;
 

@@ -11,7 +11,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/rural/RegrasAR.h"
 #include "model/util/TClasseStr.h"
-#include "shell/controls/TGUITools.h"
+#include "widgets/TGUITools.h"
 
 using namespace ControlesRegistro;
 

@@ -14,7 +14,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"
-#include "shell/controls/TGUITools.h"
+#include "widgets/TGUITools.h"
 
 using namespace ControlesRegistro;
 

@@ -7,13 +7,13 @@
 
 #include "forms/comum/IHospedeFicha.h"
 #include "forms/comum/TGradeValores.h"
-#include "forms/comum/TTextoQt.h"
+#include "widgets/TTextoQt.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/rural/RegrasAR.h"
 #include "model/rural/rebanho/IIteratorRebanhoAR.h"
-#include "shell/controls/TClasseStrQt.h"
+#include "widgets/TClasseStrQt.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "model/erros/Excecoes.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TTratadorExcecoes.h"
 
 namespace {
 

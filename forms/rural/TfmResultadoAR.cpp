@@ -11,7 +11,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/rural/resultado/IRepositorioResultadoAR.h"
 #include "model/rural/resultado/ResultadoAR.h"
-#include "shell/controls/TCurrencyEdit.h"
+#include "widgets/TCurrencyEdit.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "model/variacaocambial/VariacaoCambialMEstrangeira.h"
 #include "model/variacaocambial/VariacaoCambialMista.h"
 #include "model/variacaocambial/VariacaoCambialReais.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TXStringGrid.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TXStringGrid.h"
 
 namespace {
 

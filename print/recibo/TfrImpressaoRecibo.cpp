@@ -11,7 +11,7 @@
 #include <exception>
 
 #include "exchange/GeradorTXT.h"
-#include "forms/comum/TLugares.h"
+#include "widgets/TLugares.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "print/dialogo/DestinoImpressao.h"

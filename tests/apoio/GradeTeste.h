@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include "forms/comum/TGradeValores.h"
-#include "shell/controls/TTransporteValor.h"
+#include "widgets/TTransporteValor.h"
 
 struct Celula {
     int Coluna;

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "shell/controls/TRegraLocalidade.h"
+#include "widgets/TRegraLocalidade.h"
 
 namespace ProgramaTesteQt {
 

@@ -11,7 +11,7 @@
 #include "exchange/ui/TfmGravarCopia.h"
 #include "exchange/ui/TfrImpExercAnterior.h"
 #include "shell/TfrListaIdDeclaracoes.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TTratadorExcecoes.h"
 #include "tests/apoio/BancadaFicha.h"
 #include "tests/exchange/ui/QuandoVisivel.h"
 

@@ -9,7 +9,7 @@
 #include "forms/parcelamento/TfrParcelamentoImposto.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/identificacao/Contribuinte.h"
-#include "shell/controls/TGridBox.h"
+#include "widgets/TGridBox.h"
 #include "tests/apoio/BancadaFicha.h"
 #include "tests/apoio/ImpostoTeste.h"
 

@@ -13,7 +13,7 @@
 #include "forms/importacao/IImportadorExtrato.h"
 #include "forms/importacao/TFMImportacaoGanhoCapital.h"
 #include "forms/variacaocambial/TfmVarCambial.h"
-#include "shell/controls/TXStringGrid.h"
+#include "widgets/TXStringGrid.h"
 #include "tests/apoio/BancadaFicha.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/EsperarDialogo.h"

@@ -8,7 +8,7 @@
 #include "forms/assistente/TfrWizardComprovante.h"
 #include "model/rendisentos/RendIsentosNaoTributaveis.h"
 #include "model/rendpj/ColecaoRendPJ.h"
-#include "shell/controls/TCurrencyEdit.h"
+#include "widgets/TCurrencyEdit.h"
 #include "tests/apoio/BancadaFicha.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "forms/comum/TGrupoOpcoes.h"
 #include "model/bens/Bem.h"
 #include "model/util/TIni.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TCurrencyEdit.h"
-#include "shell/controls/TGridBox.h"
-#include "shell/controls/TKIRUNavigator.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TCurrencyEdit.h"
+#include "widgets/TGridBox.h"
+#include "widgets/TKIRUNavigator.h"
 #include "tests/apoio/BancadaFicha.h"
 
 namespace {

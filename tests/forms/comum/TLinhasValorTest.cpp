@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "forms/comum/TLinhasValor.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TCurrencyEdit.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TCurrencyEdit.h"
 #include "tests/apoio/BancadaFicha.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "forms/comum/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "model/erros/IApresentadorMensagens.h"
 #include "model/fachada/IFachadaKIRU.h"
-#include "shell/controls/TCurrencyEdit.h"
+#include "widgets/TCurrencyEdit.h"
 #include "tests/apoio/BancadaFicha.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "forms/conjuge/TfmConjuge.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/identificacao/Contribuinte.h"
-#include "shell/controls/TCurrencyEdit.h"
+#include "widgets/TCurrencyEdit.h"
 #include "tests/apoio/BancadaFicha.h"
 #include "tests/apoio/ImpostoTeste.h"
 

@@ -7,9 +7,9 @@
 #include "forms/dependentes/TFMDependentes.h"
 #include "model/dependentes/Dependente.h"
 #include "model/util/Datas.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TGridBox.h"
-#include "shell/controls/TKIRUNavigator.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TGridBox.h"
+#include "widgets/TKIRUNavigator.h"
 #include "tests/apoio/BancadaFicha.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "model/ganhocapital/BemImovelGanhoCapital.h"
 #include "model/ganhocapital/BemParticipacaoSocietariaGanhoCapital.h"
 #include "model/util/Datas.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TXStringGrid.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TXStringGrid.h"
 #include "tests/apoio/BancadaFicha.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "model/declaracao/Declaracao.h"
 #include "model/identificacao/Contribuinte.h"
 #include "model/util/Datas.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TGridBox.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TGridBox.h"
 #include "tests/apoio/BancadaFicha.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "model/dependentes/Dependente.h"
 #include "model/pagamentos/Pagamento.h"
 #include "model/util/TIni.h"
-#include "shell/controls/TCurrencyEdit.h"
-#include "shell/controls/TGridBox.h"
+#include "widgets/TCurrencyEdit.h"
+#include "widgets/TGridBox.h"
 #include "tests/apoio/BancadaFicha.h"
 #include "tests/apoio/EsperarDialogo.h"
 

@@ -6,7 +6,7 @@
 #include "forms/parcelamento/TfrParcelamentoImposto.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/util/Formatador.h"
-#include "shell/controls/TBevelLabel.h"
+#include "widgets/TBevelLabel.h"
 #include "tests/apoio/BancadaFicha.h"
 #include "tests/apoio/ImpostoTeste.h"
 

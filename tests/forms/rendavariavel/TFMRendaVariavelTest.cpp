@@ -6,7 +6,7 @@
 #include "forms/rendavariavel/TFMRendaVariavel.h"
 #include "model/rendavariavel/ColecaoRendaVariavel.h"
 #include "model/rendavariavel/RendaVariavel.h"
-#include "shell/controls/TCurrencyEdit.h"
+#include "widgets/TCurrencyEdit.h"
 #include "tests/apoio/BancadaFicha.h"
 
 namespace {

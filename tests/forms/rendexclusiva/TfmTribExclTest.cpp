@@ -9,8 +9,8 @@
 #include "forms/comum/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "forms/rendexclusiva/TfmTribExcl.h"
 #include "model/rendexclusiva/RendTribExclusiva.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TCurrencyEdit.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TCurrencyEdit.h"
 #include "tests/apoio/BancadaFicha.h"
 
 namespace {

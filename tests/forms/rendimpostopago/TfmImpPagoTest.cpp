@@ -9,8 +9,8 @@
 #include "model/erros/IApresentadorMensagens.h"
 #include "model/rendimpostopago/RendImpostoPago.h"
 #include "model/rendpj/RendPJ.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TCurrencyEdit.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TCurrencyEdit.h"
 #include "tests/apoio/BancadaFicha.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "forms/rendisentos/TfmRendimentoIsento.h"
 #include "forms/rendisentos/TfrAvisoIsentosGanhos.h"
 #include "model/rendisentos/RendIsentosNaoTributaveis.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TCurrencyEdit.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TCurrencyEdit.h"
 #include "tests/apoio/BancadaFicha.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "forms/comum/TEditMascara.h"
 #include "forms/rendpj/TFMRendPJ.h"
 #include "model/rendpj/RendPJ.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TCurrencyEdit.h"
-#include "shell/controls/TKIRUNavigator.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TCurrencyEdit.h"
+#include "widgets/TKIRUNavigator.h"
 #include "tests/apoio/BancadaFicha.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "model/identificacao/Contribuinte.h"
 #include "model/rendpj/RendPJ.h"
 #include "model/util/Formatador.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TGridBox.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TGridBox.h"
 #include "tests/apoio/BancadaFicha.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "forms/rural/TFMReceitasDespesasExteriorAR.h"
 #include "model/rural/receitas/ReceitaDespesaAR.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TCurrencyEdit.h"
-#include "shell/controls/TGridBox.h"
-#include "shell/controls/TKIRUNavigator.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TCurrencyEdit.h"
+#include "widgets/TGridBox.h"
+#include "widgets/TKIRUNavigator.h"
 #include "tests/apoio/BancadaFicha.h"
 
 namespace {

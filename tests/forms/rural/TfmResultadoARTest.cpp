@@ -7,7 +7,7 @@
 #include "forms/rural/TfrConversaoAR.h"
 #include "model/rural/receitas/ReceitaDespesaExteriorAR.h"
 #include "model/rural/resultado/ResultadoAR.h"
-#include "shell/controls/TCurrencyEdit.h"
+#include "widgets/TCurrencyEdit.h"
 #include "tests/apoio/BancadaFicha.h"
 
 namespace {

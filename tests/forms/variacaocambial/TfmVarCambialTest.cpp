@@ -8,8 +8,8 @@
 #include "forms/variacaocambial/TfmVarCambial.h"
 #include "model/variacaocambial/Especie.h"
 #include "model/variacaocambial/VariacaoCambialReais.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TXStringGrid.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TXStringGrid.h"
 #include "tests/apoio/BancadaFicha.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "forms/rendpj/TFMRendPJ.h"
 #include "model/rendpj/RendPJ.h"
 #include "shell/TFMPrincipal.h"
-#include "shell/controls/TCurrencyEdit.h"
+#include "widgets/TCurrencyEdit.h"
 #include "tests/apoio/BancadaFicha.h"
 #include "tests/shell/principal/ShellTeste.h"
 

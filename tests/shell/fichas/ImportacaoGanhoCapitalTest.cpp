@@ -10,7 +10,7 @@
 #include "forms/ganhocapital/TfmBensGanhoCapital.h"
 #include "forms/importacao/IImportadorExtrato.h"
 #include "forms/importacao/TFMImportacaoGanhoCapital.h"
-#include "shell/controls/TXStringGrid.h"
+#include "widgets/TXStringGrid.h"
 #include "tests/apoio/ArquivoVolo.h"
 #include "tests/apoio/BancadaFicha.h"
 #include "tests/apoio/EsperarDialogo.h"

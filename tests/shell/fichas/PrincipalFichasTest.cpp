@@ -22,7 +22,7 @@
 #include "model/util/Datas.h"
 #include "shell/TFMPrincipal.h"
 #include "shell/TfmNovaDeclaracao.h"
-#include "shell/controls/TGridBox.h"
+#include "widgets/TGridBox.h"
 #include "model/rendpf/ColecaoRendimentosPF.h"
 #include "model/rural/rebanho/IIteratorRebanhoAR.h"
 #include "model/rural/receitas/IIteratorReceitasDespesasAR.h"

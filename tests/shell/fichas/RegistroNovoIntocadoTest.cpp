@@ -22,8 +22,8 @@
 #include "model/rural/receitas/ReceitaDespesaExteriorAR.h"
 #include "model/util/TIni.h"
 #include "shell/TFMPrincipal.h"
-#include "shell/controls/TKIRUNavigator.h"
-#include "shell/controls/TNavButton.h"
+#include "widgets/TKIRUNavigator.h"
+#include "widgets/TNavButton.h"
 #include "tests/apoio/BancadaFicha.h"
 #include "tests/shell/principal/ShellTeste.h"
 

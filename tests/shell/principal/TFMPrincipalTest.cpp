@@ -20,9 +20,9 @@
 #include "model/util/TIni.h"
 #include "forms/importacao/OfertasImportacao.h"
 #include "forms/navegacao/TArvoreFichas.h"
-#include "shell/TAjuda.h"
+#include "widgets/TAjuda.h"
 #include "shell/TFMPrincipal.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TTratadorExcecoes.h"
 #include "tests/shell/principal/ShellTeste.h"
 
 namespace {

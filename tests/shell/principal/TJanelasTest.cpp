@@ -6,17 +6,17 @@
 
 #include "model/erros/Excecoes.h"
 #include "model/util/TIni.h"
-#include "shell/TAbridorEnderecos.h"
-#include "shell/TAjuda.h"
-#include "shell/TOpenDialogKIRU.h"
+#include "widgets/TAbridorEnderecos.h"
+#include "widgets/TAjuda.h"
+#include "widgets/TOpenDialogKIRU.h"
 #include "shell/TFMPrincipal.h"
 #include "shell/TInstanciaUnica.h"
 #include "shell/TfmAvisoTeste.h"
 #include "shell/TfmMostraQuadroAberturaFicha.h"
 #include "shell/TfmTutorial.h"
 #include "shell/TfrConfirmacaoConversao.h"
-#include "shell/controls/TBevelLabel.h"
-#include "shell/controls/TTratadorExcecoes.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TTratadorExcecoes.h"
 #include "tests/shell/principal/ShellTeste.h"
 
 namespace {

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "JanelaTeste.h"
+#include "model/erros/Excecoes.h"
+#include "widgets/TDropDownGrid.h"
+#include "widgets/TGridBox.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace {
+
+class TGridBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        caixa = j.Adicionar(new TGridBox);
+        caixa->SetDropDownCols(2);
+        caixa->SetLarguraColuna(0, 30);
+        caixa->SetLarguraColuna(1, 400);
+        for (const char* uf : {"\"AC\",\"Acre\"", "\"AL\",\"Alagoas\"", "\"SP\",\"São Paulo\""})
+            caixa->Items().Add(uf);
+        caixa->OnChange = [this] { ++mudancas; };
+        outro = j.Adicionar(new QLineEdit);
+        j.Mostrar();
+        caixa->setFocus(Qt::TabFocusReason);
+    }
+    // Clicks the cell of the open drop-down.
+    void ClicarCelula(int linha, int coluna)
+    {
+        QTableWidget* g = caixa->Lista()->Grade();
+        const QRect r = g->visualRect(g->model()->index(linha, coluna));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+    JanelaTeste j;
+    TGridBox* caixa = nullptr;
+    QLineEdit* outro = nullptr;
+    int mudancas = 0;
+};
+
+} // namespace
+
+TEST(TGridBoxStrings, TextoComVirgulas)
+{
+    using V = std::vector<std::string>;
+    struct Caso { const char* texto; V celulas; };
+    const Caso casos[] = {
+        {"\"AC\",\"Acre\"", {"AC", "Acre"}},
+        {"AC,Acre", {"AC", "Acre"}},
+        {"\"SP\",\"São Paulo\"", {"SP", "São Paulo"}},
+        {"SP,São Paulo", {"SP", "São", "Paulo"}}, // a blank ends an unquoted cell
+        {"\"a\"\"b\",c", {"a\"b", "c"}},
+        {"a,", {"a", ""}},
+        {"", {}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TGridBoxStrings::LerTextoVirgulas(c.texto), c.celulas) << c.texto;
+    EXPECT_EQ(TGridBoxStrings::MontarTextoVirgulas({"SP", "São Paulo"}), "SP,\"São Paulo\"");
+    EXPECT_EQ(TGridBoxStrings::MontarTextoVirgulas({"a\"b", "c,d"}), "\"a\"\"b\",\"c,d\"");
+}
+
+TEST_F(TGridBoxTest, ItensSaoAsLinhasDaGrade)
+{
+    EXPECT_EQ(caixa->Items().Count(), 3);
+    EXPECT_EQ(caixa->Items().Get(2), "SP,\"São Paulo\"");
+    EXPECT_EQ(caixa->ObterTextoCelula(1, 1), "Alagoas");
+    EXPECT_EQ(caixa->LocalizarItem(0, "SP"), 2);
+    EXPECT_EQ(caixa->LocalizarItem(0, "sp"), -1);
+    EXPECT_EQ(caixa->LocalizarItem(1, "Acre"), 0);
+    caixa->Items().Insert(1, "\"AM\",\"Amazonas\"");
+    EXPECT_EQ(caixa->ObterTextoCelula(1, 0), "AM");
+    EXPECT_EQ(caixa->ObterTextoCelula(3, 0), "SP");
+    EXPECT_THROW(caixa->Items().Get(4), EIndiceInvalido);
+}
+
+TEST_F(TGridBoxTest, EscolherComOMouse)
+{
+    caixa->AbrirLista();
+    ASSERT_TRUE(caixa->ListaAberta());
+    ClicarCelula(1, 1);
+    EXPECT_FALSE(caixa->ListaAberta());
+    EXPECT_EQ(caixa->ItemIndex(), 1);
+    EXPECT_EQ(caixa->text(), "AL");
+    EXPECT_EQ(mudancas, 1);
+    // Picking the row already selected fires nothing.
+    caixa->AbrirLista();
+    ClicarCelula(1, 0);
+    EXPECT_EQ(mudancas, 1);
+    EXPECT_EQ(caixa->text(), "AL");
+}
+
+TEST_F(TGridBoxTest, CliqueForaDosItensOuVetadoDeixaAListaAberta)
+{
+    caixa->OnClickItem = [](int indice, int, bool& pode) { pode = indice != 2; };
+    caixa->AbrirLista();
+    ClicarCelula(2, 0);
+    EXPECT_TRUE(caixa->ListaAberta());
+    EXPECT_EQ(caixa->ItemIndex(), -1);
+    EXPECT_EQ(mudancas, 0);
+    QTest::keyClick(caixa->Lista(), Qt::Key_Escape);
+    EXPECT_FALSE(caixa->ListaAberta());
+    EXPECT_EQ(caixa->ItemIndex(), -1);
+    // An empty box still shows one empty row, which holds no item.
+    caixa->Items().Clear();
+    caixa->AbrirLista();
+    ASSERT_TRUE(caixa->ListaAberta());
+    ClicarCelula(0, 0);
+    EXPECT_TRUE(caixa->ListaAberta());
+    EXPECT_EQ(caixa->ItemIndex(), -1);
+    QTest::keyClick(caixa->Lista(), Qt::Key_Return);
+    EXPECT_FALSE(caixa->ListaAberta());
+    EXPECT_EQ(caixa->ItemIndex(), -1);
+}
+
+TEST_F(TGridBoxTest, TecladoNaListaAberta)
+{
+    QTest::keyClick(caixa, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(caixa->ListaAberta());
+    QTest::keyClick(caixa->Lista(), Qt::Key_Down);
+    QTest::keyClick(caixa->Lista(), Qt::Key_Down);
+    QTest::keyClick(caixa->Lista(), Qt::Key_Return);
+    EXPECT_FALSE(caixa->ListaAberta());
+    EXPECT_EQ(caixa->ItemIndex(), 2);
+    EXPECT_EQ(caixa->text(), "SP");
+    EXPECT_EQ(mudancas, 1);
+}
+
+TEST_F(TGridBoxTest, ExcluirEUltimoSelecionaONovoUltimo)
+{
+    caixa->SetItemIndex(2);
+    mudancas = 0;
+    caixa->Items().Delete(2);
+    EXPECT_EQ(caixa->ItemIndex(), 1);
+    EXPECT_EQ(caixa->text(), "AL");
+    EXPECT_EQ(mudancas, 1);
+    caixa->Items().Clear();
+    EXPECT_EQ(caixa->text(), "");
+    EXPECT_EQ(caixa->ItemIndex(), -1);
+    EXPECT_EQ(caixa->Items().Count(), 0);
+}
+
+TEST_F(TGridBoxTest, IndiceForaDosItens)
+{
+    caixa->SetItemIndex(0);
+    EXPECT_THROW(caixa->SetItemIndex(3), EIndiceInvalido);
+    EXPECT_EQ(caixa->ItemIndex(), 0);
+}
+
+TEST_F(TGridBoxTest, TamanhoDaLista)
+{
+    const int borda = 2;
+    caixa->SetDropDownRows(5);
+    caixa->SetDefaultRowHeight(24);
+    caixa->AbrirLista();
+    EXPECT_EQ(caixa->Lista()->height(), 3 * 25 + borda);
+    EXPECT_EQ(caixa->Lista()->Grade()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(caixa->Lista()->width(), 30 + 400 + borda);
+    QTest::keyClick(caixa->Lista(), Qt::Key_Escape);
+    for (int i = 0; i < 9; ++i)
+        caixa->Items().Add("X" + std::to_string(i) + ",x");
+    caixa->AbrirLista();
+    EXPECT_EQ(caixa->Lista()->height(), 5 * 25 + borda);
+    EXPECT_EQ(caixa->Lista()->Grade()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_GT(caixa->Lista()->width(), 30 + 400 + borda);
+    QTest::keyClick(caixa->Lista(), Qt::Key_Escape);
+}
+
+TEST_F(TGridBoxTest, DigitarOCodigoNaoSelecionaComDuasColunas)
+{
+    QTest::keyClicks(caixa, "SP");
+    EXPECT_EQ(mudancas, 2);
+    EXPECT_EQ(caixa->ItemIndex(), -1);
+    EXPECT_EQ(caixa->LocalizarItem(0, caixa->text().toStdString()), 2);
+    // Up and Down walk the items.
+    QTest::keyClick(caixa, Qt::Key_Down);
+    EXPECT_EQ(caixa->ItemIndex(), 0);
+    EXPECT_EQ(caixa->selectedText(), "AC");
+}
+
+TEST_F(TGridBoxTest, ListaSomenteEscolhaConsomeAsTeclas)
+{
+    caixa->SetStyle(gsDropDownList);
+    QTest::keyClicks(caixa, "xy");
+    EXPECT_EQ(caixa->text(), "");
+    QTest::keyClick(caixa, Qt::Key_Right);
+    EXPECT_EQ(caixa->text(), "AC");
+    QTest::keyClick(caixa, Qt::Key_End);
+    QTest::keyClick(caixa, Qt::Key_PageDown);
+    QTest::keyClick(caixa, Qt::Key_Down);
+    EXPECT_EQ(caixa->ItemIndex(), 2);
+    mudancas = 0;
+    QTest::keyClick(caixa, Qt::Key_Down); // already the last
+    EXPECT_EQ(caixa->ItemIndex(), 2);
+    EXPECT_EQ(mudancas, 0);
+    // A click anywhere on the box opens the list.
+    QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(caixa->ListaAberta());
+    QTest::keyClick(caixa->Lista(), Qt::Key_Escape);
+}
+
+TEST_F(TGridBoxTest, SaidaSoPorTabOuMouse)
+{
+    int saidas = 0;
+    caixa->OnExit = [&] { ++saidas; };
+    caixa->AbrirLista();
+    QTest::keyClick(caixa->Lista(), Qt::Key_Escape);
+    EXPECT_EQ(saidas, 0);
+    QTest::keyClick(caixa, Qt::Key_Tab);
+    EXPECT_EQ(saidas, 1);
+    EXPECT_TRUE(outro->hasFocus());
+}

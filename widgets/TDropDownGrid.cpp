@@ -1,0 +1,108 @@
+#include "widgets/TDropDownGrid.h"
+
+#include "widgets/TTratadorExcecoes.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TDropDownGrid::TDropDownGrid(QWidget* dono) : QFrame(dono, Qt::Popup)
+{
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    grade_ = new QTableWidget(this);
+    grade_->setFrameStyle(QFrame::NoFrame);
+    grade_->horizontalHeader()->hide();
+    grade_->verticalHeader()->hide();
+    grade_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade_->setFocusPolicy(Qt::NoFocus);
+    grade_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade_->setRowCount(1);
+    grade_->viewport()->installEventFilter(this);
+    layout->addWidget(grade_);
+}
+
+void TDropDownGrid::Abrir(const QPoint& posicaoGlobal)
+{
+    escolhido_ = -1;
+    aceito_ = -1;
+    move(posicaoGlobal);
+    show();
+    setFocus(Qt::PopupFocusReason);
+}
+
+void TDropDownGrid::Fechar(int indice)
+{
+    aceito_ = indice;
+    hide();
+}
+
+void TDropDownGrid::hideEvent(QHideEvent* e)
+{
+    QFrame::hideEvent(e);
+    if (fechando_)
+        return;
+    fechando_ = true;
+    const int indice = aceito_;
+    aceito_ = -1;
+    if (AoFechar)
+        TTratadorExcecoes::Executar([&] { AoFechar(indice); });
+    fechando_ = false;
+}
+
+bool TDropDownGrid::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto != grade_->viewport())
+        return QFrame::eventFilter(objeto, evento);
+    if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick) {
+        auto* m = static_cast<QMouseEvent*>(evento);
+        escolhido_ = -1;
+        if (m->button() == Qt::LeftButton && m->buttons() == Qt::LeftButton && PodeEscolher) {
+            const QPoint p = m->position().toPoint();
+            const int linha = grade_->rowAt(p.y());
+            const int coluna = grade_->columnAt(p.x());
+            TTratadorExcecoes::Executar([&] { escolhido_ = PodeEscolher(linha, coluna); });
+            if (escolhido_ >= 0)
+                grade_->setCurrentCell(linha, coluna);
+        }
+        return true; // the box decides what a click selects
+    }
+    if (evento->type() == QEvent::MouseButtonRelease) {
+        if (escolhido_ >= 0)
+            Fechar(escolhido_);
+        return true;
+    }
+    return QFrame::eventFilter(objeto, evento);
+}
+
+void TDropDownGrid::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Fechar(IndiceAtual ? IndiceAtual() : -1);
+        return;
+    case Qt::Key_Escape:
+        Fechar(-1);
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        QKeyEvent copia(e->type(), e->key(), e->modifiers(), e->text());
+        QApplication::sendEvent(grade_, &copia);
+        return;
+    }
+    default:
+        QFrame::keyPressEvent(e);
+    }
+}

@@ -1,0 +1,52 @@
+#include "widgets/TOpenDialogKIRU.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+#include "widgets/TAjuda.h"
+
+TOpenDialogKIRU::TOpenDialogKIRU(QWidget* parent) : QFileDialog(parent)
+{
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setFileMode(QFileDialog::ExistingFile);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    setWindowTitle(QStringLiteral("Abrir"));
+}
+
+void TOpenDialogKIRU::Esconder(std::initializer_list<const char*> nomes)
+{
+    for (const char* nome : nomes)
+        if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(nome)))
+            w->hide();
+}
+
+void TOpenDialogKIRU::showEvent(QShowEvent* e)
+{
+    QFileDialog::showEvent(e);
+    auto* caixa = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (caixa && !ajuda_) {
+        ajuda_ = caixa->addButton(HelpText, QDialogButtonBox::HelpRole);
+        connect(ajuda_, &QPushButton::clicked, this, [this] { TAjuda::Exibir(TAjuda::ObterContextoAjuda(this)); });
+    }
+    if (caixa) {
+        if (QPushButton* ok = caixa->button(QDialogButtonBox::Open))
+            ok->setVisible(EnhancedOptions.testFlag(ofOKButton));
+        if (QPushButton* cancelar = caixa->button(QDialogButtonBox::Cancel))
+            cancelar->setVisible(EnhancedOptions.testFlag(ofCancelButton));
+    }
+    if (ajuda_)
+        ajuda_->setVisible(EnhancedOptions.testFlag(ofHelpButton));
+    if (!EnhancedOptions.testFlag(ofDrive))
+        Esconder({"lookInLabel", "lookInCombo"});
+    if (!EnhancedOptions.testFlag(ofFileName))
+        Esconder({"fileNameLabel", "fileNameEdit"});
+    if (!EnhancedOptions.testFlag(ofFileType))
+        Esconder({"fileTypeLabel", "fileTypeCombo"});
+    setLabelText(QFileDialog::Accept, OKText);
+    setLabelText(QFileDialog::Reject, CancelText);
+    setLabelText(QFileDialog::FileType, FileTypeText);
+    setLabelText(QFileDialog::FileName, FileNameText);
+    setLabelText(QFileDialog::LookIn, DriveText);
+    if (ajuda_)
+        ajuda_->setText(HelpText);
+}
