@@ -1,7 +1,8 @@
 #pragma once
 // Filling a declaration from a file all or nothing: the stored declaration of that CPF (if
-// any) is kept in a snapshot, deleted when asked, and the file is read; when the read fails
-// the snapshot comes back byte for byte (files and index) and the failure goes on.
+// any) is kept aside by the store (IFachadaKIRU::GuardarDeclaracao), deleted when asked, and
+// the file is read; success is then made final in one step, and when anything fails the kept
+// declaration comes back (files and index) and the failure goes on.
 
 #include <functional>
 

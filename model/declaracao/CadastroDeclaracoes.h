@@ -18,6 +18,7 @@ public:
     bool ExisteDeclaracao(const IdDeclaracaoPtr& id) { return repositorio_->ExisteDeclaracao(id); }
     void Excluir(const IdDeclaracaoPtr& id) { repositorio_->Excluir(id); }
     void Reiniciar() { repositorio_->Reiniciar(); }
+    std::unique_ptr<IGuardaDeclaracao> Guardar(const IdDeclaracaoPtr& id) { return repositorio_->Guardar(id); }
 
 private:
     std::shared_ptr<IRepositorioDeclaracao> repositorio_;

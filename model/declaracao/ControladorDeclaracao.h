@@ -16,6 +16,7 @@ public:
     void SalvarDeclaracao(const IdDeclaracaoPtr& id) { cadastro_->Salvar(id); }
     bool ExisteDeclaracao(const IdDeclaracaoPtr& id) { return cadastro_->ExisteDeclaracao(id); }
     void ExcluirDeclaracao(const IdDeclaracaoPtr& id) { cadastro_->Excluir(id); }
+    std::unique_ptr<IGuardaDeclaracao> GuardarDeclaracao(const IdDeclaracaoPtr& id) { return cadastro_->Guardar(id); }
     // The argument is ignored.
     void LimparCaches(int /*ignorado*/) { cadastro_->Reiniciar(); }
 

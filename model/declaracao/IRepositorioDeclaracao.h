@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "model/declaracao/IGuardaDeclaracao.h"
 #include "model/declaracao/IIteratorIdDeclaracao.h"
 
 class Declaracao;
@@ -25,4 +26,7 @@ public:
     // Forgets the open declaration and every cache owner.
     virtual void Reiniciar() = 0;
     virtual void Excluir(const IdDeclaracaoPtr& id) = 0;
+    // Keeps the declaration's stored state aside (whether or not it exists) before a change
+    // that must be all or nothing.
+    virtual std::unique_ptr<IGuardaDeclaracao> Guardar(const IdDeclaracaoPtr& id) = 0;
 };

@@ -250,6 +250,11 @@ void FachadaKIRU::ExcluirDeclaracao(const IdDeclaracaoPtr& id)
     Exigir(controladorDeclaracao_, "Declaracao").ExcluirDeclaracao(id);
 }
 
+std::unique_ptr<IGuardaDeclaracao> FachadaKIRU::GuardarDeclaracao(const IdDeclaracaoPtr& id)
+{
+    return Exigir(controladorDeclaracao_, "Declaracao").GuardarDeclaracao(id);
+}
+
 void FachadaKIRU::LimparCaches(int ignorado)
 {
     Exigir(controladorDeclaracao_, "Declaracao").LimparCaches(ignorado);

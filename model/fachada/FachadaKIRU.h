@@ -80,6 +80,7 @@ public:
     void SalvarDeclaracao(const IdDeclaracaoPtr& id) override;
     bool ExisteDeclaracao(const IdDeclaracaoPtr& id) override;
     void ExcluirDeclaracao(const IdDeclaracaoPtr& id) override;
+    std::unique_ptr<IGuardaDeclaracao> GuardarDeclaracao(const IdDeclaracaoPtr& id) override;
     void LimparCaches(int ignorado) override;
 
     // Resumos

@@ -66,6 +66,8 @@ public:
     virtual void SalvarDeclaracao(const IdDeclaracaoPtr& id) = 0;
     virtual bool ExisteDeclaracao(const IdDeclaracaoPtr& id) = 0;
     virtual void ExcluirDeclaracao(const IdDeclaracaoPtr& id) = 0;
+    // The stored state kept aside before a change that replaces the declaration all or nothing.
+    virtual std::unique_ptr<IGuardaDeclaracao> GuardarDeclaracao(const IdDeclaracaoPtr& id) = 0;
     virtual void LimparCaches(int ignorado) = 0;
 
     // Resumos

@@ -76,6 +76,24 @@ bool ArquivoAtomico::CriarPasta(const std::string& pasta)
     return SincronizarPasta(PastaDe(pasta));
 }
 
+bool ArquivoAtomico::RemoverArvore(const std::string& pasta)
+{
+    struct stat info;
+    if (::lstat(pasta.c_str(), &info) != 0)
+        return errno == ENOENT;
+    if (S_ISDIR(info.st_mode)) {
+        if (DIR* d = ::opendir(pasta.c_str())) {
+            while (const dirent* entrada = ::readdir(d)) {
+                const std::string_view nome = entrada->d_name;
+                if (nome != "." && nome != "..")
+                    RemoverArvore(pasta + "/" + entrada->d_name);
+            }
+            ::closedir(d);
+        }
+    }
+    return Sistema().remover(pasta.c_str()) == 0 || errno == ENOENT;
+}
+
 int ArquivoAtomico::RemoverTemporarios(const std::string& pasta)
 {
     DIR* d = ::opendir(pasta.c_str());

@@ -4,6 +4,7 @@
 // over the target; the folder is synced after the rename. A process killed in between leaves
 // its temporary file behind: RemoverTemporarios clears them at the next start.
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -17,6 +18,7 @@ public:
         int (*sincronizar)(int fd);
         int (*fechar)(int fd);
         int (*renomear)(const char* de, const char* para);
+        int (*remover)(const char* caminho) = ::remove;  // a file or an empty folder
     };
     static Chamadas& Sistema();
 
@@ -28,6 +30,9 @@ public:
     // Creates the folder with mode 0700 and syncs its parent; true when it exists afterwards.
     static bool CriarPasta(const std::string& pasta);
     static bool SincronizarPasta(const std::string& pasta);
+    // Deletes the folder and everything below it (symbolic links are removed, never followed);
+    // true when nothing of it is left.
+    static bool RemoverArvore(const std::string& pasta);
     // Deletes the temporary files Gravar left in the folder (not below it); the number deleted.
     // Only while no other process of the program writes there.
     static int RemoverTemporarios(const std::string& pasta);

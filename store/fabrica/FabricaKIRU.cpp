@@ -40,17 +40,6 @@
 #include "store/rural/RepositorioResultadoARXML.h"
 #include "store/variacaocambial/RepositorioVariacaoCambialXML.h"
 
-namespace {
-
-std::weak_ptr<RepositorioKIRUXML> raizAtual;
-
-}  // namespace
-
-std::shared_ptr<RepositorioKIRUXML> FabricaKIRU::ObterRaiz()
-{
-    return raizAtual.lock();
-}
-
 int FabricaKIRU::RemoverTemporariosAbandonados()
 {
     std::string aplicacao;
@@ -79,7 +68,6 @@ void FabricaKIRU::ConfigurarFachada(FachadaKIRU& fachada)
 {
     // The root repository checks or rebuilds the declaration index.
     auto raizXML = std::make_shared<RepositorioKIRUXML>();
-    raizAtual = raizXML;
     std::shared_ptr<IRepositorioDeclaracao> repositorioDeclaracao = raizXML;
     std::shared_ptr<IRepositorioKIRUXML> raiz = raizXML;
 

@@ -6,7 +6,6 @@
 
 class FachadaKIRU;
 class IFachadaKIRU;
-class RepositorioKIRUXML;
 
 class FabricaKIRU {
 public:
@@ -19,7 +18,4 @@ public:
     static int RemoverTemporariosAbandonados();
     // Builds every repository, registry and controller and sets the controllers into the facade.
     static void ConfigurarFachada(FachadaKIRU& fachada);
-    // The root repository of the facade built last (null once it is gone): the flows that
-    // replace a declaration all or nothing take their snapshot through it.
-    static std::shared_ptr<RepositorioKIRUXML> ObterRaiz();
 };

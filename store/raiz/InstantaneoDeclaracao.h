@@ -1,33 +1,42 @@
 #pragma once
 // The stored state of one declaration, kept aside before a change that must be all or nothing
-// (a restore, an import over it): its folder is moved aside whole (a rename, which needs no
-// space on the disk) and the declaration index is remembered. A failed change is undone by
-// moving the folder back; a successful one drops what was kept.
+// (a restore, an import over it). On the disk:
+//  - "<id>.anterior": the kept state, the declaration's folder moved aside whole (a rename,
+//    which needs no space on the disk), or an empty folder when there was no declaration. It is
+//    complete only when it holds the marker file, which is written into the folder before the
+//    folder is moved (or into the empty folder once it is made), so no partial copy ever bears it;
+//  - "<id>.descarte…": a kept state the change no longer needs, being deleted.
+// Success is one rename, "<id>.anterior" to a discard name, and a sync of the data folder; the
+// deletion that follows may fail or be cut short without bringing anything back. At start
+// (ArrumarPendentes) a complete kept state replaces what an unfinished change left; an
+// incomplete one and the discard folders are deleted, never put back.
 
 #include <string>
 
+#include "model/declaracao/IGuardaDeclaracao.h"
 #include "model/declaracao/IdDeclaracao.h"
 
 class RepositorioKIRUXML;
 
-class InstantaneoDeclaracao {
+class InstantaneoDeclaracao : public IGuardaDeclaracao {
 public:
-    // The documents in memory are written first, so the folder holds the whole state; then the
-    // folder becomes "<id>.anterior" beside it. An identifier that is not eleven digits, or a
-    // folder already kept aside by a change that never ended, raises before anything is touched.
+    // The documents in memory are written first, so the folder holds the whole state; then it
+    // is kept aside. A folder kept aside by a change that never ended raises before anything is
+    // touched, as does an identifier that is not eleven digits.
     InstantaneoDeclaracao(RepositorioKIRUXML& raiz, const IdDeclaracao& id);
+    ~InstantaneoDeclaracao() override;
+    InstantaneoDeclaracao(const InstantaneoDeclaracao&) = delete;
+    InstantaneoDeclaracao& operator=(const InstantaneoDeclaracao&) = delete;
 
-    // Whatever the store now holds for the declaration goes (as a deletion does); then the
-    // folder and the index come back as they were.
-    void Repor();
-    // The change succeeded: the folder kept aside is deleted.
-    void Descartar();
+    void Confirmar() override;
+    // Also puts the declaration index back as it was.
+    void Repor() override;
 
     bool Existia() const { return existia_; }
 
-    // At the store's start: a folder kept aside by a change that never ended (the program was
-    // killed) goes back in place of whatever the change left.
-    static void ReporPendentes();
+    // At the store's start, before the index check: what changes that never ended left behind
+    // in the data folder is settled (see above).
+    static void ArrumarPendentes();
 
 private:
     RepositorioKIRUXML& raiz_;
@@ -36,4 +45,5 @@ private:
     std::string guarda_;
     std::string indice_;
     bool existia_ = false;
+    bool pendente_ = false;  // kept aside, neither confirmed nor put back
 };

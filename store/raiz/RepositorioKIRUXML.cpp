@@ -37,7 +37,7 @@ bool Mesma(const IdDeclaracaoPtr& a, const IdDeclaracaoPtr& b)
 
 RepositorioKIRUXML::RepositorioKIRUXML()
 {
-    InstantaneoDeclaracao::ReporPendentes();
+    InstantaneoDeclaracao::ArrumarPendentes();
     indice_.Verificar();
 }
 
@@ -373,4 +373,10 @@ void RepositorioKIRUXML::Excluir(const IdDeclaracaoPtr& id)
     indice_.Salvar();
     if (!TArqTools::LocalizarArquivoGanhosCapital(*id).empty() || !TArqTools::LocalizarArquivoVariacaoCambial(*id).empty())
         throw ERepositorioXMLError("Repositório XML - Erro excluindo o arquivo da declaração!");
+}
+
+std::unique_ptr<IGuardaDeclaracao> RepositorioKIRUXML::Guardar(const IdDeclaracaoPtr& id)
+{
+    if (!id) throw ERepositorioXMLError("Repositório XML - Erro Fatal, arquivo da declaração não pode ser aberto!");
+    return std::make_unique<InstantaneoDeclaracao>(*this, *id);
 }

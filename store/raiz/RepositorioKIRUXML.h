@@ -50,6 +50,8 @@ public:
     IdDeclaracaoPtr LocalizarIdDeclaracao(const std::string& identificador) override;
     void Reiniciar() override;
     void Excluir(const IdDeclaracaoPtr& id) override;
+    // An InstantaneoDeclaracao over this repository.
+    std::unique_ptr<IGuardaDeclaracao> Guardar(const IdDeclaracaoPtr& id) override;
 
     // IRepositorioKIRUXML
     bool EhDeclaracaoAberta(const IdDeclaracaoPtr& id) const override;

@@ -55,3 +55,22 @@ void RepositorioDeclaracaoMemoria::Excluir(const IdDeclaracaoPtr& id)
     auto entrada = Entrada(id->IDDeclaracao());
     if (entrada != indice_.end()) indice_.erase(entrada);
 }
+
+std::unique_ptr<IGuardaDeclaracao> RepositorioDeclaracaoMemoria::Guardar(const IdDeclaracaoPtr&)
+{
+    class Guarda : public IGuardaDeclaracao {
+    public:
+        explicit Guarda(RepositorioDeclaracaoMemoria& repositorio) : repositorio_(repositorio), indice_(repositorio.indice_) {}
+        void Confirmar() override {}
+        void Repor() override
+        {
+            repositorio_.aberta_.reset();
+            repositorio_.indice_ = indice_;
+        }
+
+    private:
+        RepositorioDeclaracaoMemoria& repositorio_;
+        std::vector<IdDeclaracao> indice_;
+    };
+    return std::make_unique<Guarda>(*this);
+}

@@ -17,6 +17,8 @@ public:
     IdDeclaracaoPtr LocalizarIdDeclaracao(const std::string& identificador) override;
     void Reiniciar() override { aberta_.reset(); }
     void Excluir(const IdDeclaracaoPtr& id) override;
+    // Keeps the index; Repor puts it back.
+    std::unique_ptr<IGuardaDeclaracao> Guardar(const IdDeclaracaoPtr& id) override;
 
     IdDeclaracaoPtr Aberta() const { return aberta_; }
 

@@ -42,6 +42,7 @@ public:
     IdDeclaracaoPtr LocalizarIdDeclaracao(const std::string&) override { return chave_; }
     void Reiniciar() override { ++reinicios; }
     void Excluir(const IdDeclaracaoPtr&) override {}
+    std::unique_ptr<IGuardaDeclaracao> Guardar(const IdDeclaracaoPtr&) override { return nullptr; }
 
     bool falharSalvar = false;
     bool salvoCompleta = true;

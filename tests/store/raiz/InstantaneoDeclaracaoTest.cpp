@@ -1,17 +1,20 @@
 // A declaration kept aside and put back after changes: its files and the index byte for byte,
-// the other declarations untouched, the facade reading the old state; or dropped after success.
+// the other declarations untouched, the facade reading the old state; or dropped after success
+// in one step that a failed or interrupted deletion never undoes, at once or at the next start.
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "model/bens/Bem.h"
 #include "model/comum/Ordem.h"
 #include "model/fachada/FachadaKIRU.h"
+#include "model/util/ArquivoAtomico.h"
 #include "store/fabrica/FabricaKIRU.h"
-#include "store/raiz/InstantaneoDeclaracao.h"
-#include "store/raiz/RepositorioKIRUXML.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
 
@@ -73,17 +76,16 @@ TEST_F(Instantaneo, DeclaracaoAlteradaVoltaComoEraEAsOutrasFicam)
     fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento); // A's documents in memory
     const auto antes = Disco();
 
-    auto raiz = FabricaKIRU::ObterRaiz();
-    ASSERT_TRUE(raiz);
-    InstantaneoDeclaracao instantaneo(*raiz, *DeclaracaoDisco::Chave(A));
-    EXPECT_TRUE(instantaneo.Existia());
+    std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
+    ASSERT_TRUE(guarda);
+    EXPECT_TRUE(std::filesystem::is_directory(pasta.Dados() + A + ".anterior"));
     // The change: A deleted and made again with other data.
     fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
     Criar(A);
     IncluirBem(A, "TERRENO");
     ASSERT_NE(Disco(), antes);
 
-    instantaneo.Repor();
+    guarda->Repor();
     fachada->LimparCaches(0);
     EXPECT_EQ(Disco(), antes);
     IdDeclaracaoPtr a = fachada->RecuperarIdDeclaracao(A);
@@ -100,29 +102,28 @@ TEST_F(Instantaneo, DeclaracaoQueNaoExistiaSai)
 {
     Criar(B);
     const auto antes = Disco();
-    auto raiz = FabricaKIRU::ObterRaiz();
-    InstantaneoDeclaracao instantaneo(*raiz, *DeclaracaoDisco::Chave(A));
-    EXPECT_FALSE(instantaneo.Existia());
+    std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
     Criar(A);
     IncluirBem(A, "CASA");
-    instantaneo.Repor();
+    guarda->Repor();
     EXPECT_EQ(Disco(), antes);
     EXPECT_FALSE(fachada->RecuperarIdDeclaracao(A));
-    EXPECT_THROW(InstantaneoDeclaracao(*raiz, *DeclaracaoDisco::Chave("../x")), EErroKiru);
+    EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A));
+    EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
+    EXPECT_THROW(fachada->GuardarDeclaracao(DeclaracaoDisco::Chave("../x")), EErroKiru);
 }
 
 TEST_F(Instantaneo, SucessoDescartaOQueFoiGuardado)
 {
     Criar(A);
     IncluirBem(A, "CASA");
-    auto raiz = FabricaKIRU::ObterRaiz();
     {
-        InstantaneoDeclaracao instantaneo(*raiz, *DeclaracaoDisco::Chave(A));
+        std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
         EXPECT_TRUE(std::filesystem::is_directory(pasta.Dados() + A + ".anterior"));
         fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
         Criar(A);
         IncluirBem(A, "TERRENO");
-        instantaneo.Descartar();
+        guarda->Confirmar();
     }
     EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
     fachada->LimparCaches(0);
@@ -130,6 +131,95 @@ TEST_F(Instantaneo, SucessoDescartaOQueFoiGuardado)
               "TERRENO");
     // A folder left aside by a change that never ended is not overwritten.
     std::filesystem::create_directories(pasta.Dados() + A + ".anterior");
-    EXPECT_THROW(InstantaneoDeclaracao(*raiz, *DeclaracaoDisco::Chave(A)), ERepositorioXMLError);
+    EXPECT_THROW(fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A)), ERepositorioXMLError);
     EXPECT_TRUE(fachada->RecuperarIdDeclaracao(A));
+}
+
+namespace {
+
+int RemoverFalha(const char*)
+{
+    errno = EIO;
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(Instantaneo, ApagarQueFalhaNaoDesfazOSucesso)
+{
+    Criar(A);
+    IncluirBem(A, "CASA");
+    std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
+    fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+    Criar(A);
+    IncluirBem(A, "TERRENO");
+    {
+        const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
+        ArquivoAtomico::Sistema().remover = RemoverFalha;
+        guarda->Confirmar();
+        ArquivoAtomico::Sistema() = anteriores;
+    }
+    EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
+    EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".descarte"));
+    // The next start drops what was left and keeps the change.
+    fachada.reset();
+    FachadaKIRU::LiberarInstancia();
+    fachada = FabricaKIRU::ObterFachada();
+    EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".descarte"));
+    EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
+              "TERRENO");
+}
+
+TEST_F(Instantaneo, NaPartidaSoUmaCopiaCompletaVolta)
+{
+    namespace fs = std::filesystem;
+    Criar(A);
+    IncluirBem(A, "CASA");
+    Criar(B);
+    IncluirBem(B, "CARRO");
+    // A: a change that stopped while its old copy was being deleted file by file (no marker).
+    fs::copy(pasta.Dados() + A, pasta.Dados() + A + ".anterior", fs::copy_options::recursive);
+    fs::remove(pasta.Dados() + A + ".anterior/GC" + A + ".xml");
+    // B: a change that stopped after success, its old copy under a discard name.
+    fs::copy(pasta.Dados() + B, pasta.Dados() + B + ".descarte", fs::copy_options::recursive);
+    IncluirBem(A, "TERRENO");
+    IncluirBem(B, "MOTO");
+    fachada.reset();
+    FachadaKIRU::LiberarInstancia();
+
+    fachada = FabricaKIRU::ObterFachada();
+    EXPECT_FALSE(fs::exists(pasta.Dados() + A + ".anterior"));
+    EXPECT_FALSE(fs::exists(pasta.Dados() + B + ".descarte"));
+    EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 2);
+    for (const std::string& cpf : {A, B})
+        EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(cpf), Ordem::Documento)->Quantidade(), 2) << cpf;
+}
+
+TEST_F(Instantaneo, ProgramaParadoAntesDoSucessoVoltaAoQueEra)
+{
+    Criar(A);
+    IncluirBem(A, "CASA");
+    const auto antes = Disco();
+    for (const bool existia : {true, false}) {
+        SCOPED_TRACE(existia);
+        const std::string cpf = existia ? A : B;
+        const pid_t filho = ::fork();
+        if (filho == 0) {
+            // The change made, never confirmed: the process ends without unwinding.
+            std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(cpf));
+            if (existia) fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(cpf));
+            Criar(cpf);
+            IncluirBem(cpf, "TERRENO");
+            ::_exit(guarda ? 0 : 1);
+        }
+        int estado = 0;
+        ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + cpf + ".anterior"));
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        fachada = FabricaKIRU::ObterFachada();
+        fachada->LimparCaches(0);
+        EXPECT_EQ(Disco(), antes);
+    }
 }
