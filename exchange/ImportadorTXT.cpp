@@ -43,10 +43,7 @@ IdDeclaracaoPtr ImportadorTXT::LerIdDeclaracao(const std::string& arquivo)
 
 void ImportadorTXT::VerificarCopia(const std::string& arquivo)
 {
-    RepositorioDeclaracaoCentralTXT& repositorio = Repositorio(arquivo, TipoDeclaracao);
-    repositorio.CarregarDocumento();
-    repositorio.Verificar();
-    RepositorioDeclaracaoCentralTXT::LerRegistrosVerificados(repositorio.GetDocumento());
+    Repositorio(arquivo, TipoDeclaracao).VerificarCopia();
 }
 
 void ImportadorTXT::RestaurarCopia(const std::string& arquivo, const IdDeclaracaoPtr& id)
@@ -60,10 +57,8 @@ IdDeclaracaoPtr ImportadorTXT::LerIdDeclaracaoAnterior(const std::string& arquiv
 {
     repositorio_.reset();
     RepositorioDeclaracaoCentralTXT& repositorio = Repositorio(arquivo, TipoAnterior);
-    IdDeclaracaoPtr id = repositorio.RecuperarIdDeclaracaoAnterior();
-    // Every line's control is checked before the store is asked anything.
-    repositorio.Verificar();
-    return id;
+    // Only the header is checked: last year's program made the lines' controls.
+    return repositorio.RecuperarIdDeclaracaoAnterior();
 }
 
 void ImportadorTXT::ImportarDeclaracaoAnterior(const std::string& arquivo, const IdDeclaracaoPtr& id)

@@ -1,6 +1,8 @@
 #include "exchange/records/DocumentoAjusteTXT.h"
 
 #include <filesystem>
+#include <iterator>
+#include <map>
 
 #include <zlib.h>
 
@@ -176,6 +178,11 @@ std::string DocumentoAjusteTXT::PrefixoArquivo(const std::string& caminho)
     return Maiusculas(Utf8::Cortar(p.stem().string(), 8) + p.extension().string());
 }
 
+bool DocumentoAjusteTXT::EhCopiaSeguranca(const std::string& caminho)
+{
+    return Maiusculas(std::filesystem::path(caminho).extension().string()) == ".DBK";
+}
+
 std::unique_ptr<TRegistroTXT> DocumentoAjusteTXT::LerCabecalho() const
 {
     auto cabecalho = FabricaDeclaracaoCentralTXT::CriarRegistro(GetTipoArquivo(), TipoCabecalho);
@@ -224,6 +231,52 @@ void DocumentoAjusteTXT::VerificarLinhas() const
         if (!TRegistroKIRUTXT::LinhaConfere(linhas[i]))
             throw EInvalido("As informações da declaração foram corrompidas após sua gravação, no registro " +
                             TipoDaLinha(linhas[i]) + ".");
+}
+
+void DocumentoAjusteTXT::VerificarTrailer(bool conferirHash) const
+{
+    const EInvalido corrompido("As informações da declaração foram corrompidas após sua gravação, no registro T9.");
+    const ListaLinhas& linhas = GetLinhas();
+    size_t fim = 0;  // the trailer's line
+    while (fim < linhas.size() && TipoDaLinha(linhas[fim]) != "T9")
+        ++fim;
+    if (fim == 0 || fim == linhas.size() || !TRegistroKIRUTXT::LinhaConfere(linhas[fim]))
+        throw corrompido;
+    const size_t depois = linhas.size() - fim - 1;
+    if (depois != 0) {
+        static const char* const Recibo[] = {"HR", "DR", "R9"};
+        if (depois != std::size(Recibo))
+            throw corrompido;
+        for (size_t i = 0; i < depois; ++i)
+            if (TipoDaLinha(linhas[fim + 1 + i]) != Recibo[i])
+                throw corrompido;
+    }
+    std::map<std::string, int64_t> contagem;
+    for (size_t i = 0; i < fim; ++i)
+        ++contagem[TipoDaLinha(linhas[i])];
+    bool confere = true;
+    try {
+        auto trailer = FabricaDeclaracaoCentralTXT::CriarRegistro(GetTipoArquivo(), "T9");
+        trailer->LerLinha(linhas[fim]);
+        confere = trailer->ObterCampo("QT_TOTAL").GetComoInteiro() == static_cast<int64_t>(fim);
+        for (const TCampoReg& campo : trailer->GetCampos()) {
+            const std::string& nome = campo.GetCampo().GetNome();
+            if (nome.rfind("QT_R", 0) == 0)
+                confere = confere && campo.GetCampo().GetComoInteiro() == contagem[nome.substr(4)];
+        }
+    } catch (const EKiruExcecao&) {
+        confere = false;
+    }
+    if (!confere)
+        throw corrompido;
+    if (!conferirHash)
+        return;
+    uint32_t valor = 0;
+    std::string hash;
+    for (size_t i = 1; i <= fim; ++i)
+        hash = EncadearCRC(linhas[i], valor);
+    if (LerCabecalho()->ObterCampo("NR_HASH").GetConteudoFormatado() != hash)
+        throw EInvalido("As informações do Header da declaração foram corrompidas após sua gravação.");
 }
 
 void DocumentoAjusteTXT::VerificarHeader(const IdDeclaracao& id) const

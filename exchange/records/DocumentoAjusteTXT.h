@@ -37,12 +37,20 @@ public:
     void AdicionarRecibo(ListaRegistros recibo, const std::string& hash);
 
     void VerificarLinhas() const;
+    // The body is whole: one trailer, followed by nothing (a backup copy) or by the receipt
+    // section alone, whose total and every counter match the lines before it; with
+    // `conferirHash`, the header's NR_HASH is the chain over the lines up to the trailer (a
+    // delivery file; a backup copy carries 0). The lines before the trailer are expected to
+    // have had their controls checked.
+    void VerificarTrailer(bool conferirHash) const;
     void VerificarHeader(const IdDeclaracao& id) const;
     void VerificarRecibo(const IdDeclaracao& id) const;
 
     // The header's file-name prefix: the first eight characters of the name and the extension
     // with its dot, upper-cased ("12345678.DEC").
     static std::string PrefixoArquivo(const std::string& caminho);
+    // A backup copy: the extension is ".DBK" in any case.
+    static bool EhCopiaSeguranca(const std::string& caminho);
     const TRegistroTXT& GetTrailer() const { return *trailer_; }
 
 private:

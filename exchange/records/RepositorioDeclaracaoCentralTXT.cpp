@@ -175,6 +175,21 @@ void RepositorioDeclaracaoCentralTXT::Verificar()
     documento_->VerificarHeader(*id_);
 }
 
+void RepositorioDeclaracaoCentralTXT::VerificarCopia()
+{
+    CarregarDocumento();
+    Verificar();
+    LerCopia();
+}
+
+std::map<std::string, ListaRegistros> RepositorioDeclaracaoCentralTXT::LerCopia()
+{
+    std::map<std::string, ListaRegistros> registros = LerRegistrosVerificados(*documento_);
+    // A backup copy carries no hash (0 in its header).
+    documento_->VerificarTrailer(!DocumentoAjusteTXT::EhCopiaSeguranca(caminho_));
+    return registros;
+}
+
 void RepositorioDeclaracaoCentralTXT::GravarNumeroRecibo(const std::string& recibo)
 {
     CarregarDocumento();
@@ -290,7 +305,7 @@ Declaracao* RepositorioDeclaracaoCentralTXT::Recuperar(const IdDeclaracaoPtr& id
     CarregarDocumento();
     documento_->VerificarHeader(*idArquivo);
     // Every record is parsed and checked before anything reaches the store.
-    std::map<std::string, ListaRegistros> r = LerRegistrosVerificados(*documento_);
+    std::map<std::string, ListaRegistros> r = LerCopia();
 
     Declaracao* d = fachada_->RecuperarDeclaracao(idArquivo);
     const IdDeclaracaoPtr id = d->GetIdDeclaracao();

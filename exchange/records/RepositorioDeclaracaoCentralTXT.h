@@ -29,6 +29,10 @@ public:
     void Gravar(const IdDeclaracaoPtr& id) override;
     void GravarCopia(Declaracao& declaracao) override;
     void Verificar() override;
+    // Everything a restore checks before the store is touched: Verificar, every record the
+    // restore reads (LerRegistrosVerificados), and the body whole (the trailer's counters and,
+    // but for a backup copy, the header's hash).
+    void VerificarCopia();
     void ImportarDeclaracaoAnterior(const IdDeclaracaoPtr& id);
 
     void GravarNumeroRecibo(const std::string& recibo);
@@ -51,6 +55,8 @@ public:
     static std::map<std::string, ListaRegistros> LerRegistrosVerificados(const DocumentoTXT& documento);
 
 private:
+    // The records the restore reads, then the trailer and the hash.
+    std::map<std::string, ListaRegistros> LerCopia();
     // The delivery file's lines are normalised as they are made.
     void MontarDocumento(Declaracao& declaracao, bool normalizar);
     std::unique_ptr<TRegistroTXT> Primeiro(const std::string& tipo);

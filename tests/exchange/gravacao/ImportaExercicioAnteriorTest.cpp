@@ -139,9 +139,9 @@ TEST_F(Importacao, DeclaracaoExistenteSoESubstituidaComSimEFalhaNaoMudaNada)
               "2004 e perder os dados já digitados ?"); // "%l" is the box's line break
     EXPECT_EQ(Disco(), antes);
 
-    // A damaged line: refused before the question, nothing changed, no key.
+    // A damaged header: refused before the question, nothing changed, no key.
     std::string texto = pasta.Ler("../" + fs::path(Arquivo()).filename().string());
-    texto.replace(texto.find("CARRO"), 5, "CARRA");
+    texto.replace(texto.find("JOSE DA SILVA"), 13, "JOSE DA SILVO");
     std::ofstream(Arquivo(), std::ios::binary) << texto;
     caixas->Limpar();
     EXPECT_FALSE(Importar({Arquivo()}, false));
@@ -168,4 +168,19 @@ TEST_F(Importacao, ExtensaoEmMinusculasNaoEDeclaracao)
     EXPECT_EQ(caixas->Textos(), (std::vector<std::string>{"O arquivo 11144477735-KIRU-2004-2003-ORIGI.dec não é uma declaração!",
                                                           "Importação de declarações realizada com sucesso."}));
     EXPECT_TRUE(fachada->RecuperarIdDeclaracao(Cpf));
+}
+
+TEST_F(Importacao, LinhaQueORegraDesteAnoLeDiferenteNaoRecusaOArquivo)
+{
+    // Last year's program made the lines' controls: only the header is checked.
+    std::string texto = pasta.Ler("../" + fs::path(Arquivo()).filename().string());
+    texto.replace(texto.find("CARRO"), 5, "CARRA");
+    std::ofstream(Arquivo(), std::ios::binary) << texto;
+    IdDeclaracaoPtr id = Importar({Arquivo()}, false);
+    ASSERT_TRUE(id);
+    EXPECT_TRUE(caixas->Pedidos().empty());
+    fachada->LimparCaches(0);
+    auto bens = fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(Cpf), Ordem::Documento);
+    ASSERT_EQ(bens->Quantidade(), 2);
+    EXPECT_EQ(bens->Obter(1)->GetDiscriminacao(), "CARRA");
 }

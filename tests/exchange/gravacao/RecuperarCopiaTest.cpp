@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include "exchange/GeradorTXT.h"
 #include "exchange/ImportadorTXT.h"
 #include "exchange/RecuperarCopia.h"
+#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
 #include "exchange/records/SistemaOperacional.h"
 #include "model/bens/Bem.h"
 #include "model/comum/Ordem.h"
@@ -236,4 +238,79 @@ TEST_F(Restaurar, VariosArquivosDizemOQueHouveComCada)
     EXPECT_EQ(fim.substr(0, fim.find('\n')), "Restauração concluída com problemas:");
     EXPECT_NE(fim.find("\nlixo.DBK: "), std::string::npos) << fim;
     EXPECT_EQ(fim.find("CPF"), std::string::npos) << fim; // the declined one is no problem
+}
+
+TEST_F(Restaurar, CopiaCortadaRepetidaOuForaDeOrdemERecusadaAntesDeQualquerMudanca)
+{
+    Preencher(Cpfs[0], "JOSÉ DA SILVA", true, 50000);
+    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(Cpfs[0]);
+    const std::string entrega = copias.Caminho() + "/" + Cpfs[0] + "-KIRU-2005-2004-ORIGI.DEC";
+    RepositorioDeclaracaoCentralTXT(fachada, 1, nullptr, entrega).Gravar(id);
+    GeradorTXT(fachada).GravarCopia(fachada->RecuperarIdDeclaracao(Cpfs[0]), copias.Caminho());
+    id = fachada->RecuperarIdDeclaracao(Cpfs[0]);
+    fachada->RecuperarContribuinte(id)->GetEndereco().SetNumero("99");
+    fachada->SalvarContribuinte(id);
+    fachada->LimparCaches(0);
+    const auto antes = Disco(Cpfs[0]);
+
+    // The file's lines (each with its CR LF), rearranged.
+    auto linhas = [](const std::string& arquivo) {
+        std::vector<std::string> resultado;
+        std::istringstream texto(Ler(arquivo));
+        for (std::string linha; std::getline(texto, linha);)
+            resultado.push_back(linha + "\n");
+        return resultado;
+    };
+    const std::vector<std::string> copia = linhas(Copia(Cpfs[0]));
+    const std::vector<std::string> recebida = linhas(entrega);
+    auto juntar = [](const std::vector<std::string>& partes) {
+        std::string texto;
+        for (const std::string& parte : partes)
+            texto += parte;
+        return texto;
+    };
+    const std::string trailer = "As informações da declaração foram corrompidas após sua gravação, no registro T9.";
+    struct Caso {
+        const char* nome;
+        std::string arquivo;
+        std::string conteudo;
+        std::string mensagem;
+    };
+    std::vector<std::string> cortada(copia.begin(), copia.end() - 4);  // three records and the trailer
+    std::vector<std::string> dobrada;
+    for (const std::string& linha : copia)
+        dobrada.insert(dobrada.end(), {linha, linha});
+    dobrada.erase(dobrada.begin());  // one header
+    std::vector<std::string> repetida = copia;
+    repetida.insert(repetida.begin() + 3, copia[2]);
+    std::vector<std::string> semTrailer = copia;
+    semTrailer.pop_back();
+    std::vector<std::string> trocada = recebida;
+    std::swap(trocada[1], trocada[2]);  // every line and counter right, the hash not
+    std::vector<std::string> recebidaSemTrailer = recebida;
+    recebidaSemTrailer.erase(recebidaSemTrailer.end() - 4);
+    const Caso casos[] = {
+        {"cortada", Copia(Cpfs[0]), juntar(cortada), trailer},
+        {"cada registro duas vezes", Copia(Cpfs[0]), juntar(dobrada), trailer},
+        {"um registro repetido", Copia(Cpfs[0]), juntar(repetida), trailer},
+        {"sem trailer", Copia(Cpfs[0]), juntar(semTrailer), trailer},
+        {"entrega sem trailer", entrega, juntar(recebidaSemTrailer), trailer},
+        {"entrega fora de ordem", entrega, juntar(trocada),
+         "As informações do Header da declaração foram corrompidas após sua gravação."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::string original = Ler(caso.arquivo);
+        std::ofstream(caso.arquivo, std::ios::binary) << caso.conteudo;
+        caixas->Limpar();
+        EXPECT_EQ(Restaurar1({caso.arquivo}), 0);
+        EXPECT_EQ(caixas->Textos(), std::vector<std::string>{caso.mensagem});
+        EXPECT_EQ(Disco(Cpfs[0]), antes);
+        std::ofstream(caso.arquivo, std::ios::binary) << original;
+    }
+    // Whole, both restore.
+    for (const std::string& arquivo : {Copia(Cpfs[0]), entrega}) {
+        caixas->Responder(mrYes);
+        EXPECT_EQ(Restaurar1({arquivo}), 1) << arquivo;
+    }
 }
