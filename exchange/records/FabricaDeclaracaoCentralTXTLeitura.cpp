@@ -460,6 +460,7 @@ void FabricaDeclaracaoCentralTXT::LerRegistros53(const ListaRegistros& registros
         RebanhoAR* rebanho = rebanhos.Localizar(static_cast<int32_t>(Inteiro(*r, "CD_ESPEC")));
         if (!rebanho)
             continue;
+        rebanho->SetPais(Texto(*r, "IN_EXTERIOR"));
         rebanho->SetEstoqueInicial(Decimal(*r, "QT_INIC"));
         rebanho->SetAquisicoes(Decimal(*r, "QT_COMPRA"));
         rebanho->SetNascidos(Decimal(*r, "QT_NASCIM "));

@@ -156,6 +156,21 @@ IdDeclaracaoPtr RepositorioDeclaracaoCentralTXT::RecuperarIdDeclaracao()
 {
     CarregarDocumento();
     id_ = F::LerIdDeclaracao(documento_->ObterRegistros("KI"));
+    // The header's name is normalised; a backup copy's record 16 keeps it as it was typed.
+    if (DocumentoAjusteTXT::EhCopiaSeguranca(caminho_)) {
+        const ListaLinhas linhas = documento_->FiltrarLinhas("16");
+        auto registro = F::CriarRegistro(tipoArquivo_, "16");
+        try {
+            if (!linhas.empty()) {
+                registro->LerLinha(linhas.front());
+                const std::string nome = registro->ObterCampo("NM_NOME").GetConteudo();
+                if (!nome.empty())
+                    id_->SetNome(nome);
+            }
+        } catch (const EInvalido&) {
+            // Unreadable: the header's name stands, and the restore's checks refuse the file.
+        }
+    }
     return id_;
 }
 

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
+#include "exchange/GeradorTXT.h"
+#include "exchange/ImportadorTXT.h"
+#include "exchange/RecuperarCopia.h"
+#include "exchange/records/FabricaDeclaracaoCentralTXT.h"
 #include "exchange/records/HashAdaptor.h"
 #include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
 #include "exchange/records/SistemaOperacional.h"
@@ -36,6 +41,7 @@
 #include "model/rural/bens/BemAR.h"
 #include "model/rural/dividas/DividaAR.h"
 #include "model/rural/imoveis/IdentificacaoAR.h"
+#include "model/rural/rebanho/ColecaoRebanhoAR.h"
 #include "model/rural/rebanho/IIteratorRebanhoAR.h"
 #include "model/rural/rebanho/RebanhoAR.h"
 #include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
@@ -43,6 +49,7 @@
 #include "model/rural/receitas/ReceitaDespesaExteriorAR.h"
 #include "model/rural/resultado/ResultadoAR.h"
 #include "store/fabrica/FabricaKIRU.h"
+#include "tests/apoio/ApresentadorGravador.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/PastaTemporaria.h"
@@ -406,6 +413,138 @@ TEST_F(Restauracao, DeclaracaoVaziaDeCadaModelo)
         EXPECT_EQ(id->GetCompleta(), completa);
         EXPECT_NO_THROW(leitura.Recuperar(id));
         EXPECT_TRUE(fachada->ExisteDeclaracao(id));
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+    }
+}
+
+TEST_F(Restauracao, CopiaDeSegurancaDevolveTudoComoFoiDigitado)
+{
+    const std::string nome = "José da Conceição Araújo";
+    const std::string original = arquivos.Arquivo("original.DBK");
+    const std::string dbk = arquivos.Arquivo(Cpf + "-KIRU-2005-2004-RETIF.DBK");  // an amending declaration
+    {
+        PastaDados pasta;
+        auto fachada = FabricaKIRU::ObterFachada();
+        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(Cpf, nome, true);
+        PreencherCompleta(*fachada, id);
+        // Lower case and accents in the texts the other sheets hold as well.
+        Endereco& e = fachada->RecuperarContribuinte(id)->GetEndereco();
+        e.SetComplemento("apto 3º andar");
+        e.SetBairro("Jardim América");
+        fachada->SalvarContribuinte(id);
+        fachada->RecuperarInventariante(id)->SetNomeInventariante("Maria Antônia de Sá");
+        fachada->SalvarInventariante(id);
+        fachada->RecuperarRendimentosPJ(id, false)->Obter(0)->SetNomeFontePagadora("padaria São João ltda");
+        fachada->SalvarRendimentosPJ(id, false);
+        fachada->RecuperarDependentes(id, Ordem::Documento)->Obter(0)->SetNome("luíza de Araújo");
+        fachada->SalvarDependentes(id);
+        for (bool exterior : {false, true}) {
+            IdentificacaoAR& imovel = *fachada->RecuperarIdentificacoesAR(id, exterior, Ordem::Documento)->Obter(0);
+            imovel.SetNomeImovel(exterior ? "estância São Jorge" : "sítio Boa Esperança");
+            imovel.SetLocalizacaoImovel("zona rural de Itaúna");
+            fachada->SalvarIdentificacoesAR(id, exterior);
+            fachada->RecuperarBensAR(id, exterior, Ordem::Documento)->Obter(0)->SetDiscriminacao("trator à diesel");
+            fachada->SalvarBensAR(id, exterior);
+            fachada->RecuperarDividasAR(id, exterior, Ordem::Documento)->Obter(0)->SetDiscriminacao("financiamento do café");
+            fachada->SalvarDividasAR(id, exterior);
+            RebanhoAR& rebanho = *fachada->RecuperarRebanhosAR(id, exterior)->Localizar(2);
+            rebanho.SetEstoqueInicial(7);
+            rebanho.SetAquisicoes(3);
+            rebanho.SetNascidos(2);
+            rebanho.SetConsumosPerdas(1);
+            rebanho.SetVendas(4);
+            fachada->SalvarRebanhosAR(id, exterior);
+        }
+        fachada->SalvarDeclaracao(id);
+        ASSERT_FALSE(GeradorTXT(fachada).GravarCopia(id, arquivos.Caminho()));
+        std::filesystem::copy_file(dbk, original);
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+    }
+
+    PastaDados vazia;
+    auto fachada = FabricaKIRU::ObterFachada();
+    ApresentadorGravador::Instalacao caixas;
+    ASSERT_EQ(RecuperarCopia(fachada, std::make_shared<ImportadorTXT>(fachada)).Restaurar({dbk}), 1);
+    fachada->LimparCaches(0);
+    // The name in the index, the key, the window title and the list.
+    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(Cpf);
+    ASSERT_TRUE(id);
+    EXPECT_EQ(id->GetNome(), nome);
+    EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Primeiro()->GetNome(), nome);
+    EXPECT_EQ(fachada->RecuperarDependentes(id, Ordem::Documento)->Obter(0)->GetNome(), "luíza de Araújo");
+    // Every field the copy carries comes back: a new copy of the restored declaration is the same file.
+    std::filesystem::remove(dbk);
+    ASSERT_FALSE(GeradorTXT(fachada).GravarCopia(id, arquivos.Caminho()));
+    const std::vector<std::string> antes = Linhas(original), depois = Linhas(dbk);
+    ASSERT_EQ(depois.size(), antes.size());
+    for (size_t i = 0; i < antes.size(); ++i)
+        EXPECT_EQ(depois[i], antes[i]) << i;
+    fachada.reset();
+}
+
+TEST(LeituraRebanhos, LadoDoRebanhoVemDoRegistro)
+{
+    ListaRegistros registros;
+    for (const char* lado : {"0", "1"}) {
+        auto r = FabricaDeclaracaoCentralTXT::CriarRegistro(1, "53");
+        r->ObterCampo("NR_CPF").SetConteudo(Cpf);
+        r->ObterCampo("IN_EXTERIOR").SetConteudo(lado);
+        r->ObterCampo("CD_ESPEC").SetConteudo("2");
+        r->ObterCampo("QT_INIC").SetConteudo(lado[0] == '1' ? "700" : "300");
+        registros.push_back(std::move(r));
+    }
+    for (bool exterior : {false, true}) {
+        RebanhoAR rebanho;
+        rebanho.SetCodigo(2);
+        ColecaoRebanhoAR colecao(std::make_shared<std::vector<RebanhoAR*>>(std::vector<RebanhoAR*>{&rebanho}));
+        FabricaDeclaracaoCentralTXT::LerRegistros53(registros, exterior, colecao);
+        EXPECT_EQ(rebanho.GetPais(), exterior ? "1" : "0");
+        EXPECT_DOUBLE_EQ(rebanho.GetEstoqueInicial(), exterior ? 7 : 3);
+    }
+}
+
+TEST_F(Restauracao, CopiaSemGanhosDeCapitalDeixaODemonstrativoVazio)
+{
+    // A copy of a declaration without a capital-gains statement (no record 67)...
+    const std::string copia = arquivos.Arquivo(Cpf + "-KIRU-2005-2004-ORIGI.DBK");
+    {
+        PastaDados pasta;
+        auto fachada = FabricaKIRU::ObterFachada();
+        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(Cpf, "JOSE DA SILVA", true);
+        fachada->RecuperarDeclaracao(id);
+        RepositorioDeclaracaoCentralTXT(fachada, 1, nullptr, copia).GravarCopia(*fachada->RecuperarDeclaracao(id));
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+    }
+    for (const std::string& linha : Linhas(copia))
+        ASSERT_NE(linha.substr(0, 2), "67");
+    // ...restored over a declaration that has one, through the flow and straight through the repository.
+    for (bool fluxo : {true, false}) {
+        SCOPED_TRACE(fluxo);
+        PastaDados pasta;
+        auto fachada = FabricaKIRU::ObterFachada();
+        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(Cpf, "JOSE DA SILVA", true);
+        PreencherCompleta(*fachada, id);
+        ASSERT_TRUE(fachada->PossuiBensGanhoCapital(id));
+        ApresentadorGravador::Instalacao caixas;
+        if (fluxo) {
+            caixas->Responder(mrYes);
+            ASSERT_EQ(RecuperarCopia(fachada, std::make_shared<ImportadorTXT>(fachada)).Restaurar({copia}), 1);
+        } else {
+            RepositorioDeclaracaoCentralTXT leitura(fachada, 1, nullptr, copia);
+            leitura.Recuperar(leitura.RecuperarIdDeclaracao());
+        }
+        for (int vez = 0; vez < 2; ++vez) {
+            // As restored, then as the next start reads it.
+            id = fachada->RecuperarIdDeclaracao(Cpf);
+            EXPECT_FALSE(fachada->PossuiBensGanhoCapital(id));
+            EXPECT_DOUBLE_EQ(fachada->RecuperarTransportesGanhoCapital(id).GetTotalExclusivo(), 0);
+            fachada.reset();
+            FachadaKIRU::LiberarInstancia();
+            fachada = FabricaKIRU::ObterFachada();
+        }
         fachada.reset();
         FachadaKIRU::LiberarInstancia();
     }
