@@ -28,7 +28,7 @@ IdDeclaracaoPtr ImportaExercicioAnterior::Importar(const std::vector<std::string
     for (const std::string& arquivo : arquivos) {
         const std::string extensao = fs::path(arquivo).extension().string();
         if (extensao != ".DEC" && extensao != ".DBK") {
-            TMsgErro::MostrarInformacao("O arquivo " + fs::path(arquivo).filename().string() + " não é uma declaração!");
+            TMsgErro::MostrarInformacao("O arquivo %s não é uma declaração!", {fs::path(arquivo).filename().string()});
             continue;
         }
         try {
@@ -60,12 +60,12 @@ IdDeclaracaoPtr ImportaExercicioAnterior::Importar(const std::vector<std::string
         } catch (const EInvalido& e) {
             Ocupado(false);
             importacao_->Limpar();
-            TMsgErro::MostrarErro("Erro: " + std::string(e.what()) + " na importação da declaração do arquivo " + arquivo);
+            TMsgErro::MostrarErro("Erro: %s na importação da declaração do arquivo %s", {std::string(e.what()), arquivo});
         } catch (const std::exception& e) {
             Ocupado(false);
             importacao_->Limpar();
             fachada_->LimparCaches(0);
-            TMsgErro::MostrarErro(e.what());
+            TMsgErro::MostrarErro("%s", {std::string(e.what())});
             return nullptr;
         }
     }

@@ -45,12 +45,12 @@ int RecuperarCopia::Restaurar(const std::vector<std::string>& arquivos)
         if (restaurados > 0)
             TMsgErro::MostrarInformacao("Restauração realizada com sucesso.");
     } else if (arquivos.size() == 1) {
-        TMsgErro::MostrarErro(ultimoErro);
+        TMsgErro::MostrarErro("%s", {ultimoErro});
     } else {
         std::string texto = "Restauração concluída com problemas:";
         for (const std::string& problema : problemas)
             texto += "\n" + problema;
-        TMsgErro::MostrarErro(texto);
+        TMsgErro::MostrarErro("%s", {texto});
     }
     return restaurados;
 }

@@ -184,3 +184,21 @@ TEST_F(Importacao, LinhaQueORegraDesteAnoLeDiferenteNaoRecusaOArquivo)
     ASSERT_EQ(bens->Quantidade(), 2);
     EXPECT_EQ(bens->Obter(1)->GetDiscriminacao(), "CARRA");
 }
+
+TEST_F(Importacao, NomeDoArquivoNuncaEFormatoDaMensagem)
+{
+    const std::string estranho = pasta.Inicial() + "/x%lY%s.txt";
+    std::ofstream(estranho) << "nada";
+    EXPECT_FALSE(Importar({estranho}, false));
+    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{"O arquivo x%lY%s.txt não é uma declaração!"});
+    // A file of this name that fails: the path is shown as it is.
+    const std::string pasta2 = pasta.Inicial() + "/a%lb%s";
+    fs::create_directories(pasta2);
+    const std::string arquivo = pasta2 + "/" + Cpf + "-KIRU-2004-2003-ORIGI.DEC";
+    std::ofstream(arquivo) << "nada";
+    caixas->Limpar();
+    EXPECT_FALSE(Importar({arquivo}, false));
+    ASSERT_EQ(caixas->Pedidos().size(), 1u);
+    EXPECT_NE(caixas->Ultimo().Texto.find(" na importação da declaração do arquivo " + arquivo + "."), std::string::npos)
+        << caixas->Ultimo().Texto;
+}
