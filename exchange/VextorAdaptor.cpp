@@ -34,7 +34,7 @@ struct Fechar {
 std::string VextorAdaptor::ArquivoIni()
 {
     TIni::Referencia ini;
-    std::string pasta = ini->LerTexto("Dir", "DirSistema");
+    std::string pasta = TIni::ResolverPasta(ini->LerTexto("Dir", "DirSistema"));
     if (pasta.empty())
         pasta = TIni::PastaInicial();
     return (std::filesystem::path(pasta) / "vextor.ini").string();

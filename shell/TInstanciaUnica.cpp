@@ -2,11 +2,16 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "model/util/TClasseStr.h"
@@ -14,6 +19,13 @@
 namespace {
 
 const char* const kPedidoFrente = "frente\n";
+
+// A lock that cannot be made or written does not stop the program: it is logged (with errno).
+void Relatar(const std::string& falha, const QString& caminho)
+{
+    const std::string motivo = std::strerror(errno);
+    TClasseStr::GravarLog("A trava de execução única " + falha + " (" + caminho.toStdString() + "): " + motivo + ".");
+}
 
 } // namespace
 
@@ -31,14 +43,40 @@ QString TInstanciaUnica::NomeServidor(const QString& pastaDados)
     return QStringLiteral("KIRU2005-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
 }
 
+int TInstanciaUnica::AbrirTrava(const QString& caminho) const
+{
+    const QByteArray nome = QFile::encodeName(caminho);
+    int fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Another user's lock can still be tested, not written.
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
+    // Nobody can hold a lock on a file nobody can open: it is replaced.
+    if (fd < 0 && errno == EACCES && ::unlink(nome.constData()) == 0) {
+        TClasseStr::GravarLog("Trava de execução única ilegível substituída: " + caminho.toStdString());
+        fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    }
+    return fd;
+}
+
 bool TInstanciaUnica::VerificarInstanciaUnica()
 {
-    QDir().mkpath(pastaDados_);
-    trava_ = std::make_unique<QLockFile>(QDir(pastaDados_).filePath(NomeArquivoTrava()));
-    // Never stale by age: only the lock of a process that no longer runs is taken over.
-    trava_->setStaleLockTime(0);
-    if (!trava_->tryLock(0)) {
-        trava_.reset();
+    Liberar();
+    const QString caminho = QDir(pastaDados_).filePath(NomeArquivoTrava());
+    trava_ = AbrirTrava(caminho);
+    if (trava_ < 0) {
+        Relatar("não pôde ser criada e o programa segue sem ela", caminho);
+        return true;
+    }
+    if (::flock(trava_, LOCK_EX | LOCK_NB) != 0) {
+        const int erro = errno;
+        ::close(trava_);
+        trava_ = -1;
+        if (erro != EWOULDBLOCK) {
+            errno = erro;
+            Relatar("não pôde ser obtida e o programa segue sem ela", caminho);
+            return true;
+        }
+        // Held: another instance runs.
         QLocalSocket socket;
         socket.connectToServer(NomeServidor(pastaDados_));
         if (socket.waitForConnected(2000)) {
@@ -48,6 +86,11 @@ bool TInstanciaUnica::VerificarInstanciaUnica()
         }
         return false;
     }
+    // The holder's process number, for whoever looks at the folder; the test is the lock alone.
+    const std::string processo = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(trava_, 0) != 0 || ::pwrite(trava_, processo.data(), processo.size(), 0) != static_cast<ssize_t>(processo.size()))
+        Relatar("não pôde ser gravada", caminho);
+
     // The lock is ours, so a socket left by a killed instance can go.
     const QString nome = NomeServidor(pastaDados_);
     QLocalServer::removeServer(nome);
@@ -83,8 +126,9 @@ void TInstanciaUnica::Liberar()
         delete servidor_;
         servidor_ = nullptr;
     }
-    if (trava_) {
-        trava_->unlock();
-        trava_.reset();
+    // Closing the file gives the lock back; the file stays (its content does not matter).
+    if (trava_ >= 0) {
+        ::close(trava_);
+        trava_ = -1;
     }
 }

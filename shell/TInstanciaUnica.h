@@ -1,17 +1,16 @@
 #pragma once
-// One running program per data folder. The lock file in the data folder is the only test
-// (taken atomically; the lock of a process that died is taken over). The instance that holds
-// it listens on a local socket named from the program, the user and the data folder; a second
-// start asks it through that socket to come to the front and then ends.
+// One running program per data folder. The test is a kernel lock (flock) on the lock file in
+// the data folder: only a process that runs holds it, so the file's content, its age and a
+// dead owner do not matter. The instance that holds it listens on a local socket named from
+// the program, the user and the data folder; a second start asks it through that socket to
+// come to the front and then ends. When the lock cannot be made at all, the program runs.
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 class QLocalServer;
-class QLockFile;
 
 class TInstanciaUnica : public QObject {
     Q_OBJECT
@@ -20,8 +19,9 @@ public:
     explicit TInstanciaUnica(const QString& pastaDados, QObject* parent = nullptr);
     ~TInstanciaUnica() override;
 
-    // True when this process may go on (it now holds the lock and listens); false when
-    // another instance runs on the same data folder: it has been asked to come to the front.
+    // False only when another instance runs on the same data folder: it has been asked to come
+    // to the front. True otherwise: this process holds the lock and listens, or the lock could
+    // not be made (logged) and the program runs without it.
     bool VerificarInstanciaUnica();
     // Called when another start asks this instance to come to the front.
     void AoPedirFrente(std::function<void()> acao) { aoPedirFrente_ = std::move(acao); }
@@ -33,9 +33,11 @@ public:
 
 private:
     void AtenderPedido();
+    // The lock file opened (taken over when unreadable); -1 when it cannot be.
+    int AbrirTrava(const QString& caminho) const;
 
     QString pastaDados_;
-    std::unique_ptr<QLockFile> trava_;
+    int trava_ = -1;
     QLocalServer* servidor_ = nullptr;
     std::function<void()> aoPedirFrente_;
 };

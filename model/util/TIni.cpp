@@ -149,6 +149,17 @@ std::string TIni::PastaInicial()
     return *pastaInicial;
 }
 
+std::string TIni::ResolverPasta(const std::string& valor)
+{
+    for (const char c : valor)
+        if (static_cast<unsigned char>(c) < 0x20)
+            return {};
+    if (valor.empty())
+        return {};
+    const std::filesystem::path pasta(valor);
+    return pasta.is_absolute() ? valor : (std::filesystem::path(PastaInicial()) / pasta).lexically_normal().string();
+}
+
 void TIni::DefinirPastaInicial(const std::string& pasta)
 {
     pastaInicial = pasta;
@@ -195,7 +206,7 @@ void TIni::CarregarPastas()
         {"DirTabBases", &dirTabBases_},
     };
     for (const auto& [secao, pasta] : pastas) {
-        const std::string valor = arquivo.Valor("Dir", secao);
+        const std::string valor = ResolverPasta(arquivo.Valor("Dir", secao));
         if (!valor.empty())
             *pasta = ComBarra(valor);
     }

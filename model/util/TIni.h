@@ -19,6 +19,11 @@ public:
     static std::string PastaInicial();
     static void DefinirPastaInicial(const std::string& pasta);
 
+    // A folder named in the settings, as an absolute path: a relative one lies under the
+    // start-up folder (never under whatever the current directory is later). Empty when the
+    // text is empty or holds control characters (no folder has them; a NUL would cut the path).
+    static std::string ResolverPasta(const std::string& valor);
+
     static TIni* Create();
     void Free();
     // Number of holders of the live instance (0 when there is none).

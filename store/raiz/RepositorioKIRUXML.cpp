@@ -280,9 +280,7 @@ void RepositorioKIRUXML::CriarDeclaracao(const IdDeclaracaoPtr& id)
         caminhoDeclaracao_ = TArqTools::ObterCaminhoArquivoDeclaracao(*id);
         caminhoGanhosCapital_ = TArqTools::ObterCaminhoArquivoGanhosCapital(*id);
         caminhoVariacaoCambial_ = TArqTools::ObterCaminhoArquivoVariacaoCambial(*id);
-        // The declaration's own folder is the owner's only; missing parents are made as well.
-        std::error_code erro;
-        std::filesystem::create_directories(TArqTools::ObterDiretorioDados(), erro);
+        // The declaration's own folder is the owner's only; the data folder itself is never made.
         ArquivoAtomico::CriarPasta(TArqTools::ObterDiretorioDados() + id->IDDeclaracao());
         SalvarDocumentoDeclaracao();
         SalvarDocumentoGanhosCapital();

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "model/util/TIni.h"
 #include "tests/apoio/LimiteGravacao.h"
 #include "tests/apoio/PastaTemporaria.h"
@@ -66,6 +68,20 @@ TEST_F(TIniTest, AplicacaoSobrepostaNaoMoveDadosNemTabelas)
     EXPECT_EQ(ini->GetDirAplicacao(), "/opt/kiru/");
     EXPECT_EQ(ini->GetDirDados(), pasta.Caminho() + "/Dados/");
     EXPECT_EQ(ini->GetDirTabBases(), pasta.Caminho() + "/TabelasBase/");
+}
+
+TEST_F(TIniTest, PastaRelativaFicaSobAPastaInicialELixoNaoEhPasta)
+{
+    using namespace std::string_literals;
+    GravarIni("[DirDados]\nDir=Outros/Dados\n[DirTabBases]\nDir=../Tabelas\n[DirAplicacao]\nDir=/opt/\x01kiru\n"
+              "[DirSistema]\nDir=/tmp\0/x\n"s);
+    TIni::Referencia ini;
+    const std::string base = pasta.Caminho();
+    EXPECT_EQ(ini->GetDirDados(), base + "/Outros/Dados/");
+    EXPECT_EQ(ini->GetDirTabBases(), std::filesystem::path(base).parent_path().string() + "/Tabelas/");
+    EXPECT_EQ(ini->GetDirAplicacao(), base + "/"); // control characters: the default stays
+    EXPECT_EQ(TIni::ResolverPasta(ini->LerTexto("Dir", "DirSistema")), "");
+    EXPECT_EQ(TIni::ResolverPasta("/srv/kiru"), "/srv/kiru");
 }
 
 TEST_F(TIniTest, LeituraDeBooleanos)

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTest>
@@ -27,6 +28,8 @@ protected:
                 p->kill();
                 p->waitForFinished(10000);
             }
+        // A killed program leaves its socket file behind.
+        QLocalServer::removeServer(TInstanciaUnica::NomeServidor(QString::fromStdString(pasta.Arquivo("Dados/"))));
     }
 
     QProcess& Iniciar()

@@ -4,6 +4,10 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
 #include "model/erros/Excecoes.h"
 #include "model/util/TIni.h"
 #include "widgets/TAbridorEnderecos.h"
@@ -17,6 +21,8 @@
 #include "shell/TfrConfirmacaoConversao.h"
 #include "widgets/TBevelLabel.h"
 #include "widgets/TTratadorExcecoes.h"
+#include "tests/apoio/LimiteGravacao.h"
+#include "tests/apoio/SemPrivilegios.h"
 #include "tests/shell/principal/ShellTeste.h"
 
 namespace {
@@ -137,6 +143,52 @@ TEST_F(Janelas, SegundaInstanciaPedeAFrenteELiberarSoltaATrava)
     primeira.Liberar();
     TInstanciaUnica terceira(dados);
     EXPECT_TRUE(terceira.VerificarInstanciaUnica());
+}
+
+// Only a running instance refuses a start: an empty, garbled or unreadable lock file, a missing
+// data folder and a lock that cannot be written all let the program run.
+TEST_F(Janelas, TravaQueNaoPertenceAQuemRodaNaoImpedeAPartida)
+{
+    const std::string dados = pasta.Dados();
+    const std::string trava = dados + TInstanciaUnica::NomeArquivoTrava().toStdString();
+    const auto segundaRecusada = [&] { return !TInstanciaUnica(QString::fromStdString(dados)).VerificarInstanciaUnica(); };
+    {
+        std::ofstream(trava, std::ios::binary).flush(); // a crash between creating and writing it
+        TInstanciaUnica instancia(QString::fromStdString(dados));
+        EXPECT_TRUE(instancia.VerificarInstanciaUnica());
+        EXPECT_TRUE(segundaRecusada());
+    }
+    {
+        std::ofstream(trava, std::ios::binary) << "99999999\nkiru2005\n"; // an owner that died
+        TInstanciaUnica instancia(QString::fromStdString(dados));
+        EXPECT_TRUE(instancia.VerificarInstanciaUnica());
+        EXPECT_EQ(pasta.Ler(TInstanciaUnica::NomeArquivoTrava().toStdString()), std::to_string(::getpid()) + "\n");
+    }
+    {
+        // A full disk: the lock is still taken, and it still refuses a second start.
+        LimiteGravacao cheio(0);
+        std::filesystem::remove(trava);
+        TInstanciaUnica instancia(QString::fromStdString(dados));
+        EXPECT_TRUE(instancia.VerificarInstanciaUnica());
+        EXPECT_TRUE(segundaRecusada());
+    }
+    {
+        // Nobody can open it, so nobody holds it: it is replaced.
+        std::filesystem::permissions(pasta.Inicial(), std::filesystem::perms::all);
+        std::filesystem::permissions(dados, std::filesystem::perms::all);
+        std::filesystem::permissions(trava, std::filesystem::perms::none);
+        EXPECT_EQ(SemPrivilegios([&] { return TInstanciaUnica(QString::fromStdString(dados)).VerificarInstanciaUnica() ? 1 : 0; }), 1);
+    }
+    {
+        pasta.Gravar("../KIRU2005.INI", "[Preferencias]\r\nEfetuarLog=1\r\n");
+        const std::string ausente = pasta.Inicial() + "/SemDados/";
+        TInstanciaUnica instancia(QString::fromStdString(ausente));
+        EXPECT_TRUE(instancia.VerificarInstanciaUnica());
+        EXPECT_FALSE(std::filesystem::exists(ausente)); // the program never makes its data folder
+        std::ifstream log(pasta.Inicial() + "/KIRU.TXT", std::ios::binary);
+        EXPECT_NE(std::string(std::istreambuf_iterator<char>(log), {}).find("A trava de execução única não pôde ser criada"),
+                  std::string::npos);
+    }
 }
 
 } // namespace

@@ -391,6 +391,18 @@ TEST(RepositorioKIRUXML, NovaDeclaracaoQueNaoPodeSerGravadaNaoDeixaRestos)
     EXPECT_EQ(Indice(pasta), std::vector<std::string>{kA});
 }
 
+TEST(RepositorioKIRUXML, PastaDeDadosAusenteNuncaECriada)
+{
+    PastaDados pasta;
+    RepositorioKIRUXML raiz;
+    fs::remove_all(pasta.Dados());
+    EXPECT_EQ(Mensagem([&] { raiz.Recuperar(Chave(kA)); }), "Repositório XML - Erro salvando o arquivo de Declaração!");
+    EXPECT_FALSE(fs::exists(pasta.Dados()));
+    EXPECT_EQ(Mensagem([] { RepositorioKIRUXML outra; }),
+              "Repositório XML - Erro salvando o arquivo de Identificação de Declarações!");
+    EXPECT_FALSE(fs::exists(pasta.Dados()));
+}
+
 TEST(RepositorioKIRUXML, EsqueletoSubstituiEntradaSemDuplicar)
 {
     PastaDados pasta;
