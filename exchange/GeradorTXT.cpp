@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/records/SobrasGravacao.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
@@ -45,6 +46,7 @@ std::string GeradorTXT::MontarNomeArquivo(const IdDeclaracaoPtr& id, bool copia,
 {
     id_ = id;
     const std::string destino = ComBarra(pasta);
+    SobrasGravacao::Remover(destino);
     int codigo = 0;
     if (TArqTools::ErroTesteGravacao(destino + "TEste.tst", codigo)) {
         if (codigo == PastaNaoEncontrada)

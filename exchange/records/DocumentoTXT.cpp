@@ -1,12 +1,17 @@
 #include "exchange/records/DocumentoTXT.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <unistd.h>
+
+#include "exchange/records/SobrasGravacao.h"
 
 #include "model/erros/Excecoes.h"
 #include "model/util/ArquivoAtomico.h"
 #include "model/util/Cp1252.h"
 #include "model/util/Formatador.h"
+#include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"
 #include "model/util/Utf8.h"
 
@@ -25,6 +30,13 @@ bool GuardarBackup(const std::string& caminho, const std::string& backup)
     if (!erro)
         return true;
     return fs::copy_file(caminho, backup, fs::copy_options::overwrite_existing, erro) && !erro;
+}
+
+// The new content of a write that failed; it stays (and goes at the next write) when it cannot be removed.
+void Apagar(const std::string& temporario)
+{
+    if (::unlink(temporario.c_str()) != 0 && errno != ENOENT)
+        TClasseStr::GravarLog("Sobra de gravação não pôde ser apagada: " + temporario + ": " + std::strerror(errno));
 }
 
 } // namespace
@@ -76,17 +88,19 @@ void DocumentoTXT::Gravar()
         conteudo += "\r\n";
         Avancar();
     }
+    // What an interrupted write left in the folder goes first.
+    SobrasGravacao::Remover(fs::path(caminho_).parent_path().string());
     // The new content is complete on disk before the current file is touched.
     const std::string temporario = caminho_ + ".novo";
     if (!ArquivoAtomico::Gravar(temporario, conteudo))
         throw EInvalido("Erro ao gravar arquivo - " + caminho_);
     std::error_code erro;
     if (fazerBackup_ && fs::exists(caminho_, erro) && !GuardarBackup(caminho_, CaminhoBackup(caminho_))) {
-        ::unlink(temporario.c_str());
+        Apagar(temporario);
         throw EInvalido("Erro na cópia do arquivo de gravacao.");
     }
     if (ArquivoAtomico::Sistema().renomear(temporario.c_str(), caminho_.c_str()) != 0) {
-        ::unlink(temporario.c_str());
+        Apagar(temporario);
         throw EInvalido("Erro ao gravar arquivo - " + caminho_);
     }
     // The new name reaches the disk with the folder.

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
 
 #include "model/declaracao/IdDeclaracao.h"
 #include "model/tabelas/TDefRepositorios.h"
+#include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"
 
 namespace fs = std::filesystem;
@@ -119,25 +122,33 @@ bool TArqTools::ExisteDisco(const std::string& pasta)
 bool TArqTools::DiscoVazio(const std::string& pasta)
 {
     std::error_code erro;
-    return fs::is_directory(pasta, erro) && fs::is_empty(pasta, erro) && !erro;
+    if (!fs::is_directory(pasta, erro))
+        return false;
+    for (fs::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro)) {
+        // What a file system or a desktop makes by itself on a medium is not the user's.
+        const std::string nome = it->path().filename().string();
+        if (nome != "lost+found" && nome != "System Volume Information" && !nome.starts_with(".Trash-"))
+            return false;
+    }
+    return !erro;
 }
 
 bool TArqTools::ErroTesteGravacao(const std::string& arquivo, int& codigoErro)
 {
     codigoErro = 0;
-    for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        const std::string nome = tentativa == 0 ? arquivo : arquivo + "." + std::to_string(tentativa);
-        const int fd = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
-            ::unlink(nome.c_str());
-            return false;
-        }
-        if (errno != EEXIST) {
-            codigoErro = CodigoErro(errno);
-            return true;
-        }
+    std::string nome = arquivo;
+    int fd = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    // A file of that name is never touched: the probe takes a fresh name beside it.
+    if (fd < 0 && errno == EEXIST) {
+        nome = arquivo + ".XXXXXX";
+        fd = ::mkostemp(nome.data(), O_CLOEXEC);
     }
-    codigoErro = 29;
-    return true;
+    if (fd < 0) {
+        codigoErro = CodigoErro(errno);
+        return true;
+    }
+    ::close(fd);
+    if (::unlink(nome.c_str()) != 0)
+        TClasseStr::GravarLog("O arquivo de teste de gravação não pôde ser apagado: " + nome + ": " + std::strerror(errno));
+    return false;
 }

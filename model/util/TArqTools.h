@@ -6,7 +6,8 @@
 // path outside the data folder.
 //
 // On Linux a "drive" is a folder: ExisteDisco(pasta) is true when the folder exists and can be
-// written to, DiscoVazio(pasta) when it has no entries. There is no disk to wait for and no
+// written to, DiscoVazio(pasta) when it has no entries but those a file system or a desktop
+// makes by itself ("lost+found", "System Volume Information", ".Trash-*"). There is no disk to wait for and no
 // system error box to suppress.
 
 #include <string>
@@ -47,7 +48,7 @@ public:
     static bool DiscoVazio(const std::string& pasta);
     // Probes whether a file can be created where `arquivo` names: creates a new file under that
     // name, or beside it under a free name when it exists (an existing file is never opened,
-    // truncated or deleted), and deletes the probe again. True when no file could be created,
+    // truncated or deleted), and deletes the probe again (a failed deletion is logged). True when no file could be created,
     // with the error code: 3 the folder does not exist, 5 access denied or read-only, 112 no
     // space left, 29 any other failure.
     static bool ErroTesteGravacao(const std::string& arquivo, int& codigoErro);

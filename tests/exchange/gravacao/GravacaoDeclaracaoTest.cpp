@@ -7,10 +7,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "exchange/GeradorTXT.h"
 #include "exchange/GravacaoDeclaracao.h"
 #include "exchange/records/SistemaOperacional.h"
+#include "exchange/records/SobrasGravacao.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/erros/Excecoes.h"
 #include "model/fachada/FachadaKIRU.h"
@@ -254,4 +256,44 @@ TEST_F(Gravacao, PastasDeGravacao)
     EXPECT_EQ(fluxo.Gravar(id, removivel), GravacaoDeclaracao::Resultado::Gravada);
     EXPECT_EQ(fluxo.Caminho(), midia + "/" + Cpf + "-KIRU-2005-2004-ORIGI.DEC");
     EXPECT_TRUE(fluxo.PodeGravar(id, removivel)); // recorded, but no receipt there
+}
+
+TEST_F(Gravacao, SobrasDeGravacaoInterrompidaSaemNaProximaGravacaoENadaMais)
+{
+    IdDeclaracaoPtr id = Criar();
+    const std::string nome = Cpf + "-KIRU-2005-2004-ORIGI.";
+    const std::vector<std::string> sobras = {"TEste.tst.100", "TEste.tst.Ab12xZ", nome + "DEC.novo", nome + "DEC.novo.tmp12-3",
+                                             nome + "DBK.tmp5-1", "52998224725-kiru-2005-2004-retif.rec.novo"};
+    const std::vector<std::string> alheios = {nome + "BAK", nome + "DBK", nome + "REC", "52998224725-KIRU-2005-2004-ORIGI.DEC",
+                                              "notas.novo", "notas.tmp1-2", "TEste.tstx", "TEste.tst.150"};
+    for (const std::string& sobra : sobras)
+        std::ofstream(Gravadas() + sobra) << (sobra.starts_with("TEste") ? "" : "conteúdo");
+    for (const std::string& alheio : alheios)
+        std::ofstream(Gravadas() + alheio) << "do usuário";
+    // Probe names that cannot be removed never make the folder refused.
+    fs::create_directory(Gravadas() + "TEste.tst");
+    for (int i = 1; i < 100; ++i)
+        fs::create_directory(Gravadas() + "TEste.tst." + std::to_string(i));
+
+    EXPECT_EQ(Fluxo(Passos(0)).Gravar(id, gravadas), GravacaoDeclaracao::Resultado::Gravada);
+    for (const std::string& sobra : sobras)
+        EXPECT_FALSE(fs::exists(Gravadas() + sobra)) << sobra;
+    for (const std::string& alheio : alheios)
+        EXPECT_TRUE(fs::is_regular_file(Gravadas() + alheio)) << alheio;
+    EXPECT_TRUE(fs::is_regular_file(Arquivo()));
+    EXPECT_TRUE(fs::is_directory(Gravadas() + "TEste.tst.99"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(Gravadas()), fs::directory_iterator()), 8 + 100 + 1);
+
+    // A leftover that cannot be removed is logged.
+    pasta.Gravar("../KIRU2005.INI", "[Preferencias]\r\nEfetuarLog=1\r\n");
+    const std::string protegida = pasta.Inicial() + "/PROTEGIDA/";
+    fs::create_directories(protegida);
+    std::ofstream(protegida + nome + "DEC.novo") << "conteúdo";
+    ::chmod(pasta.Inicial().c_str(), 0777);
+    ::chmod(protegida.c_str(), 0555);
+    EXPECT_EQ(SemPrivilegios([&] { return SobrasGravacao::Remover(protegida); }), 0);
+    EXPECT_TRUE(fs::exists(protegida + nome + "DEC.novo"));
+    std::ifstream log(pasta.Inicial() + "/KIRU.TXT", std::ios::binary);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(log), {}).find("não pôde ser apagada: " + protegida + nome + "DEC.novo"),
+              std::string::npos);
 }

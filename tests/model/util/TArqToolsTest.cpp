@@ -92,6 +92,15 @@ TEST(TArqTools, DiscoEhUmaPasta)
     fs::create_directories(destino);
     EXPECT_TRUE(TArqTools::ExisteDisco(destino));
     EXPECT_TRUE(TArqTools::DiscoVazio(destino));
+    // What a file system or a desktop makes by itself on a medium does not count.
+    for (const char* proprio : {"lost+found", "System Volume Information", ".Trash-1000"})
+        fs::create_directories(destino + "/" + proprio);
+    EXPECT_TRUE(TArqTools::DiscoVazio(destino));
+    for (const char* alheio : {"/.Trash", "/.hidden"}) {
+        std::ofstream(destino + alheio) << "x";
+        EXPECT_FALSE(TArqTools::DiscoVazio(destino)) << alheio;
+        fs::remove(destino + alheio);
+    }
     std::ofstream(destino + "/a.txt") << "x";
     EXPECT_FALSE(TArqTools::DiscoVazio(destino));
     EXPECT_FALSE(TArqTools::ExisteDisco(destino + "/a.txt"));  // a file is no drive

@@ -1,0 +1,45 @@
+#include "exchange/records/SobrasGravacao.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <regex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "model/util/TClasseStr.h"
+
+bool SobrasGravacao::EhSobra(const std::string& nome)
+{
+    // A renamed file keeps its name in any case, and so does what a rewrite of it leaves.
+    static const std::regex sobra(R"([0-9]{11}-KIRU-2005-2004-(ORIGI|RETIF)\.(DEC|DBK|REC)(\.novo(\.tmp[0-9]+-[0-9]+)?|\.tmp[0-9]+-[0-9]+))",
+                                  std::regex::icase);
+    return std::regex_match(nome, sobra);
+}
+
+int SobrasGravacao::Remover(const std::string& pasta)
+{
+    DIR* d = ::opendir(pasta.c_str());
+    if (!d)
+        return 0;
+    static const std::regex sonda(R"(TEste\.tst(\.[A-Za-z0-9]+)?)");
+    const std::string prefixo = pasta.empty() || pasta.back() == '/' ? pasta : pasta + "/";
+    int removidos = 0;
+    while (const dirent* entrada = ::readdir(d)) {
+        const std::string nome = entrada->d_name;
+        const bool ehSonda = std::regex_match(nome, sonda);
+        if (!ehSonda && !EhSobra(nome))
+            continue;
+        const std::string caminho = prefixo + nome;
+        struct stat info;
+        // Only regular files; a probe only while empty (a file of the user's of that name has content).
+        if (::lstat(caminho.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || (ehSonda && info.st_size != 0))
+            continue;
+        if (::unlink(caminho.c_str()) == 0)
+            ++removidos;
+        else
+            TClasseStr::GravarLog("Sobra de gravação interrompida não pôde ser apagada: " + caminho + ": " + std::strerror(errno));
+    }
+    ::closedir(d);
+    return removidos;
+}
