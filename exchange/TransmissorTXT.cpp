@@ -1,6 +1,7 @@
 #include "exchange/TransmissorTXT.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <regex>
 
@@ -14,19 +15,39 @@ namespace {
 constexpr int TipoDeclaracao = 1;
 constexpr int TipoRecibo = 6;
 
+bool IguaisSemCaixa(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+// The file of that name in any case (the name itself first); "" when there is none.
+std::string AcharSemCaixa(const fs::path& caminho)
+{
+    std::error_code erro;
+    if (fs::is_regular_file(caminho, erro))
+        return caminho.string();
+    const fs::path pasta = caminho.has_parent_path() ? caminho.parent_path() : fs::path(".");
+    const std::string nome = caminho.filename().string();
+    for (fs::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro))
+        if (IguaisSemCaixa(it->path().filename().string(), nome) && it->is_regular_file(erro))
+            return it->path().string();
+    return "";
+}
+
 } // namespace
 
 std::string TransmissorTXT::CaminhoRecibo(const std::string& declaracao)
 {
-    std::error_code erro;
     const fs::path caminho(declaracao);
     fs::path recibo = caminho;
     recibo.replace_extension(".REC");
-    if (fs::is_regular_file(recibo, erro))
-        return recibo.string();
-    recibo = caminho.parent_path() / (caminho.filename().string().substr(0, 8) + ".REC");
-    if (fs::is_regular_file(recibo, erro))
-        return recibo.string();
+    for (const fs::path& candidato : {recibo, caminho.parent_path() / (caminho.filename().string().substr(0, 8) + ".REC")}) {
+        const std::string achado = AcharSemCaixa(candidato);
+        if (!achado.empty())
+            return achado;
+    }
     return "";
 }
 
@@ -35,7 +56,8 @@ std::vector<ArquivoTransmissao> TransmissorTXT::Listar(const std::string& pasta)
     std::error_code erro;
     if (!fs::is_directory(pasta, erro))
         throw Ekiru("Erro de acesso ao drive.");
-    static const std::regex nome(R"([0-9]{11}-KIRU-2005-2004-(ORIGI|RETIF)\.DEC)");
+    // A renamed file stays valid: names match in any case.
+    static const std::regex nome(R"([0-9]{11}-KIRU-2005-2004-(ORIGI|RETIF)\.DEC)", std::regex::icase);
     std::vector<std::string> arquivos;
     for (fs::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro))
         if (it->is_regular_file(erro) && std::regex_match(it->path().filename().string(), nome))
@@ -71,27 +93,37 @@ const ArquivoTransmissao& TransmissorTXT::Entrada(size_t indice) const
 
 IdDeclaracaoPtr TransmissorTXT::Selecionar(size_t indice)
 {
-    RepositorioDeclaracaoCentralTXT arquivo(nullptr, TipoDeclaracao, nullptr, Entrada(indice).declaracao);
+    return VerificarDeclaracao(Entrada(indice));
+}
+
+IdDeclaracaoPtr TransmissorTXT::VerificarDeclaracao(const ArquivoTransmissao& entrada)
+{
+    RepositorioDeclaracaoCentralTXT arquivo(nullptr, TipoDeclaracao, nullptr, entrada.declaracao);
     const IdDeclaracaoPtr id = arquivo.RecuperarIdDeclaracao();
     arquivo.Verificar();
     return id;
 }
 
+void TransmissorTXT::VerificarTransmitida(const ArquivoTransmissao& entrada, const IdDeclaracao& id)
+{
+    if (entrada.recibo.empty())
+        return;
+    RepositorioDeclaracaoCentralTXT(nullptr, TipoRecibo, nullptr, entrada.recibo).VerificarRecibo(id);
+    throw EAvisoKiru("Esta declaração já foi transmitida.");
+}
+
 IdDeclaracaoPtr TransmissorTXT::Verificar(const ArquivoTransmissao& entrada, bool aceitarTransmitida)
 {
-    RepositorioDeclaracaoCentralTXT arquivo(nullptr, TipoDeclaracao, nullptr, entrada.declaracao);
-    const IdDeclaracaoPtr id = arquivo.RecuperarIdDeclaracao();
-    arquivo.Verificar();
-    if (entrada.recibo.empty())
-        return id;
+    const IdDeclaracaoPtr id = VerificarDeclaracao(entrada);
     try {
-        RepositorioDeclaracaoCentralTXT(nullptr, TipoRecibo, nullptr, entrada.recibo).VerificarRecibo(*id);
+        VerificarTransmitida(entrada, *id);
+    } catch (const EAvisoKiru&) {
+        if (!aceitarTransmitida)
+            throw;
     } catch (const EKiruExcecao&) {
         throw EInvalido("As informações do recibo de entrega foram corrompidas após sua gravação\r"
                         "O recibo não será impresso");
     }
-    if (!aceitarTransmitida)
-        throw EAvisoKiru("Esta declaração já foi transmitida.");
     return id;
 }
 

@@ -124,6 +124,7 @@ void TfmGravarCopia::Gravar()
     bNavegar->setEnabled(false);
     executando_ = true;
     cancelado_ = false;
+    fecharAoTerminar_ = false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool recusada = false;
     try {
@@ -143,6 +144,7 @@ void TfmGravarCopia::Gravar()
         executando_ = false;
         bNavegar->setEnabled(true);
         TMsgErro::MostrarErro(e.what());
+        Terminar();
         return;
     }
     QApplication::restoreOverrideCursor();
@@ -156,7 +158,16 @@ void TfmGravarCopia::Gravar()
         executando_ = false;
         TMsgErro::MostrarInformacao("Gravação concluída com sucesso");
         accept();
+        return;
     }
+    Terminar();
+}
+
+void TfmGravarCopia::Terminar()
+{
+    // "&Cancelar" pressed while copying closes the dialog once the copies stop.
+    if (fecharAoTerminar_)
+        QDialog::reject();
 }
 
 void TfmGravarCopia::reject()
@@ -166,6 +177,7 @@ void TfmGravarCopia::reject()
             executando_ = false;
             cancelado_ = true;
         }
+        fecharAoTerminar_ = true;
         return;
     }
     QDialog::reject();

@@ -1,6 +1,7 @@
 #pragma once
 // "Gravação de Cópia de Segurança": the declarations to copy, then the folder; the copies are
-// written one after the other, and "&Cancelar" can stop between two of them.
+// written one after the other, and "&Cancelar" can stop between two of them; pressed while
+// they are written, it also closes the dialog when they stop, whatever the answer.
 
 #include <QDialog>
 
@@ -39,6 +40,7 @@ protected:
 private:
     void Navegar();
     void Gravar();
+    void Terminar();
 
     std::shared_ptr<IFachadaKIRU> fachada_;
     std::unique_ptr<GeradorTXT> gerador_;
@@ -51,6 +53,7 @@ private:
     QString pasta_;
     bool executando_ = false;
     bool cancelado_ = false;
+    bool fecharAoTerminar_ = false;
 };
 
 // The backup command: the notice, then the dialog.

@@ -137,14 +137,16 @@ std::vector<size_t> TfrTransmitirDeclaracao::EntradasSelecionadas() const
 
 bool TfrTransmitirDeclaracao::Mostrar(size_t indice)
 {
+    // The labels show a file only once it passed its check.
+    LimparRotulos();
     const ArquivoTransmissao& entrada = transmissor_.Entradas().at(indice);
-    const IdDeclaracao& id = *entrada.id;
-    LabelCPF->setText(QString::fromStdString("CPF: " + id.GetCPFFormatado()));
-    LabelNome->setText(QString::fromStdString("Nome: " + id.GetNome()));
-    lbRecibo->setText(id.GetRecibo().empty() ? QString() : QString::fromStdString("N.Recibo: " + id.GetRecibo()));
-    LabelRetifica->setText(id.GetRetificadora() == 1 ? QStringLiteral("Retificadora") : QStringLiteral("Original"));
     try {
-        TransmissorTXT::Verificar(entrada, false);
+        const IdDeclaracaoPtr id = TransmissorTXT::VerificarDeclaracao(entrada);
+        LabelCPF->setText(QString::fromStdString("CPF: " + id->GetCPFFormatado()));
+        LabelNome->setText(QString::fromStdString("Nome: " + id->GetNome()));
+        lbRecibo->setText(id->GetRecibo().empty() ? QString() : QString::fromStdString("N.Recibo: " + id->GetRecibo()));
+        LabelRetifica->setText(id->GetRetificadora() == 1 ? QStringLiteral("Retificadora") : QStringLiteral("Original"));
+        TransmissorTXT::VerificarTransmitida(entrada, *id);
     } catch (const EAvisoKiru& e) {
         TMsgErro::MostrarAviso(e.what());
         return false;

@@ -9,9 +9,9 @@
 #include <filesystem>
 
 #include "exchange/GatewayAdaptor.h"
+#include "exchange/ui/TfrMsgGateway.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
-#include "model/util/TIni.h"
 #include "print/dialogo/DestinoImpressao.h"
 #include "print/recibo/TfrImpressaoReciboRB.h"
 #include "widgets/TAbridorEnderecos.h"
@@ -19,11 +19,6 @@
 #include "store/fabrica/FabricaKIRU.h"
 
 namespace {
-
-bool AbrirNoNavegador(const std::string& pagina)
-{
-    return TAbridorEnderecos::Abrir(QUrl::fromLocalFile(QString::fromStdString(pagina)));
-}
 
 QDialog* NovaCaixa(QWidget* dono, const QString& titulo, const QString& nome)
 {
@@ -61,48 +56,18 @@ void ExibirAvisoProgramaTransmissaoAusente(QWidget* dono)
     caixa->exec();
 }
 
+void ExibirMensagemGateway(QWidget* dono, const std::string& mensagem, const std::string& caminho, const IdDeclaracaoPtr& id)
+{
+    TfrMsgGateway formulario(dono, caminho, id);
+    formulario.MostrarMensagem(mensagem);
+    formulario.exec();
+}
+
 void OferecerPagamento(QWidget* dono, const std::string& caminho, const IdDeclaracaoPtr& id)
 {
     const std::string recibo = std::filesystem::path(caminho).replace_extension(".REC").string();
     const bool pagamento = GatewayAdaptor::ObterGateway(recibo) == 1 && id->GetRetificadora() == 0;
-
-    QDialog* caixa = NovaCaixa(dono, QStringLiteral("KIRU2005"), QStringLiteral("frMsgGateway"));
-    auto* label1 = new QLabel(QStringLiteral("A Fiscora coloca à disposição do contribuinte uma modalidade de pagamento do \n"
-                                             "Imposto  de  Renda  Pessoa  Física.  Por esta sistemática,  é possível o "
-                                             "pagamento e/ou o \nagendamento on-line de quota(s) do KIRU junto ao Internet "
-                                             "Banking dos bancos autorizados."),
-                              caixa);
-    auto* mensagem = new QLabel(
-        pagamento ? QStringLiteral("Desejando efetuar o pagamento/agendamento de sua(s) quota(s) ou obter mais informações, "
-                                   "clique no botão Continuar.")
-                  : QStringLiteral("Para efetuar o pagamento/agendamento de sua(s) quota(s), acesse a página da Fiscora na "
-                                   "Internet, opção \"SERVIÇOS\", \"DARF - Arrecadação Federal\", item \"Pagamento e "
-                                   "Agendamento On Line\"."),
-        caixa);
-    mensagem->setObjectName(pagamento ? QStringLiteral("LabelMsg1") : QStringLiteral("LabelMsg2"));
-    mensagem->setWordWrap(true);
-    QPushButton* ok = TDialogos::Botao(caixa, pagamento ? QStringLiteral("&Continuar") : QStringLiteral("Página da KLT"),
-                                       QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    QPushButton* sair = TDialogos::Botao(caixa, QStringLiteral("&Sair"), QStringLiteral("CancelBtn"));
-    const std::string pasta = TIni::PastaInicial();
-    QObject::connect(ok, &QPushButton::clicked, caixa, [=] {
-        try {
-            if (pagamento)
-                GatewayAdaptor::AbrirPagamento(caminho, *id, pasta, AbrirNoNavegador);
-            else
-                GatewayAdaptor::AbrirPaginaKLT(pasta, AbrirNoNavegador);
-            caixa->accept();
-        } catch (const std::exception& e) {
-            TMsgErro::MostrarErro(e.what());
-        }
-    });
-    QObject::connect(sair, &QPushButton::clicked, caixa, &QDialog::reject);
-    auto* layout = new QVBoxLayout(caixa);
-    layout->addWidget(label1);
-    layout->addWidget(mensagem);
-    layout->addLayout(TDialogos::Linha({ok, sair}));
-    caixa->exec();
+    ExibirMensagemGateway(dono, pagamento ? "msg1" : "msg2", caminho, id);
 }
 
 PassosTransmissao PassosTransmissaoJanela(QWidget* dono)

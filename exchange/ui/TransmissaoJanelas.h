@@ -11,8 +11,10 @@ class QWidget;
 
 // "Transmissão via internet": the program is not installed on this computer.
 void ExibirAvisoProgramaTransmissaoAusente(QWidget* dono);
-// The payment offer for a transmitted file: the coded payment page when the receipt allows it
-// and the declaration is not amending, otherwise the authority's home page.
+// The payment offer for a transmitted file: the coded payment page ("msg1") when the receipt
+// allows it and the declaration is not amending, otherwise the authority's home page.
 void OferecerPagamento(QWidget* dono, const std::string& caminho, const IdDeclaracaoPtr& id);
+// Shows the payment offer with that message, modally.
+void ExibirMensagemGateway(QWidget* dono, const std::string& mensagem, const std::string& caminho, const IdDeclaracaoPtr& id);
 // The steps of a transmission started from a dialog.
 PassosTransmissao PassosTransmissaoJanela(QWidget* dono);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "exchange/records/SistemaOperacional.h"
 #include "exchange/ui/TfmGravarCopia.h"
 #include "exchange/ui/TfrImpExercAnterior.h"
+#include "model/erros/TMsgErro.h"
 #include "shell/TfrListaIdDeclaracoes.h"
 #include "widgets/TTratadorExcecoes.h"
 #include "tests/apoio/BancadaFicha.h"
@@ -47,6 +49,38 @@ TEST(CopiaSeguranca, DuasDeclaracoesCopiadasNaPastaEscolhida)
     }
     EXPECT_TRUE(fs::is_regular_file(destino + "/11144477735-KIRU-2005-2004-ORIGI.DBK"));
     EXPECT_TRUE(fs::is_regular_file(destino + "/52998224725-KIRU-2005-2004-ORIGI.DBK"));
+    SistemaOperacional::Fixar("", "");
+}
+
+// "&Cancelar" while the copies are written asks, and closes the dialog whatever the answer:
+// Yes stops before the next copy, No lets them all finish.
+TEST(CopiaSeguranca, CancelarDuranteAGravacaoFechaODialogo)
+{
+    SistemaOperacional::Fixar("", "61");
+    for (const int resposta : {mrYes, mrNo}) {
+        BancadaFicha bancada(false);
+        bancada.CriarOutra("52998224725", "MARIA SOUZA", true);
+        const std::string destino = bancada.pasta.Inicial() + "/copias";
+        fs::create_directories(destino);
+        TfmGravarCopia dialogo(nullptr);
+        dialogo.show();
+        QTreeWidget* lista = dialogo.Lista()->ListView();
+        lista->setFocus();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(0)).center());
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          lista->visualItemRect(lista->topLevelItem(1)).center());
+        QTest::mouseClick(dialogo.bNavegar, Qt::LeftButton);
+        dialogo.EscolherPasta(QString::fromStdString(destino));
+        bancada.caixas->Responder(resposta);
+        // Pressed while the first copy is under way (the dialog lets messages run between copies).
+        QTimer::singleShot(0, dialogo.bCancelar, [&dialogo] { QTest::mouseClick(dialogo.bCancelar, Qt::LeftButton); });
+        QTest::mouseClick(dialogo.bGravar, Qt::LeftButton);
+
+        const std::string fim = resposta == mrYes ? "Gravação cancelada pelo usuário." : "Gravação concluída com sucesso.";
+        EXPECT_EQ(bancada.caixas->Textos(), (std::vector<std::string>{"Deseja cancelar a cópia de segurança?", fim}));
+        EXPECT_FALSE(dialogo.isVisible());
+        EXPECT_EQ(std::distance(fs::directory_iterator(destino), fs::directory_iterator()), resposta == mrYes ? 0 : 2);
+    }
     SistemaOperacional::Fixar("", "");
 }
 
