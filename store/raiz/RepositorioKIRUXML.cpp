@@ -56,6 +56,7 @@ bool RepositorioKIRUXML::EhDeclaracaoAberta(const IdDeclaracaoPtr& id) const
 void RepositorioKIRUXML::AbrirDeclaracao(const IdDeclaracaoPtr& id)
 {
     if (EhDeclaracaoAberta(id)) return;
+    ExigirForaDeAlteracao();
     if (!id) throw ERepositorioXMLError("Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!");
     SalvarDocumentosCarregados();
 
@@ -162,6 +163,8 @@ void RepositorioKIRUXML::SalvarDocumento(DocumentoXML& documento, const std::str
     if (!documentos_ || !documento.Ativo() || caminho.empty()) return;
     // The caller changed it in memory; should the writing fail, a later one tries again.
     documento.MarcarAlterado();
+    // Inside an atomic change each document is written once, at the change's end.
+    if (adiarGravacoes_) return;
     try {
         documento.Salvar(caminho);
     } catch (const std::exception&) {
@@ -187,6 +190,7 @@ void RepositorioKIRUXML::SalvarDocumentoVariacaoCambial()
 
 void RepositorioKIRUXML::Descarregar()
 {
+    ExigirForaDeAlteracao();
     SalvarDocumentosCarregados();
     Fechar();
     EsvaziarDocumentos();
@@ -261,6 +265,7 @@ void RepositorioKIRUXML::CarregarObjetoDeclaracao(const IdDeclaracaoPtr& id)
 
 void RepositorioKIRUXML::CriarDeclaracao(const IdDeclaracaoPtr& id)
 {
+    ExigirForaDeAlteracao();
     // The documents in memory belong to another declaration: their changes are kept first.
     SalvarDocumentosCarregados();
     Fechar();
@@ -358,6 +363,7 @@ IdDeclaracaoPtr RepositorioKIRUXML::LocalizarIdDeclaracao(const std::string& ide
 
 void RepositorioKIRUXML::Excluir(const IdDeclaracaoPtr& id)
 {
+    ExigirForaDeAlteracao();
     // Another declaration's documents keep their unsaved changes; the deleted one's are dropped.
     if (documentos_ && !documentos_->MesmaDeclaracao(*id)) SalvarDocumentosCarregados();
     EsvaziarDocumentos();
@@ -377,4 +383,52 @@ std::unique_ptr<IGuardaDeclaracao> RepositorioKIRUXML::Guardar(const IdDeclaraca
 {
     if (!id) throw ERepositorioXMLError("Repositório XML - Erro Fatal, arquivo da declaração não pode ser aberto!");
     return std::make_unique<InstantaneoDeclaracao>(*this, *id);
+}
+
+// ---- a change of several sheets that reaches the disk whole or not at all
+
+void RepositorioKIRUXML::AlterarAtomicamente(const IdDeclaracaoPtr& id, const std::function<void()>& alterar)
+{
+    ExigirForaDeAlteracao();
+    AbrirDeclaracao(id);
+    // What the sheets hold unsaved goes into the documents first: the picture is the whole state.
+    for (ICacheFolha* cache : caches_) cache->GravarAlteracoes(*id);
+    Retrato antes;
+    antes.declaracao.Copiar(declaracao_);
+    antes.ganhosCapital.Copiar(ganhosCapital_);
+    antes.variacaoCambial.Copiar(variacaoCambial_);
+    adiarGravacoes_ = true;
+    try {
+        alterar();
+        for (ICacheFolha* cache : caches_) cache->GravarAlteracoes(*id);
+        adiarGravacoes_ = false;
+        // One write of each document the change touched (a document already waiting for a
+        // write goes too).
+        if (declaracao_.Alterado()) SalvarDocumentoDeclaracao();
+        if (ganhosCapital_.Alterado()) SalvarDocumentoGanhosCapital();
+        if (variacaoCambial_.Alterado()) SalvarDocumentoVariacaoCambial();
+    } catch (...) {
+        adiarGravacoes_ = false;
+        Retornar(*id, antes);
+        throw;
+    }
+}
+
+void RepositorioKIRUXML::Retornar(const IdDeclaracao& id, Retrato& antes)
+{
+    for (ICacheFolha* cache : caches_) cache->Descartar(id);
+    declaracao_.Tomar(antes.declaracao);
+    ganhosCapital_.Tomar(antes.ganhosCapital);
+    variacaoCambial_.Tomar(antes.variacaoCambial);
+    const IdDeclaracaoPtr aberta = aberta_;
+    const IdDeclaracaoPtr dados = donos_[TipoCache::DadosDeclaracao];
+    Reiniciar();
+    aberta_ = aberta;
+    donos_[TipoCache::DadosDeclaracao] = dados;
+}
+
+void RepositorioKIRUXML::ExigirForaDeAlteracao() const
+{
+    if (adiarGravacoes_)
+        throw ERepositorioXMLError("Repositório XML - Erro Fatal, a declaração está sendo alterada e não pode ser trocada!");
 }

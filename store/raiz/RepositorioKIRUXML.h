@@ -14,6 +14,9 @@
 //    GC or VC document beside a DEC document is written again, empty;
 //  - deleting removes the files first and the index entry only once the DEC file is gone; a
 //    file that stays behind is a failure.
+//  - a change of several sheets made atomically (AlterarAtomicamente) writes nothing until it
+//    ends, then each document it changed once; when it fails, the documents in memory are put
+//    back as they were when it began (the declaration index is not part of it).
 
 #include <array>
 #include <functional>
@@ -22,12 +25,13 @@
 #include <vector>
 
 #include "model/declaracao/Declaracao.h"
+#include "model/declaracao/IAlteracaoAtomica.h"
 #include "model/declaracao/IRepositorioDeclaracao.h"
 #include "store/indice/IndiceDeclaracoes.h"
 #include "store/raiz/IRepositorioKIRUXML.h"
 #include "store/raiz/TipoCache.h"
 
-class RepositorioKIRUXML : public IRepositorioDeclaracao, public IRepositorioKIRUXML {
+class RepositorioKIRUXML : public IRepositorioDeclaracao, public IRepositorioKIRUXML, public IAlteracaoAtomica {
 public:
     // Checks the declaration index against the data folder, or rebuilds it.
     RepositorioKIRUXML();
@@ -53,6 +57,9 @@ public:
     // An InstantaneoDeclaracao over this repository.
     std::unique_ptr<IGuardaDeclaracao> Guardar(const IdDeclaracaoPtr& id) override;
 
+    // IAlteracaoAtomica
+    void AlterarAtomicamente(const IdDeclaracaoPtr& id, const std::function<void()>& alterar) override;
+
     // IRepositorioKIRUXML
     bool EhDeclaracaoAberta(const IdDeclaracaoPtr& id) const override;
     void AbrirDeclaracao(const IdDeclaracaoPtr& id) override;
@@ -77,6 +84,18 @@ public:
     void ReporIndice(const std::string& texto) { indice_.Repor(texto); }
 
 private:
+    // The documents in memory as they were when an atomic change began.
+    struct Retrato {
+        DocumentoXML declaracao;
+        DocumentoXML ganhosCapital;
+        DocumentoXML variacaoCambial;
+    };
+    // The documents become the picture again; the sheet caches drop what the change left in them
+    // and read the documents again on their next use. The declaration object and the open key
+    // stay: the changes made atomically do not touch them.
+    void Retornar(const IdDeclaracao& id, Retrato& antes);
+    // Raises while an atomic change runs: its documents may not be replaced or dropped.
+    void ExigirForaDeAlteracao() const;
     // Forgets the open declaration and every cache owner and frees the declaration object; the
     // documents stay loaded.
     void Fechar();
@@ -106,4 +125,5 @@ private:
     std::function<void(Declaracao&)> equipar_;
     std::unique_ptr<Declaracao> objeto_;
     std::vector<ICacheFolha*> caches_;
+    bool adiarGravacoes_ = false;  // an atomic change runs: saves only mark the document changed
 };

@@ -98,6 +98,16 @@ void DocumentoXML::Tomar(DocumentoXML& outro)
     outro.Esvaziar();
 }
 
+void DocumentoXML::Copiar(const DocumentoXML& outro)
+{
+    documento_.reset(outro.documento_);
+    selado_ = outro.selado_;
+    selo_ = outro.selo_;
+    ativo_ = outro.ativo_;
+    alterado_ = outro.alterado_;
+    contagens_.clear();
+}
+
 void DocumentoXML::Carregar(const std::string& caminho)
 {
     // Read straight into the document's own buffer and parsed in place: the text is not copied.

@@ -66,6 +66,8 @@ public:
     bool MesmoArquivo(const std::string& caminho) const;
     // Takes over the other document's content and file; the other one is left empty.
     void Tomar(DocumentoXML& outro);
+    // A copy of the other document's content, file and marks (the counts are not copied).
+    void Copiar(const DocumentoXML& outro);
 
     // The number of child elements named `item` of the root's first child named `container`
     // (names as NoXML::TemNome compares them), as counted when the document was loaded. None

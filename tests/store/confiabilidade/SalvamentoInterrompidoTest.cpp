@@ -18,8 +18,10 @@
 #include "store/fabrica/FabricaKIRU.h"
 #include "store/xml/DocumentoXML.h"
 #include "store/xml/NoXML.h"
+#include "tests/apoio/ChamadasArquivo.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
+#include "tests/apoio/ProcessoFilho.h"
 
 // A save of a large declaration that never finishes, because the process is killed at a random
 // moment or because one of its file calls fails: afterwards the declaration opens as it was
@@ -121,44 +123,6 @@ protected:
     std::string copia_;
 };
 
-// ---- failing file calls
-
-int chamada = 0;
-int falhar = -1;  // the call that fails; -1: none
-
-bool Falha()
-{
-    if (chamada++ != falhar) return false;
-    errno = EIO;
-    return true;
-}
-
-int Abrir(const char* caminho, int flags, mode_t modo) { return Falha() ? -1 : ::open(caminho, flags, modo); }
-ssize_t Escrever(int fd, const void* dados, size_t tamanho) { return Falha() ? -1 : ::write(fd, dados, tamanho); }
-int Sincronizar(int fd) { return Falha() ? -1 : ::fsync(fd); }
-int Fechar(int fd)
-{
-    const bool falha = Falha();
-    return ::close(fd) != 0 || falha ? -1 : 0;
-}
-int Renomear(const char* de, const char* para) { return Falha() ? -1 : ::rename(de, para); }
-
-class ChamadasComFalha {
-public:
-    explicit ChamadasComFalha(int qual) : anteriores_(ArquivoAtomico::Sistema())
-    {
-        chamada = 0;
-        falhar = qual;
-        ArquivoAtomico::Sistema() = {Abrir, Escrever, Sincronizar, Fechar, Renomear};
-    }
-    ~ChamadasComFalha() { ArquivoAtomico::Sistema() = anteriores_; }
-    ChamadasComFalha(const ChamadasComFalha&) = delete;
-    ChamadasComFalha& operator=(const ChamadasComFalha&) = delete;
-
-private:
-    ArquivoAtomico::Chamadas anteriores_;
-};
-
 }  // namespace
 
 TEST_F(SalvamentoInterrompido, FalhaEmCadaChamadaDeArquivo)
@@ -166,9 +130,9 @@ TEST_F(SalvamentoInterrompido, FalhaEmCadaChamadaDeArquivo)
     int chamadas = 0;
     {
         auto fachada = FabricaKIRU::ObterFachada();
-        ChamadasComFalha contar(-1);
+        ChamadasArquivo contar;
         Salvar(*fachada);
-        chamadas = chamada;
+        chamadas = ChamadasArquivo::Feitas();
     }
     FachadaKIRU::LiberarInstancia();
     ASSERT_GE(chamadas, 10);  // two files, each opened, written, synced, closed, renamed, its folder synced
@@ -181,7 +145,7 @@ TEST_F(SalvamentoInterrompido, FalhaEmCadaChamadaDeArquivo)
             auto fachada = FabricaKIRU::ObterFachada();
             bool falhou = false;
             {
-                ChamadasComFalha falha(qual);
+                ChamadasArquivo falha(qual);
                 try {
                     Salvar(*fachada);
                 } catch (const ERepositorioXMLError&) {
@@ -208,36 +172,17 @@ TEST_F(SalvamentoInterrompido, FalhaEmCadaChamadaDeArquivo)
 TEST_F(SalvamentoInterrompido, ProcessoMortoNoMeioDoSalvamento)
 {
     // The child reports when it starts the save; it is killed a random time after.
-    auto filho = [](int aviso) {
-        auto fachada = FabricaKIRU::ObterFachada();
-        IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
-        fachada->RecuperarDeclaracao(id);
-        const char pronto = 'p';
-        if (::write(aviso, &pronto, 1) != 1) ::_exit(2);
-        Salvar(*fachada, id);
-        ::_exit(0);
-    };
-    auto executar = [&](std::chrono::microseconds espera) {
-        int canal[2];
-        if (::pipe(canal) != 0) return -1;
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(canal[0]);
-            filho(canal[1]);
-        }
-        ::close(canal[1]);
-        char pronto = 0;
-        const bool avisou = ::read(canal[0], &pronto, 1) == 1;
-        ::close(canal[0]);
-        const auto inicio = std::chrono::steady_clock::now();
-        if (avisou && espera.count() >= 0) {
-            std::this_thread::sleep_for(espera);
-            ::kill(pid, SIGKILL);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return static_cast<int>(
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inicio).count());
+    auto executar = [](std::chrono::microseconds espera) {
+        std::shared_ptr<IFachadaKIRU> fachada;
+        IdDeclaracaoPtr id;
+        return static_cast<int>(ProcessoFilho::Executar(
+                                    [&] {
+                                        fachada = FabricaKIRU::ObterFachada();
+                                        id = fachada->RecuperarIdDeclaracao(kCpf);
+                                        fachada->RecuperarDeclaracao(id);
+                                    },
+                                    [&] { Salvar(*fachada, id); }, espera)
+                                    .count());
     };
 
     // How long a whole save takes here.
