@@ -18,6 +18,7 @@
 #include "model/util/Datas.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "tests/apoio/ArquivoVolo.h"
+#include "tests/apoio/ChamadasArquivo.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/PastaTemporaria.h"
@@ -403,6 +404,47 @@ TEST_F(ImportacaoGanhoCapital, ArquivoRecusadoNaoMudaNada)
     EXPECT_EQ(ArquivoExportacao::Erro([&] { ImportadorGanhoCapital::Importar(*fachada, id, pastaComoArquivo); }),
               "Arquivo de leitura inválido - " + pastaComoArquivo);
     EXPECT_EQ(Documento(), antes);
+}
+
+TEST_F(ImportacaoGanhoCapital, GravacaoQueFalhaDeixaODemonstrativoComoEstava)
+{
+    std::vector<std::string> maior = Completo();
+    for (int item = 3; item <= 40; ++item)
+        maior.push_back(Linha("60", {{"NR_ITEM", std::to_string(item)}, {"TX_BEM", "SALA " + std::to_string(item)}}));
+    Importar(maior);
+    const std::string depois = Documento();
+    Importar(Completo());
+    const std::string antes = Documento();
+    int chamadas = 0;
+    {
+        ChamadasArquivo contar;
+        Importar(maior);
+        chamadas = ChamadasArquivo::Feitas();
+    }
+    ASSERT_GE(chamadas, 5);
+
+    // Each file call of the import fails in turn, as on a faulty or a full disk.
+    for (int erro : {EIO, ENOSPC})
+        for (int qual = 0; qual < chamadas; ++qual) {
+            SCOPED_TRACE(std::to_string(erro) + " " + std::to_string(qual));
+            Importar(Completo());
+            std::string mensagem;
+            {
+                ChamadasArquivo falha(qual, erro);
+                mensagem = Erro(maior);
+            }
+            const std::string disco = pasta.Ler(DeclaracaoDisco::Arquivo("GC", Cpf));
+            if (mensagem.empty()) {  // only the folder's sync failed, after the file took its name
+                EXPECT_EQ(disco, depois);
+                continue;
+            }
+            EXPECT_EQ(mensagem, "Repositório XML - Erro salvando o arquivo de Ganhos de Capital!");
+            EXPECT_EQ(disco, antes);
+            EXPECT_EQ(Quantidades(), (std::vector<int>{2, 1, 1}));
+            EXPECT_EQ(fachada->RecuperarTransportesGanhoCapital(id).GetTotalReducao(), 40.5);
+            EXPECT_EQ(Imovel(0).GetColecaoCPGC().RecuperarPorMes(3).GetRecebido(), 70);
+            EXPECT_EQ(Documento(), antes);
+        }
 }
 
 TEST_F(ImportacaoGanhoCapital, PrimeiraLinhaSoConfereSistemaECpf)
