@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "model/declaracao/AlteracaoAtomica.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
 #include "model/rural/receitas/IIteratorReceitasDespesasExteriorAR.h"
@@ -118,6 +119,20 @@ void ImportarAtividadeRural::ImportarExterior(IIteratorReceitasDespesasExteriorA
                                               IFachadaKIRU& fachada, const IdDeclaracaoPtr& id)
 {
     repositorio_->ImportarExterior(linhas, fachada, id);
+}
+
+void ImportarAtividadeRural::ImportarArquivo(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id, const std::string& caminho)
+{
+    RepositorioImportacaoAtividadeRuralTXT arquivo(caminho);
+    arquivo.Carregar();
+    AlteracaoAtomica::Executar(id, [&] {
+        arquivo.ImportarBrasil(*fachada.RecuperarReceitasDespesasAR(id), *fachada.RecuperarResultadoAR(id, false));
+        fachada.SalvarReceitasDespesasAR(id);
+        fachada.SalvarResultadoAR(id, false);
+        fachada.RecuperarResultadoAR(id, true);
+        arquivo.ImportarExterior(*fachada.RecuperarReceitasDespesasExteriorAR(id), fachada, id);
+        fachada.SalvarReceitasDespesasExteriorAR(id);
+    });
 }
 
 std::shared_ptr<IImportarAtividadeRural> FabricaImportarAtividadeRural::Criar(const std::string& caminho)

@@ -1,7 +1,8 @@
 #pragma once
 // Import of the rural cash-book program's export file: the Brazil months and two inputs of the
 // Brazil result, and each foreign country's yearly revenue and expenses. Loading reads and
-// checks every data line, so a bad file is refused before anything changes.
+// checks every data line, so a bad file is refused before anything changes; both parts then
+// reach the disk together, in one write of the declaration document.
 
 #include <memory>
 #include <string>
@@ -66,6 +67,11 @@ public:
                           IFachadaKIRU& fachada, const IdDeclaracaoPtr& id) override;
 
     static std::string NomeArquivo(const std::string& cpf) { return NomeArquivoExportacao(cpf, "ae"); }
+
+    // The whole import of the file into the declaration, as the selection screen runs it: the
+    // file is read and checked, then the Brazil part and the abroad part are applied and saved
+    // as one change, so a failure or a kill on the way leaves the rural statement as it was.
+    static void ImportarArquivo(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id, const std::string& caminho);
 };
 
 class FabricaImportarAtividadeRural {

@@ -46,15 +46,7 @@ void TFMImportacaoTelaSelecaoAtividadeRural::bbImportarClick()
 {
     ImportarSelecionados(
         [this](const std::string& caminho) {
-            auto fachada = FabricaKIRU::ObterFachada();
-            auto importador = FabricaImportarAtividadeRural::Criar(caminho);
-            // The whole file is read and checked here, before anything changes.
-            importador->ImportarBrasil(*fachada->RecuperarReceitasDespesasAR(id_), *fachada->RecuperarResultadoAR(id_, false));
-            fachada->SalvarReceitasDespesasAR(id_);
-            fachada->SalvarResultadoAR(id_, false);
-            ResultadoAR& exterior = *fachada->RecuperarResultadoAR(id_, true);
-            importador->ImportarExterior(*fachada->RecuperarReceitasDespesasExteriorAR(id_), exterior, *fachada, id_);
-            fachada->SalvarReceitasDespesasExteriorAR(id_);
+            ImportarAtividadeRural::ImportarArquivo(*FabricaKIRU::ObterFachada(), id_, caminho);
             return true;
         },
         "Os dados da Atividade Rural foram importados com sucesso");

@@ -1,5 +1,5 @@
 // Rural cash-book export files written here are imported as the receipts sheets do it, through
-// the facade; a bad file leaves Brazil and abroad as they were.
+// the facade; a bad file or a failed write leaves Brazil and abroad as they were.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "model/rural/resultado/ResultadoAR.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "tests/exchange/imports/ArquivoExportacao.h"
+#include "tests/apoio/ChamadasArquivo.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/PastaTemporaria.h"
@@ -80,16 +81,7 @@ protected:
     {
         ImportarArquivo(ArquivoExportacao::Gravar(arquivos, ImportarAtividadeRural::NomeArquivo(Cpf), linhas));
     }
-    void ImportarArquivo(const std::string& caminho)
-    {
-        auto importador = FabricaImportarAtividadeRural::Criar(caminho);
-        importador->ImportarBrasil(*fachada->RecuperarReceitasDespesasAR(id), Brasil());
-        fachada->SalvarReceitasDespesasAR(id);
-        fachada->SalvarResultadoAR(id, false);
-        importador->ImportarExterior(*fachada->RecuperarReceitasDespesasExteriorAR(id),
-                                     *fachada->RecuperarResultadoAR(id, true), *fachada, id);
-        fachada->SalvarReceitasDespesasExteriorAR(id);
-    }
+    void ImportarArquivo(const std::string& caminho) { ImportarAtividadeRural::ImportarArquivo(*fachada, id, caminho); }
 
     PastaDados pasta;
     PastaTemporaria arquivos;
@@ -171,4 +163,65 @@ TEST_F(ImportacaoAtividadeRural, ArquivoDefeituosoNaoMudaNada)
     const std::string ausente = arquivos.Arquivo("99999999.ae4");
     EXPECT_EQ(ArquivoExportacao::Erro([&] { ImportarArquivo(ausente); }), "Arquivo de leitura inválido - " + ausente);
     EXPECT_EQ(Atual(), antes);
+}
+
+TEST_F(ImportacaoAtividadeRural, GravacaoQueFalhaDeixaBrasilEExteriorComoEstavam)
+{
+    Mes(1).SetReceitaBrutaMensal(11);
+    fachada->SalvarReceitasDespesasAR(id);
+    Brasil().SetValorAdiantamentoAteAnoAnterior(22);
+    fachada->SalvarResultadoAR(id, false);
+    IncluirPais(63, 5, 6);
+    const Estado antes = Atual();
+    const std::string dec = DeclaracaoDisco::Arquivo("DEC", Cpf);
+    const std::string discoAntes = pasta.Ler(dec);
+    const std::string caminho = ArquivoExportacao::Gravar(
+        arquivos, ImportarAtividadeRural::NomeArquivo(Cpf),
+        {Linha("105", "01", "01", "100.00"), Linha("105", "03", "01", "7.00"), Linha("249", "01", "01", "10.00"),
+         Linha("158", "02", "02", "3.00")});
+
+    int chamadas = 0;
+    {
+        ChamadasArquivo contar;
+        ImportarArquivo(caminho);
+        chamadas = ChamadasArquivo::Feitas();
+    }
+    const Estado depois = Atual();
+    ASSERT_NE(depois, antes);
+    const std::string discoDepois = pasta.Ler(dec);
+    ASSERT_GE(chamadas, 5);
+
+    // Back to the state before, then each file call of the import fails in turn.
+    auto voltar = [&] {
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        pasta.Gravar(dec, discoAntes);
+        fachada = FabricaKIRU::ObterFachada();
+        fachada->RecuperarDeclaracao(id);
+    };
+    for (int erro : {EIO, ENOSPC})
+        for (int qual = 0; qual < chamadas; ++qual) {
+            SCOPED_TRACE(std::to_string(erro) + " " + std::to_string(qual));
+            voltar();
+            ASSERT_EQ(Atual(), antes);
+            std::string mensagem;
+            {
+                ChamadasArquivo falha(qual, erro);
+                mensagem = ArquivoExportacao::Erro([&] { ImportarArquivo(caminho); });
+            }
+            if (mensagem.empty()) {  // only the folder's sync failed, after the file took its name
+                EXPECT_EQ(pasta.Ler(dec), discoDepois);
+                EXPECT_EQ(Atual(), depois);
+                continue;
+            }
+            EXPECT_EQ(mensagem, "Repositório XML - Erro salvando o arquivo de Declaração!");
+            EXPECT_EQ(pasta.Ler(dec), discoAntes);
+            EXPECT_EQ(Atual(), antes);
+            // Nothing of the import waits in memory for a later save either.
+            fachada.reset();
+            FachadaKIRU::LiberarInstancia();
+            EXPECT_EQ(pasta.Ler(dec), discoAntes);
+            fachada = FabricaKIRU::ObterFachada();
+            EXPECT_EQ(Atual(), antes);
+        }
 }
