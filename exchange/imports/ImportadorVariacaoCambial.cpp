@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exchange/imports/DocumentoVCTXT.h"
+#include "model/declaracao/AlteracaoAtomica.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/variacaocambial/Especie.h"
 #include "model/variacaocambial/TransportesVariacaoCambial.h"
@@ -266,21 +267,24 @@ void ImportadorVariacaoCambial::Importar(IFachadaKIRU& f, const IdDeclaracaoPtr&
     documento.VerificarLinhas(primeira);
     const Extrato e = Ler(documento);
 
-    f.ExcluirVariacaoCambial(id);
-    f.RecuperarTransportesVariacaoCambial(id);
-    if (e.Totais)
-        f.SalvarTransportesVariacaoCambial(id, *e.Totais);
-    f.RecuperarVariacoesCambiaisReais(id);
-    for (const auto& o : e.Reais)
-        f.IncluirVariacaoCambialReais(id, *o);
-    f.RecuperarVariacoesCambiaisMEstrangeira(id);
-    for (const auto& o : e.Estrangeiras)
-        f.IncluirVariacaoCambialMEstrangeira(id, *o);
-    f.RecuperarVariacoesCambiaisMistas(id);
-    for (const auto& o : e.Mistas)
-        f.IncluirVariacaoCambialMista(id, *o);
-    f.RecuperarVariacoesCambiaisEspecie(id);
-    for (const auto& o : e.Especies)
-        f.IncluirVariacaoCambialEspecie(id, *o);
-    f.SalvarArquivoVariacaoCambial(id);
+    // One write of the statement's document: a failure or a kill on the way leaves the old one.
+    AlteracaoAtomica::Executar(id, [&] {
+        f.ExcluirVariacaoCambial(id);
+        f.RecuperarTransportesVariacaoCambial(id);
+        if (e.Totais)
+            f.SalvarTransportesVariacaoCambial(id, *e.Totais);
+        f.RecuperarVariacoesCambiaisReais(id);
+        for (const auto& o : e.Reais)
+            f.IncluirVariacaoCambialReais(id, *o);
+        f.RecuperarVariacoesCambiaisMEstrangeira(id);
+        for (const auto& o : e.Estrangeiras)
+            f.IncluirVariacaoCambialMEstrangeira(id, *o);
+        f.RecuperarVariacoesCambiaisMistas(id);
+        for (const auto& o : e.Mistas)
+            f.IncluirVariacaoCambialMista(id, *o);
+        f.RecuperarVariacoesCambiaisEspecie(id);
+        for (const auto& o : e.Especies)
+            f.IncluirVariacaoCambialEspecie(id, *o);
+        f.SalvarArquivoVariacaoCambial(id);
+    });
 }

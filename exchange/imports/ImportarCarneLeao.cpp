@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/declaracao/AlteracaoAtomica.h"
+#include "model/fachada/IFachadaKIRU.h"
 #include "model/rendpf/ColecaoRendimentosPF.h"
 #include "model/util/TClasseStr.h"
 
@@ -25,12 +27,6 @@ constexpr Coluna Colunas[] = {
     {"0210", [](RendimentoPFExterior& r, double v) { r.SetCarneLeao(v); }},
 };
 
-struct Lancamento {
-    const Coluna* ColunaDestino;
-    int Mes;
-    double Valor;
-};
-
 } // namespace
 
 RepositorioImportacaoCarneLeaoTXT::RepositorioImportacaoCarneLeaoTXT(const std::string& caminho)
@@ -38,10 +34,9 @@ RepositorioImportacaoCarneLeaoTXT::RepositorioImportacaoCarneLeaoTXT(const std::
 {
 }
 
-void RepositorioImportacaoCarneLeaoTXT::Carregar() { documento_.Carregar(); }
-
-void RepositorioImportacaoCarneLeaoTXT::Importar(ColecaoRendimentosPF& rendimentos)
+void RepositorioImportacaoCarneLeaoTXT::Carregar()
 {
+    documento_.Carregar();
     // Every record is read (and every fault raised) before the first month changes.
     std::vector<Lancamento> lancamentos;
     for (const Coluna& coluna : Colunas) {
@@ -53,16 +48,21 @@ void RepositorioImportacaoCarneLeaoTXT::Importar(ColecaoRendimentosPF& rendiment
             if (mes < 1 || mes > 12)
                 continue;
             lancamentos.push_back(
-                {&coluna, static_cast<int>(mes),
+                {coluna.Aplicar, static_cast<int>(mes),
                  TClasseStr::ConverterTextoEmValor(r->ObterCampo("CL_VALOR").GetConteudo(), '.')});
         }
     }
-    for (const Lancamento& l : lancamentos) {
+    lancamentos_ = std::move(lancamentos);
+}
+
+void RepositorioImportacaoCarneLeaoTXT::Importar(ColecaoRendimentosPF& rendimentos)
+{
+    for (const Lancamento& l : lancamentos_) {
         RendimentoPFExterior* mes = rendimentos.RecuperarPorMes(l.Mes);
         if (!mes)
             continue;
         mes->SetMes(l.Mes);
-        l.ColunaDestino->Aplicar(*mes, l.Valor);
+        l.Aplicar(*mes, l.Valor);
     }
 }
 
@@ -70,6 +70,16 @@ void ImportarCarneLeao::Importar(ColecaoRendimentosPF& rendimentos)
 {
     repositorio_->Carregar();
     repositorio_->Importar(rendimentos);
+}
+
+void ImportarCarneLeao::ImportarArquivo(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id, const std::string& caminho)
+{
+    RepositorioImportacaoCarneLeaoTXT arquivo(caminho);
+    arquivo.Carregar();
+    AlteracaoAtomica::Executar(id, [&] {
+        arquivo.Importar(*fachada.RecuperarRendimentosPF(id, false));
+        fachada.SalvarRendimentosPF(id, false);
+    });
 }
 
 std::shared_ptr<IImportarCarneLeao> FabricaImportarCarneLeao::Criar(const std::string& caminho)

@@ -42,9 +42,7 @@ void TFMImportacaoTelaSelecaoCarneLeao::bbImportarClick()
 {
     ImportarSelecionados(
         [this](const std::string& caminho) {
-            auto fachada = FabricaKIRU::ObterFachada();
-            FabricaImportarCarneLeao::Criar(caminho)->Importar(*fachada->RecuperarRendimentosPF(id_, false));
-            fachada->SalvarRendimentosPF(id_, false);
+            ImportarCarneLeao::ImportarArquivo(*FabricaKIRU::ObterFachada(), id_, caminho);
             return true;
         },
         "Os dados do Carnê-leão foram importados com sucesso");

@@ -61,12 +61,7 @@ protected:
     {
         ImportarArquivo(ArquivoExportacao::Gravar(arquivos, ImportarCarneLeao::NomeArquivo(Cpf), linhas));
     }
-    void ImportarArquivo(const std::string& caminho)
-    {
-        auto importador = FabricaImportarCarneLeao::Criar(caminho);
-        importador->Importar(Titular());
-        fachada->SalvarRendimentosPF(id, false);
-    }
+    void ImportarArquivo(const std::string& caminho) { ImportarCarneLeao::ImportarArquivo(*fachada, id, caminho); }
 
     PastaDados pasta;
     PastaTemporaria arquivos;
