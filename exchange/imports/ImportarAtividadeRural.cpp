@@ -129,7 +129,7 @@ void ImportarAtividadeRural::ImportarArquivo(IFachadaKIRU& fachada, const IdDecl
         arquivo.ImportarBrasil(*fachada.RecuperarReceitasDespesasAR(id), *fachada.RecuperarResultadoAR(id, false));
         fachada.SalvarReceitasDespesasAR(id);
         fachada.SalvarResultadoAR(id, false);
-        fachada.RecuperarResultadoAR(id, true);
+        fachada.RecuperarResultadoAR(id, true);  // the abroad side is the one held afterwards, as before
         arquivo.ImportarExterior(*fachada.RecuperarReceitasDespesasExteriorAR(id), fachada, id);
         fachada.SalvarReceitasDespesasExteriorAR(id);
     });
