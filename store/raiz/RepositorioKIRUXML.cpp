@@ -391,8 +391,8 @@ void RepositorioKIRUXML::AlterarAtomicamente(const IdDeclaracaoPtr& id, const st
 {
     ExigirForaDeAlteracao();
     AbrirDeclaracao(id);
-    // What the sheets hold unsaved goes into the documents first: the picture is the whole state.
-    for (ICacheFolha* cache : caches_) cache->GravarAlteracoes(*id);
+    // What the sheets hold unsaved is saved first: the picture is the state the files hold too.
+    SalvarDocumentosCarregados();
     Retrato antes;
     antes.declaracao.Copiar(declaracao_);
     antes.ganhosCapital.Copiar(ganhosCapital_);

@@ -14,8 +14,8 @@
 //    GC or VC document beside a DEC document is written again, empty;
 //  - deleting removes the files first and the index entry only once the DEC file is gone; a
 //    file that stays behind is a failure.
-//  - a change of several sheets made atomically (AlterarAtomicamente) writes nothing until it
-//    ends, then each document it changed once; when it fails, the documents in memory are put
+//  - a change of several sheets made atomically (AlterarAtomicamente) saves what the sheets
+//    held unsaved, then writes nothing until it ends, then each document it changed once; when it fails, the documents in memory are put
 //    back as they were when it began (the declaration index is not part of it).
 
 #include <array>
