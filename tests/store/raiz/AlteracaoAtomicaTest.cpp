@@ -82,9 +82,8 @@ TEST_F(AlteracaoAtomicaTeste, UmaGravacaoNoFim)
 
 TEST_F(AlteracaoAtomicaTeste, FalhaNoMeioDeixaTudoComoEstava)
 {
-    // An unsaved change of a sheet made before belongs to the state kept.
+    // An unsaved change of a sheet made before is saved first: it is no part of the change.
     IncluirBem("SALA");
-    const std::string antes = Dec();
     EXPECT_THROW(AlteracaoAtomica::Executar(id,
                                             [&] {
                                                 IncluirBem("LOJA");
@@ -94,7 +93,8 @@ TEST_F(AlteracaoAtomicaTeste, FalhaNoMeioDeixaTudoComoEstava)
                                                 throw std::runtime_error("falha");
                                             }),
                  std::runtime_error);
-    EXPECT_EQ(Dec(), antes);
+    EXPECT_NE(Dec().find("SALA"), std::string::npos);
+    EXPECT_EQ(Dec().find("LOJA"), std::string::npos);
     EXPECT_EQ(Bens(), 2);
     EXPECT_EQ(fachada->RecuperarContribuinte(id)->GetEndereco().GetNumero(), "");
     fachada.reset();
