@@ -1,7 +1,6 @@
 #include "exchange/imports/ImportadorGanhoCapital.h"
 
 #include "exchange/imports/RepositorioImportacaoGanhoCapitalTXT.h"
-#include "model/declaracao/AlteracaoAtomica.h"
 #include "model/fachada/IFachadaKIRU.h"
 
 void ImportadorGanhoCapital::Importar(IFachadaKIRU& f, const IdDeclaracaoPtr& id, const std::string& caminho)
@@ -10,7 +9,7 @@ void ImportadorGanhoCapital::Importar(IFachadaKIRU& f, const IdDeclaracaoPtr& id
 
     // The statement is replaced whole, in one write of its document: a failure or a kill on the
     // way leaves it as it was.
-    AlteracaoAtomica::Executar(id, [&] {
+    f.AlterarAtomicamente(id, [&] {
         f.ExcluirGanhosCapital(id);
         f.RecuperarTransportesGanhoCapital(id);
         f.SalvarTransportesGanhoCapital(id, extrato.Transportes);

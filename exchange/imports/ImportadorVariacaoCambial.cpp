@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "exchange/imports/DocumentoVCTXT.h"
-#include "model/declaracao/AlteracaoAtomica.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/variacaocambial/Especie.h"
 #include "model/variacaocambial/TransportesVariacaoCambial.h"
@@ -268,7 +267,7 @@ void ImportadorVariacaoCambial::Importar(IFachadaKIRU& f, const IdDeclaracaoPtr&
     const Extrato e = Ler(documento);
 
     // One write of the statement's document: a failure or a kill on the way leaves the old one.
-    AlteracaoAtomica::Executar(id, [&] {
+    f.AlterarAtomicamente(id, [&] {
         f.ExcluirVariacaoCambial(id);
         f.RecuperarTransportesVariacaoCambial(id);
         if (e.Totais)

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "model/declaracao/AlteracaoAtomica.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
 #include "model/rural/receitas/IIteratorReceitasDespesasExteriorAR.h"
@@ -125,7 +124,7 @@ void ImportarAtividadeRural::ImportarArquivo(IFachadaKIRU& fachada, const IdDecl
 {
     RepositorioImportacaoAtividadeRuralTXT arquivo(caminho);
     arquivo.Carregar();
-    AlteracaoAtomica::Executar(id, [&] {
+    fachada.AlterarAtomicamente(id, [&] {
         arquivo.ImportarBrasil(*fachada.RecuperarReceitasDespesasAR(id), *fachada.RecuperarResultadoAR(id, false));
         fachada.SalvarReceitasDespesasAR(id);
         fachada.SalvarResultadoAR(id, false);

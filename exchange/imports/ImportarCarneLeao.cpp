@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/declaracao/AlteracaoAtomica.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/rendpf/ColecaoRendimentosPF.h"
 #include "model/util/TClasseStr.h"
@@ -76,7 +75,7 @@ void ImportarCarneLeao::ImportarArquivo(IFachadaKIRU& fachada, const IdDeclaraca
 {
     RepositorioImportacaoCarneLeaoTXT arquivo(caminho);
     arquivo.Carregar();
-    AlteracaoAtomica::Executar(id, [&] {
+    fachada.AlterarAtomicamente(id, [&] {
         arquivo.Importar(*fachada.RecuperarRendimentosPF(id, false));
         fachada.SalvarRendimentosPF(id, false);
     });

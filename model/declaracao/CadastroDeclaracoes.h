@@ -19,6 +19,7 @@ public:
     void Excluir(const IdDeclaracaoPtr& id) { repositorio_->Excluir(id); }
     void Reiniciar() { repositorio_->Reiniciar(); }
     std::unique_ptr<IGuardaDeclaracao> Guardar(const IdDeclaracaoPtr& id) { return repositorio_->Guardar(id); }
+    void AlterarAtomicamente(const IdDeclaracaoPtr& id, const std::function<void()>& alterar) { repositorio_->AlterarAtomicamente(id, alterar); }
 
 private:
     std::shared_ptr<IRepositorioDeclaracao> repositorio_;

@@ -17,6 +17,7 @@ public:
     bool ExisteDeclaracao(const IdDeclaracaoPtr& id) { return cadastro_->ExisteDeclaracao(id); }
     void ExcluirDeclaracao(const IdDeclaracaoPtr& id) { cadastro_->Excluir(id); }
     std::unique_ptr<IGuardaDeclaracao> GuardarDeclaracao(const IdDeclaracaoPtr& id) { return cadastro_->Guardar(id); }
+    void AlterarAtomicamente(const IdDeclaracaoPtr& id, const std::function<void()>& alterar) { cadastro_->AlterarAtomicamente(id, alterar); }
     // The argument is ignored.
     void LimparCaches(int /*ignorado*/) { cadastro_->Reiniciar(); }
 

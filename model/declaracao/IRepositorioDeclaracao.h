@@ -1,6 +1,7 @@
 #pragma once
 // The store's side of whole declarations and of the declaration index, used by CadastroDeclaracoes.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,4 +30,13 @@ public:
     // Keeps the declaration's stored state aside (whether or not it exists) before a change
     // that must be all or nothing.
     virtual std::unique_ptr<IGuardaDeclaracao> Guardar(const IdDeclaracaoPtr& id) = 0;
+    // Opens the declaration and runs `alterar`, a change of several sheets that must reach the
+    // disk whole or not at all: its saves are held back and each document it changed is written
+    // once at its end. When `alterar` or that write fails, the declaration in memory goes back to
+    // what it was (the sheets reload) and the failure goes on. A store over memory just runs it.
+    virtual void AlterarAtomicamente(const IdDeclaracaoPtr& id, const std::function<void()>& alterar)
+    {
+        (void)id;
+        alterar();
+    }
 };

@@ -255,6 +255,11 @@ std::unique_ptr<IGuardaDeclaracao> FachadaKIRU::GuardarDeclaracao(const IdDeclar
     return Exigir(controladorDeclaracao_, "Declaracao").GuardarDeclaracao(id);
 }
 
+void FachadaKIRU::AlterarAtomicamente(const IdDeclaracaoPtr& id, const std::function<void()>& alterar)
+{
+    Exigir(controladorDeclaracao_, "Declaracao").AlterarAtomicamente(id, alterar);
+}
+
 void FachadaKIRU::LimparCaches(int ignorado)
 {
     Exigir(controladorDeclaracao_, "Declaracao").LimparCaches(ignorado);

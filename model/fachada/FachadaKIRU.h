@@ -81,6 +81,7 @@ public:
     bool ExisteDeclaracao(const IdDeclaracaoPtr& id) override;
     void ExcluirDeclaracao(const IdDeclaracaoPtr& id) override;
     std::unique_ptr<IGuardaDeclaracao> GuardarDeclaracao(const IdDeclaracaoPtr& id) override;
+    void AlterarAtomicamente(const IdDeclaracaoPtr& id, const std::function<void()>& alterar) override;
     void LimparCaches(int ignorado) override;
 
     // Resumos

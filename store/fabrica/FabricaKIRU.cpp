@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "model/declaracao/AlteracaoAtomica.h"
 #include "model/declaracao/IdDeclaracao.h"
 #include "model/util/ArquivoAtomico.h"
 #include "model/util/TArqTools.h"
@@ -69,7 +68,6 @@ void FabricaKIRU::ConfigurarFachada(FachadaKIRU& fachada)
 {
     // The root repository checks or rebuilds the declaration index.
     auto raizXML = std::make_shared<RepositorioKIRUXML>();
-    AlteracaoAtomica::Instalar(raizXML);
     std::shared_ptr<IRepositorioDeclaracao> repositorioDeclaracao = raizXML;
     std::shared_ptr<IRepositorioKIRUXML> raiz = raizXML;
 

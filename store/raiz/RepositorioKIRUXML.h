@@ -25,13 +25,12 @@
 #include <vector>
 
 #include "model/declaracao/Declaracao.h"
-#include "model/declaracao/IAlteracaoAtomica.h"
 #include "model/declaracao/IRepositorioDeclaracao.h"
 #include "store/indice/IndiceDeclaracoes.h"
 #include "store/raiz/IRepositorioKIRUXML.h"
 #include "store/raiz/TipoCache.h"
 
-class RepositorioKIRUXML : public IRepositorioDeclaracao, public IRepositorioKIRUXML, public IAlteracaoAtomica {
+class RepositorioKIRUXML : public IRepositorioDeclaracao, public IRepositorioKIRUXML {
 public:
     // Checks the declaration index against the data folder, or rebuilds it.
     RepositorioKIRUXML();
@@ -56,8 +55,6 @@ public:
     void Excluir(const IdDeclaracaoPtr& id) override;
     // An InstantaneoDeclaracao over this repository.
     std::unique_ptr<IGuardaDeclaracao> Guardar(const IdDeclaracaoPtr& id) override;
-
-    // IAlteracaoAtomica
     void AlterarAtomicamente(const IdDeclaracaoPtr& id, const std::function<void()>& alterar) override;
 
     // IRepositorioKIRUXML

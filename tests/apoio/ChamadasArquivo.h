@@ -1,11 +1,12 @@
 #pragma once
 // While alive, the file calls of every whole-file write (ArquivoAtomico::Sistema: open, write,
-// sync, close, rename, and the folder syncs) are counted, and the one numbered `qual` (from 0)
+// sync, close, rename, remove, and the folder syncs) are counted, and the one numbered `qual` (from 0)
 // fails with `erro`, or kills the process where it stands (SIGKILL, as a power cut would) when
 // `morrer` is set. `qual` -1 only counts.
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,7 +17,7 @@ public:
     explicit ChamadasArquivo(int qual = -1, int erro = EIO, bool morrer = false) : anteriores_(ArquivoAtomico::Sistema())
     {
         Estado() = {0, qual, erro, morrer};
-        ArquivoAtomico::Sistema() = {Abrir, Escrever, Sincronizar, Fechar, Renomear};
+        ArquivoAtomico::Sistema() = {Abrir, Escrever, Sincronizar, Fechar, Renomear, Remover};
     }
     ~ChamadasArquivo() { ArquivoAtomico::Sistema() = anteriores_; }
     ChamadasArquivo(const ChamadasArquivo&) = delete;
@@ -54,6 +55,7 @@ private:
         return ::close(fd) != 0 || falha ? -1 : 0;
     }
     static int Renomear(const char* de, const char* para) { return Falha() ? -1 : ::rename(de, para); }
+    static int Remover(const char* caminho) { return Falha() ? -1 : ::remove(caminho); }
 
     ArquivoAtomico::Chamadas anteriores_;
 };

@@ -10,7 +10,6 @@
 
 #include "model/bens/Bem.h"
 #include "model/comum/Ordem.h"
-#include "model/declaracao/AlteracaoAtomica.h"
 #include "model/erros/Excecoes.h"
 #include "model/fachada/FachadaKIRU.h"
 #include "model/identificacao/Contribuinte.h"
@@ -61,7 +60,7 @@ TEST_F(AlteracaoAtomicaTeste, UmaGravacaoNoFim)
 {
     const std::string antes = Dec();
     ChamadasArquivo contar;
-    AlteracaoAtomica::Executar(id, [&] {
+    fachada->AlterarAtomicamente(id, [&] {
         IncluirBem("SALA");
         fachada->SalvarBens(id);
         fachada->RecuperarContribuinte(id)->GetEndereco().SetNumero("77");
@@ -114,7 +113,7 @@ TEST_F(AlteracaoAtomicaTeste, OutraDeclaracaoNaoPodeSerAbertaNoMeio)
                                                 fachada->RecuperarBens(DeclaracaoDisco::Chave(B), Ordem::Documento);
                                             }),
                  ERepositorioXMLError);
-    EXPECT_THROW(AlteracaoAtomica::Executar(id, [&] { AlteracaoAtomica::Executar(id, [] {}); }), ERepositorioXMLError);
+    EXPECT_THROW(fachada->AlterarAtomicamente(id, [&] { fachada->AlterarAtomicamente(id, [] {}); }), ERepositorioXMLError);
     EXPECT_EQ(Dec(), antes);
     EXPECT_EQ(Bens(), 1);
 }
