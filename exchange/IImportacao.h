@@ -14,7 +14,7 @@ public:
     virtual void RestaurarCopia(const std::string& arquivo, const IdDeclaracaoPtr& id) = 0;
     virtual IdDeclaracaoPtr LerIdDeclaracao(const std::string& arquivo) = 0;
     virtual void Limpar() = 0;
-    // The whole file checked (header, every line's control, every record read) before the
-    // store is touched.
+    // The whole file checked (header, every line's control, every record read, the trailer's
+    // counters and a delivery file's hash) before the store is touched.
     virtual void VerificarCopia(const std::string& arquivo) = 0;
 };

@@ -1,5 +1,6 @@
-// Loading and verifying documents of the declaration file (kind 1), last year's file (5) and
-// the receipt file (6): the first byte picks the kind, the rest is the file.
+// Loading and verifying documents of the declaration file (kind 1, also as a backup copy),
+// last year's file (5) and the receipt file (6): the first byte picks the kind, the rest is
+// the file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include "exchange/records/CatalogoLayouts.h"
 #include "exchange/records/DocumentoAjusteTXT.h"
+#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
 #include "model/declaracao/IdDeclaracao.h"
 #include "model/erros/Excecoes.h"
 
@@ -57,5 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     for (const char* tipo : tiposRegistro)
         try { doc.ObterRegistros(tipo); } catch (const EInvalido&) {}
     try { doc.CalcularHash(); } catch (const EInvalido&) {}
+    if (tipoArquivo == 1) {
+        // The restore's checks of a whole body: a delivery file's hash, a backup copy's trailer.
+        try { doc.VerificarTrailer(true); } catch (const EInvalido&) {}
+        try { doc.VerificarTrailer(false); } catch (const EInvalido&) {}
+        // A backup copy's key takes its name from record 16.
+        const std::string copia = Pasta() + "/11144477735-KIRU-2005-2004-ORIGI.DBK";
+        std::rename(caminho.c_str(), copia.c_str());
+        try { RepositorioDeclaracaoCentralTXT(nullptr, 1, nullptr, copia).RecuperarIdDeclaracao(); } catch (const EInvalido&) {}
+    }
     return 0;
 }

@@ -143,5 +143,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     }
     proteger([&] { F::LerRegistros56(r["56"]); });
     proteger([&] { F::LerIdDeclaracao(doc.ObterRegistros("KI")); });
+    proteger([&] { doc.VerificarTrailer(false); });
     return 0;
 }
