@@ -83,14 +83,14 @@ TEST_F(AlteracaoAtomicaTeste, FalhaNoMeioDeixaTudoComoEstava)
 {
     // An unsaved change of a sheet made before is saved first: it is no part of the change.
     IncluirBem("SALA");
-    EXPECT_THROW(AlteracaoAtomica::Executar(id,
-                                            [&] {
-                                                IncluirBem("LOJA");
-                                                fachada->SalvarBens(id);
-                                                fachada->RecuperarContribuinte(id)->GetEndereco().SetNumero("77");
-                                                fachada->SalvarContribuinte(id);
-                                                throw std::runtime_error("falha");
-                                            }),
+    EXPECT_THROW(fachada->AlterarAtomicamente(id,
+                                              [&] {
+                                                  IncluirBem("LOJA");
+                                                  fachada->SalvarBens(id);
+                                                  fachada->RecuperarContribuinte(id)->GetEndereco().SetNumero("77");
+                                                  fachada->SalvarContribuinte(id);
+                                                  throw std::runtime_error("falha");
+                                              }),
                  std::runtime_error);
     EXPECT_NE(Dec().find("SALA"), std::string::npos);
     EXPECT_EQ(Dec().find("LOJA"), std::string::npos);
@@ -106,12 +106,12 @@ TEST_F(AlteracaoAtomicaTeste, FalhaNoMeioDeixaTudoComoEstava)
 TEST_F(AlteracaoAtomicaTeste, OutraDeclaracaoNaoPodeSerAbertaNoMeio)
 {
     const std::string antes = Dec();
-    EXPECT_THROW(AlteracaoAtomica::Executar(id,
-                                            [&] {
-                                                IncluirBem("LOJA");
-                                                fachada->SalvarBens(id);
-                                                fachada->RecuperarBens(DeclaracaoDisco::Chave(B), Ordem::Documento);
-                                            }),
+    EXPECT_THROW(fachada->AlterarAtomicamente(id,
+                                              [&] {
+                                                  IncluirBem("LOJA");
+                                                  fachada->SalvarBens(id);
+                                                  fachada->RecuperarBens(DeclaracaoDisco::Chave(B), Ordem::Documento);
+                                              }),
                  ERepositorioXMLError);
     EXPECT_THROW(fachada->AlterarAtomicamente(id, [&] { fachada->AlterarAtomicamente(id, [] {}); }), ERepositorioXMLError);
     EXPECT_EQ(Dec(), antes);
