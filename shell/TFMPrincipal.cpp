@@ -30,6 +30,7 @@
 #include "forms/comum/TFrameGenerico.h"
 #include "forms/pendencias/IMostraCampos.h"
 #include "forms/navegacao/TArvoreFichas.h"
+#include "forms/pendencias/TLabelLink.h"
 #include "forms/pendencias/TPanelLink.h"
 #include "forms/pendencias/TfmPendencia.h"
 #include "model/rendpf/RendimentoPFExterior.h"
@@ -55,7 +56,6 @@
 #include "exchange/VextorAdaptor.h"
 #include "exchange/ui/TfrTransmitirDeclaracao.h"
 #include "exchange/ui/TransmissaoJanelas.h"
-#include "shell/TfrListaIdDeclaracoes.h"
 #include "widgets/TTratadorExcecoes.h"
 #include "widgets/TfrmCalculadora.h"
 #include "store/fabrica/FabricaKIRU.h"
@@ -320,16 +320,12 @@ void TFMPrincipal::CriarComandos()
     connect(Acao("acPumito"), &QAction::triggered, this, [this] { TTratadorExcecoes::Executar([this] { TFmPumito::Exibir(this); }); });
     connect(Acao("acSobre"), &QAction::triggered, this, [this] { TTratadorExcecoes::Executar([this] { TfmSobre::Exibir(this, "1.0"); }); });
 
-    // Printing: the print dialogs take the declaration list and the help from here.
-    IntegracaoImpressao::CriarLista = [](QWidget* painel) {
-        auto* lista = new TfrListaIdDeclaracoes();
-        lista->SetMultiSelect(true);
-        lista->Ativar(painel, nullptr);
-        return IntegracaoImpressao::ListaDeclaracoes{lista, [lista] { return lista->Selecionadas(); }};
-    };
-    IntegracaoImpressao::AbrirAjuda = [](int contexto) { TAjuda::Exibir(contexto); };
+    // The pendency window prints through the pending-item report, as plain lines.
     TfmPendencia::AoImprimir = [this](TPanelLink& lista, const std::string& cpf) {
-        TfrImpressaoPendencias::Executar(this, lista, cpf);
+        std::vector<TfrImpressaoPendencias::Linha> linhas;
+        for (const auto& [texto, rotulo] : lista.Linhas())
+            linhas.push_back({rotulo ? rotulo->Imagem() : -1, texto.toStdString()});
+        TfrImpressaoPendencias::Executar(this, linhas, lista.Erros(), lista.Avisos(), cpf);
     };
     using Entrada = void (*)(QWidget*);
     using EntradaAberta = void (*)(QWidget*, const IdDeclaracaoPtr&);

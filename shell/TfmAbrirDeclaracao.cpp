@@ -6,9 +6,11 @@
 #include <QVBoxLayout>
 
 #include "model/erros/TMsgErro.h"
+#include "model/fachada/IFachadaKIRU.h"
+#include "store/fabrica/FabricaKIRU.h"
 #include "print/listas/TfrImpressaoAbrir.h"
 #include "widgets/TDialogos.h"
-#include "shell/TfrListaIdDeclaracoes.h"
+#include "widgets/TfrListaIdDeclaracoes.h"
 
 TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* parent) : QDialog(parent)
 {
@@ -49,7 +51,7 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* parent) : QDialog(parent)
         TfrImpressaoAbrir::Executar(this, linhas);
     });
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    lista_->Ativar(painel, nullptr);
+    lista_->Ativar(painel, [] { return FabricaKIRU::ObterFachada()->RecuperarIdDeclaracoes(); });
 }
 
 TfmAbrirDeclaracao::~TfmAbrirDeclaracao() = default;

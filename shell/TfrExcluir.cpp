@@ -10,7 +10,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "widgets/TDialogos.h"
 #include "shell/TfmConfirmarExcluir.h"
-#include "shell/TfrListaIdDeclaracoes.h"
+#include "widgets/TfrListaIdDeclaracoes.h"
 #include "store/fabrica/FabricaKIRU.h"
 
 TfrExcluir::TfrExcluir(QWidget* parent) : QDialog(parent)
@@ -48,7 +48,7 @@ void TfrExcluir::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (lista_->isHidden()) {
-        lista_->Ativar(painel_, nullptr);
+        lista_->Ativar(painel_, [] { return FabricaKIRU::ObterFachada()->RecuperarIdDeclaracoes(); });
         lista_->ListView()->setFocus();
     }
 }

@@ -17,7 +17,7 @@
 #include "widgets/TAjuda.h"
 #include "widgets/TDialogos.h"
 #include "widgets/TOpenDialogKIRU.h"
-#include "shell/TfrListaIdDeclaracoes.h"
+#include "widgets/TfrListaIdDeclaracoes.h"
 #include "widgets/TTratadorExcecoes.h"
 #include "store/fabrica/FabricaKIRU.h"
 
@@ -91,7 +91,7 @@ TfmGravarCopia::TfmGravarCopia(QWidget* parent)
     TDialogos::AoClicar(bNavegar, [this] { Navegar(); });
     TDialogos::AoClicar(bGravar, [this] { Gravar(); });
     connect(bCancelar, &QPushButton::clicked, this, &TfmGravarCopia::reject);
-    lista_->Ativar(pagina1, nullptr);
+    lista_->Ativar(pagina1, [fachada = fachada_] { return fachada->RecuperarIdDeclaracoes(); });
 }
 
 TfmGravarCopia::~TfmGravarCopia() = default;

@@ -19,7 +19,7 @@
 #include "forms/pendencias/TfmPendencia.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "widgets/TDialogos.h"
-#include "shell/TfrListaIdDeclaracoes.h"
+#include "widgets/TfrListaIdDeclaracoes.h"
 #include "widgets/TTratadorExcecoes.h"
 #include "store/fabrica/FabricaKIRU.h"
 
@@ -121,7 +121,7 @@ TfmGravarDeclaracao::TfmGravarDeclaracao(IMostraCampos* mostraCampos, QWidget* p
     connect(rgGravar, &QButtonGroup::idClicked, this, [this](int indice) { TTratadorExcecoes::Executar([this, indice] { LocalAlterado(indice); }); });
     TDialogos::AoClicar(bGravar, [this] { Gravar(); });
     connect(bCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    lista_->Ativar(painel, nullptr);
+    lista_->Ativar(painel, [fachada = fachada_] { return fachada->RecuperarIdDeclaracoes(); });
 }
 
 TfmGravarDeclaracao::~TfmGravarDeclaracao() = default;

@@ -13,8 +13,9 @@
 #include "widgets/TLugares.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
+#include "model/fachada/IFachadaKIRU.h"
 #include "widgets/TDialogos.h"
-#include "shell/TfrListaIdDeclaracoes.h"
+#include "widgets/TfrListaIdDeclaracoes.h"
 #include "widgets/TTratadorExcecoes.h"
 #include "store/fabrica/FabricaKIRU.h"
 
@@ -74,7 +75,7 @@ TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(QWidget* parent) : QDialog(pare
                                                            std::make_shared<GeradorTXT>(FabricaKIRU::ObterFachada()),
                                                            PassosTransmissaoJanela(this));
     lista_->SetMultiSelect(true);
-    lista_->Ativar(fundo, nullptr);
+    lista_->Ativar(fundo, [] { return FabricaKIRU::ObterFachada()->RecuperarIdDeclaracoes(); });
     lista_->ListView()->clear();
     connect(lista_, &TfrListaIdDeclaracoes::SelecaoAlterada, this, [this] { TTratadorExcecoes::Executar([this] { SelecaoAlterada(); }); });
     TDialogos::AoClicar(btTransmitir, [this] { Transmitir(); });

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <algorithm>
+
 #include "forms/bens/TfmBens.h"
 #include "forms/comum/TInstanciaFicha.h"
 #include "widgets/TTextoQt.h"
@@ -130,19 +132,68 @@ const No kResumoSimplificada[] = {
     {0, "Resumo da Declaração", "TfmResumoSimples", "Resumo da Declaração"},
 };
 
+// A sheet and what releases it at the close of its tree.
+using Criada = std::pair<TFrameGenerico*, std::function<void()>>;
+
 template <class Ficha>
-std::pair<TFrameGenerico*, std::function<void()>> Compartilhada()
+Criada Compartilhada()
 {
     return {TInstanciaFicha<Ficha>::Criar(), [] { TInstanciaFicha<Ficha>::Liberar(); }};
 }
 
 // A sheet created anew with every tree; the sheet area may have deleted it already.
 template <class Ficha, class... Argumentos>
-std::pair<TFrameGenerico*, std::function<void()>> Propria(Argumentos&&... argumentos)
+Criada Propria(Argumentos&&... argumentos)
 {
     auto* ficha = new Ficha(std::forward<Argumentos>(argumentos)...);
     return {ficha, [ficha = QPointer<TFrameGenerico>(ficha)] { delete ficha.data(); }};
 }
+
+// The sheet of each class: one shared instance per class, or one of its own for every tree.
+// A class not listed is a sheet not built yet.
+struct RegistroFicha {
+    const char* Classe;
+    Criada (*Criar)();
+};
+
+const RegistroFicha kFichas[] = {
+    {"TFMContribuinte", &Compartilhada<TFMContribuinte>},
+    {"TfmInventariante", &Compartilhada<TfmInventariante>},
+    {"TfmConjuge", &Compartilhada<TfmConjuge>},
+    {"TfmImpPago", &Compartilhada<TfmImpPago>},
+    {"TfmRendImpPago", &Compartilhada<TfmRendImpPago>},
+    {"TfmRendImpPagoDependente", &Compartilhada<TfmRendImpPagoDependente>},
+    {"TfmRendimentoIsento", &Compartilhada<TfmRendimentoIsento>},
+    {"TfmTribExcl", &Compartilhada<TfmTribExcl>},
+    {"TfmResumoCompleta", &Compartilhada<TfmResumoCompleta>},
+    {"TfmResumoCalculo", &Compartilhada<TfmResumoCalculo>},
+    {"TfmResumoOutras", &Compartilhada<TfmResumoOutras>},
+    {"TfmResumoSimples", &Compartilhada<TfmResumoSimples>},
+    {"TfmTransportes", &Compartilhada<TfmTransportes>},
+    {"TFMRendaVariavel", &Compartilhada<TFMRendaVariavel>},
+    {"TfmBensImoveis", &Compartilhada<TfmBensImoveis>},
+    {"TfmBensMoveis", &Compartilhada<TfmBensMoveis>},
+    {"TfmBensParticipacoes", &Compartilhada<TfmBensParticipacoes>},
+    {"TfmVarCambialAlienacaoReais", &Compartilhada<TfmVarCambialAlienacaoReais>},
+    {"TfmVarCambialAlienacaoMoedaEstrangeira", &Compartilhada<TfmVarCambialAlienacaoMoedaEstrangeira>},
+    {"TfmVarCambialAmbasMoedas", &Compartilhada<TfmVarCambialAmbasMoedas>},
+    {"TfmVarCambialAlienacaoEspecie", &Compartilhada<TfmVarCambialAlienacaoEspecie>},
+    {"TfmBens", &Compartilhada<TfmBens>},
+    {"TfmDividas", &Compartilhada<TfmDividas>},
+    {"TFMDependentes", &Compartilhada<TFMDependentes>},
+    {"TfmPagtos", &Compartilhada<TfmPagtos>},
+    {"TfmReceitasDespesasAR", &Compartilhada<TfmReceitasDespesasAR>},
+    {"TfmRebanhoAR", &Compartilhada<TfmRebanhoAR>},
+    {"TfmIdentificacaoAR", &Compartilhada<TfmIdentificacaoAR>},
+    {"TfmBensAR", &Compartilhada<TfmBensAR>},
+    {"TfmDividasAR", &Compartilhada<TfmDividasAR>},
+    {"TfmResultadoAR", &Compartilhada<TfmResultadoAR>},
+    {"TFMReceitasDespesasExteriorAR", &Compartilhada<TFMReceitasDespesasExteriorAR>},
+    {"TfmRendPF", &Propria<TfmRendPF>},
+    {"TfmRendPFDependente", &Propria<TfmRendPFDependente>},
+    {"TFMRendPJ", &Propria<TFMRendPJ>},
+    {"TFMRendPjDependentes", &Propria<TFMRendPjDependentes>},
+};
 
 TFrameGenerico* FichaDe(const QTreeWidgetItem* no)
 {
@@ -170,81 +221,9 @@ TFrameGenerico* TArvoreFichas::Criar(const std::string& classe, const QString& t
     const auto existente = fichas_.find(classe);
     if (existente != fichas_.end())
         return existente->second;
-    std::pair<TFrameGenerico*, std::function<void()>> criada;
-    if (classe == "TFMContribuinte")
-        criada = Compartilhada<TFMContribuinte>();
-    else if (classe == "TfmInventariante")
-        criada = Compartilhada<TfmInventariante>();
-    else if (classe == "TfmConjuge")
-        criada = Compartilhada<TfmConjuge>();
-    else if (classe == "TfmImpPago")
-        criada = Compartilhada<TfmImpPago>();
-    else if (classe == "TfmRendImpPago")
-        criada = Compartilhada<TfmRendImpPago>();
-    else if (classe == "TfmRendImpPagoDependente")
-        criada = Compartilhada<TfmRendImpPagoDependente>();
-    else if (classe == "TfmRendimentoIsento")
-        criada = Compartilhada<TfmRendimentoIsento>();
-    else if (classe == "TfmTribExcl")
-        criada = Compartilhada<TfmTribExcl>();
-    else if (classe == "TfmResumoCompleta")
-        criada = Compartilhada<TfmResumoCompleta>();
-    else if (classe == "TfmResumoCalculo")
-        criada = Compartilhada<TfmResumoCalculo>();
-    else if (classe == "TfmResumoOutras")
-        criada = Compartilhada<TfmResumoOutras>();
-    else if (classe == "TfmResumoSimples")
-        criada = Compartilhada<TfmResumoSimples>();
-    else if (classe == "TfmTransportes")
-        criada = Compartilhada<TfmTransportes>();
-    else if (classe == "TFMRendaVariavel")
-        criada = Compartilhada<TFMRendaVariavel>();
-    else if (classe == "TfmBensImoveis")
-        criada = Compartilhada<TfmBensImoveis>();
-    else if (classe == "TfmBensMoveis")
-        criada = Compartilhada<TfmBensMoveis>();
-    else if (classe == "TfmBensParticipacoes")
-        criada = Compartilhada<TfmBensParticipacoes>();
-    else if (classe == "TfmVarCambialAlienacaoReais")
-        criada = Compartilhada<TfmVarCambialAlienacaoReais>();
-    else if (classe == "TfmVarCambialAlienacaoMoedaEstrangeira")
-        criada = Compartilhada<TfmVarCambialAlienacaoMoedaEstrangeira>();
-    else if (classe == "TfmVarCambialAmbasMoedas")
-        criada = Compartilhada<TfmVarCambialAmbasMoedas>();
-    else if (classe == "TfmVarCambialAlienacaoEspecie")
-        criada = Compartilhada<TfmVarCambialAlienacaoEspecie>();
-    else if (classe == "TfmBens")
-        criada = Compartilhada<TfmBens>();
-    else if (classe == "TfmDividas")
-        criada = Compartilhada<TfmDividas>();
-    else if (classe == "TFMDependentes")
-        criada = Compartilhada<TFMDependentes>();
-    else if (classe == "TfmPagtos")
-        criada = Compartilhada<TfmPagtos>();
-    else if (classe == "TfmReceitasDespesasAR")
-        criada = Compartilhada<TfmReceitasDespesasAR>();
-    else if (classe == "TfmRebanhoAR")
-        criada = Compartilhada<TfmRebanhoAR>();
-    else if (classe == "TfmIdentificacaoAR")
-        criada = Compartilhada<TfmIdentificacaoAR>();
-    else if (classe == "TfmBensAR")
-        criada = Compartilhada<TfmBensAR>();
-    else if (classe == "TfmDividasAR")
-        criada = Compartilhada<TfmDividasAR>();
-    else if (classe == "TfmResultadoAR")
-        criada = Compartilhada<TfmResultadoAR>();
-    else if (classe == "TFMReceitasDespesasExteriorAR")
-        criada = Compartilhada<TFMReceitasDespesasExteriorAR>();
-    else if (classe == "TfmRendPF")
-        criada = Propria<TfmRendPF>();
-    else if (classe == "TfmRendPFDependente")
-        criada = Propria<TfmRendPFDependente>();
-    else if (classe == "TFMRendPJ")
-        criada = Propria<TFMRendPJ>();
-    else if (classe == "TFMRendPjDependentes")
-        criada = Propria<TFMRendPjDependentes>();
-    else
-        criada = Propria<TFichaEmConstrucao>(titulo);
+    const auto registro = std::find_if(std::begin(kFichas), std::end(kFichas),
+                                       [&](const RegistroFicha& r) { return classe == r.Classe; });
+    Criada criada = registro != std::end(kFichas) ? registro->Criar() : Propria<TFichaEmConstrucao>(titulo);
     fichas_[classe] = criada.first;
     liberar_[classe] = std::move(criada.second);
     return criada.first;

@@ -20,14 +20,7 @@ namespace {
 const char* const kCodigoInvalido = "Código de bem inválido";
 const char* const kPaisInvalido = "Código inválido de país";
 
-IFonteTabelasGUI* fonteTabelas = nullptr;
-
 } // namespace
-
-void TfmBensAR::DefinirFonteTabelas(IFonteTabelasGUI* fonte)
-{
-    fonteTabelas = fonte;
-}
 
 TConfigRegistros TfmBensAR::Config(TfmBensAR& ficha)
 {
@@ -128,7 +121,7 @@ TfmBensAR::TfmBensAR()
 void TfmBensAR::PrepararLado()
 {
     TFonteTabelasFachada daFachada(Fachada());
-    IFonteTabelasGUI& fonte = fonteTabelas ? *fonteTabelas : daFachada;
+    IFonteTabelasGUI& fonte = fonteTabelas_ ? *fonteTabelas_ : daFachada;
     TGUITools::CarregarTipoBensAR(*gbTipobemAR, {30, 400}, fonte);
     TGUITools::CarregarTipoBensAR(*gbPesquisa, {30, 400}, fonte);
     if (Exterior())

@@ -18,7 +18,7 @@ public:
     TfmBensAR();
 
     // The tables of the boxes (none: the facade's); the asset-code table may have no rows.
-    static void DefinirFonteTabelas(IFonteTabelasGUI* fonte);
+    void SetFonteTabelas(IFonteTabelasGUI* fonte) { fonteTabelas_ = fonte; }
 
     TGridBox* gbTipobemAR;
     TBevelLabel* bvlTipobem;
@@ -35,6 +35,7 @@ protected:
 
 private:
     static TConfigRegistros Config(TfmBensAR& ficha);
+    IFonteTabelasGUI* fonteTabelas_ = nullptr;
     BemAR& Atual() const { return *lista_.Atual(); }
     // Marks the shown asset changed in the store's cache.
     void AtualizarBem();

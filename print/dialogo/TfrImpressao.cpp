@@ -17,10 +17,12 @@
 #include "print/darf/ImpressaoDarf.h"
 #include "print/darf/TfrImpressaoDarfRB.h"
 #include "print/declaracao/TfrImpressaoDeclaracao.h"
-#include "print/dialogo/DestinoImpressao.h"
+#include "print/relatorio/DestinoImpressao.h"
 #include "print/rendavariavel/TfrImpressaoRendaVariavel.h"
 #include "print/rural/TfrImpressaoAtividadeRural.h"
 #include "store/fabrica/FabricaKIRU.h"
+#include "widgets/TAjuda.h"
+#include "widgets/TfrListaIdDeclaracoes.h"
 
 namespace {
 
@@ -89,20 +91,27 @@ QCheckBox* MarcarTodos(QGroupBox* grupo, QVBoxLayout* layout, const QString& rot
 
 }  // namespace
 
-TfrImpressao::TfrImpressao(QWidget* dono, Modo modo)
+TfrImpressao::TfrImpressao(QWidget* dono, Modo modo, CriarLista criarLista)
     : QDialog(dono), fachada_(FabricaKIRU::ObterFachada()), modo_(modo)
 {
     setObjectName("frImpressao");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("KIRU 2005 Impressão"));
     setProperty("contextoAjuda", modo == Modo::Declaracao ? kAjudaDeclaracao : kAjudaDarf);
-    Montar();
+    if (!criarLista)
+        criarLista = [fachada = fachada_](QWidget* painel) {
+            auto* lista = new TfrListaIdDeclaracoes();
+            lista->SetMultiSelect(true);
+            lista->Ativar(painel, [fachada] { return fachada->RecuperarIdDeclaracoes(); });
+            return ListaDeclaracoes{lista, [lista] { return lista->Selecionadas(); }};
+        };
+    Montar(std::move(criarLista));
     resize(602, 375);
 }
 
 TfrImpressao::~TfrImpressao() = default;
 
-void TfrImpressao::Montar()
+void TfrImpressao::Montar(CriarLista criarLista)
 {
     rotuloLista_ = new QLabel(QStringLiteral("Selecione os contribuintes cujos dados deseja imprimir."), this);
     rotuloCpf_ = new QLabel(QStringLiteral("CPF selecionado: "), this);
@@ -131,10 +140,10 @@ void TfrImpressao::Montar()
     painelLista->setObjectName("PanLista");
     layoutLista->addWidget(painelLista, 1);
     auto* dificuldade = new QPushButton(QStringLiteral("Caso haja dificuldade na impressão, clique aqui."), paginaLista_);
-    connect(dificuldade, &QPushButton::clicked, this, [] { IntegracaoImpressao::Ajuda(kAjudaDificuldade); });
+    connect(dificuldade, &QPushButton::clicked, this, [] { TAjuda::Exibir(kAjudaDificuldade); });
     layoutLista->addWidget(dificuldade);
     paginas_->addWidget(paginaLista_);
-    if (IntegracaoImpressao::CriarLista) lista_ = IntegracaoImpressao::CriarLista(painelLista);
+    lista_ = criarLista(painelLista);
 
     paginaTodaOuPartes_ = new QWidget;
     auto* layoutSelecao = new QVBoxLayout(paginaTodaOuPartes_);
@@ -176,7 +185,7 @@ void TfrImpressao::Montar()
     connect(btOK_, &QPushButton::clicked, this, [this] { OK(); });
     connect(btImprimir_, &QPushButton::clicked, this, [this] { Imprimir(); });
     connect(btCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btAjuda, &QPushButton::clicked, this, [this] { IntegracaoImpressao::Ajuda(property("contextoAjuda").toInt()); });
+    connect(btAjuda, &QPushButton::clicked, this, [this] { TAjuda::Exibir(property("contextoAjuda").toInt()); });
     auto* grupoPapel = new QGroupBox(QStringLiteral("Impressão"), this);
     auto* layoutPapel = new QVBoxLayout(grupoPapel);
     rbA4_ = new QRadioButton(QStringLiteral("A4"), grupoPapel);

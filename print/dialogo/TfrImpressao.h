@@ -8,14 +8,14 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "model/declaracao/IdDeclaracao.h"
 #include "print/declaracao/SrVisible.h"
-#include "print/dialogo/DestinoImpressao.h"
-#include "print/dialogo/IntegracaoImpressao.h"
+#include "print/relatorio/DestinoImpressao.h"
 #include "print/relatorio/SaidaRelatorio.h"
 
 class IFachadaKIRU;
@@ -31,7 +31,15 @@ class TfrImpressao : public QDialog {
 public:
     enum class Modo { Declaracao, Darf, DarfCodigoBarras };
 
-    TfrImpressao(QWidget* dono, Modo modo);
+    // The list of the list page, placed inside the panel given to its maker.
+    struct ListaDeclaracoes {
+        QWidget* quadro = nullptr;
+        std::function<std::vector<IdDeclaracaoPtr>()> selecionadas;  // in list order
+    };
+    using CriarLista = std::function<ListaDeclaracoes(QWidget* painel)>;
+
+    // Without a list maker, the multi-select list of the declarations stored (TfrListaIdDeclaracoes).
+    TfrImpressao(QWidget* dono, Modo modo, CriarLista criarLista = {});
     ~TfrImpressao() override;
 
     // The entry points of the main window: shown modally, on the list or, with the open
@@ -76,7 +84,7 @@ public:
     QWidget* PaginaQuotas() const { return paginaQuotas_; }
 
 private:
-    void Montar();
+    void Montar(CriarLista criarLista);
     QWidget* MontarPaginaPartes();
     QWidget* MontarPaginaQuotas();
     static void Exibir(QWidget* dono, Modo modo, const IdDeclaracaoPtr& aberta);
@@ -106,7 +114,7 @@ private:
     int numeroQuotas_ = 0;
     DestinoRelatorio destino_;
     DestinoImpressao::Lote lote_;  // what the dialog prints is one batch
-    IntegracaoImpressao::ListaDeclaracoes lista_;
+    ListaDeclaracoes lista_;
 
     QLabel* rotuloLista_ = nullptr;
     QLabel* rotuloCpf_ = nullptr;

@@ -1,6 +1,6 @@
 #include "print/listas/TfrImpressaoAbrir.h"
 
-#include "print/dialogo/DestinoImpressao.h"
+#include "print/relatorio/DestinoImpressao.h"
 #include "print/listas/SecoesListas.h"
 
 void TfrImpressaoAbrir::ImprimirLista(const std::vector<IdDeclaracaoPtr>& linhas)

@@ -14,8 +14,8 @@
 #include "widgets/TLugares.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
-#include "print/dialogo/DestinoImpressao.h"
-#include "print/dialogo/IntegracaoImpressao.h"
+#include "print/relatorio/DestinoImpressao.h"
+#include "widgets/TAjuda.h"
 #include "print/recibo/TfrImpressaoDarfMultaRB.h"
 #include "print/recibo/TfrImpressaoReciboRB.h"
 #include "store/fabrica/FabricaKIRU.h"
@@ -98,8 +98,8 @@ void TfrImpressaoRecibo::Montar(const Textos& textos)
     auto* dificuldade = new QPushButton(QStringLiteral("Caso haja dificuldade na impressão, clique aqui."), this);
     connect(btImprimir_, &QPushButton::clicked, this, [this] { Imprimir(); });
     connect(btSair, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btAjuda, &QPushButton::clicked, this, [] { IntegracaoImpressao::Ajuda(kAjuda); });
-    connect(dificuldade, &QPushButton::clicked, this, [] { IntegracaoImpressao::Ajuda(kAjudaDificuldade); });
+    connect(btAjuda, &QPushButton::clicked, this, [] { TAjuda::Exibir(kAjuda); });
+    connect(dificuldade, &QPushButton::clicked, this, [] { TAjuda::Exibir(kAjudaDificuldade); });
     auto* botoes = new QHBoxLayout;
     for (QPushButton* botao : {btImprimir_, btSair, btAjuda}) botoes->addWidget(botao);
     botoes->addStretch();

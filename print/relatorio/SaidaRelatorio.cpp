@@ -9,7 +9,7 @@
 #include <QSaveFile>
 
 #include "model/erros/Excecoes.h"
-#include "print/dialogo/DestinoImpressao.h"
+#include "print/relatorio/DestinoImpressao.h"
 #include "print/relatorio/Diagramador.h"
 #include "print/relatorio/Papel.h"
 

@@ -11,7 +11,7 @@
 
 #include <QPrinter>
 
-#include "print/dialogo/DestinoImpressao.h"
+#include "print/relatorio/DestinoImpressao.h"
 #include "print/relatorio/Montagem.h"
 #include "print/relatorio/SaidaRelatorio.h"
 #include "tests/apoio/PastaTemporaria.h"

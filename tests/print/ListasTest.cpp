@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/pendencias/TPanelLink.h"
-#include "print/dialogo/DestinoImpressao.h"
+#include "print/relatorio/DestinoImpressao.h"
 #include "print/listas/SecoesListas.h"
 #include "print/listas/TfrImpressaoAbrir.h"
 #include "print/listas/TfrImpressaoPendencias.h"
@@ -32,15 +31,15 @@ TEST(NumeroRecibo, PontuadoOuComoEsta)
 
 TEST_F(Listas, PendenciasComTitulosDeFichaETotais)
 {
-    const ListaPendencias pendencias{
-        Pendencia::CreateComMensagem(true, "Identificação do Contribuinte", "Nome", "Nome não preenchido", 0),
-        Pendencia::CreateComMensagem(false, "Identificação do Contribuinte", "Titulo", "Título de eleitor não preenchido", 0),
-        Pendencia::CreateComMensagem(true, "Bens e Direitos", "Discriminacao", "Discriminação não preenchida", 1)};
-    TPanelLink lista;
-    lista.Preencher(pendencias);
+    // The pendency window's lines: a heading per sheet, then its errors (1) and warnings (0).
+    const std::vector<TfrImpressaoPendencias::Linha> linhas{{-1, "Identificação do Contribuinte"},
+                                                            {1, "Nome não preenchido."},
+                                                            {0, "Título de eleitor não preenchido."},
+                                                            {-1, "Bens e Direitos"},
+                                                            {1, "Discriminação não preenchida."}};
     TfrImpressaoPendencias relatorio(fachada);
     relatorio.SetDestino({pdf});
-    relatorio.Imprimir(lista, "111.444.777-35");
+    relatorio.Imprimir(linhas, 2, 1, "111.444.777-35");
 
     const std::string texto = LeitorPdf::Texto(pdf);
     EXPECT_NE(texto.find("RELAÇÃO DAS PENDÊNCIAS DO KIRU 2005"), std::string::npos);

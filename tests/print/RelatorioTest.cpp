@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "print/dialogo/DestinoImpressao.h"
+#include "print/relatorio/DestinoImpressao.h"
 #include "print/relatorio/CamposEmBranco.h"
 #include "print/relatorio/Montagem.h"
 #include "print/relatorio/Papel.h"

@@ -33,13 +33,13 @@ class ListaTeste {
 public:
     explicit ListaTeste(std::vector<IdDeclaracaoPtr>& chaves)
     {
-        IntegracaoImpressao::CriarLista = [this, &chaves](QWidget* painel) {
+        criar = [this, &chaves](QWidget* painel) {
             auto* lista = new QListWidget(painel);
             (new QVBoxLayout(painel))->addWidget(lista);
             lista->setSelectionMode(QAbstractItemView::MultiSelection);
             for (const IdDeclaracaoPtr& id : chaves) lista->addItem(QString::fromStdString(id->GetCPF()));
             widget = lista;
-            return IntegracaoImpressao::ListaDeclaracoes{lista, [lista, &chaves] {
+            return TfrImpressao::ListaDeclaracoes{lista, [lista, &chaves] {
                 std::vector<IdDeclaracaoPtr> escolhidas;
                 for (int i = 0; i < lista->count(); ++i)
                     if (lista->item(i)->isSelected()) escolhidas.push_back(chaves[i]);
@@ -47,7 +47,6 @@ public:
             }};
         };
     }
-    ~ListaTeste() { IntegracaoImpressao::CriarLista = nullptr; }
 
     void Selecionar(int linha)
     {
@@ -56,13 +55,14 @@ public:
     }
 
     QListWidget* widget = nullptr;
+    TfrImpressao::CriarLista criar;
 };
 
 class Impressao : public ::testing::Test, public DeclaracaoComSaldo {
 protected:
     std::unique_ptr<TfrImpressao> Dialogo(Modo modo)
     {
-        auto dialogo = std::make_unique<TfrImpressao>(nullptr, modo);
+        auto dialogo = std::make_unique<TfrImpressao>(nullptr, modo, lista.criar);
         dialogo->SetDestino({"", saida.Caminho()});
         dialogo->show();
         return dialogo;
@@ -201,7 +201,7 @@ TEST_F(Impressao, ImpressoraQueNaoIniciaPerguntaAPastaUmaVezPorLote)
 {
     ApoioImpressao::ImpressoraQueNaoInicia impressora(saida.Caminho());
     chaves = {Criar("11144477735", "JOSE DA SILVA", 1000, 2), Criar("22233344405", "MARIA", 500, 1)};
-    auto dialogo = std::make_unique<TfrImpressao>(nullptr, Modo::Darf);
+    auto dialogo = std::make_unique<TfrImpressao>(nullptr, Modo::Darf, lista.criar);
     dialogo->show();
     caixas->Responder(mrYes);
     for (int linha : {0, 1}) lista.Selecionar(linha);

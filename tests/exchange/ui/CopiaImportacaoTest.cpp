@@ -12,7 +12,7 @@
 #include "exchange/ui/TfmGravarCopia.h"
 #include "exchange/ui/TfrImpExercAnterior.h"
 #include "model/erros/TMsgErro.h"
-#include "shell/TfrListaIdDeclaracoes.h"
+#include "widgets/TfrListaIdDeclaracoes.h"
 #include "widgets/TTratadorExcecoes.h"
 #include "tests/apoio/BancadaFicha.h"
 #include "tests/exchange/ui/QuandoVisivel.h"

@@ -15,7 +15,7 @@
 #include "model/declaracao/Declaracao.h"
 #include "model/identificacao/Contribuinte.h"
 #include "model/util/Datas.h"
-#include "shell/TfrListaIdDeclaracoes.h"
+#include "widgets/TfrListaIdDeclaracoes.h"
 #include "tests/apoio/BancadaFicha.h"
 #include "tests/exchange/ui/QuandoVisivel.h"
 

@@ -241,7 +241,7 @@ TEST_F(BensAR, TabelaVaziaAindaGuardaDescricaoEValor)
 TEST_F(BensAR, ExteriorComPaisIdaEVoltaDoDisco)
 {
     FonteComBensAR fonte(*bancada.fachada);
-    TfmBensAR::DefinirFonteTabelas(&fonte);
+    ficha.SetFonteTabelas(&fonte);
     bancada.hospede.exterior = true;
     bancada.Ativar(ficha);
     EXPECT_EQ(ficha.GetTitulo(), "Bens da Atividade Rural - Exterior");
@@ -258,9 +258,9 @@ TEST_F(BensAR, ExteriorComPaisIdaEVoltaDoDisco)
     ficha.Desativar();
     bancada.ReabrirDoDisco();
     FonteComBensAR outra(*bancada.fachada);
-    TfmBensAR::DefinirFonteTabelas(&outra);
+    ficha.SetFonteTabelas(&outra);
     bancada.Ativar(ficha);
-    TfmBensAR::DefinirFonteTabelas(nullptr);
+    ficha.SetFonteTabelas(nullptr);
     ASSERT_EQ(Lista(kExterior)->Quantidade(), 1);
     EXPECT_EQ(Lista(kBrasil)->Quantidade(), 0);
     const BemAR& bem = *Lista(kExterior)->Obter(0);

@@ -11,7 +11,7 @@
 #include "shell/TfmConfirmarExcluir.h"
 #include "shell/TfmNovaDeclaracao.h"
 #include "shell/TfrExcluir.h"
-#include "shell/TfrListaIdDeclaracoes.h"
+#include "widgets/TfrListaIdDeclaracoes.h"
 #include "tests/shell/principal/ShellTeste.h"
 
 namespace {
@@ -113,7 +113,7 @@ TEST_F(Declaracoes, ListaOrdenaPorCPFOuNomeELembraNaProximaExecucao)
     QWidget painel;
     {
         TfrListaIdDeclaracoes lista;
-        lista.Ativar(&painel, nullptr);
+        lista.Ativar(&painel, [] { return FabricaKIRU::ObterFachada()->RecuperarIdDeclaracoes(); });
         EXPECT_EQ(Coluna(lista, 2), (std::vector<std::string>{"ANA LIMA", "BRUNO ALVES", "CARLOS SOUZA"}));
         ClicarColuna(lista, 1);
         EXPECT_EQ(Coluna(lista, 1), (std::vector<std::string>{"111.444.777-35", "390.533.447-05", "529.982.247-25"}));
@@ -122,7 +122,7 @@ TEST_F(Declaracoes, ListaOrdenaPorCPFOuNomeELembraNaProximaExecucao)
     }
     Reiniciar();
     TfrListaIdDeclaracoes depois;
-    depois.Ativar(&painel, nullptr);
+    depois.Ativar(&painel, [] { return FabricaKIRU::ObterFachada()->RecuperarIdDeclaracoes(); });
     EXPECT_EQ(Coluna(depois, 1), (std::vector<std::string>{"529.982.247-25", "390.533.447-05", "111.444.777-35"}));
     // A click on the receipt column sorts by name, ascending.
     ClicarColuna(depois, 0);

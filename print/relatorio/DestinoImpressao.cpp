@@ -1,4 +1,4 @@
-#include "print/dialogo/DestinoImpressao.h"
+#include "print/relatorio/DestinoImpressao.h"
 
 #include <QApplication>
 #include <QDir>

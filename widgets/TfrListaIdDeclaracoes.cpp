@@ -1,8 +1,9 @@
-#include "shell/TfrListaIdDeclaracoes.h"
+#include "widgets/TfrListaIdDeclaracoes.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -10,8 +11,9 @@
 
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
-#include "model/fachada/IFachadaKIRU.h"
+#include "model/declaracao/IIteratorIdDeclaracao.h"
 #include "model/util/ClasseNumeroRecibo.h"
+#include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"
 #include "widgets/TAjuda.h"
 #include "widgets/TIcones.h"
@@ -32,9 +34,11 @@ private:
 
 } // namespace
 
-TfrListaIdDeclaracoes::TfrListaIdDeclaracoes() : TFrameGenerico(QStringLiteral("Lista de declarações"))
+TfrListaIdDeclaracoes::TfrListaIdDeclaracoes() : QFrame(nullptr)
 {
     setObjectName("frListaIdDeclaracoes");
+    resize(443, 277);
+    hide();
     lista_ = new QTreeWidget(this);
     lista_->setObjectName("ListView");
     lista_->setColumnCount(3);
@@ -83,8 +87,21 @@ TfrListaIdDeclaracoes::TfrListaIdDeclaracoes() : TFrameGenerico(QStringLiteral("
 
 TfrListaIdDeclaracoes::~TfrListaIdDeclaracoes() { ini_->Free(); }
 
-void TfrListaIdDeclaracoes::Carregar(const IdDeclaracaoPtr&)
+void TfrListaIdDeclaracoes::Ativar(QWidget* pai, Fonte fonte)
 {
+    TClasseStr::GravarLog("Ativando Lista de declarações");
+    fonte_ = std::move(fonte);
+    // The list fills its panel: it joins the panel's layout, made when the panel has none.
+    if (pai && parentWidget() != pai) {
+        setParent(pai);
+        QLayout* layout = pai->layout();
+        if (!layout) {
+            layout = new QVBoxLayout(pai);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
+        layout->addWidget(this);
+    }
+    show();
     SetMostrarIcones(mostrarIcones_);
     SetMultiSelect(multiSelect_);
     if (parentWidget())
@@ -129,8 +146,8 @@ std::string TfrListaIdDeclaracoes::TextoRecibo(const std::string& recibo)
 
 void TfrListaIdDeclaracoes::Preencher()
 {
-    auto iterador = Fachada().RecuperarIdDeclaracoes();
-    if (iterador->Quantidade() >= 1) {
+    auto iterador = fonte_ ? fonte_() : nullptr;
+    if (iterador && iterador->Quantidade() >= 1) {
         IdDeclaracaoPtr id = iterador->Primeiro();
         AdicionarItem(id);
         while (iterador->TemProximo(id)) {

@@ -1,29 +1,37 @@
 #pragma once
 // The list of stored declarations that the open, delete, recording, backup, print and
 // transmission dialogs embed: receipt number, CPF and name, an image of the declaration's state
-// and a legend. It belongs to no declaration (hosts activate it with a null key). The sort
+// and a legend. Its host gives it the keys to list (the facade's declaration index); the sort
 // column and direction are remembered in the settings.
 
+#include <QFrame>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
-#include "forms/comum/TFrameGenerico.h"
+#include "model/declaracao/IdDeclaracao.h"
 
 class QFrame;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TIni;
 
-class TfrListaIdDeclaracoes : public TFrameGenerico {
+class IIteratorIdDeclaracao;
+
+class TfrListaIdDeclaracoes : public QFrame {
     Q_OBJECT
 
 public:
+    // The stored declarations' keys, read anew on every filling.
+    using Fonte = std::function<std::shared_ptr<IIteratorIdDeclaracao>()>;
+
     TfrListaIdDeclaracoes();
     ~TfrListaIdDeclaracoes() override;
 
-    void Carregar(const IdDeclaracaoPtr& id) override;
-    void Salvar() override {}
+    // Places the list in the panel, takes the panel's help context and fills it from the source.
+    void Ativar(QWidget* pai, Fonte fonte);
 
     void SetMostrarIcones(bool mostrar);
     void SetMultiSelect(bool multi);
@@ -57,6 +65,7 @@ private:
     QTreeWidget* lista_;
     QFrame* legenda_;
     TIni* ini_;
+    Fonte fonte_;
     bool mostrarIcones_ = true;
     bool multiSelect_ = false;
     int colunaOrdem_ = -1;
