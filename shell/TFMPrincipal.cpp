@@ -56,6 +56,7 @@
 #include "exchange/VextorAdaptor.h"
 #include "exchange/ui/TfrTransmitirDeclaracao.h"
 #include "exchange/ui/TransmissaoJanelas.h"
+#include "widgets/TRegraLayout.h"
 #include "widgets/TTratadorExcecoes.h"
 #include "widgets/TfrmCalculadora.h"
 #include "store/fabrica/FabricaKIRU.h"
@@ -181,6 +182,7 @@ TFMPrincipal::TFMPrincipal(QWidget* parent) : QMainWindow(parent)
     resize(800, 526);
     TTratadorExcecoes::Instalar([this](const std::exception& e) { TratarExcecao(e); });
     IHospedeFicha::Instalar(this);
+    TRegraLayout::Instalar();
 
     ini_ = TIni::Create();
     if (ini_->GetMostraAnimacaoAbertura())

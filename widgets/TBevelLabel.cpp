@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QVariant>
+
+#include <algorithm>
 
 TBevelLabel::TBevelLabel(QWidget* parent) : QFrame(parent)
 {
@@ -15,6 +18,35 @@ TBevelLabel::TBevelLabel(QWidget* parent) : QFrame(parent)
     rotulo_->installEventFilter(this);
     resize(121, 24);
     PosicionarRotulo();
+}
+
+bool TBevelLabel::hasHeightForWidth() const
+{
+    return rotulo_->wordWrap();
+}
+
+int TBevelLabel::heightForWidth(int largura) const
+{
+    if (!rotulo_->wordWrap())
+        return -1;
+    const QFontMetrics fm = rotulo_->fontMetrics();
+    const QRect area(0, 0, std::max(largura - 2 * borderWidth_, 1), 100000);
+    int altura = fm.boundingRect(area, Qt::TextWordWrap, rotulo_->text()).height();
+    const QVariant maior = property("kiruMaiorTexto");
+    if (maior.isValid())
+        altura = std::max(altura, fm.boundingRect(area, Qt::TextWordWrap, maior.toString()).height());
+    return std::max(altura + 2 * borderHeight_ + 2, minimumHeight());
+}
+
+QSize TBevelLabel::sizeHint() const
+{
+    const QSize minimo = minimumSizeHint();
+    return {std::max(minimo.width(), 121), hasHeightForWidth() ? heightForWidth(std::max(minimo.width(), 121)) : minimo.height()};
+}
+
+QSize TBevelLabel::minimumSizeHint() const
+{
+    return {std::max(minimumWidth(), 2 * borderWidth_), std::max(minimumHeight(), 24)};
 }
 
 void TBevelLabel::SetBorderWidth(int largura)

@@ -18,6 +18,13 @@ public:
     int BorderHeight() const { return borderHeight_; }
     void SetBorderHeight(int altura);
 
+    // With a wrapping label the bevel is as high as its text (or the longest text it may hold,
+    // kept in the property "kiruMaiorTexto") needs at a given width.
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int largura) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;

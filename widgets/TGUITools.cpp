@@ -212,6 +212,24 @@ void TGUITools::PintarCelula(QPainter& painter, const QRect& r, int dx, int dy, 
         TClasseStrQt::DesenharBorda3D(painter, r);
 }
 
+QFont TGUITools::FonteCabecalho(const QFont& base, const QString& texto, int largura, int altura)
+{
+    QFont fonte = base;
+    fonte.setBold(true);
+    const QStringList palavras = texto.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    auto cabe = [&] {
+        const QFontMetrics fm(fonte);
+        for (const QString& palavra : palavras)
+            if (fm.horizontalAdvance(palavra) > largura)
+                return false;
+        return fm.boundingRect(QRect(0, 0, largura, 100000), Qt::TextWordWrap, texto).height() <= altura;
+    };
+    while (fonte.pointSizeF() > 6 && !cabe())
+        fonte.setPointSizeF(fonte.pointSizeF() - 0.5);
+    fonte.setBold(base.bold());
+    return fonte;
+}
+
 void TGUITools::DesenharCelulaGradeMensal(QPainter& painter, const QTableWidget& grade, int aspecto, int coluna,
                                           int linha, const QRect& r, int linhasCabecalho, bool totalFixo)
 {
@@ -230,6 +248,8 @@ void TGUITools::DesenharCelulaGradeMensal(QPainter& painter, const QTableWidget&
     painter.save();
     QFont fonte = grade.font();
     const int linhas = linha == 0 ? linhasCabecalho : 1;
+    if (linha == 0)
+        fonte = FonteCabecalho(fonte, texto, r.width() - 6, r.height() - 2);
     if (linha == 13) {
         if (coluna == 0)
             fonte.setBold(true);

@@ -3,6 +3,7 @@
 // representations abroad, tell a state code, write the month names into monthly grids
 // and paint their cells.
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -57,6 +58,9 @@ public:
                              int aspecto, int linhas);
     // The cell painting of the twelve-month grids: column 0 fixed and centred, row 0
     // header, row 13 the totals (column 0 bold, the whole row fixed when totalFixo).
+    // The bold heading font of a grid cell, made smaller until every word of `texto` fits
+    // `largura` and the whole text, wrapped, fits `altura`.
+    static QFont FonteCabecalho(const QFont& base, const QString& texto, int largura, int altura);
     static void DesenharCelulaGradeMensal(QPainter& painter, const QTableWidget& grade, int aspecto, int coluna,
                                           int linha, const QRect& r, int linhasCabecalho, bool totalFixo);
 };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include "widgets/TBevelLabel.h"
 #include "widgets/TCurrencyEdit.h"
 #include "widgets/TGridBox.h"
+#include "widgets/TRegraLayout.h"
 
 namespace ControlesRegistro {
 
@@ -30,12 +32,26 @@ inline TGridBox* Caixa(QWidget* pai, const char* nome, int maximo)
     return caixa;
 }
 
+// A code box with its description over the rest of the line (and what follows it, a button).
+inline QHBoxLayout* LinhaCodigo(QWidget* caixa, QWidget* descricao, QWidget* depois = nullptr)
+{
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(caixa);
+    linha->addWidget(descricao, 1);
+    if (depois)
+        linha->addWidget(depois);
+    return linha;
+}
+
 inline TBevelLabel* Bevel(QWidget* pai, const char* nome, Qt::Alignment alinhamento = Qt::AlignLeft)
 {
     auto* rotulo = new TBevelLabel(pai);
     rotulo->setObjectName(nome);
     rotulo->setMinimumHeight(24);
     rotulo->BLabel()->setAlignment(alinhamento | Qt::AlignVCenter);
+    // A right-aligned box is an amount.
+    if (alinhamento & Qt::AlignRight)
+        TRegraLayout::ValorMoeda(rotulo);
     return rotulo;
 }
 
@@ -47,6 +63,7 @@ inline TCurrencyEdit* Moeda(QWidget* pai, const char* nome)
     edit->SetDisplayFormat(",0.00;");
     edit->SetMaxLength(14);
     edit->SetSomentePositivo(true);
+    TRegraLayout::Valor(edit);
     return edit;
 }
 

@@ -33,21 +33,25 @@ TFichaRegistros::TFichaRegistros(const QString& titulo, TConfigRegistros config)
     topo->addWidget(rotuloNavegador);
     topo->addWidget(KIRUNavigator1);
     topo->addStretch();
+    layout->addLayout(topo);
+    // The order has a line of its own: beside the navigator it does not fit the sheet's width.
     if (config_.Ordenar) {
-        topo->addWidget(new QLabel("Ordenar por:", this));
+        auto* ordem = new QHBoxLayout;
+        ordem->addWidget(new QLabel("Ordenar por:", this));
         rbNroitem = new QRadioButton("N° do Item", this);
         rbNroitem->setObjectName("rbNroitem");
         rbNroitem->setChecked(true);
         rbCodigo = new QRadioButton(config_.RotuloOrdemCodigo, this);
         rbCodigo->setObjectName("rbCodigo");
-        topo->addWidget(rbNroitem);
-        topo->addWidget(rbCodigo);
+        ordem->addWidget(rbNroitem);
+        ordem->addWidget(rbCodigo);
+        ordem->addStretch();
+        layout->addLayout(ordem);
         for (QRadioButton* botao : {rbNroitem, rbCodigo})
             connect(botao, &QRadioButton::clicked, this, [this, botao] {
                 TTratadorExcecoes::Executar([&] { AplicarOrdem(botao == rbNroitem, true); });
             });
     }
-    layout->addLayout(topo);
 
     auto* cabecalho = new QHBoxLayout;
     lCabecalho = new QLabel(config_.Cabecalho, this);

@@ -67,7 +67,8 @@ TFrameExtrato::TFrameExtrato(const QString& titulo, const QString& colunaLista, 
     sgRelacao->SetCells(0, 0, "Item");
     sgRelacao->SetCells(1, 0, colunaLista);
     sgRelacao->setColumnWidth(0, 45);
-    sgRelacao->setColumnWidth(1, 540);
+    // Narrow enough for the sheet at the default window size.
+    sgRelacao->setColumnWidth(1, 520);
     sgRelacao->Columns(0).SetAlignment(Qt::AlignCenter);
     sgRelacao->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgRelacao->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -7,6 +7,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TClasseStr.h"
 #include "store/fabrica/FabricaKIRU.h"
+#include "widgets/TRegraLayout.h"
 
 TFrameGenerico::TFrameGenerico(const QString& titulo) : QFrame(nullptr), titulo_(titulo)
 {
@@ -34,6 +35,7 @@ void TFrameGenerico::Ativar(QWidget* pai, const IdDeclaracaoPtr& id)
     desativando_ = false;
     fachada_ = FabricaKIRU::ObterFachada();
     id_ = id;
+    TRegraLayout::Aplicar(this);
     show();
     Carregar(id);
     FocarControle();
@@ -46,6 +48,7 @@ void TFrameGenerico::AtivarPendencia(QWidget* pai, const IdDeclaracaoPtr& id, co
     desativando_ = false;
     fachada_ = FabricaKIRU::ObterFachada();
     id_ = id;
+    TRegraLayout::Aplicar(this);
     CarregarPendencia(id, pendencia);
     show();
     if (FocarControle())

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QLabel>
 #include <QRadioButton>
 
 #include "widgets/TTratadorExcecoes.h"
@@ -10,11 +11,21 @@ TGrupoOpcoes::TGrupoOpcoes(const QString& titulo, const QStringList& opcoes, int
     : QGroupBox(titulo, parent), grupo_(new QButtonGroup(this))
 {
     auto* layout = new QGridLayout(this);
+    // A group's title holds one line: a question of more lines goes above the options.
+    int primeira = 0;
+    if (titulo.contains(QLatin1Char('\n'))) {
+        setTitle(QString());
+        auto* pergunta = new QLabel(titulo, this);
+        pergunta->setObjectName("lbPergunta");
+        pergunta->setWordWrap(true);
+        layout->addWidget(pergunta, 0, 0, 1, std::max(colunas, 1));
+        primeira = 1;
+    }
     const int porColuna = (static_cast<int>(opcoes.size()) + colunas - 1) / std::max(colunas, 1);
     for (int i = 0; i < opcoes.size(); ++i) {
         auto* botao = new QRadioButton(opcoes[i], this);
         grupo_->addButton(botao, i);
-        layout->addWidget(botao, i % std::max(porColuna, 1), i / std::max(porColuna, 1));
+        layout->addWidget(botao, primeira + i % std::max(porColuna, 1), i / std::max(porColuna, 1));
     }
     connect(grupo_, &QButtonGroup::idToggled, this, &TGrupoOpcoes::Marcado);
 }

@@ -10,6 +10,7 @@
 #include "widgets/TBevelLabel.h"
 #include "widgets/TCurrencyEdit.h"
 #include "widgets/TFormatoNumerico.h"
+#include "widgets/TRegraLayout.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ TLinhasValor::TLinhasValor(QWidget* pai, Vinculador vincular) : pai_(pai), vincu
     if (!grade_)
         grade_ = new QGridLayout(pai);
     grade_->setColumnStretch(cRotulo, 1);
-    grade_->setColumnMinimumWidth(cValor, 130);
     linha_ = grade_->rowCount();
     if (linha_ == 1 && !grade_->itemAtPosition(0, 0))
         linha_ = 0;
@@ -158,7 +158,7 @@ TCurrencyEdit* TLinhasValor::NovaEdicao(QWidget* pai, const char* nome, const ch
     edit->SetDisplayFormat(formato);
     edit->SetMaxLength(14);
     edit->SetSomentePositivo(!negativos);
-    edit->setMinimumWidth(130);
+    TRegraLayout::Valor(edit);
     return edit;
 }
 
@@ -167,8 +167,8 @@ TBevelLabel* TLinhasValor::NovoRotuloValor(QWidget* pai, const char* nome)
     auto* rotulo = new TBevelLabel(pai);
     if (*nome)
         rotulo->setObjectName(nome);
-    rotulo->setMinimumSize(130, 24);
-    rotulo->BLabel()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rotulo->setMinimumHeight(24);
+    TRegraLayout::ValorMoeda(rotulo);
     rotulo->BLabel()->setText("0,00");
     return rotulo;
 }

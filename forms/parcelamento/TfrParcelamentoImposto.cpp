@@ -13,6 +13,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/Formatador.h"
 #include "widgets/TBevelLabel.h"
+#include "widgets/TRegraLayout.h"
 #include "widgets/TTratadorExcecoes.h"
 
 namespace {
@@ -21,8 +22,8 @@ TBevelLabel* Valor(QWidget* pai, const char* nome)
 {
     auto* rotulo = new TBevelLabel(pai);
     rotulo->setObjectName(nome);
-    rotulo->setMinimumSize(120, 24);
-    rotulo->BLabel()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rotulo->setMinimumHeight(24);
+    TRegraLayout::ValorMoeda(rotulo);
     rotulo->BLabel()->setText("0,00");
     return rotulo;
 }
