@@ -46,7 +46,14 @@ TCurrencyEdit* Valor(QFormLayout* form, const QString& rotulo)
     auto* edit = new TCurrencyEdit(form->parentWidget());
     edit->SetMaxLength(14);
     auto* texto = new QLabel(rotulo, form->parentWidget());
-    texto->setWordWrap(true);
+    // A form row is as high as its field: a caption too long for one line wraps at a fixed
+    // width and asks for the height its lines need.
+    constexpr int kLarguraRotulo = 330;
+    if (texto->fontMetrics().horizontalAdvance(rotulo) > kLarguraRotulo) {
+        texto->setWordWrap(true);
+        texto->setFixedWidth(kLarguraRotulo);
+        texto->setMinimumHeight(texto->heightForWidth(kLarguraRotulo));
+    }
     form->addRow(texto, edit);
     return edit;
 }

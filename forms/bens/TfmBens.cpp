@@ -15,6 +15,7 @@
 #include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"
 #include "widgets/TGUITools.h"
+#include "widgets/TRegraLayout.h"
 #include "widgets/TTratadorExcecoes.h"
 
 using namespace ControlesRegistro;
@@ -75,14 +76,13 @@ TfmBens::TfmBens()
 
     auto* grade = new QGridLayout;
     grade->addWidget(new QLabel("Código", this), 0, 0);
-    grade->addWidget(gbTipobem, 0, 1);
-    grade->addWidget(bvlTipobem, 0, 2, 1, 2);
-    grade->addWidget(rbLocalizacao, 1, 0, 1, 2);
-    grade->addWidget(new QLabel("País", this), 1, 2);
-    auto* pais = new QHBoxLayout;
-    pais->addWidget(gbPaises);
-    pais->addWidget(bvPais, 1);
-    grade->addLayout(pais, 1, 3);
+    grade->addLayout(LinhaCodigo(gbTipobem, bvlTipobem), 0, 1, 1, 3);
+    auto* localizacao = new QHBoxLayout;
+    localizacao->addWidget(rbLocalizacao);
+    localizacao->addWidget(new QLabel("País", this));
+    localizacao->addWidget(gbPaises);
+    localizacao->addWidget(bvPais, 1);
+    grade->addLayout(localizacao, 1, 0, 1, 4);
     grade->addWidget(new QLabel("Discriminação", this), 2, 0);
     grade->addWidget(meDiscriminacao, 3, 0, 1, 4);
     grade->addWidget(new QLabel("Situação em 31/12/2003 (R$)", this), 4, 0, 1, 2);
@@ -162,6 +162,8 @@ void TfmBens::CarregarRegistros(const IdDeclaracaoPtr& id)
     TGUITools::CarregarTipoBens(*gbTipobem, {30, 400}, fonte);
     TGUITools::CarregarTipoBens(*gbPesquisa, {30, 400}, fonte);
     TGUITools::CarregarPaises(*gbPaises, {30, 400}, fonte);
+    TRegraLayout::Descricao(bvlTipobem, *gbTipobem);
+    TRegraLayout::Descricao(bvPais, *gbPaises);
     lista_.Carregar(Fachada().RecuperarBens(id, Ordem::Atual));
 }
 

@@ -16,6 +16,7 @@
 #include "model/util/TClasseStr.h"
 #include "widgets/TBevelLabel.h"
 #include "widgets/TCurrencyEdit.h"
+#include "widgets/TRegraLayout.h"
 
 namespace {
 
@@ -52,15 +53,16 @@ TfmConjuge::TfmConjuge() : TFicha(Titulo)
     ceSimpRendExclusiva = Valor(this, "ceSimpRendExclusiva");
     blResultado = new TBevelLabel(this);
     blResultado->setObjectName("blResultado");
-    blResultado->setMinimumSize(140, 24);
-    blResultado->BLabel()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    blResultado->setMinimumHeight(24);
+    TRegraLayout::ValorMoeda(blResultado);
 
     auto* grade = new QGridLayout(this);
     int linha = 0;
-    auto* cabecalho = new QLabel("Informe o CPF do cônjuge. Os demais dados desta ficha somente devem \n"
-                                 "ser preenchidos se a declaração não for em conjunto com o cônjuge e se os \n"
+    auto* cabecalho = new QLabel("Informe o CPF do cônjuge. Os demais dados desta ficha somente devem "
+                                 "ser preenchidos se a declaração não for em conjunto com o cônjuge e se os "
                                  "bens comuns do casal estiverem informados nesta declaração.",
                                  this);
+    TRegraLayout::Aviso(cabecalho);
     grade->addWidget(cabecalho, linha++, 0, 1, 2);
     grade->addWidget(new QLabel("Número do CPF do Cônjuge", this), linha, 0);
     grade->addWidget(MEcpfConjuge, linha++, 1);

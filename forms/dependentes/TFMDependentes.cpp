@@ -12,6 +12,7 @@
 #include "model/util/Formatador.h"
 #include "model/util/Validador.h"
 #include "widgets/TGUITools.h"
+#include "widgets/TRegraLayout.h"
 
 using namespace ControlesRegistro;
 
@@ -70,8 +71,7 @@ TFMDependentes::TFMDependentes()
 
     auto* grade = new QGridLayout;
     grade->addWidget(new QLabel("Código", this), 0, 0);
-    grade->addWidget(gbTipoDep, 0, 1);
-    grade->addWidget(bvlTipoDep, 0, 2, 1, 2);
+    grade->addLayout(LinhaCodigo(gbTipoDep, bvlTipoDep), 0, 1, 1, 3);
     grade->addWidget(new QLabel("Nome", this), 1, 0);
     grade->addWidget(edNome, 1, 1, 1, 3);
     grade->addWidget(new QLabel("CPF  (se houver)", this), 2, 0);
@@ -146,6 +146,7 @@ void TFMDependentes::CarregarRegistros(const IdDeclaracaoPtr& id)
 {
     id_ = id;
     TGUITools::CarregarTabela(*gbTipoDep, {20, 580}, *Fachada().RecuperarTabelaDependencias());
+    TRegraLayout::Descricao(bvlTipoDep, *gbTipoDep);
     iterador_ = Fachada().RecuperarDependentes(id, Ordem::Atual);
     lista_.Carregar(iterador_);
     const bool completa = id->GetCompleta();

@@ -9,6 +9,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TIni.h"
 #include "widgets/TGUITools.h"
+#include "widgets/TRegraLayout.h"
 
 using namespace ControlesRegistro;
 
@@ -60,8 +61,7 @@ TfmDividas::TfmDividas()
 
     auto* grade = new QGridLayout;
     grade->addWidget(new QLabel("Código", this), 0, 0);
-    grade->addWidget(gbTipoDivida, 0, 1);
-    grade->addWidget(bvlTipoDivida, 0, 2, 1, 2);
+    grade->addLayout(LinhaCodigo(gbTipoDivida, bvlTipoDivida), 0, 1, 1, 3);
     grade->addWidget(new QLabel("Discriminação", this), 1, 0);
     grade->addWidget(meDiscriminacao, 2, 0, 1, 4);
     grade->addWidget(new QLabel("Situação em 31/12/2003(R$)", this), 3, 0, 1, 2);
@@ -128,6 +128,7 @@ void TfmDividas::CarregarRegistros(const IdDeclaracaoPtr& id)
     TFonteTabelasFachada fonte(Fachada());
     TGUITools::CarregarTipoDivida(*gbTipoDivida, {30, 400}, fonte);
     TGUITools::CarregarTipoDivida(*gbPesquisa, {30, 400}, fonte);
+    TRegraLayout::Descricao(bvlTipoDivida, *gbTipoDivida);
     lista_.Carregar(Fachada().RecuperarDividas(id, Ordem::Atual));
 }
 

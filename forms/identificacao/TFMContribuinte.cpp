@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include "widgets/TBevelLabel.h"
 #include "widgets/TGUITools.h"
 #include "widgets/TGridBox.h"
+#include "widgets/TRegraLayout.h"
 #include "widgets/TTratadorExcecoes.h"
 
 namespace {
@@ -195,30 +197,49 @@ void TFMContribuinte::Montar()
     rotulo("Correio Eletrônico", LBLEDTCorreioEletronico, 0, 3);
     ++linha;
 
+    // A code box, its description over the rest of the line, and what follows it.
+    auto codigo = [&](const QString& texto, QWidget* caixa, TBevelLabel* descricao, QWidget* depois = nullptr) {
+        auto* r = new QLabel(texto, this);
+        r->setBuddy(caixa);
+        auto* linhaCodigo = new QHBoxLayout;
+        linhaCodigo->addWidget(caixa);
+        linhaCodigo->addWidget(descricao, 1);
+        if (depois)
+            linhaCodigo->addWidget(depois);
+        grade->addWidget(r, linha, 0);
+        grade->addLayout(linhaCodigo, linha++, 1, 1, 3);
+    };
     grade->addWidget(new QLabel("Ocupação Principal", this), linha++, 0);
     CBCodigoNaturezaOcupacao = Caixa(this, "CBCodigoNaturezaOcupacao", 2);
     LBLEDTNaturezaOcupacao = Bevel(this, "LBLEDTNaturezaOcupacao");
-    rotulo("Natureza da Ocupação", CBCodigoNaturezaOcupacao);
-    grade->addWidget(LBLEDTNaturezaOcupacao, linha++, 2, 1, 2);
+    codigo("Natureza da Ocupação", CBCodigoNaturezaOcupacao, LBLEDTNaturezaOcupacao);
     LBLDescricaoOcupacaoPrincipal = EditMascara(this, "LBLDescricaoOcupacaoPrincipal", "!999;0;_");
     BOcupacaoPrincipal = Bevel(this, "BOcupacaoPrincipal");
     BtOcupacao = new QPushButton("...", this);
     BtOcupacao->setObjectName("BtOcupacao");
     BtOcupacao->setToolTip("Lista tabela de ocupação principal");
     BtOcupacao->setFocusPolicy(Qt::ClickFocus);
-    rotulo("Ocupação Principal", LBLDescricaoOcupacaoPrincipal);
-    grade->addWidget(BOcupacaoPrincipal, linha, 2);
-    grade->addWidget(BtOcupacao, linha++, 3);
+    BtOcupacao->setFixedWidth(BtOcupacao->fontMetrics().horizontalAdvance("...") + 16);
+    codigo("Ocupação Principal", LBLDescricaoOcupacaoPrincipal, BOcupacaoPrincipal, BtOcupacao);
 
     RGDeclaracaoRetificadora = new TGrupoOpcoes("Esta declaração é retificadora?", {"Sim", "Não"}, 2, this);
     RGDeclaracaoRetificadora->setObjectName("RGDeclaracaoRetificadora");
     RGDeclaracaoRetificadora->setToolTip(
         "Marque Sim se esta declaração é retificadora de outra deste exercício, já entregue");
-    grade->addWidget(RGDeclaracaoRetificadora, linha, 0, 1, 2);
     MENumeroReciboDeclaracaoAnter = EditMascara(this, "MENumeroReciboDeclaracaoAnter", "!999999999999;1;_");
     lbRecibo = new QLabel("Nº do recibo da declaração anterior", this);
-    grade->addWidget(lbRecibo, linha, 2);
-    grade->addWidget(MENumeroReciboDeclaracaoAnter, linha++, 3);
+    // The receipt keeps its place while hidden, so nothing moves when the answer changes.
+    for (QWidget* w : std::initializer_list<QWidget*>{lbRecibo, MENumeroReciboDeclaracaoAnter}) {
+        QSizePolicy politica = w->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(politica);
+    }
+    auto* retificadora = new QHBoxLayout;
+    retificadora->addWidget(RGDeclaracaoRetificadora);
+    retificadora->addWidget(lbRecibo);
+    retificadora->addWidget(MENumeroReciboDeclaracaoAnter);
+    retificadora->addStretch(1);
+    grade->addLayout(retificadora, linha++, 0, 1, 4);
     grade->setRowStretch(linha, 1);
 
     // Kept for their data, never shown.
@@ -487,6 +508,15 @@ void TFMContribuinte::CarregarFicha(const IdDeclaracaoPtr& id)
     }
 
     TGUITools::CarregarNaturezaOcupacao(*CBCodigoNaturezaOcupacao, {30, 400}, fonte);
+    TRegraLayout::Descricao(LBLEDTNaturezaOcupacao, *CBCodigoNaturezaOcupacao);
+    if (!BOcupacaoPrincipal->property(TRegraLayout::Propriedade).isValid()) {
+        QStringList ocupacoes;
+        for (const ElementoTabela* grupo : Fachada().RecuperarTabelaOcupacaoPrincipal()->GetLista())
+            if (const auto* composto = dynamic_cast<const ElementoTabelaComposite*>(grupo))
+                for (const ElementoTabela* filho : composto->GetFilhos().GetLista())
+                    ocupacoes << Q(filho->GetDescricao());
+        TRegraLayout::Descricao(BOcupacaoPrincipal, ocupacoes);
+    }
     ElementoTabela natureza = contribuinte_->GetNaturezaOcupacao();
     CBCodigoNaturezaOcupacao->SetItemIndex(CBCodigoNaturezaOcupacao->LocalizarItem(0, natureza.GetCodigo()));
     if (CBCodigoNaturezaOcupacao->ItemIndex() < 0)

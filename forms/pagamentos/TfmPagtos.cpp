@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -17,6 +18,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TIni.h"
 #include "widgets/TGUITools.h"
+#include "widgets/TRegraLayout.h"
 #include "widgets/TTratadorExcecoes.h"
 
 using namespace ControlesRegistro;
@@ -103,10 +105,11 @@ TfmPagtos::TfmPagtos()
     ceValorDedutivel = Moeda(this, "ceValorDedutivel");
     gbPesquisa->SetStyle(gsDropDownList);
 
+    TRegraLayout::Valor(eCnpjcpf, "00.000.000/0000-00");
     auto* grade = new QGridLayout;
     grade->addWidget(new QLabel("Código", this), 0, 0);
-    grade->addWidget(gbTipopagto, 0, 1);
-    grade->addWidget(bvlTipopagto, 0, 2, 1, 2);
+    grade->addLayout(LinhaCodigo(gbTipopagto, bvlTipopagto), 0, 1, 1, 3);
+    grade->setColumnStretch(3, 1);
     grade->addWidget(lNomeDependenteAlimentando, 1, 0);
     grade->addWidget(leNomeDependenteAlimentando, 1, 1, 1, 3);
     grade->addWidget(new QLabel("Nome do Beneficiário", this), 2, 0);
@@ -183,6 +186,7 @@ void TfmPagtos::CarregarRegistros(const IdDeclaracaoPtr& id)
     const auto tabela = Fachada().RecuperarTabelaTipoPagamentos();
     TGUITools::CarregarTabela(*gbTipopagto, {20, 420}, *tabela);
     TGUITools::CarregarTabela(*gbPesquisa, {30, 420}, *tabela);
+    TRegraLayout::Descricao(bvlTipopagto, *gbTipopagto);
     lista_.Carregar(Fachada().RecuperarPagamentos(id, Ordem::Atual));
 }
 

@@ -1,6 +1,5 @@
 #include "forms/rendavariavel/TFMRendaVariavel.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -55,7 +54,7 @@ const char* const kNomesMeses[12] = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL
 TCurrencyEdit* Calculada(QWidget* pai, const char* nome)
 {
     TCurrencyEdit* edit = TLinhasValor::NovaEdicao(pai, nome, ",0.00;-,0.00", true);
-    edit->setEnabled(false);
+    TLinhasValor::Habilitar(*edit, false);
     return edit;
 }
 
@@ -273,10 +272,7 @@ void TFMRendaVariavel::LiberarJaneiro()
     for (TCurrencyEdit* edit : {meNegativoOpComuns, meNegativoOpDayTrade, meRendaVarFonteAnteriores}) {
         edit->setReadOnly(!janeiro);
         edit->setFocusPolicy(janeiro ? Qt::StrongFocus : Qt::NoFocus);
-        QPalette paleta = edit->palette();
-        paleta.setColor(QPalette::Base, QApplication::palette(edit).color(janeiro ? QPalette::Base : QPalette::Light));
-        edit->setPalette(paleta);
-        edit->setEnabled(janeiro);
+        TLinhasValor::Habilitar(*edit, janeiro);
     }
 }
 

@@ -20,11 +20,11 @@ struct Linha {
 };
 
 const QString kCaptions[5] = {
-    "01.Total dos Rendimentos Tributáveis Recebidos de \n   Pessoa Física/Exterior",
+    "01. Total dos Rendimentos Tributáveis Recebidos de Pessoa Física/Exterior",
     "02. Carnê-leão e Imposto Complementar (Mensalão)",
     "03. Rendimentos Isentos e Não-Tributáveis",
-    "04. 13º Salário Recebido (Rendimento Sujeito à\nTributação Exclusiva/Definitiva)",
-    "05. Rendimentos Sujeitos à Tributação Exclusiva/\nDefinitiva exceto 13º salário",
+    "04. 13º Salário Recebido (Rendimento Sujeito à Tributação Exclusiva/Definitiva)",
+    "05. Rendimentos Sujeitos à Tributação Exclusiva/Definitiva exceto 13º salário",
 };
 
 const Linha kTitular[5] = {

@@ -37,7 +37,7 @@ using R = RendIsentosNaoTributaveis;
 // The typed lines other than 07, 12 and 13, whose exits have rules of their own.
 const Linha kSimples[] = {
     {"01.",
-     "Bolsa de Estudo e Pesquisa, desde que Não Represente Vanta-\ngem ao Doador e não Caracterize "
+     "Bolsa de Estudo e Pesquisa, desde que Não Represente Vantagem ao Doador e não Caracterize "
      "Contraprestação de Serviço",
      "ceIsentoBolsa", 5501, &R::GetIsentoBolsa, &R::SetIsentoBolsa,
      "Bolsa de Estudo e Pesquisa, desde que Não Represente Vantagem ao Doador e não Caracterize Contraprestação de "
@@ -116,7 +116,7 @@ TfmRendimentoIsento::TfmRendimentoIsento() : TFicha(Titulo), linhas_(this, [this
                                       [this] { return rend_->CalcularResultadoNaoTributavelAR(); });
     ceIsentoAposentadoria = linhas_.Valor(
         {"07.",
-         "Parcela  Isenta de Proventos de Aposentadoria, Reserva Remu-\nnerada, Reforma e Pensão de Declarante com 65 "
+         "Parcela  Isenta de Proventos de Aposentadoria, Reserva Remunerada, Reforma e Pensão de Declarante com 65 "
          "anos ou mais",
          "ceIsentoAposentadoria", 5506},
         [this] { return rend_->GetIsentoAposentadoria(); }, [this](double v) { GravarAposentadoria(v); },

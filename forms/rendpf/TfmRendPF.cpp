@@ -17,6 +17,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/rendpf/ColecaoRendimentosPF.h"
 #include "model/util/TIni.h"
+#include "widgets/TGUITools.h"
 #include "widgets/TTratadorExcecoes.h"
 
 namespace {
@@ -75,6 +76,9 @@ QWidget* NovosGrupos(const TGradeValores& grade, QWidget* pai)
         int largura = 0;
         for (int c = g.Primeira; c <= g.Ultima; ++c) largura += grade.columnWidth(c);
         rotulo->setFixedWidth(largura);
+        QFont fonte = rotulo->font();
+        fonte.setBold(true);
+        rotulo->setFont(TGUITools::FonteCabecalho(fonte, g.Texto, largura - 4, QFontMetrics(fonte).height()));
         layout->addWidget(rotulo);
     }
     layout->addStretch();
@@ -118,12 +122,9 @@ TfmRendPF::TfmRendPF(bool dependentes) : TFicha(Titulo), dependentes_(dependente
     for (int r = 0; r < 14; ++r) SGRendimentos->setRowHeight(r, altura);
     SGRendimentos->setRowHeight(0, std::max(2 * altura - 8, 2 * SGRendimentos->fontMetrics().height() + 4));
     SGRendimentos->setColumnWidth(0, 52);
-    // 76 pixels, or the longest word of a caption.
-    int larguraColuna = 76;
-    for (const Coluna& coluna : kColunas)
-        for (const QString& palavra : QString(coluna.Cabecalho).split(' '))
-            larguraColuna = std::max(larguraColuna, SGRendimentos->fontMetrics().horizontalAdvance(palavra) + 8);
-    for (int c = 1; c <= kUltimaColuna; ++c) SGRendimentos->setColumnWidth(c, larguraColuna);
+    // 76 pixels, so the grid fits the sheet at the default window size; the headings' font
+    // fits their words.
+    for (int c = 1; c <= kUltimaColuna; ++c) SGRendimentos->setColumnWidth(c, 76);
     SGRendimentos->AjustarTamanho();
 
     SGRendimentos->Ler = [this](int c, int r) {

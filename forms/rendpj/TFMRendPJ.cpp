@@ -12,6 +12,7 @@
 #include "model/rendpj/RendPJ.h"
 #include "model/util/Formatador.h"
 #include "model/util/TIni.h"
+#include "widgets/TRegraLayout.h"
 
 using namespace ControlesRegistro;
 
@@ -77,6 +78,8 @@ TFMRendPJ::TFMRendPJ(bool dependentes)
     bvlTotalImposto = Bevel(this, "bvlTotalImposto", Qt::AlignRight);
     bvlTotalDecimoTerceiro = Bevel(this, "bvlTotalDecimoTerceiro", Qt::AlignRight);
 
+    TRegraLayout::Valor(leNIFonte, dependentes_ ? QStringLiteral("000.000.000-00") : QStringLiteral("00.000.000/0000-00"));
+    TRegraLayout::Valor(bvlPrincipalFonte, QStringLiteral("00.000.000/0000-00"));
     auto* grade = new QGridLayout;
     int linha = 0;
     auto campo = [&](const char* rotulo, QWidget* controle, TBevelLabel* total = nullptr) {

@@ -81,11 +81,12 @@ TfmResumoCalculo::TfmResumoCalculo() : TFichaResumoCompleta(Titulo)
     Linha("TOTAL", "blTotalImpostoPago", &C::GetTotalImpostoPago);
     linhas_.Grupo("IMPOSTO A PAGAR");
     Linha("Ganho de Capital - Moeda em Espécie", "blMoedaEspecie", &C::GetImpostoMoedaEspecie);
-    linhas_.Grupo("IMPOSTO A RESTITUIR");
-    Linha("", "blImpostoRestituir", &C::GetImpostoRestituir);
+    // The balance to pay and its quotas belong to the tax to pay.
     pnPagamento = new QWidget(this);
     pnPagamento->setObjectName("pnPagamento");
     linhas_.Largo(pnPagamento);
+    linhas_.Grupo("IMPOSTO A RESTITUIR");
+    Linha("", "blImpostoRestituir", &C::GetImpostoRestituir);
     linhas_.Grupo("INFORMAÇÕES BANCÁRIAS");
     Banco = new TBlocoBanco(this);
     linhas_.Largo(Banco);

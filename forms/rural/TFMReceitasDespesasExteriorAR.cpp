@@ -18,6 +18,7 @@
 #include "model/util/TClasseStr.h"
 #include "model/util/Utf8.h"
 #include "widgets/TGUITools.h"
+#include "widgets/TRegraLayout.h"
 #include "widgets/TTratadorExcecoes.h"
 
 using namespace ControlesRegistro;
@@ -76,8 +77,7 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
 
     auto* grade = new QGridLayout;
     grade->addWidget(new QLabel("País", this), 0, 0);
-    grade->addWidget(gbPaisesExt, 0, 1);
-    grade->addWidget(bvPaisExt, 0, 2);
+    grade->addLayout(LinhaCodigo(gbPaisesExt, bvPaisExt), 0, 1, 1, 2);
     grade->addWidget(new QLabel("Receita Bruta Anual - Moeda Original", this), 1, 0);
     grade->addWidget(eReceitaBruta, 1, 1);
     grade->addWidget(new QLabel("Despesas de Custeio/Investimento - Moeda Original", this), 2, 0);
@@ -141,6 +141,7 @@ void TFMReceitasDespesasExteriorAR::CarregarRegistros(const IdDeclaracaoPtr& id)
     id_ = id;
     TFonteTabelasFachada fonte(Fachada());
     TGUITools::CarregarPaises(*gbPaisesExt, {30, 400}, fonte);
+    TRegraLayout::Descricao(bvPaisExt, *gbPaisesExt);
     lista_.Carregar(Fachada().RecuperarReceitasDespesasExteriorAR(id));
     if (semOferta_ || Fachada().PossuiReceitasDespesasAR(id))
         return;

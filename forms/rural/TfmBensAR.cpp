@@ -12,6 +12,7 @@
 #include "model/rural/RegrasAR.h"
 #include "model/util/TClasseStr.h"
 #include "widgets/TGUITools.h"
+#include "widgets/TRegraLayout.h"
 
 using namespace ControlesRegistro;
 
@@ -73,11 +74,9 @@ TfmBensAR::TfmBensAR()
 
     auto* grade = new QGridLayout;
     grade->addWidget(new QLabel("Código", this), 0, 0);
-    grade->addWidget(gbTipobemAR, 0, 1);
-    grade->addWidget(bvlTipobem, 0, 2);
+    grade->addLayout(LinhaCodigo(gbTipobemAR, bvlTipobem), 0, 1, 1, 2);
     grade->addWidget(lPais, 1, 0);
-    grade->addWidget(gbPaises, 1, 1);
-    grade->addWidget(bvPais, 1, 2);
+    grade->addLayout(LinhaCodigo(gbPaises, bvPais), 1, 1, 1, 2);
     grade->addWidget(new QLabel("Discriminação", this), 2, 0);
     grade->addWidget(meDiscriminacao, 3, 0, 1, 3);
     grade->addWidget(new QLabel("Valor (R$)", this), 4, 0);
@@ -124,8 +123,11 @@ void TfmBensAR::PrepararLado()
     IFonteTabelasGUI& fonte = fonteTabelas_ ? *fonteTabelas_ : daFachada;
     TGUITools::CarregarTipoBensAR(*gbTipobemAR, {30, 400}, fonte);
     TGUITools::CarregarTipoBensAR(*gbPesquisa, {30, 400}, fonte);
-    if (Exterior())
+    TRegraLayout::Descricao(bvlTipobem, *gbTipobemAR);
+    if (Exterior()) {
         TGUITools::CarregarPaises(*gbPaises, {30, 400}, fonte);
+        TRegraLayout::Descricao(bvPais, *gbPaises);
+    }
     for (QWidget* controle : std::initializer_list<QWidget*>{lPais, gbPaises, bvPais})
         controle->setVisible(Exterior());
 }

@@ -15,6 +15,7 @@
 #include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"
 #include "widgets/TGUITools.h"
+#include "widgets/TRegraLayout.h"
 
 using namespace ControlesRegistro;
 
@@ -107,8 +108,7 @@ TfmIdentificacaoAR::TfmIdentificacaoAR()
 
     auto* grade = new QGridLayout;
     grade->addWidget(new QLabel("Código", this), 0, 0);
-    grade->addWidget(gbCodImovel, 0, 1);
-    grade->addWidget(bvlCodImovel, 0, 2, 1, 3);
+    grade->addLayout(LinhaCodigo(gbCodImovel, bvlCodImovel), 0, 1, 1, 4);
     grade->addWidget(new QLabel("Nome do Imóvel", this), 1, 0);
     grade->addWidget(eNomeImovel, 1, 1, 1, 4);
     grade->addWidget(new QLabel("Localização do Imóvel", this), 2, 0);
@@ -120,8 +120,7 @@ TfmIdentificacaoAR::TfmIdentificacaoAR()
     grade->addWidget(new QLabel("Participação (%)", this), 4, 2);
     grade->addWidget(meParticipacao, 4, 3);
     grade->addWidget(new QLabel("Condição Exploração", this), 5, 0);
-    grade->addWidget(gbCondExploracao, 5, 1);
-    grade->addWidget(bvlCondExploracao, 5, 2, 1, 3);
+    grade->addLayout(LinhaCodigo(gbCondExploracao, bvlCondExploracao), 5, 1, 1, 4);
     Corpo()->addLayout(grade);
     DefinirCampos({gbCodImovel, eNomeImovel, eLocalizacao, eNumeroKLT, meArea, meParticipacao, gbCondExploracao});
 
@@ -211,6 +210,8 @@ void TfmIdentificacaoAR::PrepararLado()
     TGUITools::CarregarTipoAtividadesRurais(*gbCodImovel, {30, 400}, fonte);
     TGUITools::CarregarTipoAtividadesRurais(*gbPesquisa, {30, 400}, fonte);
     TGUITools::CarregarTabela(*gbCondExploracao, {30, 400}, *Fachada().RecuperarTabelaCondicoesExploracao());
+    TRegraLayout::Descricao(bvlCodImovel, *gbCodImovel);
+    TRegraLayout::Descricao(bvlCondExploracao, *gbCondExploracao);
     lNumeroKLT->setVisible(!Exterior());
     eNumeroKLT->setVisible(!Exterior());
     if (!naPendencia_)
