@@ -144,7 +144,8 @@ TfmSobre::TfmSobre(const QString& versao, QWidget* parent) : QDialog(parent)
         fonte.setPixelSize(tamanho);
         rotulo->setFont(fonte);
         rotulo->setStyleSheet(QStringLiteral("color: #000080"));
-        rotulo->setGeometry(290, y, 310, tamanho + 10);
+        // Tall enough for the text and clear of the next line.
+        rotulo->setGeometry(290, y, 310, tamanho + 8);
         return rotulo;
     };
     azul(QStringLiteral("Fiscora"), 16, 16);

@@ -15,6 +15,7 @@
 #include "model/util/TIni.h"
 #include "widgets/TAbridorEnderecos.h"
 #include "widgets/TDialogos.h"
+#include "widgets/TRegraLayout.h"
 
 namespace {
 
@@ -90,14 +91,15 @@ TFmPumito::TFmPumito(QWidget* parent) : QDialog(parent)
     fonte.setBold(true);
     fonte.setPixelSize(18);
     titulo->setFont(fonte);
-    auto* texto = new QLabel(QStringLiteral("A Fiscora, no  âmbito do  Programa  Nacional de \n"
-                                            "Educação  Fiscal,  desenvolveu uma  página na  internet \n"
-                                            "especial para crianças e jovens: a página do Pumito. \n"
-                                            "A turma do  Pumito quer  ensinar,  brincando, que ser \n"
-                                            "cidadão  é muito  mais que  pagar  impostos: é  ter plena \n"
-                                            "consciência de seus direitos e deveres. Para visualizar o\n"
+    auto* texto = new QLabel(QStringLiteral("A Fiscora, no âmbito do Programa Nacional de "
+                                            "Educação Fiscal, desenvolveu uma página na internet "
+                                            "especial para crianças e jovens: a página do Pumito. "
+                                            "A turma do Pumito quer ensinar, brincando, que ser "
+                                            "cidadão é muito mais que pagar impostos: é ter plena "
+                                            "consciência de seus direitos e deveres. Para visualizar o "
                                             "Programa de Educação Fiscal Virtual da KLT, acesse:"),
                              this);
+    TRegraLayout::Aviso(texto);
     link_ = new QLabel(Endereco(), this);
     link_->setObjectName("LbLink");
     link_->setCursor(Qt::PointingHandCursor);

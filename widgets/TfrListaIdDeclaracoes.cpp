@@ -17,6 +17,7 @@
 #include "model/util/TIni.h"
 #include "widgets/TAjuda.h"
 #include "widgets/TIcones.h"
+#include "widgets/TRegraLayout.h"
 
 namespace {
 
@@ -55,6 +56,9 @@ TfrListaIdDeclaracoes::TfrListaIdDeclaracoes() : QFrame(nullptr)
     lista_->header()->setSectionsMovable(false);
     lista_->header()->setSectionResizeMode(1, QHeaderView::Fixed);
     lista_->header()->setSectionResizeMode(2, QHeaderView::Fixed);
+    // The receipt and the CPF are never cut; the name takes what is left.
+    TRegraLayout::Colunas(lista_->header(), {QStringLiteral("0000000000-00"), TRegraLayout::MaiorCpf});
+    lista_->header()->setStretchLastSection(true);
 
     legenda_ = new QFrame(this);
     legenda_->setObjectName("PanLegenda");

@@ -185,9 +185,9 @@ void TfmGravarCopia::reject()
 
 void GravarCopiaSeguranca(QWidget* dono)
 {
-    if (TMsgErro::ConfirmarOkCancelar("A função Gravar cópia de segurança gera um arquivo de \"backup\" que poderá\n ser "
-                                      "restaurado neste ou em outro microcomputador. \n Para gravar a declaração, utilize o "
-                                      "Menu Declaração, opção Gravar Declaração\n para entrega à KLT.")
+    if (TMsgErro::ConfirmarOkCancelar("A função Gravar cópia de segurança gera um arquivo de \"backup\" que poderá ser "
+                                      "restaurado neste ou em outro microcomputador.\nPara gravar a declaração, utilize o "
+                                      "Menu Declaração, opção Gravar Declaração para entrega à KLT.")
         != mrOk)
         return;
     TfmGravarCopia dialogo(dono);

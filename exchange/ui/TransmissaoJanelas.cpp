@@ -39,9 +39,9 @@ void ExibirAvisoProgramaTransmissaoAusente(QWidget* dono)
     const QString pagina = QString::fromLatin1(GatewayAdaptor::PaginaKLT);
     auto* texto = new QLabel(
         QStringLiteral("A transmissão da declaração via internet é feita com a utilização do programa Vextor, não "
-                       "encontrado neste computador.<br><br>Acesse  o  endereço <a href=\"%1\">%1</a>, faça  a<br>cópia do "
+                       "encontrado neste computador.<br><br>Acesse o endereço <a href=\"%1\">%1</a>, faça a cópia do "
                        "programa (download) e instale-o em seu computador.<br><br>Ao enviar a declaração, o Recibo de "
-                       "Entrega será automati-<br>camente gravado no disquete ou no disco rígido.<br><br>Recomenda-se a "
+                       "Entrega será automaticamente gravado no disquete ou no disco rígido.<br><br>Recomenda-se a "
                        "impressão do Recibo, usando a opção \"Imprimir\" do menu Declaração.")
             .arg(pagina),
         caixa);

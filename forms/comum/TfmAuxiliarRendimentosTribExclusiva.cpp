@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -68,7 +69,10 @@ TfmAuxiliarRendimentosTribExclusiva::TfmAuxiliarRendimentosTribExclusiva(IFachad
     gridEspecificacao->setColumnHidden(cChave, true);
     gridEspecificacao->setColumnWidth(cNome, PanEspecificacao->width() - 4);
     gridEspecificacao->setColumnWidth(cValor, PanValor->width() - 3);
-    gridEspecificacao->setFixedWidth(PanEspecificacao->width() + PanValor->width());
+    // The columns under their panels, beside the vertical scroll bar.
+    gridEspecificacao->setFixedWidth(PanEspecificacao->width() + PanValor->width() +
+                                     gridEspecificacao->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                     2 * gridEspecificacao->frameWidth());
     gridEspecificacao->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridEspecificacao->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridEspecificacao->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -52,6 +52,9 @@ TfrEnderecoExterior::TfrEnderecoExterior(IFachadaKIRU& fachada, QWidget* parent)
     resize(600, 480);
     TFonteTabelasFachada fonte(fachada);
     TGUITools::CarregarRepresentacoes(*ListView1_, {70, 120, 190, 170}, fonte);
+    // No city, country or office is cut.
+    for (int coluna = 0; coluna < ListView1_->columnCount(); ++coluna)
+        ListView1_->resizeColumnToContents(coluna);
 }
 
 std::string TfrEnderecoExterior::Escolhido() const
