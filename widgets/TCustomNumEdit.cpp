@@ -547,7 +547,8 @@ void TCustomNumEdit::SairSemVerificar()
 
 void TCustomNumEdit::paintEvent(QPaintEvent* e)
 {
-    if (focado_) {
+    // A read-only box shows its formatted value even with the focus, aligned as the others.
+    if (focado_ && !isReadOnly()) {
         QLineEdit::paintEvent(e);
         return;
     }

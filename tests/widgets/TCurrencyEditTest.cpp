@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -46,6 +47,26 @@ TEST_F(TCurrencyEditTest, DigitaEExibeFormatadoAoSair)
     EXPECT_DOUBLE_EQ(edit->Value(), 1234.5);
     EXPECT_EQ(edit->TextoExibicao(), "1.234,50");
     EXPECT_FALSE(edit->Editando());
+}
+
+// A read-only box entered by the user (a line that opens a dialog) keeps its value on the right.
+TEST_F(TCurrencyEditTest, SoLeituraComFocoMostraOValorADireita)
+{
+    SairComTab();
+    edit->setReadOnly(true);
+    edit->SetValue(1234.5);
+    edit->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(edit->hasFocus());
+    const QImage imagem = edit->grab().toImage();
+    const QColor fundo = imagem.pixelColor(imagem.width() / 2, 3);
+    int esquerda = 0, direita = 0;
+    for (int x = 4; x < imagem.width() - 4; ++x)
+        for (int y = 4; y < imagem.height() - 4; ++y)
+            if (qGray(imagem.pixel(x, y)) < qGray(fundo.rgb()) - 80)
+                ++(x < imagem.width() / 2 ? esquerda : direita);
+    EXPECT_EQ(esquerda, 0);
+    EXPECT_GT(direita, 0);
 }
 
 TEST_F(TCurrencyEditTest, MenosEhRecusadoNumaCaixaSoPositiva)
