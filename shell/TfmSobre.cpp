@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "widgets/TDialogos.h"
+#include "widgets/TIcones.h"
 
 namespace {
 
@@ -45,22 +46,13 @@ QImage DesenharBandeira()
     return imagem;
 }
 
-// The authority's logo: the letters on a navy ground.
+// The program's own icon on a navy ground.
 QImage DesenharLogo()
 {
     QImage imagem = Vazia(QColor(20, 40, 110));
     QPainter p(&imagem);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont fonte(QStringLiteral("Liberation Sans"));
-    fonte.setBold(true);
-    fonte.setPixelSize(44);
-    p.setFont(fonte);
-    p.setPen(QColor(250, 215, 0));
-    p.drawText(QRect(0, 0, kLargura, kAltura - 20), Qt::AlignCenter, QStringLiteral("KLT"));
-    fonte.setPixelSize(12);
-    p.setFont(fonte);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, kAltura - 36, kLargura, 20), Qt::AlignCenter, QStringLiteral("Fiscora"));
+    const QPixmap icone = TIcones::Programa(96);
+    p.drawPixmap((kLargura - icone.width()) / 2, (kAltura - icone.height()) / 2, icone);
     return imagem;
 }
 

@@ -12,6 +12,7 @@
 #include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"
 #include "store/fabrica/FabricaKIRU.h"
+#include "shell/TAplicacaoKIRU.h"
 #include "shell/TFMPrincipal.h"
 #include "widgets/TIcones.h"
 #include "shell/TInstanciaUnica.h"
@@ -69,7 +70,7 @@ int Executar(QApplication& app)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    TAplicacaoKIRU app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KIRU2005"));
     TRegraLocalidade::Aplicar();
     TMsgErro::DefinirApresentador(std::make_shared<TApresentadorMensagensQt>());

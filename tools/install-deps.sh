@@ -8,7 +8,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libpugixml-dev zlib1g-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  qt6-base-dev qt6-qpa-plugins fonts-liberation2
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n adwaita-icon-theme fonts-liberation2
   iso-codes poppler-utils ccache locales
 )
 

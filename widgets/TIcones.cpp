@@ -1,6 +1,8 @@
 #include "widgets/TIcones.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QFont>
 #include <QPainter>
 
@@ -26,11 +28,36 @@ QPixmap Desenhar(int lado, const QString& glyph, const QColor& cor)
 
 } // namespace
 
-QIcon TIcones::Botao(const QString& glyph, const QColor& cor)
+QIcon TIcones::Botao(const QString& tema, const QString& glyph, const QColor& cor)
 {
+    if (!tema.isEmpty() && QIcon::hasThemeIcon(tema))
+        return QIcon::fromTheme(tema);
     QIcon icone(Desenhar(24, glyph, cor));
     icone.addPixmap(Desenhar(24, glyph, QColor(160, 160, 160)), QIcon::Disabled);
     return icone;
+}
+
+void TIcones::EscolherTema()
+{
+    const QString nome = QIcon::themeName();
+    if (!nome.isEmpty() && nome != QLatin1String("hicolor"))
+        return;
+    const QString indice =
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("icons/Adwaita/index.theme"));
+    if (indice.isEmpty())
+        return;
+    const QString icones = QFileInfo(indice).dir().absolutePath().section(QLatin1Char('/'), 0, -2);
+    QStringList caminhos = QIcon::themeSearchPaths();
+    if (!caminhos.contains(icones)) {
+        caminhos << icones;
+        QIcon::setThemeSearchPaths(caminhos);
+    }
+    QIcon::setThemeName(QStringLiteral("Adwaita"));
+}
+
+QPixmap TIcones::Programa(int lado)
+{
+    return Desenhar(lado, QStringLiteral("K"), QColor(0, 90, 60));
 }
 
 QIcon TIcones::Aplicacao(const QString& pastaPrograma)
@@ -40,7 +67,7 @@ QIcon TIcones::Aplicacao(const QString& pastaPrograma)
         return QIcon(arquivo);
     QIcon icone;
     for (int lado : {16, 32, 48})
-        icone.addPixmap(Desenhar(lado, QStringLiteral("K"), QColor(0, 90, 60)));
+        icone.addPixmap(Programa(lado));
     return icone;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The program's pictures, drawn here: tool-bar buttons, the declaration states of the list and
-// the application icon when "klt.ico" is missing beside the program file.
+// The program's pictures: tool-bar buttons from the desktop's icon theme where it has one of that
+// meaning, else drawn here; the declaration states of the list and the application icon when
+// "klt.ico" is missing beside the program file, drawn here.
 
 #include <QColor>
 #include <QIcon>
@@ -9,8 +10,13 @@
 
 class TIcones {
 public:
-    // A 24 x 24 button face: a rounded square of the colour with a short glyph.
-    static QIcon Botao(const QString& glyph, const QColor& cor);
+    // The theme's icon of that name; without one, a 24 x 24 face: a rounded square of the colour
+    // with a short glyph.
+    static QIcon Botao(const QString& tema, const QString& glyph, const QColor& cor);
+    // When the desktop names no icon theme, the one the install step brings stands in.
+    static void EscolherTema();
+    // The program's own drawn icon, `lado` pixels square.
+    static QPixmap Programa(int lado);
     // "klt.ico" from the folder of the program file, or a drawn icon when it cannot be read.
     static QIcon Aplicacao(const QString& pastaPrograma);
     // State images of the declaration list (0 to 8, see TfrListaIdDeclaracoes).

@@ -7,7 +7,10 @@
 
 TOpenDialogKIRU::TOpenDialogKIRU(QWidget* parent) : QFileDialog(parent)
 {
+    setObjectName("OpenDialogKIRU");
     setOption(QFileDialog::DontUseNativeDialog, true);
+    // The filter shows its name only: its patterns are long and would be cut.
+    setOption(QFileDialog::HideNameFilterDetails, true);
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
     setWindowTitle(QStringLiteral("Abrir"));

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "model/declaracao/Declaracao.h"
+#include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "print/darf/ImpressaoDarf.h"
@@ -20,6 +21,7 @@
 #include "print/relatorio/DestinoImpressao.h"
 #include "print/rendavariavel/TfrImpressaoRendaVariavel.h"
 #include "print/rural/TfrImpressaoAtividadeRural.h"
+#include "widgets/TTratadorExcecoes.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "widgets/TAjuda.h"
 #include "widgets/TfrListaIdDeclaracoes.h"
@@ -182,8 +184,8 @@ void TfrImpressao::Montar(CriarLista criarLista)
     btImprimir_->hide();
     auto* btCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     auto* btAjuda = new QPushButton(QStringLiteral("&Ajuda"), this);
-    connect(btOK_, &QPushButton::clicked, this, [this] { OK(); });
-    connect(btImprimir_, &QPushButton::clicked, this, [this] { Imprimir(); });
+    connect(btOK_, &QPushButton::clicked, this, [this] { Executar(&TfrImpressao::OK); });
+    connect(btImprimir_, &QPushButton::clicked, this, [this] { Executar(&TfrImpressao::Imprimir); });
     connect(btCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btAjuda, &QPushButton::clicked, this, [this] { TAjuda::Exibir(property("contextoAjuda").toInt()); });
     auto* grupoPapel = new QGroupBox(QStringLiteral("Impressão"), this);
@@ -345,6 +347,22 @@ bool TfrImpressao::Escolher(const IdDeclaracaoPtr& id)
     rotuloCpf_->show();
     editCpf_->show();
     return true;
+}
+
+void TfrImpressao::Executar(void (TfrImpressao::*acao)())
+{
+    QWidget* pagina = paginas_->currentWidget();
+    try {
+        (this->*acao)();
+        return;
+    } catch (const EAbort&) {
+    } catch (const EAvisoKiru& e) {
+        TMsgErro::MostrarAviso(e.what());
+    } catch (const std::exception& e) {
+        TMsgErro::MostrarErro(e.what());
+    }
+    if (isVisible())
+        paginas_->setCurrentWidget(pagina);
 }
 
 void TfrImpressao::OK()

@@ -89,6 +89,9 @@ private:
     QWidget* MontarPaginaQuotas();
     static void Exibir(QWidget* dono, Modo modo, const IdDeclaracaoPtr& aberta);
 
+    // Runs a button's action; a failure while printing is shown and the dialog goes back to the
+    // page it was on.
+    void Executar(void (TfrImpressao::*acao)());
     void OK();
     void Imprimir();
     void MostrarPartes();

@@ -17,13 +17,15 @@ inline void FiltrarMensagens(QtMsgType tipo, const QMessageLogContext& contexto,
     qt_message_output(tipo, contexto, mensagem);
 }
 
-inline int Executar(int argc, char** argv)
+// `Aplicacao` is the application class: the program's own where a test needs what it adds.
+template <class Aplicacao = QApplication>
+int Executar(int argc, char** argv)
 {
     qInstallMessageHandler(FiltrarMensagens);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    Aplicacao app(argc, argv);
     TRegraLocalidade::Aplicar();
     return RUN_ALL_TESTS();
 }

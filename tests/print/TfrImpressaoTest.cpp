@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -258,4 +259,37 @@ TEST_F(Impressao, PartesMarcadasSaoAsImpressas)
     EXPECT_NE(texto.find("ESPÓLIO"), std::string::npos);
     EXPECT_EQ(texto.find("RESUMO"), std::string::npos);
     EXPECT_NE(LeitorPdf::Info(pdf, "Page size").find("612"), std::string::npos);  // letter
+}
+
+// A failure while printing is shown by the dialog, which stays open on the page it was on:
+// a PDF folder that cannot be written, and a printer that cannot start with the PDF offer declined.
+TEST_F(Impressao, FalhaAoImprimirEhMostradaEODialogoFica)
+{
+    const IdDeclaracaoPtr id = Criar("11144477735", "JOSE DA SILVA", 1000, 1);
+    struct Caso {
+        bool impressora;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {false, "Não foi possível gravar o arquivo " + saida.Arquivo("naoexiste") + "/111.444.777-35-Declaração-KIRU 2005.pdf."},
+        {true, "Não foi possível iniciar a impressão."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.mensagem);
+        std::optional<ApoioImpressao::ImpressoraQueNaoInicia> impressora;
+        auto dialogo = std::make_unique<TfrImpressao>(nullptr, Modo::Declaracao);
+        if (caso.impressora) {
+            impressora.emplace(saida.Caminho());
+            caixas->Responder(mrNo);
+        } else {
+            dialogo->SetDestino({"", saida.Arquivo("naoexiste")});
+        }
+        dialogo->show();
+        ASSERT_TRUE(dialogo->Escolher(id));
+        Clicar(dialogo->BtImprimir());
+        EXPECT_EQ(caixas->Ultimo().Texto, caso.mensagem);
+        EXPECT_TRUE(dialogo->isVisible());
+        EXPECT_EQ(dialogo->Paginas()->currentWidget(), dialogo->PaginaTodaOuPartes());
+        EXPECT_TRUE(Pdfs().empty());
+    }
 }

@@ -1,6 +1,12 @@
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QIcon>
 #include <QLabel>
 #include <QLocalSocket>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -226,6 +232,91 @@ TEST_F(Janelas, FichaPedeAjudaEAcaoAdiadaAJanela)
     EXPECT_FALSE(executada);
     QTRY_VERIFY(executada);
     EXPECT_EQ(caixas->Textos(), std::vector<std::string>{"Falhou depois."});
+}
+
+// An exception that escapes an event handler reaches the main window's handler instead of
+// ending the program: a store error closes the open declaration and says so.
+TEST_F(Janelas, ExcecaoQueEscapaDeUmEventoChegaAoTratadorDaJanela)
+{
+    ShellTeste::CriarDeclaracao("11144477735", "FULANO DE TAL");
+    TFMPrincipal janela;
+    janela.show();
+    janela.SetDeclaracaoAberta(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao("11144477735"));
+    ASSERT_NE(janela.GetDeclaracaoAberta(), nullptr);
+    // An object whose own event handler fails with a store error.
+    class Falha : public QObject {
+    public:
+        bool event(QEvent* evento) override
+        {
+            if (evento->type() == QEvent::User)
+                throw ERepositorioXMLError("Repositório XML - Erro gravando o documento da declaração");
+            return QObject::event(evento);
+        }
+    } falha;
+    QEvent evento(QEvent::User);
+    QCoreApplication::sendEvent(&falha, &evento);
+    EXPECT_EQ(caixas->Textos(), (std::vector<std::string>{"Repositório XML - Erro gravando o documento da declaração.",
+                                                          "A declaração atual foi fechada."}));
+    EXPECT_EQ(janela.GetDeclaracaoAberta(), nullptr);
+}
+
+// Qt's own parts of the restore picker speak Portuguese (columns, side bar, tool tips, buttons),
+// and its filter shows its name whole.
+TEST_F(Janelas, SeletorDaRestauracaoSemLegendasEmIngles)
+{
+    const QStringList ingles = {"Look in:", "File name:", "Files of type:", "Directory:", "Open", "Cancel", "Choose",
+                                "Save", "Computer", "My Computer", "Name", "Size", "Type", "Kind", "Date Modified",
+                                "Back", "Forward", "Parent Directory", "Create New Folder", "List View", "Detail View"};
+    QStringList achadas;
+    QString filtro;
+    bool filtroCabe = false;
+    TFMPrincipal janela;
+    janela.show();
+    QuandoModal("OpenDialogKIRU", [&](QDialog* dialogo) {
+        QStringList textos;
+        for (auto* rotulo : dialogo->findChildren<QLabel*>()) textos << rotulo->text();
+        for (auto* botao : dialogo->findChildren<QAbstractButton*>()) textos << botao->text() << botao->toolTip();
+        for (auto* caixa : dialogo->findChildren<QComboBox*>())
+            for (int i = 0; i < caixa->count(); ++i) textos << caixa->itemText(i);
+        for (auto* vista : dialogo->findChildren<QAbstractItemView*>()) {
+            QAbstractItemModel* modelo = vista->model();
+            for (int coluna = 0; coluna < modelo->columnCount(); ++coluna)
+                textos << modelo->headerData(coluna, Qt::Horizontal).toString();
+            for (int linha = 0; linha < modelo->rowCount(vista->rootIndex()); ++linha)
+                textos << modelo->index(linha, 0, vista->rootIndex()).data().toString();
+        }
+        for (QString texto : textos)
+            if (ingles.contains(texto.remove('&')))
+                achadas << texto;
+        auto* tipo = dialogo->findChild<QComboBox*>("fileTypeCombo");
+        filtro = tipo->currentText();
+        filtroCabe = tipo->width() >= tipo->sizeHint().width();
+        dialogo->reject();
+    });
+    janela.Acao("acRestaurarCopia")->trigger();
+    EXPECT_TRUE(achadas.isEmpty()) << achadas.join(", ").toStdString();
+    EXPECT_EQ(filtro, QStringLiteral("Arquivos KIRU-2005-2004"));
+    EXPECT_TRUE(filtroCabe);
+}
+
+// The tool-bar buttons take the icon theme's picture of their meaning; a button whose meaning
+// the theme does not name keeps its drawn picture.
+TEST_F(Janelas, BotoesComIconesDoTema)
+{
+    EXPECT_FALSE(QIcon::themeName().isEmpty());
+    TFMPrincipal janela;
+    janela.show();
+    const std::pair<const char*, const char*> doTema[] = {
+        {"acNova", "document-new"}, {"acAbrir", "document-open"}, {"acImprimir", "document-print"},
+        {"acCalculadora", "accessories-calculator"}, {"acProximaFicha", "go-next"}};
+    for (const auto& [comando, tema] : doTema) {
+        const QIcon icone = janela.Botao(comando)->icon();
+        EXPECT_EQ(icone.name(), QString::fromLatin1(tema)) << comando;
+        EXPECT_FALSE(icone.pixmap(24).isNull()) << comando;
+    }
+    const QIcon desenhado = janela.Botao("acMostrarArvore")->icon();
+    EXPECT_TRUE(desenhado.name().isEmpty());
+    EXPECT_FALSE(desenhado.pixmap(24).isNull());
 }
 
 } // namespace
