@@ -95,18 +95,18 @@ const DefinicaoComando kComandos[] = {
     {"acTransmitirCertificacao", "T&ransmitir via Internet com Certificação", "", 0, "", "", false},
     {"acSair", "&Sair do Programa", "Alt+F4", 16040, "", "", true},
     // &Preenchimento
-    {"acDeclaracaoCompleta", "Declaração &Completa", "", 0, "", "", false},
-    {"acDeclaracaoSimplificada", "Declaração &Simplificada", "", 0, "", "", false},
-    {"acResumo", "Resumo da &Declaração", "", 0, "", "", false},
+    {"acDeclaracaoCompleta", "Declaração &Completa", "", 0, "", "", true},
+    {"acDeclaracaoSimplificada", "Declaração &Simplificada", "", 0, "", "", true},
+    {"acResumo", "Resumo da &Declaração", "", 0, "", "", true},
     {"acAssistente", "&Preencher via Assistente Comprovante de Rendimentos", "", 0, "", "", true},
     {"acImportarCarneLeao", "Importar Dados de MIRTA", "", 0, "", "", true},
-    {"acRuralBrasil", "Propriedades no &Brasil", "", 0, "", "", false},
-    {"acRuralExterior", "Propriedades no &Exterior", "", 0, "", "", false},
+    {"acRuralBrasil", "Propriedades no &Brasil", "", 0, "", "", true},
+    {"acRuralExterior", "Propriedades no &Exterior", "", 0, "", "", true},
     {"acImportarGanhoCapital", "&Importar Dados de VOLO", "", 17000, "", "", true},
-    {"acGanhosCapital", "&Ganhos de Capital", "", 0, "", "", false},
+    {"acGanhosCapital", "&Ganhos de Capital", "", 0, "", "", true},
     {"acImportarMoedaEstrangeira", "Importar Dados de DALK", "", 0, "", "", true},
-    {"acMoedaEstrangeira", "Ganhos de Capital - Moeda &Estrangeira", "", 0, "", "", false},
-    {"acRendaVariavel", "Renda &Variável", "", 0, "", "", false},
+    {"acMoedaEstrangeira", "Ganhos de Capital - Moeda &Estrangeira", "", 0, "", "", true},
+    {"acRendaVariavel", "Renda &Variável", "", 0, "", "", true},
     // Navigation between sheets (tool bar)
     {"acFichaAnterior", "Ficha anterior", "", 0, "Ficha anterior", "<", true},
     {"acProximaFicha", "Próxima ficha", "", 0, "Próxima ficha", ">", true},
@@ -153,6 +153,24 @@ QColor CorDoGrupo(const QString& nome)
         || nome == "acOitentaAnos")
         return QColor(110, 40, 140);
     return QColor(0, 120, 60);
+}
+
+// The icon theme's name for the buttons whose meaning the standard names cover.
+QString IconeDoTema(const QString& nome)
+{
+    static const std::pair<const char*, const char*> temas[] = {
+        {"acNova", "document-new"},          {"acAbrir", "document-open"},
+        {"acFechar", "window-close"},        {"acFichaAnterior", "go-previous"},
+        {"acProximaFicha", "go-next"},       {"acImprimir", "document-print"},
+        {"acCalculadora", "accessories-calculator"}, {"acGravarCopia", "document-save-as"},
+        {"acRestaurarCopia", "document-revert"}, {"acGravarEntrega", "document-save"},
+        {"acTransmitir", "document-send"},   {"acAjudaContexto", "help-contents"},
+        {"acBusca", "system-search"},
+    };
+    for (const auto& [comando, tema] : temas)
+        if (nome == QLatin1String(comando))
+            return QString::fromLatin1(tema);
+    return {};
 }
 
 const char* const kTextoTela =
@@ -257,12 +275,17 @@ void TFMPrincipal::Exibir(const QString& nome, bool visivel)
 
 void TFMPrincipal::Conectar(const QString& nome, void (TFMPrincipal::*metodo)())
 {
-    connect(Acao(nome), &QAction::triggered, this, [this, metodo] {
+    Conectar(nome, [this, metodo] { (this->*metodo)(); });
+}
+
+void TFMPrincipal::Conectar(const QString& nome, std::function<void()> comando)
+{
+    connect(Acao(nome), &QAction::triggered, this, [this, comando = std::move(comando)] {
         TTratadorExcecoes::Executar([&] {
             // The field being edited is written before any command.
             if (declaracaoAberta_ && fichaAtual_)
                 fichaAtual_->ConfirmarEdicao();
-            (this->*metodo)();
+            comando();
         });
     });
 }
@@ -280,7 +303,8 @@ void TFMPrincipal::CriarComandos()
         if (*d.dica) {
             a->setToolTip(QString::fromUtf8(d.dica));
             a->setStatusTip(QString::fromUtf8(d.dica));
-            a->setIcon(TIcones::Botao(QString::fromUtf8(d.glyph), CorDoGrupo(a->objectName())));
+            a->setIcon(TIcones::Botao(IconeDoTema(a->objectName()), QString::fromUtf8(d.glyph),
+                                      CorDoGrupo(a->objectName())));
         }
         a->setEnabled(d.construido);
         acoes_.push_back(a);
@@ -321,6 +345,23 @@ void TFMPrincipal::CriarComandos()
     connect(Acao("acTutorial"), &QAction::triggered, this, [] { TTratadorExcecoes::Executar([] { ExibirTutorial(); }); });
     connect(Acao("acPumito"), &QAction::triggered, this, [this] { TTratadorExcecoes::Executar([this] { TFmPumito::Exibir(this); }); });
     connect(Acao("acSobre"), &QAction::triggered, this, [this] { TTratadorExcecoes::Executar([this] { TfmSobre::Exibir(this, "1.0"); }); });
+
+    // Commands that name a sheet: the first sheet at or after the node of that caption.
+    const std::pair<const char*, const char*> irPara[] = {
+        {"acDeclaracaoCompleta", "Identificação do Contribuinte"},
+        {"acDeclaracaoSimplificada", "Identificação do Contribuinte"},
+        {"acResumo", "Resumo da Declaração"},
+        {"acRuralBrasil", "Brasil"},
+        {"acRuralExterior", "Exterior"},
+        {"acGanhosCapital", "Ganhos de Capital"},
+        {"acMoedaEstrangeira", "Moeda Estrangeira"},
+        {"acRendaVariavel", "Renda Variável"},
+    };
+    for (const auto& [nome, no] : irPara)
+        Conectar(nome, [this, no = QString::fromUtf8(no)] {
+            if (declaracaoAberta_)
+                IrParaFicha(no);
+        });
 
     // The pendency window prints through the pending-item report, as plain lines.
     TfmPendencia::AoImprimir = [this](TPanelLink& lista, const std::string& cpf) {
@@ -427,10 +468,23 @@ void TFMPrincipal::CriarMenus()
     adicionar(mnAjuda, {"acConteudo", "acTutorial", "acInstrucoes", "acComoFazer", "acErrosFrequentes", "acPerguntas",
                         "acBusca", "acImprimirAjuda", "", "acProgramas", "acOitentaAnos", "acPumito", "", "acSobre"});
 
+    // The tool bar's "Imprimir" pop-up: the same commands, the last two under captions of their own.
     popupImprimir_ = new QMenu(this);
-    for (const char* nome : {"acImprimirDeclaracao", "acImprimirRecibo", "acImprimirDarf", "acImprimirDarfCodigoBarras",
-                             "acImprimirDarfMulta"})
+    popupImprimir_->setObjectName("pmImprimir");
+    for (const char* nome : {"acImprimirDeclaracao", "acImprimirRecibo", "acImprimirDarf"})
         popupImprimir_->addAction(Acao(nome));
+    for (auto [nome, rotulo] : {std::pair{"acImprimirDarfCodigoBarras", "Darf com código de barras"},
+                                {"acImprimirDarfMulta", "Darf de multa por atraso na entrega"}}) {
+        QAction* comando = Acao(nome);
+        QAction* item = popupImprimir_->addAction(QString::fromUtf8(rotulo));
+        connect(item, &QAction::triggered, comando, &QAction::trigger);
+        auto seguir = [comando, item] {
+            item->setEnabled(comando->isEnabled());
+            item->setVisible(comando->isVisible());
+        };
+        connect(comando, &QAction::changed, item, seguir);
+        seguir();
+    }
 }
 
 void TFMPrincipal::CriarBarras()

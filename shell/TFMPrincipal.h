@@ -136,7 +136,9 @@ private:
     void CriarBarras();
     void CriarPaineis();
     void CriarArvore();
+    // The command runs inside the exception guard, after the field being edited is written.
     void Conectar(const QString& nome, void (TFMPrincipal::*metodo)());
+    void Conectar(const QString& nome, std::function<void()> comando);
     void Habilitar(const QString& nome, bool habilitado);
     void Exibir(const QString& nome, bool visivel);
     // Closes the open declaration without leaving (saving) its sheet: after a store failure.

@@ -1,17 +1,22 @@
 #include <QAction>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <set>
 
+#include "exchange/GeradorTXT.h"
+#include "exchange/records/SistemaOperacional.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/rendpf/ColecaoRendimentosPF.h"
@@ -114,6 +119,11 @@ TEST_F(Principal, CadaComandoHabilitadoConformeOEstado)
         {"acImprimirRecibo", {true, true, true}}, {"acImprimirDarfMulta", {true, true, true}},
         {"acImportarGanhoCapital", {true, true, true}}, {"acImportarMoedaEstrangeira", {true, true, true}},
         {"acAssistente", {true, true, true}},
+        // (a hidden command is disabled too: the declaration opened is simplified)
+        {"acDeclaracaoCompleta", {true, true, false}}, {"acDeclaracaoSimplificada", {true, true, true}},
+        {"acResumo", {true, true, true}},        {"acRuralBrasil", {true, true, true}},
+        {"acRuralExterior", {true, true, true}}, {"acGanhosCapital", {true, true, true}},
+        {"acMoedaEstrangeira", {true, true, true}}, {"acRendaVariavel", {true, true, true}},
         {"acGravarEntrega", {false, true, true}}, {"acGravarCopia", {false, true, true}},
         {"acTransmitir", {true, true, true}},
         {"acRestaurarCopia", {true, true, true}}, {"acImportarAnterior", {true, true, true}},
@@ -154,6 +164,59 @@ TEST_F(Principal, CadaComandoHabilitadoConformeOEstado)
     EXPECT_FALSE(janela->Acao("acDeclaracaoCompleta")->isVisible());
     EXPECT_TRUE(janela->Acao("acDeclaracaoSimplificada")->isVisible());
     EXPECT_EQ(janela->Acao("acConverter")->text(), QStringLiteral("Converter Declaração  para Completa"));
+}
+
+// The tool bar's "Imprimir" pop-up names its last two entries in its own words.
+TEST_F(Principal, PopupImprimirComSeusRotulos)
+{
+    auto janela = Janela();
+    QStringList textos;
+    QTimer::singleShot(50, [&textos] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* acao : menu->actions())
+            if (acao->isVisible())
+                textos << acao->text();
+        menu->close();
+    });
+    QTest::mouseClick(janela->Botao("acImprimir"), Qt::LeftButton);
+    EXPECT_EQ(textos, (QStringList{"&Declaração", "Reci&bo", "Dar&f", "Darf com código de barras",
+                                   "Darf de multa por atraso na entrega"}));
+}
+
+// After a restore into an empty store the commands that need a stored declaration are enabled
+// at once, with no menu shown and no activation of the window.
+TEST_F(Principal, RestaurarHabilitaOsComandosSemAtivacao)
+{
+    SistemaOperacional::Fixar("", "61");
+    const std::string copias = pasta.Inicial() + "/copias";
+    std::filesystem::create_directory(copias);
+    ShellTeste::CriarDeclaracao(kCpf, "FULANO DE TAL");
+    {
+        auto fachada = FabricaKIRU::ObterFachada();
+        GeradorTXT(fachada).GravarCopia(Chave(kCpf), copias);
+        fachada->ExcluirDeclaracao(Chave(kCpf));
+    }
+    auto janela = Janela();
+    ASSERT_FALSE(janela->Acao("acAbrir")->isEnabled());
+    ShellTeste::QuandoModal("OpenDialogKIRU", [&copias](QDialog* d) {
+        auto* nome = d->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(nome, nullptr);
+        nome->setFocus();
+        QTest::keyClicks(nome, QString::fromStdString(copias + "/" + kCpf + "-KIRU-2005-2004-ORIGI.DBK"));
+        QTest::keyClick(nome, Qt::Key_Return);
+        if (d->isVisible()) {
+            ADD_FAILURE() << "the file was not accepted";
+            d->reject();
+        }
+    });
+    QTest::keyClick(janela.get(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{"Restauração realizada com sucesso."});
+    for (const char* nome : {"acAbrir", "acExcluir", "acGravarCopia", "acImprimirDeclaracao", "acGravarEntrega"})
+        EXPECT_TRUE(janela->Acao(nome)->isEnabled()) << nome;
+    EXPECT_TRUE(janela->Botao("acAbrir")->isEnabled());
+    SistemaOperacional::Fixar("", "");
 }
 
 TEST_F(Principal, PerguntaDoSaldoElevadoNoLimite)
