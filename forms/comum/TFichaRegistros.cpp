@@ -37,7 +37,9 @@ TFichaRegistros::TFichaRegistros(const QString& titulo, TConfigRegistros config)
     // The order has a line of its own: beside the navigator it does not fit the sheet's width.
     if (config_.Ordenar) {
         auto* ordem = new QHBoxLayout;
-        ordem->addWidget(new QLabel("Ordenar por:", this));
+        auto* rotuloOrdem = new QLabel(config_.RotuloOrdem, this);
+        rotuloOrdem->setObjectName("lOrdem");
+        ordem->addWidget(rotuloOrdem);
         rbNroitem = new QRadioButton("N° do Item", this);
         rbNroitem->setObjectName("rbNroitem");
         rbNroitem->setChecked(true);

@@ -27,6 +27,7 @@ struct TConfigRegistros {
     std::vector<std::string> Dicas;
     std::string PerguntaExcluir;
     // Ordering and search (a sheet without Ordenar has neither).
+    QString RotuloOrdem = QStringLiteral("Ordenar por:");
     QString RotuloOrdemCodigo;  // "Código do Bem"
     QString PesquisaItem;       // "  N° do Item:"
     QString PesquisaCodigo;     // "código do bem:"

@@ -11,6 +11,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/rural/RegrasAR.h"
 #include "model/util/TClasseStr.h"
+#include "model/util/Utf8.h"
 #include "widgets/TGUITools.h"
 #include "widgets/TRegraLayout.h"
 
@@ -85,14 +86,17 @@ TfmBensAR::TfmBensAR()
     Corpo()->addLayout(grade);
     DefinirCampos({gbTipobemAR, gbPaises, meDiscriminacao, ceValor});
 
-    VincularRegistro({gbTipobemAR, {"Tipo do Bem"},
-                      [this] { ExibirCodigo(*gbTipobemAR, *bvlTipobem, Atual().GetCodigo(), kCodigoInvalido); },
+    VincularRegistro({gbTipobemAR, {"Tipo do Bem"}, [this] { ExibirTipo(Atual().GetCodigo()); },
                       [this] {
-                          if (const auto codigo =
-                                  SairCodigo(*gbTipobemAR, *bvlTipobem, Atual().GetCodigo(), kCodigoInvalido)) {
-                              Atual().SetCodigo(*codigo);
-                              lista_.Salvar();
+                          const std::string codigo = CodigoDigitado(*gbTipobemAR);
+                          if (codigo == Atual().GetCodigo())
+                              return;
+                          if (!ExibirTipo(codigo)) {
+                              bvlTipobem->BLabel()->setText(kCodigoInvalido);
+                              throw EErroKiru(kCodigoInvalido);
                           }
+                          Atual().SetCodigo(codigo);
+                          lista_.Salvar();
                       },
                       TAoErrar::Nada});
     VincularRegistro({gbPaises, {"Pais do Bem"}, [this] { ExibirPais(); }, [this] { GravarPais(); }, TAoErrar::Nada});
@@ -148,12 +152,29 @@ void TfmBensAR::DigitarCodigo()
     if (!lista_.Atual() || Carregando())
         return;
     Tentar([this] {
-        if (const auto codigo = CodigoCompleto(*gbTipobemAR, *bvlTipobem, kCodigoInvalido);
-            codigo && *codigo != Atual().GetCodigo()) {
-            Atual().SetCodigo(*codigo);
+        const std::string codigo = CodigoDigitado(*gbTipobemAR);
+        if (Utf8::Comprimento(codigo) != 2)
+            return;
+        if (!ExibirTipo(codigo))
+            throw EErroKiru(kCodigoInvalido);
+        if (codigo != Atual().GetCodigo()) {
+            Atual().SetCodigo(codigo);
             AtualizarBem();
         }
     });
+}
+
+bool TfmBensAR::ExibirTipo(const std::string& codigo)
+{
+    const std::string descricao = SelecionarCodigo(*gbTipobemAR, codigo);
+    bool valido = true;
+    try {
+        BemAR::ValidarCodigo(codigo);
+    } catch (const EErroKiru&) {
+        valido = false;
+    }
+    bvlTipobem->BLabel()->setText(valido ? Q(descricao) : codigo.empty() ? QString() : QString(kCodigoInvalido));
+    return valido;
 }
 
 void TfmBensAR::ExibirPais()

@@ -40,6 +40,9 @@ private:
     // Marks the shown asset changed in the store's cache.
     void AtualizarBem();
     void DigitarCodigo();
+    // Shows the asset code and its description; the model's check decides whether the code is
+    // valid (the table may have no rows). True when it is.
+    bool ExibirTipo(const std::string& codigo);
     void ExibirPais();
     void GravarPais();
 

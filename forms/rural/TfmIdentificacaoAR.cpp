@@ -49,6 +49,7 @@ TConfigRegistros TfmIdentificacaoAR::Config(TfmIdentificacaoAR& ficha)
     config.Dicas = {"Primeiro imóvel", "Imóvel anterior", "Próximo imóvel", "Último imóvel", "Novo imóvel",
                     "Excluir imóvel"};
     config.PerguntaExcluir = "Deseja excluir este Imovel?";
+    config.RotuloOrdem = "Pesquisar por";
     config.RotuloOrdemCodigo = "Código do Imóvel";
     config.PesquisaItem = "  N° do Item:";
     config.PesquisaCodigo = "código do imóvel:";
@@ -165,8 +166,8 @@ TfmIdentificacaoAR::TfmIdentificacaoAR()
                               return;
                           Atual().SetNumeroKLT(numero);
                           AtualizarImovel();
-                          SalvarLista();
                           IdentificacaoAR::ValidarNumeroKLT(numero);
+                          SalvarLista();
                       },
                       TAoErrar::Nada});
     VincularRegistro({meArea, {"Área do Imóvel"}, [this] { meArea->SetValue(Atual().GetArea()); },

@@ -1,5 +1,7 @@
 #include "model/rural/bens/BemAR.h"
 
+#include <cctype>
+
 #include "model/comum/Conversao.h"
 #include "model/comum/VerificarValorPositivo.h"
 #include "model/rural/RegrasAR.h"
@@ -7,7 +9,12 @@
 
 void BemAR::ValidarCodigo(const std::string& codigo)
 {
-    ValidarCodigoTabela(codigo, &CadastroTabelas::RecuperarTipoBensAR, "Código de bem inválido");
+    if (CadastroTabelas::ObterInstancia().RecuperarTipoBensAR()->Quantidade() > 0)
+        return ValidarCodigoTabela(codigo, &CadastroTabelas::RecuperarTipoBensAR, "Código de bem inválido");
+    const bool doisDigitos = codigo.size() == 2 && std::isdigit(static_cast<unsigned char>(codigo[0]))
+                             && std::isdigit(static_cast<unsigned char>(codigo[1]));
+    if (!doisDigitos || codigo == "00")
+        throw EErroKiru("Código de bem inválido");
 }
 
 void BemAR::ValidarDiscriminacao(const std::string& texto)

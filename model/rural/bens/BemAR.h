@@ -11,7 +11,8 @@ class BemAR {
 public:
     static constexpr const char* Ficha = "Bens da Atividade Rural";
 
-    // The code must be a row of table TipoBensAR.
+    // The code must be a row of table TipoBensAR. While that table has no rows (its codes are
+    // not published), any two-digit code from 01 to 99 passes.
     static void ValidarCodigo(const std::string& codigo);
     static void ValidarDiscriminacao(const std::string& texto);
     // The code, as text of at most three characters, must be a row of table Paises.

@@ -18,6 +18,7 @@
 #include "widgets/TGridBox.h"
 #include "widgets/TKIRUNavigator.h"
 #include "tests/apoio/BancadaFicha.h"
+#include "tests/apoio/DeclaracaoDisco.h"
 
 namespace {
 
@@ -120,6 +121,20 @@ TEST_F(Imoveis, MensagensDoNomeEDaCondicao)
     EXPECT_EQ(ficha.bvlCondExploracao->BLabel()->text(), "Condição da Exploração inválida.");
 }
 
+// The search heading reads "Pesquisar por"; a property number that fails its check is not
+// saved (the other fields typed before it are).
+TEST_F(Imoveis, NumeroInvalidoNaoEhGravado)
+{
+    EXPECT_EQ(ficha.findChild<QLabel*>("lOrdem")->text(), "Pesquisar por");
+    BancadaFicha::Digitar(ficha.gbCodImovel, "10");
+    BancadaFicha::Digitar(ficha.eNomeImovel, "FAZENDA BOA VISTA");
+    BancadaFicha::Digitar(ficha.eNumeroKLT, "00000001");
+    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Número do imóvel na KLT inválido."});
+    const std::string documento = bancada.pasta.Ler(DeclaracaoDisco::Arquivo("DEC", "11144477735"));
+    EXPECT_NE(documento.find("FAZENDA BOA VISTA"), std::string::npos);
+    EXPECT_EQ(documento.find("00000001"), std::string::npos);
+}
+
 // With the information screens on, the notice comes on the first, third, fifth... load.
 TEST(AvisoAR, PrimeiraTerceiraCarga)
 {
@@ -220,22 +235,33 @@ protected:
     TfmBensAR ficha;
 };
 
-TEST_F(BensAR, TabelaVaziaAindaGuardaDescricaoEValor)
+// The shipped asset-type table has no rows: a code from 01 to 99 is kept with a blank
+// description and gives no pending item; a blank or ill-formed code is still refused.
+TEST_F(BensAR, TabelaVaziaAceitaCodigoDeDoisDigitos)
 {
     bancada.Ativar(ficha);
     EXPECT_FALSE(ficha.gbPaises->isVisible());
-    BancadaFicha::Digitar(ficha.gbTipobemAR, "01");
+    BancadaFicha::Digitar(ficha.gbTipobemAR, "00");
+    ASSERT_FALSE(bancada.caixas->Textos().empty());
     EXPECT_EQ(bancada.caixas->Textos().front(), "Código de bem inválido.");
+    bancada.caixas->Limpar();
+    ficha.gbTipobemAR->clear();
+    BancadaFicha::Digitar(ficha.gbTipobemAR, "07");
+    EXPECT_TRUE(bancada.caixas->Textos().empty());
+    EXPECT_EQ(ficha.bvlTipobem->BLabel()->text(), "");
     BancadaFicha::Digitar(ficha.meDiscriminacao, "CERCA DE ARAME");
     BancadaFicha::Digitar(ficha.ceValor, "1500");
     bancada.Reabrir(ficha);
     ASSERT_EQ(Lista(kBrasil)->Quantidade(), 1);
     const BemAR& bem = *Lista(kBrasil)->Obter(0);
-    EXPECT_EQ(bem.GetCodigo(), "");
+    EXPECT_EQ(bem.GetCodigo(), "07");
     EXPECT_EQ(bem.GetDiscriminacao(), "CERCA DE ARAME");
     EXPECT_DOUBLE_EQ(bem.GetValorAnoAtual(), 1500);
-    EXPECT_EQ(bem.GetPaisBem(), 0);
-    EXPECT_DOUBLE_EQ(ficha.ceValor->Value(), 1500);
+    EXPECT_EQ(ficha.gbTipobemAR->text(), "07");
+    EXPECT_EQ(ficha.bvlTipobem->BLabel()->text(), "");
+    ListaPendencias pendencias;
+    bancada.Decl().VerificarPendencias(pendencias);
+    for (const Pendencia& p : pendencias) EXPECT_NE(p.Mensagem, "Código de bem inválido") << p.Campo;
 }
 
 TEST_F(BensAR, ExteriorComPaisIdaEVoltaDoDisco)

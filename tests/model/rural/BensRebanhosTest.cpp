@@ -211,3 +211,29 @@ TEST_F(BensRebanhos, RebanhoPossuiValoresELocalizar)
     EXPECT_THROW(vazia.Localizar(1), EIndiceInvalido);
     EXPECT_FALSE(vazia.PossuiValores());
 }
+
+// With rows the code must be one of them; while the table has no rows, 01 to 99 pass and a
+// blank or ill-formed code is still refused.
+TEST(CodigoBemAR, ComESemLinhasNaTabela)
+{
+    const std::pair<const char*, std::pair<bool, bool>> casos[] = {
+        // code, {valid with rows, valid without rows}
+        {"01", {true, true}},   {"05", {true, true}}, {"02", {false, true}}, {"99", {false, true}},
+        {"00", {false, false}}, {"", {false, false}}, {"1", {false, false}}, {"001", {false, false}},
+        {"1a", {false, false}}, {" 1", {false, false}},
+    };
+    for (const bool comLinhas : {true, false}) {
+        TabelasMemoria tabelas;
+        if (comLinhas) tabelas.Linhas(TDefRepositorios::TipoBensAR, {{"01", "Terra nua"}, {"05", "Trator"}});
+        for (const auto& [codigo, validos] : casos) {
+            SCOPED_TRACE(std::string("\"") + codigo + "\" " + (comLinhas ? "com linhas" : "sem linhas"));
+            std::string erro;
+            try {
+                BemAR::ValidarCodigo(codigo);
+            } catch (const EErroKiru& e) {
+                erro = e.what();
+            }
+            EXPECT_EQ(erro, (comLinhas ? validos.first : validos.second) ? "" : "Código de bem inválido");
+        }
+    }
+}
