@@ -1,6 +1,5 @@
 #include "widgets/TLugares.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -8,11 +7,14 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include "model/util/TIni.h"
 #include "widgets/TTratadorExcecoes.h"
 
 std::vector<TLugar> TLugares::Listar()
 {
-    std::vector<TLugar> lugares{{QStringLiteral("Pasta do programa"), QCoreApplication::applicationDirPath()},
+    // The program's folder is its start-up folder (settings, Dados/, GRAVADAS/), not the executable's.
+    const QString programa = QString::fromStdString(TIni::Referencia()->GetDirAplicacao());
+    std::vector<TLugar> lugares{{QStringLiteral("Pasta do programa"), QDir(programa).absolutePath()},
                                 {QStringLiteral("Pasta pessoal"), QDir::homePath()}};
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         const QString raiz = volume.rootPath();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTreeView>
@@ -85,9 +86,10 @@ TfmGravarCopia::TfmGravarCopia(QWidget* parent)
     lista_->SetMultiSelect(true);
     connect(lista_, &TfrListaIdDeclaracoes::SelecaoAlterada, this,
             [this] { bNavegar->setEnabled(!lista_->Selecionadas().empty() || paginas_->currentIndex() == 1); });
-    auto clicar = [this](const QModelIndex& indice) { EscolherPasta(modelo_->filePath(indice)); };
-    connect(pastas_, &QTreeView::clicked, this, clicar);
-    connect(pastas_, &QTreeView::doubleClicked, this, clicar);
+    // The folder current in the tree, however it became current (click, arrows, typing), is the destination.
+    auto escolher = [this](const QModelIndex& indice) { EscolherPasta(modelo_->filePath(indice)); };
+    connect(pastas_, &QTreeView::clicked, this, escolher);
+    connect(pastas_->selectionModel(), &QItemSelectionModel::currentChanged, this, escolher);
     TDialogos::AoClicar(bNavegar, [this] { Navegar(); });
     TDialogos::AoClicar(bGravar, [this] { Gravar(); });
     connect(bCancelar, &QPushButton::clicked, this, &TfmGravarCopia::reject);
@@ -100,7 +102,7 @@ void TfmGravarCopia::EscolherPasta(const QString& pasta)
 {
     pasta_ = pasta;
     const QModelIndex indice = modelo_->index(pasta);
-    if (indice.isValid())
+    if (indice.isValid() && indice != pastas_->currentIndex())
         pastas_->setCurrentIndex(indice);
     bGravar->setEnabled(!pasta_.isEmpty() && !executando_);
 }

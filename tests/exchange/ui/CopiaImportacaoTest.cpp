@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileSystemModel>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -81,6 +83,39 @@ TEST(CopiaSeguranca, CancelarDuranteAGravacaoFechaODialogo)
         EXPECT_FALSE(dialogo.isVisible());
         EXPECT_EQ(std::distance(fs::directory_iterator(destino), fs::directory_iterator()), resposta == mrYes ? 0 : 2);
     }
+    SistemaOperacional::Fixar("", "");
+}
+
+// The folder made current with the keyboard after a click is the one written to.
+TEST(CopiaSeguranca, PastaEscolhidaComTecladoEhODestino)
+{
+    SistemaOperacional::Fixar("", "61");
+    BancadaFicha bancada(false);
+    const std::string destino = bancada.pasta.Inicial() + "/copias";
+    for (const char* pasta : {"/a", "/b"})
+        fs::create_directories(destino + pasta);
+    {
+        TfmGravarCopia dialogo(nullptr);
+        dialogo.show();
+        QTreeWidget* lista = dialogo.Lista()->ListView();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(0)).center());
+        QTest::mouseClick(dialogo.bNavegar, Qt::LeftButton);
+        QTreeView* arvore = dialogo.Pastas();
+        auto* modelo = static_cast<QFileSystemModel*>(arvore->model());
+        const QModelIndex pastaA = modelo->index(QString::fromStdString(destino + "/a"));
+        arvore->scrollTo(pastaA);
+        QTRY_COMPARE(modelo->rowCount(pastaA.parent()), 2);
+        arvore->scrollTo(pastaA);
+        QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, arvore->visualRect(pastaA).center());
+        ASSERT_EQ(modelo->filePath(arvore->currentIndex()), QString::fromStdString(destino + "/a"));
+        QTest::keyClick(arvore, Qt::Key_Down);
+        ASSERT_EQ(modelo->filePath(arvore->currentIndex()), QString::fromStdString(destino + "/b"));
+        ASSERT_TRUE(dialogo.bGravar->isEnabled());
+        QTest::mouseClick(dialogo.bGravar, Qt::LeftButton);
+        EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Gravação concluída com sucesso."});
+    }
+    EXPECT_TRUE(fs::is_regular_file(destino + "/b/11144477735-KIRU-2005-2004-ORIGI.DBK"));
+    EXPECT_TRUE(fs::is_empty(destino + "/a"));
     SistemaOperacional::Fixar("", "");
 }
 

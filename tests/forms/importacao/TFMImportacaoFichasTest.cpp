@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
@@ -136,6 +137,24 @@ TEST_F(ImportacaoFichas, CarneLeaoRecusadoNaoMudaNadaEFichaPreenchidaPerguntaAnt
     });
     guarda.start(2000);
     ExibirImportacaoCarneLeao(bancada.id, false, false);
+}
+
+// The selection screen opens at "Pasta do programa": the start-up folder, with its data folder,
+// not the folder the executable was built in.
+TEST_F(ImportacaoFichas, PastaDoProgramaEhAPastaInicial)
+{
+    QStringList pastas;
+    QString primeiroLugar;
+    EsperarDialogo<TFMImportacaoCarneLeao>([](auto& d) { QTest::mouseClick(d.bbSelecao, Qt::LeftButton); });
+    EsperarDialogo<TFMImportacaoTelaSelecaoCarneLeao>([&](auto& tela) {
+        primeiroLugar = tela.DriveComboBox->itemText(0);
+        for (int i = 0; i < tela.DirectoryListBox->count(); ++i) pastas << tela.DirectoryListBox->item(i)->text();
+        QTest::mouseClick(tela.bbRetorna, Qt::LeftButton);
+    });
+    ExibirImportacaoCarneLeao(bancada.id, false, true);
+    EXPECT_EQ(primeiroLugar, "Pasta do programa");
+    EXPECT_TRUE(pastas.contains("Dados")) << pastas.join(", ").toStdString();
+    EXPECT_FALSE(pastas.contains("CMakeFiles")) << pastas.join(", ").toStdString();
 }
 
 TEST_F(ImportacaoFichas, AtividadeRuralPelasTelasPreencheOsDoisLados)
