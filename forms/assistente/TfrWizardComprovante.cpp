@@ -97,6 +97,7 @@ TfrWizardComprovante::TfrWizardComprovante(const IdDeclaracaoPtr& id, QWidget* p
     f->addRow("02. CNPJ/CPF da Fonte Pagadora", eNIFonte);
 
     NovaPagina(paginas_, "3. RENDIMENTOS TRIBUTÁVEIS, DEDUÇÕES E IMPOSTO RETIDO NA FONTE", f);
+    f->addRow(new QLabel("Valores em reais", f->parentWidget()));
     eTotalRendimentos = Valor(f, "01. Total dos Rendimentos (inclusive férias)");
     ePrevOficial = Valor(f, "02. Contribuição Previdenciária Oficial");
     ePrevPrivada = Valor(f, "03. Contribuição à Previdência Privada e ao Fundo de Aposentadoria Programada Individual - "
@@ -116,6 +117,7 @@ TfrWizardComprovante::TfrWizardComprovante(const IdDeclaracaoPtr& id, QWidget* p
     f->addRow(lAvisoSimplificada);
 
     NovaPagina(paginas_, "4. RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS", f);
+    f->addRow(new QLabel("Valores em Reais", f->parentWidget()));
     const char* isentos[] = {
         "01. Parcela  Isenta de Proventos de Aposentadoria, Reserva, Reforma e Pensão (65 Anos ou Mais)",
         "02. Diárias e Ajuda de Custo",

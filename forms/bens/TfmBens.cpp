@@ -90,7 +90,9 @@ TfmBens::TfmBens()
     grade->addWidget(ceValorAnoAnt, 5, 0, 1, 2);
     grade->addWidget(ceValorAnoBase, 5, 2);
     grade->addWidget(bRepetir, 5, 3);
-    grade->addWidget(new QLabel("Repete em 31/12/2004 o valor de 31/12/2003 (R$)", this), 6, 2, 1, 2);
+    lRepetir = new QLabel(this);
+    lRepetir->setObjectName("lRepetir");
+    grade->addWidget(lRepetir, 6, 2, 1, 2);
     grade->addWidget(new QLabel("Totais", this), 7, 0);
     grade->addWidget(bvlTotalanoant, 7, 1);
     grade->addWidget(bvlTotalanobase, 7, 2);
@@ -165,6 +167,14 @@ void TfmBens::CarregarRegistros(const IdDeclaracaoPtr& id)
     TRegraLayout::Descricao(bvlTipobem, *gbTipobem);
     TRegraLayout::Descricao(bvPais, *gbPaises);
     lista_.Carregar(Fachada().RecuperarBens(id, Ordem::Atual));
+    lRepetir->setText("Repete em 31/12/2004 o valor em reais de 31/12/2003");
+}
+
+// The way to a pending item has its own caption for "Repetir".
+void TfmBens::CarregarPendencia(const IdDeclaracaoPtr& id, const Pendencia& pendencia)
+{
+    TFichaRegistros::CarregarPendencia(id, pendencia);
+    lRepetir->setText("Repete em 31/12/2004 o valor de 31/12/2003 (R$)");
 }
 
 void TfmBens::ExibirTotais()

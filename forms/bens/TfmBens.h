@@ -5,6 +5,7 @@
 #include "forms/comum/TFichaRegistros.h"
 #include "model/bens/IIteratorBem.h"
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class TBevelLabel;
@@ -29,12 +30,14 @@ public:
     TCurrencyEdit* ceValorAnoAnt;
     TCurrencyEdit* ceValorAnoBase;
     QPushButton* bRepetir;
+    QLabel* lRepetir;
     TBevelLabel* bvlTotalanoant;
     TBevelLabel* bvlTotalanobase;
 
 protected:
     IListaRegistros& Registros() override { return lista_; }
     void CarregarRegistros(const IdDeclaracaoPtr& id) override;
+    void CarregarPendencia(const IdDeclaracaoPtr& id, const Pendencia& pendencia) override;
     void ExibirTotais() override;
     QWidget* UltimoCampo() const override;
 

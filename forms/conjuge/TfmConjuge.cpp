@@ -41,6 +41,9 @@ TfmConjuge::TfmConjuge() : TFicha(Titulo)
                                       this);
     rgPerguntaBens->setObjectName("rgPerguntaBens");
     rgPerguntaBens->hide();
+    lAvisoPergunta = new QLabel("Para preencher esta ficha, responda primeiramente à pergunta abaixo:", this);
+    lAvisoPergunta->setObjectName("lAvisoPergunta");
+    lAvisoPergunta->hide();
     rgPerguntaModelo = new TGrupoOpcoes(
         "O cônjuge apresentou declaração de ajuste anual simplificada?\nSe dispensado de apresentação, pressione F1.",
         {"Sim", "Não"}, 2, this);
@@ -66,6 +69,7 @@ TfmConjuge::TfmConjuge() : TFicha(Titulo)
     grade->addWidget(cabecalho, linha++, 0, 1, 2);
     grade->addWidget(new QLabel("Número do CPF do Cônjuge", this), linha, 0);
     grade->addWidget(MEcpfConjuge, linha++, 1);
+    grade->addWidget(lAvisoPergunta, linha++, 0, 1, 2);
     grade->addWidget(rgPerguntaBens, linha++, 0, 1, 2);
     grade->addWidget(rgPerguntaModelo, linha++, 0, 1, 2);
     lbBase = new QLabel(this);
@@ -157,6 +161,7 @@ void TfmConjuge::Aplicar(bool cpfAceito)
     }
     HabilitarValores(true);
     rgPerguntaBens->setEnabled(true);
+    lAvisoPergunta->setEnabled(true);
     const uint8_t bens = conjuge_->GetBensComunsInformados();
     rgPerguntaBens->SetItemIndex(bens == 1 ? 0 : bens == 0 ? 1 : -1);
     LogicaBens();
@@ -260,6 +265,7 @@ void TfmConjuge::Travar()
     rgPerguntaModelo->SetItemIndex(-1);
     FormParaModelo();
     rgPerguntaBens->setEnabled(false);
+    lAvisoPergunta->setEnabled(false);
     rgPerguntaModelo->setEnabled(false);
     Gravar();
     HabilitarValores(false);

@@ -26,6 +26,7 @@ public:
 
     TEditMascara* MEcpfConjuge;
     TGrupoOpcoes* rgPerguntaBens;
+    QLabel* lAvisoPergunta;  // never visible; enabled with the common-assets question
     TGrupoOpcoes* rgPerguntaModelo;
     TCurrencyEdit* ceSimpBaseCalculo;
     TCurrencyEdit* ceSimpImpostoRetido;

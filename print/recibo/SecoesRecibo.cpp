@@ -196,7 +196,7 @@ DocumentoRelatorio Recibo(const RegistrosRecibo& r, const std::string& cpfFormat
     }));
 
     std::vector<Bloco> valores{
-        Titulo("VALORES"),
+        Titulo(""),  // the block has no title, only "(Valores em Reais)"
         Traco(),
         LinhaValor("TOTAL RENDIMENTOS TRIBUTÁVEIS", Valor(dr, "VR_TOTTRIB")),
         LinhaValor("IMPOSTO DEVIDO", Valor(dr, "VR_IMPDEV")),

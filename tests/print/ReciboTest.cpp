@@ -77,6 +77,9 @@ TEST_F(Recibo, EmDiaComQuotas)
     EXPECT_NE(texto.find("em 02/06/2005 às 13:05:59"), std::string::npos);
     EXPECT_NE(texto.find("ASSINADA COM O CERTIFICADO DIGITAL DO NI 111.444.777-35"), std::string::npos);
     EXPECT_EQ(texto.find("NOTIFICAÇÃO DE LANÇAMENTO"), std::string::npos);
+    // The values block has no title of its own.
+    EXPECT_EQ(texto.find("VALORES"), std::string::npos);
+    EXPECT_NE(texto.find("(Valores em Reais)"), std::string::npos);
 }
 
 TEST_F(Recibo, ForaDoPrazoComNotificacaoMesmoComNomeCurto)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +40,27 @@ TEST(Assistente, FinalizarTransportaParaAsFichas)
     const auto* isentos = bancada.fachada->RecuperarRendIsentosNaoTributaveis(bancada.id);
     EXPECT_DOUBLE_EQ(isentos->GetIsentoOutros(), 200);
     EXPECT_EQ(isentos->GetIsentoDescricao(), "Diárias e ajuda de custo");
+}
+
+// Pages 3 and 4 say their values are in reais, each in its own words.
+TEST(Assistente, PaginasDeValoresDizemAMoeda)
+{
+    BancadaFicha bancada;
+    TfrWizardComprovante w(bancada.id);
+    w.show();
+    auto rotulosVisiveis = [&w] {
+        QStringList textos;
+        for (const QLabel* rotulo : w.findChildren<QLabel*>())
+            if (rotulo->isVisible()) textos << rotulo->text();
+        return textos;
+    };
+    Avancar(w, 2);
+    ASSERT_EQ(w.Pagina(), 2);
+    EXPECT_TRUE(rotulosVisiveis().contains("Valores em reais"));
+    Avancar(w, 1);
+    ASSERT_EQ(w.Pagina(), 3);
+    EXPECT_TRUE(rotulosVisiveis().contains("Valores em Reais"));
+    EXPECT_FALSE(rotulosVisiveis().contains("Valores em reais"));
 }
 
 TEST(Assistente, PrevidenciaSemTipoBloqueiaFinalizarNaPagina3)

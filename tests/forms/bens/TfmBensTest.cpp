@@ -177,4 +177,21 @@ TEST_F(Bens, PendenciasLevamAoBemEAoCampo)
     EXPECT_THROW(bancada.AtivarPendencia(ficha, "Outro"), ECampoPendenteNaoTratado);
 }
 
+// The caption under "Repetir": one on an ordinary load, another on the way to a pending item.
+TEST_F(Bens, LegendaDoRepetirNaCargaENaPendencia)
+{
+    const QString carga = QStringLiteral("Repete em 31/12/2004 o valor em reais de 31/12/2003");
+    EXPECT_EQ(ficha.lRepetir->text(), carga);
+    Preencher("21", "CARRO", "1", "1");
+    ficha.Desativar();
+    Pendencia pendencia;
+    pendencia.SetCampo("Valor do Bem ou Direito no ano atual");
+    pendencia.SetItem(1);
+    ficha.AtivarPendencia(&bancada.janela, bancada.id, pendencia);
+    EXPECT_EQ(ficha.lRepetir->text(), QStringLiteral("Repete em 31/12/2004 o valor de 31/12/2003 (R$)"));
+    ficha.Desativar();
+    bancada.Ativar(ficha);
+    EXPECT_EQ(ficha.lRepetir->text(), carga);
+}
+
 } // namespace

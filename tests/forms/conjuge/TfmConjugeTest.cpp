@@ -70,7 +70,13 @@ TEST_F(Ficha, CPFInvalidoAvisaETrava)
         EXPECT_EQ(bancada.caixas->Textos(),
                   std::vector<std::string>{"Número de inscrição no CPF do cônjuge inválido."});
         EXPECT_TRUE(ValoresTravados());
+        EXPECT_FALSE(ficha.lAvisoPergunta->isEnabled());
     }
+    // A valid CPF unlocks the sheet, and the hidden notice with its question.
+    BancadaFicha::Digitar(ficha.MEcpfConjuge, kCpfConjuge);
+    EXPECT_EQ(ficha.lAvisoPergunta->text(), "Para preencher esta ficha, responda primeiramente à pergunta abaixo:");
+    EXPECT_TRUE(ficha.lAvisoPergunta->isEnabled());
+    EXPECT_FALSE(ficha.lAvisoPergunta->isVisible());
 }
 
 TEST_F(Ficha, ModeloDoConjugeTrocaOLayout)
