@@ -1064,10 +1064,9 @@ bool TFMPrincipal::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease)
         return QMainWindow::eventFilter(objeto, evento);
     auto* tecla = static_cast<QKeyEvent*>(evento);
-    // F1 in any window of the program: the focused control's topic.
+    // F1 in any window of the program: the highlighted menu entry's topic, else the focused control's.
     if (evento->type() == QEvent::KeyPress && tecla->key() == Qt::Key_F1 && qobject_cast<QWidget*>(objeto)) {
-        QWidget* foco = QApplication::focusWidget();
-        TAjuda::Exibir(TAjuda::ObterContextoAjuda(foco ? foco : static_cast<QWidget*>(objeto)));
+        TAjuda::Exibir(TAjuda::ContextoDaTecla(objeto));
         return true;
     }
     if (!EhDestaJanela(objeto) || objeto != QApplication::focusWidget())

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QPushButton;
 class QTextBrowser;
 class QWidget;
 
@@ -15,6 +16,9 @@ public:
     static void DefinirContexto(QWidget* widget, int contexto);
     // The widget's own non-zero context, else its parent's, and so on up; 501 when none.
     static int ObterContextoAjuda(const QWidget* widget);
+    // F1 pressed while `alvo` has the keyboard: the highlighted entry's context in an open menu
+    // (when it has one), else the focused control's (else `alvo`'s).
+    static int ContextoDaTecla(QObject* alvo);
     // The topic file of a context: its own when present, else the contents' (may not exist).
     static QString ArquivoTopico(int contexto);
     // Shows the topic in the help window (created on first use, then raised).
@@ -29,10 +33,13 @@ class TfmAjuda : public QDialog {
 public:
     explicit TfmAjuda(QWidget* parent = nullptr);
     void MostrarTopico(int contexto);
+    // The context of the topic shown (also after going back or forward).
     int Contexto() const { return contexto_; }
     QTextBrowser* Navegador() const { return navegador_; }
 
 private:
     QTextBrowser* navegador_;
+    QPushButton* voltar_;
+    QPushButton* avancar_;
     int contexto_ = 0;
 };

@@ -14,6 +14,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/identificacao/Contribuinte.h"
 #include "model/util/Utf8.h"
+#include "widgets/TAjuda.h"
 #include "widgets/TBevelLabel.h"
 #include "widgets/TGUITools.h"
 #include "widgets/TGridBox.h"
@@ -34,6 +35,7 @@ TfrImpostoRestituir::TfrImpostoRestituir(IFachadaKIRU& fachada, InformacoesBanca
     : QDialog(parent ? parent : QApplication::activeWindow()), dados_(dados), original_(dados)
 {
     setWindowTitle("Dados da Restituição");
+    TAjuda::DefinirContexto(this, 7006);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     gbNumBanco = new TGridBox(this);
     gbNumBanco->setObjectName("gbNumBanco");
@@ -51,6 +53,7 @@ TfrImpostoRestituir::TfrImpostoRestituir(IFachadaKIRU& fachada, InformacoesBanca
     bCancelar = new QPushButton("&Cancelar", this);
     bCancelar->setObjectName("bCancelar");
     auto* ajuda = new QPushButton("&Ajuda", this);
+    ajuda->setObjectName("BitBtn1");
 
     auto* grade = new QGridLayout(this);
     int linha = 0;
@@ -113,6 +116,7 @@ TfrImpostoRestituir::TfrImpostoRestituir(IFachadaKIRU& fachada, InformacoesBanca
         accept();
     });
     connect(bCancelar, &QPushButton::clicked, this, &TfrImpostoRestituir::reject);
+    connect(ajuda, &QPushButton::clicked, this, [] { TAjuda::Exibir(3506); }); // the topic by its keyword
 }
 
 bool TfrImpostoRestituir::VerificarBanco()

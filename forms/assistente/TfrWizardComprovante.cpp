@@ -132,6 +132,7 @@ TfrWizardComprovante::TfrWizardComprovante(const IdDeclaracaoPtr& id, QWidget* p
     lOutrosIsentos = qobject_cast<QLabel*>(f->labelForField(eIsentos[6]));
     eDescricaoIsentos = new QLineEdit(f->parentWidget());
     eDescricaoIsentos->setMaxLength(60);
+    eDescricaoIsentos->setProperty("contextoAjuda", 5511);
     f->addRow(QString(), eDescricaoIsentos);
 
     NovaPagina(paginas_, "5. RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA\n    (RENDIMENTO LÍQUIDO)", f);
@@ -140,6 +141,7 @@ TfrWizardComprovante::TfrWizardComprovante(const IdDeclaracaoPtr& id, QWidget* p
     lOutrosExclusivos = qobject_cast<QLabel*>(f->labelForField(eOutrosExclusivos));
     eDescricaoExclusivos = new QLineEdit(f->parentWidget());
     eDescricaoExclusivos->setMaxLength(40);
+    eDescricaoExclusivos->setProperty("contextoAjuda", 6001);
     f->addRow(QString(), eDescricaoExclusivos);
     auto* info = new QLabel("6. INFORMAÇÕES COMPLEMENTARES\nSe, neste campo do comprovante de rendimentos, constar valor, "
                             "verifique se o mesmo é  passível de ser considerado dedução. Se for e se declaração completa, "

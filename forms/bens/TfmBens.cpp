@@ -60,6 +60,7 @@ TfmBens::TfmBens()
           .NumerarRetido = true,
       })
 {
+    setProperty("contextoAjuda", ContextoAjuda);
     gbTipobem = Caixa(this, "gbTipobem", 2);
     bvlTipobem = Bevel(this, "bvlTipobem");
     rbLocalizacao = new TGrupoOpcoes("Localização", {"Brasil", "Exterior"}, 2, this);

@@ -35,8 +35,10 @@ TCurrencyEdit* Valor(QWidget* pai, const char* nome)
 
 TfmConjuge::TfmConjuge() : TFicha(Titulo)
 {
+    setProperty("contextoAjuda", 8501);
     MEcpfConjuge = new TEditMascara("!999.999.999-99;1;_", this);
     MEcpfConjuge->setObjectName("MEcpfConjuge");
+    MEcpfConjuge->setProperty("contextoAjuda", 8501);
     rgPerguntaBens = new TGrupoOpcoes("Os bens comuns do casal estão informados nesta declaração?", {"Sim", "Não"}, 2,
                                       this);
     rgPerguntaBens->setObjectName("rgPerguntaBens");

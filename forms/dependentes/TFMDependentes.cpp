@@ -153,6 +153,7 @@ void TFMDependentes::CarregarRegistros(const IdDeclaracaoPtr& id)
     lbTotalRotulo->setVisible(completa);
     lbTotal->setVisible(completa);
     lbAviso->setVisible(!completa);
+    setProperty("contextoAjuda", completa ? 6501 : 6500);
 }
 
 void TFMDependentes::ExibirTotais()

@@ -51,6 +51,7 @@ TfmDividas::TfmDividas()
           .NumerarRetido = true,
       })
 {
+    setProperty("contextoAjuda", ContextoAjuda);
     gbTipoDivida = Caixa(this, "gbTipoDivida", 2);
     bvlTipoDivida = Bevel(this, "bvlTipoDivida");
     meDiscriminacao = Memo(this, "meDiscriminacao", 250);

@@ -87,6 +87,18 @@ TFMContribuinte::TFMContribuinte() : TFicha(Titulo)
 {
     Montar();
     VincularCampos();
+    // Help contexts: the sheet's, then its fields' (the address fields share one).
+    setProperty("contextoAjuda", 3001);
+    const std::pair<QWidget*, int> ajudas[] = {
+        {LBLEDTContribuinte, 3002}, {LBLEDTDataNascimento, 3005}, {LBLEDTTituloEleitoral, 3100},
+        {RGTipoEndereco, 3003}, {gbTipoLogradouros, 3003}, {LBLEDTEndereco, 3003}, {LBLEDTNumero, 3003},
+        {LBLEDTComplemento, 3003}, {LBLEDTBairro, 3003}, {pnBrasil, 3003}, {pnExterior, 3003}, {LBLEDTCEP, 3003},
+        {LBLEDTDDDTelefone, 3003}, {LBLEDTTelefone, 3003}, {LBLEDTDDDFax, 3003}, {LBLEDTFax, 3003},
+        {LBLEDTCorreioEletronico, 3003}, {CBCodigoNaturezaOcupacao, 3004}, {LBLDescricaoOcupacaoPrincipal, 3004},
+        {BtOcupacao, 1004}, {RGDeclaracaoRetificadora, 3010}, {MENumeroReciboDeclaracaoAnter, 3010},
+        {LBLEDTCPFmeeiro, 11505}};
+    for (const auto& [campo, ajuda] : ajudas)
+        campo->setProperty("contextoAjuda", ajuda);
 }
 
 Endereco& TFMContribuinte::End()

@@ -16,6 +16,7 @@
 
 TfmInventariante::TfmInventariante() : TFicha(Titulo)
 {
+    setProperty("contextoAjuda", 12001); // the frame and its fields
     meCPFInventariante = new TEditMascara("!999.999.999-99;1;_", this);
     meCPFInventariante->setObjectName("meCPFInventariante");
     eNomeInventariante = new QLineEdit(this);

@@ -327,6 +327,7 @@ void TArvoreFichas::Exibir(QTreeWidgetItem* no, TFrameGenerico* ficha, const Pen
     else
         ficha->Ativar(hospedagem_.AreaFichas, id_);
     TituloFicha(ficha->GetTitulo());
+    setProperty("contextoAjuda", ficha->property("contextoAjuda")); // after the load, which may set it
     emit FichaMostrada(ficha);
 }
 

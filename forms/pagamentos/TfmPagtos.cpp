@@ -86,6 +86,7 @@ TfmPagtos::TfmPagtos()
           .NumerarRetido = true,
       })
 {
+    setProperty("contextoAjuda", ContextoAjuda);
     gbTipopagto = Caixa(this, "gbTipopagto", 2);
     bvlTipopagto = Bevel(this, "bvlTipopagto");
     lNomeDependenteAlimentando = new QLabel("Nome do dependente / alimentando", this);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "forms/comum/IHospedeFicha.h"
 #include "widgets/TTextoQt.h"
 #include "forms/pendencias/IMostraCampos.h"
 #include "forms/pendencias/TLabelLink.h"
@@ -40,6 +41,7 @@ TfmPendencia::TfmPendencia(QWidget* parent)
     : QDialog(parent), container_(new QWidget(this)), panelLink_(new TPanelLink(container_))
 {
     setWindowTitle("Verificação de Pendências");
+    setProperty("contextoAjuda", 16100);
     setModal(false);
     resize(625, 474);
 
@@ -84,6 +86,7 @@ TfmPendencia::TfmPendencia(QWidget* parent)
     layoutBotoes->addWidget(imprimir_);
     layoutBotoes->addWidget(ajuda);
     connect(ok, &QPushButton::clicked, this, &QDialog::hide);
+    connect(ajuda, &QPushButton::clicked, this, [] { IHospedeFicha::Atual().MostrarAjuda(16100); });
     connect(imprimir_, &QPushButton::clicked, this, [this] {
         TTratadorExcecoes::Executar([this] {
             if (AoImprimir && id_)

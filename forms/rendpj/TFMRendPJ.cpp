@@ -177,6 +177,7 @@ void TFMRendPJ::CarregarRegistros(const IdDeclaracaoPtr& id)
     }
     id_ = id;
     completa_ = id->GetCompleta();
+    setProperty("contextoAjuda", completa_ ? (dependentes_ ? 3901 : 3902) : (dependentes_ ? 10504 : 10502));
     for (QWidget* controle : soCompleta_) {
         controle->setVisible(completa_);
         controle->setEnabled(completa_);

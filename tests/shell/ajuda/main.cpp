@@ -1,0 +1,7 @@
+// The program's window tests: one QApplication for the whole program.
+#include "tests/apoio/ProgramaTesteQt.h"
+
+int main(int argc, char** argv)
+{
+    return ProgramaTesteQt::Executar(argc, argv);
+}
