@@ -282,9 +282,9 @@ void TFMPrincipal::Conectar(const QString& nome, std::function<void()> comando)
 {
     connect(Acao(nome), &QAction::triggered, this, [this, comando = std::move(comando)] {
         TTratadorExcecoes::Executar([&] {
-            // The field being edited is written before any command.
-            if (declaracaoAberta_ && fichaAtual_)
-                fichaAtual_->ConfirmarEdicao();
+            // The field being edited is written before any command; a refused value stops it.
+            if (declaracaoAberta_ && fichaAtual_ && !fichaAtual_->ConfirmarEdicao())
+                return;
             comando();
         });
     });

@@ -14,6 +14,7 @@
 
 #include <exception>
 
+#include "forms/comum/TCampos.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
@@ -181,24 +182,19 @@ TfrWizardComprovante::TfrWizardComprovante(const IdDeclaracaoPtr& id, QWidget* p
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
         QApplication::sendEvent(btnAjuda, &f1);
     });
-    connect(eCpfDependente, &QLineEdit::editingFinished, this, [this] {
-        try {
-            RendPJ::ValidarCpfBeneficiario(SemMascara(eCpfDependente));
-        } catch (const EAvisoKiru& e) {
-            TMsgErro::MostrarAviso(e.what());
-        } catch (const Ekiru& e) {
-            TMsgErro::MostrarErro(e.what());
-        }
-    });
-    connect(eNIFonte, &QLineEdit::editingFinished, this, [this] {
+    // Checks that tell and let the user go on; the number is edited without its mask.
+    TCampos::AoSair(eCpfDependente, [this] { RendPJ::ValidarCpfBeneficiario(SemMascara(eCpfDependente)); });
+    TCampos::SemMascaraAoEditar(eNIFonte);
+    TCampos::AoSair(eNIFonte, [this] {
         const std::string numero = SemMascara(eNIFonte);
-        if (numero.empty()) return;
+        if (numero.empty())
+            return;
+        eNIFonte->setText(QString::fromStdString(Formatador::FormatarCpfCnpj(numero)));
         try {
             RendPJ::ValidarCGCCPF(numero);
         } catch (const Ekiru&) {
-            TMsgErro::MostrarAviso("Número de inscrição no CNPJ/CPF inválido.");
+            throw EAvisoKiru("Número de inscrição no CNPJ/CPF inválido.");
         }
-        eNIFonte->setText(QString::fromStdString(Formatador::FormatarCpfCnpj(numero)));
     });
     rbTitular->setChecked(true);
     dependente();

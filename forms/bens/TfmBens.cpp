@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "forms/comum/TCampos.h"
 #include "forms/comum/TControlesRegistro.h"
 #include "forms/comum/TFonteTabelasFachada.h"
 #include "forms/comum/TGrupoOpcoes.h"
@@ -100,16 +101,14 @@ TfmBens::TfmBens()
     Corpo()->addLayout(grade);
     DefinirCampos({gbTipobem, rbLocalizacao, gbPaises, meDiscriminacao, ceValorAnoAnt, ceValorAnoBase, bRepetir});
 
-    VincularRegistro({gbTipobem, {"Tipo do Bem ou Direito"},
-                      [this] { ExibirCodigo(*gbTipobem, *bvlTipobem, Atual().GetCodigo(), kCodigoInvalido); },
-                      [this] {
-                          if (const auto codigo = SairCodigo(*gbTipobem, *bvlTipobem, Atual().GetCodigo(), kCodigoInvalido)) {
-                              Atual().SetCodigo(*codigo);
-                              AjustarLocalizacao(*codigo);
-                              AtualizarBem();
-                          }
-                      },
-                      TAoErrar::Nada});
+    VincularRegistro(TCampos::Codigo(
+        gbTipobem, bvlTipobem, [this] { return Atual().GetCodigo(); },
+        [this](const std::string& codigo) {
+            Atual().SetCodigo(codigo);
+            AjustarLocalizacao(codigo);
+            AtualizarBem();
+        },
+        kCodigoInvalido, {.Rotulos = {"Tipo do Bem ou Direito"}, .AoErrar = TAoErrar::Nada}));
     VincularRegistro({rbLocalizacao, {"Localizacao do bem ou direito"},
                       [this] {
                           rbLocalizacao->SetItemIndex(Atual().GetLocalizacao() == 1 ? 1 : 0);
@@ -118,30 +117,29 @@ TfmBens::TfmBens()
                       {}});
     VincularRegistro({gbPaises, {"Código do país onde se localiza o bem"}, [this] { ExibirPais(); },
                       [this] { GravarPais(); }, TAoErrar::Nada});
-    VincularRegistro({meDiscriminacao, {"Descricao do bem ou direito"},
-                      [this] { meDiscriminacao->setPlainText(Q(Atual().GetDiscriminacao())); },
-                      [this] {
-                          const std::string texto = S(meDiscriminacao->toPlainText());
-                          Atual().SetDiscriminacao(texto);
-                          AtualizarBem();
-                          Bem::ValidarDiscriminacao(texto);
-                      },
-                      TAoErrar::Nada});
-    VincularRegistro({ceValorAnoAnt, {"Valor do Bem ou Direito no ano anterior"},
-                      [this] { ceValorAnoAnt->SetValue(Atual().GetValorAnoAnterior()); },
-                      [this] {
-                          Atual().SetValorAnoAnterior(ceValorAnoAnt->Value());
-                          AtualizarBem();
-                          ExibirTotais();
-                      }});
-    VincularRegistro({ceValorAnoBase, {"Valor do Bem ou Direito no ano atual"},
-                      [this] { ceValorAnoBase->SetValue(Atual().GetValorAnoAtual()); },
-                      [this] {
-                          Atual().SetValorAnoAtual(ceValorAnoBase->Value());
-                          AtualizarBem();
-                          ExibirTotais();
-                          lista_.Salvar();
-                      }});
+    VincularRegistro(TCampos::Memo(
+        meDiscriminacao, [this] { return Atual().GetDiscriminacao(); },
+        [this](const std::string& texto) {
+            Atual().SetDiscriminacao(texto);
+            AtualizarBem();
+        },
+        &Bem::ValidarDiscriminacao,
+        {.Rotulos = {"Descricao do bem ou direito"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+    const auto totais = [this] { ExibirTotais(); };
+    VincularRegistro(TCampos::Valor(
+        ceValorAnoAnt, [this] { return Atual().GetValorAnoAnterior(); },
+        [this](double valor) {
+            Atual().SetValorAnoAnterior(valor);
+            AtualizarBem();
+        },
+        {.Rotulos = {"Valor do Bem ou Direito no ano anterior"}, .Depois = totais}));
+    VincularRegistro(TCampos::Valor(
+        ceValorAnoBase, [this] { return Atual().GetValorAnoAtual(); },
+        [this](double valor) {
+            Atual().SetValorAnoAtual(valor);
+            AtualizarBem();
+        },
+        {.Rotulos = {"Valor do Bem ou Direito no ano atual"}, .Depois = totais}));
 
     gbTipobem->OnChange = [this] { MudarCodigo(); };
     gbPaises->OnClickItem = [this](int linha, int, bool&) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include "forms/comum/TMascara.h"
 
@@ -26,6 +27,27 @@ public:
         setModified(false);
     }
 
+protected:
+    // A click into an empty box puts the cursor at its first input position, so the digits
+    // typed next are not dropped past the mask.
+    void mousePressEvent(QMouseEvent* evento) override
+    {
+        QLineEdit::mousePressEvent(evento);
+        PosicionarNoVazio();
+    }
+    void mouseReleaseEvent(QMouseEvent* evento) override
+    {
+        QLineEdit::mouseReleaseEvent(evento);
+        PosicionarNoVazio();
+    }
+
 private:
+    void PosicionarNoVazio()
+    {
+        const int posicao = TMascara::PrimeiraPosicaoVazia(*this, mascara_);
+        if (posicao >= 0 && !hasSelectedText())
+            setCursorPosition(posicao);
+    }
+
     TMascara mascara_;
 };

@@ -95,13 +95,21 @@ void TFicha::Reativar()
     ++geracao_;
     focoPendente_ = false;
     campoAtual_ = nullptr;
+    confirmado_ = nullptr;
 }
 
+// A field whose exit was just refused is not checked again: the leave stays refused. A field
+// not touched since it was entered or committed is not checked (one check per leave).
 bool TFicha::ConfirmarEdicao()
 {
-    if (!campoAtual_)
+    if (focoPendente_)
+        return false;
+    if (!campoAtual_ || confirmado_ == campoAtual_)
         return true;
-    return SairDoCampo(campoAtual_);
+    const bool aceito = SairDoCampo(campoAtual_);
+    if (aceito)
+        confirmado_ = campoAtual_;
+    return aceito;
 }
 
 TCampo& TFicha::Vincular(TCampo campo)
@@ -161,16 +169,36 @@ bool TFicha::SairDoCampo(QWidget* controle)
     if (!campo || !campo->Gravar || !carregada_ || saindo_ || !isVisible())
         return true;
     saindo_ = true;
-    const bool aceito = Tentar(campo->Gravar);
+    bool mudou = true;
+    bool aceito = Tentar([&] {
+        if (campo->Mudou)
+            mudou = campo->Mudou();
+        if (mudou)
+            campo->Gravar();
+    });
+    if (mudou || campo->SempreModificado)
+        SetModificado(true);
+    if (campo->Mudou && mudou && aceito) {
+        // A value stored before its check: a failed check is told and skips the save, the value
+        // stays stored, and what follows a change still runs.
+        if (campo->Validar)
+            aceito = Tentar(campo->Validar);
+        if (aceito)
+            aceito = Tentar([&] { SalvarCampo(); });
+        if (campo->Depois)
+            aceito = Tentar(campo->Depois) && aceito;
+    }
     saindo_ = false;
-    SetModificado(true);
     if (aceito)
         return true;
     if (campo->AoErrar == TAoErrar::Restaurar || campo->AoErrar == TAoErrar::RestaurarEManterFoco)
         Tentar([&] { Exibir(controle); });
-    if (campo->AoErrar == TAoErrar::ManterFoco || campo->AoErrar == TAoErrar::RestaurarEManterFoco)
+    // Only a field that keeps the focus refuses the leave; the others were told and let go.
+    if (campo->AoErrar == TAoErrar::ManterFoco || campo->AoErrar == TAoErrar::RestaurarEManterFoco) {
         DevolverFoco(controle);
-    return false;
+        return false;
+    }
+    return true;
 }
 
 void TFicha::DevolverFoco(QWidget* controle)
@@ -188,7 +216,19 @@ void TFicha::DevolverFoco(QWidget* controle)
             return;
         alvo->setFocus(Qt::OtherFocusReason);
         campoAtual_ = alvo;
+        confirmado_ = nullptr;  // it may still hold the refused text
     });
+}
+
+// The action runs once at a time (a dialog it opens may move the focus back here).
+void TFicha::Entrar(QWidget* controle)
+{
+    TCampo* campo = CampoDe(controle);
+    if (!campo || entrando_ || !isVisible() || GetDesativando())
+        return;
+    entrando_ = true;
+    TTratadorExcecoes::Executar([&] { campo->AoEntrar(); });
+    entrando_ = false;
 }
 
 IHospedeFicha& TFicha::Hospede() const
@@ -216,8 +256,29 @@ TCampo* TFicha::CampoDe(QObject* objeto)
 
 bool TFicha::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // A field just entered holds what is stored; typing, a click, a drop or a paste may change it.
+    switch (evento->type()) {
+    case QEvent::FocusIn:
+        if (CampoDe(objeto))
+            confirmado_ = static_cast<QWidget*>(objeto);
+        break;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+        if (objeto == confirmado_)
+            confirmado_ = nullptr;
+        break;
+    default:
+        break;
+    }
     if (evento->type() == QEvent::FocusIn && CampoDe(objeto)) {
         campoAtual_ = static_cast<QWidget*>(objeto);
+        const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+        if (CampoDe(objeto)->AoEntrar && !entrando_ &&
+            (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason || razao == Qt::MouseFocusReason))
+            Entrar(campoAtual_);
     } else if (evento->type() == QEvent::FocusOut && CampoDe(objeto)) {
         const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
         if (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason || razao == Qt::MouseFocusReason) {

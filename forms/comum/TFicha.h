@@ -26,12 +26,24 @@ enum class TAoErrar {
     RestaurarEManterFoco,
 };
 
+// A field of the sheet. The typed fields of TCampos fill Mudou, and then follow one rule set: an
+// unchanged value writes nothing; a change is written (Gravar: check, then store), the sheet is
+// marked modified and saves (SalvarCampo), then Depois runs. A field whose value is stored before
+// it is checked runs Validar before the save, and a failed check skips the save. A field without
+// Mudou always writes and marks the sheet.
 struct TCampo {
     QWidget* Controle = nullptr;
-    std::vector<std::string> Rotulos;
-    std::function<void()> Exibir;
-    std::function<void()> Gravar;
+    std::vector<std::string> Rotulos = {};
+    std::function<void()> Exibir = {};
+    std::function<void()> Gravar = {};
     TAoErrar AoErrar = TAoErrar::ManterFoco;
+    std::function<bool()> Mudou = {};
+    std::function<void()> Depois = {};
+    std::function<void()> Validar = {};
+    // Every exit marks the sheet modified, changed or not.
+    bool SempreModificado = false;
+    // Run when the user enters the field (Tab, Backtab, a click).
+    std::function<void()> AoEntrar = {};
 };
 
 class TFicha : public TFrameGenerico {
@@ -55,6 +67,9 @@ public:
     bool Carregando() const { return carregando_; }
     // True while the sheet loads to show a pending item (no offers are made then).
     bool CarregandoPendencia() const { return pendencia_; }
+    // Runs work that may raise a model exception: a warning is shown (true), an error is
+    // shown (false); anything else goes to the application-wide handler (false).
+    static bool Tentar(const std::function<void()>& acao);
 
 protected:
     // The sheet's own load: fetch its objects, show them (ExibirCampos), set its state.
@@ -69,10 +84,9 @@ protected:
     void Exibir(QWidget* controle);
     // Runs the exit work of the field; false when the value was refused.
     bool SairDoCampo(QWidget* controle);
+    // Saves after a typed field wrote a change; by default the sheet's own save.
+    virtual void SalvarCampo() { Salvar(); }
     void DevolverFoco(QWidget* controle);
-    // Runs work that may raise a model exception: a warning is shown (true), an error is
-    // shown (false); anything else goes to the application-wide handler (false).
-    static bool Tentar(const std::function<void()>& acao);
     IHospedeFicha& Hospede() const;
     // Runs `acao` through the host once the current event is over (an import offer made by a
     // load), unless the sheet was left or shown again meanwhile.
@@ -83,15 +97,18 @@ protected:
 private:
     TCampo* CampoDe(QObject* objeto);
     void Reativar();
+    void Entrar(QWidget* controle);
 
     std::deque<TCampo> campos_;
     std::vector<std::pair<std::string, std::function<QWidget*()>>> rotulos_;
     QWidget* campoAtual_ = nullptr;
+    QWidget* confirmado_ = nullptr;  // entered or committed, and not touched since
     std::vector<QWidget*> desabilitadosPelaFalha_;
     bool carregada_ = false;
     bool carregando_ = false;
     bool pendencia_ = false;
     bool saindo_ = false;
     bool focoPendente_ = false;
+    bool entrando_ = false;
     int geracao_ = 0;
 };

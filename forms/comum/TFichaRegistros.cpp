@@ -115,6 +115,22 @@ void TFichaRegistros::DefinirCampos(const std::vector<QWidget*>& campos)
 
 TCampo& TFichaRegistros::VincularRegistro(TCampo campo)
 {
+    if (campo.Mudou) {
+        // An unchanged exit is accepted as it is (a Tab out of the last field moves on).
+        campo.Mudou = [this, mudou = std::move(campo.Mudou)] {
+            if (!Registros().TemAtual())
+                return false;
+            const bool resultado = mudou();
+            if (!resultado)
+                aceito_ = true;
+            return resultado;
+        };
+    }
+    if (campo.Validar)
+        campo.Validar = [this, validar = std::move(campo.Validar)] {
+            if (Registros().TemAtual())
+                validar();
+        };
     if (campo.Gravar) {
         campo.Gravar = [this, gravar = std::move(campo.Gravar)] {
             if (!Registros().TemAtual())

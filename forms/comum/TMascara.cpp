@@ -111,6 +111,24 @@ QString TMascara::Texto(const QLineEdit& edit, const TMascara& mascara)
     return texto;
 }
 
+int TMascara::PrimeiraPosicaoVazia(const QLineEdit& edit, const TMascara& mascara)
+{
+    if (mascara.Qt.isEmpty())
+        return -1;
+    const QString exibido = edit.displayText();
+    const QString posicoes = Posicoes(mascara.Qt);
+    int primeira = -1;
+    for (int i = 0; i < exibido.size() && i < posicoes.size(); ++i) {
+        if (posicoes[i] != '_')
+            continue;
+        if (exibido[i] != mascara.Branco && exibido[i] != ' ')
+            return -1;
+        if (primeira < 0)
+            primeira = i;
+    }
+    return primeira;
+}
+
 void TMascara::Aplicar(QLineEdit& edit, const TMascara& mascara)
 {
     edit.setInputMask(mascara.Qt);

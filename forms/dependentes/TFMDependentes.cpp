@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "forms/comum/TCampos.h"
 #include "forms/comum/TControlesRegistro.h"
 #include "forms/comum/TEditMascara.h"
 #include "model/dependentes/Dependente.h"
@@ -119,25 +120,10 @@ TFMDependentes::TFMDependentes()
                               Dependente::ValidarCPF(cpf);
                       },
                       TAoErrar::Nada});
-    VincularRegistro({meData, {"Data de Nascimento"},
-                      [this] {
-                          const double data = Atual().GetDataNascimento();
-                          meData->SetValor(Validador::EhDataPreenchida(data)
-                                               ? TClasseStr::NormalizarData(Datas::ParaTexto(data))
-                                               : std::string());
-                      },
-                      [this] {
-                          const std::string texto = TClasseStr::NormalizarData(meData->Valor());
-                          double data = DataVazia;
-                          if (texto != "__/__/____") {
-                              Dependente::ValidarDataNascimento(texto);
-                              if (!Datas::LerTexto(texto, data))
-                                  throw EDataInvalida("Data inválida");
-                          }
-                          Atual().SetDataNascimento(data);
-                          meData->SetValor(texto == "__/__/____" ? std::string() : texto);
-                      },
-                      TAoErrar::Nada});
+    // A refused date is told and the stored one shown again; the focus moves on.
+    VincularRegistro(TCampos::Data(
+        meData, [this] { return Atual().GetDataNascimento(); }, [this](double data) { Atual().SetDataNascimento(data); },
+        &Dependente::ValidarDataNascimento, {.Rotulos = {"Data de Nascimento"}, .AoErrar = TAoErrar::Restaurar}));
 
     gbTipoDep->OnChange = [this] { MudarCodigo(); };
 }

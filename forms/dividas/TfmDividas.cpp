@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "forms/comum/TCampos.h"
 #include "forms/comum/TControlesRegistro.h"
 #include "forms/comum/TFonteTabelasFachada.h"
 #include "model/fachada/IFachadaKIRU.h"
@@ -75,41 +76,35 @@ TfmDividas::TfmDividas()
     Corpo()->addLayout(grade);
     DefinirCampos({gbTipoDivida, meDiscriminacao, ceValorAnoAnt, ceValorAnoBase});
 
-    VincularRegistro({gbTipoDivida, {"Código do Dívida"},
-                      [this] { ExibirCodigo(*gbTipoDivida, *bvlTipoDivida, Atual().GetCodigo(), kCodigoInvalido); },
-                      [this] {
-                          if (const auto codigo =
-                                  SairCodigo(*gbTipoDivida, *bvlTipoDivida, Atual().GetCodigo(), kCodigoInvalido)) {
-                              Atual().SetCodigo(*codigo);
-                              AtualizarDivida();
-                          }
-                      },
-                      TAoErrar::Nada});
-    VincularRegistro({meDiscriminacao, {"Descrição da dívida"},
-                      [this] { meDiscriminacao->setPlainText(Q(Atual().GetDiscriminacao())); },
-                      [this] {
-                          const std::string texto = S(meDiscriminacao->toPlainText());
-                          Divida::ValidarDiscriminacao(texto);
-                          if (texto != Atual().GetDiscriminacao()) {
-                              Atual().SetDiscriminacao(texto);
-                              AtualizarDivida();
-                          }
-                      },
-                      TAoErrar::Nada});
-    VincularRegistro({ceValorAnoAnt, {"Valor da Dívida no ano anterior"},
-                      [this] { ceValorAnoAnt->SetValue(Atual().GetValorAnoAnterior()); },
-                      [this] {
-                          Atual().SetValorAnoAnterior(ceValorAnoAnt->Value());
-                          AtualizarDivida();
-                          ExibirTotais();
-                      }});
-    VincularRegistro({ceValorAnoBase, {"Valor da Dívida no ano atual"},
-                      [this] { ceValorAnoBase->SetValue(Atual().GetValorAnoAtual()); },
-                      [this] {
-                          Atual().SetValorAnoAtual(ceValorAnoBase->Value());
-                          AtualizarDivida();
-                          ExibirTotais();
-                      }});
+    VincularRegistro(TCampos::Codigo(
+        gbTipoDivida, bvlTipoDivida, [this] { return Atual().GetCodigo(); },
+        [this](const std::string& codigo) {
+            Atual().SetCodigo(codigo);
+            AtualizarDivida();
+        },
+        kCodigoInvalido, {.Rotulos = {"Código do Dívida"}, .AoErrar = TAoErrar::Nada}));
+    VincularRegistro(TCampos::Memo(
+        meDiscriminacao, [this] { return Atual().GetDiscriminacao(); },
+        [this](const std::string& texto) {
+            Atual().SetDiscriminacao(texto);
+            AtualizarDivida();
+        },
+        &Divida::ValidarDiscriminacao, {.Rotulos = {"Descrição da dívida"}, .AoErrar = TAoErrar::Nada}));
+    const auto totais = [this] { ExibirTotais(); };
+    VincularRegistro(TCampos::Valor(
+        ceValorAnoAnt, [this] { return Atual().GetValorAnoAnterior(); },
+        [this](double valor) {
+            Atual().SetValorAnoAnterior(valor);
+            AtualizarDivida();
+        },
+        {.Rotulos = {"Valor da Dívida no ano anterior"}, .Depois = totais}));
+    VincularRegistro(TCampos::Valor(
+        ceValorAnoBase, [this] { return Atual().GetValorAnoAtual(); },
+        [this](double valor) {
+            Atual().SetValorAnoAtual(valor);
+            AtualizarDivida();
+        },
+        {.Rotulos = {"Valor da Dívida no ano atual"}, .Depois = totais}));
 
     gbTipoDivida->OnChange = [this] {
         if (lista_.Atual())

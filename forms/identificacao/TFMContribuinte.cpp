@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QUrl>
 
 #include "forms/comum/IHospedeFicha.h"
+#include "forms/comum/TCampos.h"
 #include "forms/comum/TEditMascara.h"
 #include "forms/comum/TFonteTabelasFachada.h"
 #include "forms/comum/TGrupoOpcoes.h"
@@ -260,8 +262,10 @@ void TFMContribuinte::Montar()
     LBLEDTCPFmeeiro = EditMascara(this, "LBLEDTCPFmeeiro", "###.###.###-##");
     LBLEDTCPFmeeiro->hide();
 
-    for (TGridBox* caixa : {gbTipoLogradouros, GBuf, gbMunicipio, gbPaises, CBCodigoNaturezaOcupacao})
+    for (TGridBox* caixa : {gbTipoLogradouros, GBuf, gbPaises, CBCodigoNaturezaOcupacao})
         caixa->SetStyle(gsDropDown);
+    // A list: what it shows is a row of the table, and what it shows is stored.
+    gbMunicipio->SetStyle(gsDropDownList);
 
     RGTipoEndereco->OnMudar = [this](int indice) {
         End().SetTipoEndereco(indice);
@@ -298,35 +302,13 @@ void TFMContribuinte::Montar()
 
 void TFMContribuinte::VincularCampos()
 {
-    auto texto = [](QLineEdit* edit, auto&& obter) {
-        return [edit, obter] { edit->setText(Q(obter())); };
-    };
-    Vincular({LBLEDTContribuinte, {"Nome do Contribuinte"}, texto(LBLEDTContribuinte, [this] { return id_->GetNome(); }),
-              [this] {
-                  const std::string nome = TClasseStr::NormalizarEspacos(S(LBLEDTContribuinte->text()));
-                  IdDeclaracao::ValidarNome(nome);
-                  id_->SetNome(nome);
-              }});
-    Vincular({LBLEDTDataNascimento, {"Data de Nascimento"},
-              [this] {
-                  const double data = contribuinte_->GetDataNascimento();
-                  LBLEDTDataNascimento->SetValor(Validador::EhDataPreenchida(data)
-                                                     ? TClasseStr::NormalizarData(Datas::ParaTexto(data))
-                                                     : std::string());
-              },
-              [this] {
-                  const std::string data = TClasseStr::NormalizarData(LBLEDTDataNascimento->Valor());
-                  if (data == "__/__/____") {
-                      contribuinte_->SetDataNascimento(DataVazia);
-                      return;
-                  }
-                  Contribuinte::ValidarDataNascimento(data);
-                  double valor = DataVazia;
-                  if (!Datas::LerTexto(data, valor))
-                      throw EDataInvalida("Data inválida");
-                  contribuinte_->SetDataNascimento(valor);
-                  LBLEDTDataNascimento->SetValor(data);
-              }});
+    Vincular(TCampos::Texto(
+        LBLEDTContribuinte, [this] { return id_->GetNome(); }, [this](const std::string& nome) { id_->SetNome(nome); },
+        &IdDeclaracao::ValidarNome, {.Rotulos = {"Nome do Contribuinte"}}));
+    Vincular(TCampos::Data(
+        LBLEDTDataNascimento, [this] { return contribuinte_->GetDataNascimento(); },
+        [this](double data) { contribuinte_->SetDataNascimento(data); }, &Contribuinte::ValidarDataNascimento,
+        {.Rotulos = {"Data de Nascimento"}}));
     Vincular({LBLEDTTituloEleitoral, {"Título Eleitoral"},
               [this] { LBLEDTTituloEleitoral->SetValor(contribuinte_->GetTituloEleitoral()); },
               [this] {
@@ -682,6 +664,30 @@ void TFMContribuinte::RecarregarMunicipios()
                                   {420, 0}, fonte);
     gbCEP->Items().Clear();
     QApplication::restoreOverrideCursor();
+}
+
+// A letter selects the first municipality whose name begins with it (a-z as A-Z).
+bool TFMContribuinte::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == gbMunicipio && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const QString texto = tecla->text();
+        if (texto.size() == 1 && texto[0].isLetter() && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const QChar letra = texto[0].toUpper();
+            for (int linha = 0; linha < gbMunicipio->ItemCount(); ++linha) {
+                if (Q(gbMunicipio->ObterTextoCelula(linha, 0)).trimmed().startsWith(letra, Qt::CaseInsensitive)) {
+                    TTratadorExcecoes::Executar([&] {
+                        EscolherMunicipio(linha);
+                        if (!LBLEDTCEP->Valor().empty())
+                            VerificarCepMunicipio();
+                    });
+                    break;
+                }
+            }
+            return true;
+        }
+    }
+    return TFicha::eventFilter(objeto, evento);
 }
 
 void TFMContribuinte::EscolherMunicipio(int linha)

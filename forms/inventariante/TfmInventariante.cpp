@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "forms/comum/TCampos.h"
 #include "forms/comum/TEditMascara.h"
 #include "widgets/TTextoQt.h"
 #include "model/declaracao/Declaracao.h"
@@ -32,37 +33,30 @@ TfmInventariante::TfmInventariante() : TFicha(Titulo)
     layout->addRow("02. Nome do Inventariante", eNomeInventariante);
     layout->addRow("03. Endereço do Inventariante", eEnderecoInventariante);
 
-    Vincular({meCPFInventariante, {"N.º do CPF do Inventariante"},
-              [this] {
-                  try {
-                      meCPFInventariante->SetValor(inventariante_->GetCPFInventariante());
-                  } catch (const std::exception&) {
-                  }
-              },
-              [this] {
-                  const std::string cpf(Utf8::Aparar(TClasseStr::RemoverMascara(meCPFInventariante->Valor())));
-                  inventariante_->SetCPFInventariante(cpf);
-                  if (!cpf.empty())
-                      Tentar([&] { Inventariante::ValidarCPFInventariante(cpf); });
-                  try {
-                      declaracao_->ValidarCPFInventariante();
-                  } catch (const EErroKiru&) {
-                      meCPFInventariante->SetValor("");
-                      inventariante_->SetCPFInventariante("");
-                      throw;
-                  }
-              }});
-    Vincular({eNomeInventariante, {"Nome do Inventariante"},
-              [this] { eNomeInventariante->setText(Q(inventariante_->GetNomeInventariante())); },
-              [this] {
-                  const std::string nome = TClasseStr::NormalizarEspacos(S(eNomeInventariante->text()));
-                  inventariante_->SetNomeInventariante(nome);
-                  inventariante_->ValidarNomeInventariante(nome);
-              },
-              TAoErrar::Nada});
-    Vincular({eEnderecoInventariante, {},
-              [this] { eEnderecoInventariante->setText(Q(inventariante_->GetEndInventariante())); },
-              [this] { inventariante_->SetEndInventariante(S(eEnderecoInventariante->text())); }, TAoErrar::Nada});
+    // Stored, then checked; the declarant's own CPF is refused: the field is emptied and keeps the focus.
+    Vincular(TCampos::CpfCnpj(
+        meCPFInventariante, [this] { return inventariante_->GetCPFInventariante(); },
+        [this](const std::string& cpf) { inventariante_->SetCPFInventariante(cpf); },
+        [this](const std::string& cpf) {
+            if (!cpf.empty())
+                Tentar([&] { Inventariante::ValidarCPFInventariante(cpf); });
+            try {
+                declaracao_->ValidarCPFInventariante();
+            } catch (const EErroKiru&) {
+                inventariante_->SetCPFInventariante("");
+                throw;
+            }
+        },
+        {.Rotulos = {"N.º do CPF do Inventariante"}, .GravarAntesDeChecar = true}));
+    Vincular(TCampos::Texto(
+        eNomeInventariante, [this] { return inventariante_->GetNomeInventariante(); },
+        [this](const std::string& nome) { inventariante_->SetNomeInventariante(nome); },
+        [this](const std::string& nome) { inventariante_->ValidarNomeInventariante(nome); },
+        {.Rotulos = {"Nome do Inventariante"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true,
+         .SempreGravar = true}));
+    Vincular(TCampos::Texto(
+        eEnderecoInventariante, [this] { return inventariante_->GetEndInventariante(); },
+        [this](const std::string& endereco) { inventariante_->SetEndInventariante(endereco); }));
 }
 
 void TfmInventariante::CarregarFicha(const IdDeclaracaoPtr& id)

@@ -274,6 +274,7 @@ void TArvoreFichas::Fechar()
 void TArvoreFichas::Liberar()
 {
     fichaAtual_ = nullptr;
+    noAtual_ = nullptr;
     clear();
     grupoAtual_ = nullptr;
     grupoDefinido_ = false;
@@ -317,9 +318,16 @@ void TArvoreFichas::MostrarNo(QTreeWidgetItem* no)
 
 void TArvoreFichas::Exibir(QTreeWidgetItem* no, TFrameGenerico* ficha, const Pendencia* pendencia)
 {
+    // A field that refuses its value keeps the sheet shown, and the tree on it.
+    if (fichaAtual_ && !fichaAtual_->ConfirmarEdicao()) {
+        if (noAtual_)
+            setCurrentItem(noAtual_);
+        return;
+    }
     if (fichaAtual_ && fichaAtual_ != ficha)
         fichaAtual_->Desativar();
     setCurrentItem(no);
+    noAtual_ = no;
     fichaAtual_ = ficha;
     TituloFicha(ficha->GetTitulo());
     if (pendencia)
@@ -431,8 +439,6 @@ bool TArvoreFichas::MostrarCampo(const Pendencia& pendencia)
 {
     if (!id_)
         return false;
-    if (fichaAtual_)
-        fichaAtual_->ConfirmarEdicao();
     QTreeWidgetItem* no = LocalizarFichaPendencia(Q(pendencia.GetFicha()));
     if (!no || !FichaDe(no))
         return false;

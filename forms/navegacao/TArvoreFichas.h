@@ -88,6 +88,7 @@ private:
     Hospedagem hospedagem_;
     IdDeclaracaoPtr id_;
     QPointer<TFrameGenerico> fichaAtual_;
+    QTreeWidgetItem* noAtual_ = nullptr;  // the node of the sheet shown
     QTreeWidgetItem* grupoAtual_ = nullptr;
     bool grupoDefinido_ = false;
     // Sheets of this opening by class, each released once at the close.

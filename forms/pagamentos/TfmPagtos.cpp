@@ -8,6 +8,7 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include "forms/comum/TCampos.h"
 #include "forms/comum/TControlesRegistro.h"
 #include "forms/dependentes/TfmDependentesAlimentandos.h"
 #include "forms/pagamentos/TfrPagamentosQuadro.h"
@@ -93,14 +94,12 @@ TfmPagtos::TfmPagtos()
     leNomeDependenteAlimentando = new QLineEdit(this);
     leNomeDependenteAlimentando->setObjectName("leNomeDependenteAlimentando");
     leNomeDependenteAlimentando->setReadOnly(true);
-    leNomeDependenteAlimentando->installEventFilter(this);
     leNomebenef = new QLineEdit(this);
     leNomebenef->setObjectName("leNomebenef");
     leNomebenef->setMaxLength(60);
     eCnpjcpf = new QLineEdit(this);
     eCnpjcpf->setObjectName("eCnpjcpf");
     eCnpjcpf->setMaxLength(18);
-    eCnpjcpf->installEventFilter(this);
     ceValorPago = Moeda(this, "ceValorPago");
     lValorDedutivel = new QLabel("Parcela não Dedutível / Valor Reembolsado", this);
     ceValorDedutivel = Moeda(this, "ceValorDedutivel");
@@ -145,37 +144,47 @@ TfmPagtos::TfmPagtos()
                               NovoCodigo(*codigo);
                       },
                       TAoErrar::Nada});
-    VincularRegistro({leNomeDependenteAlimentando, {"Nome do Dependente / Alimentando"}, [this] { ExibirPessoa(); }, {}});
-    VincularRegistro({leNomebenef, {"Nome do Beneficiário"}, [this] { leNomebenef->setText(Q(Atual().GetNome())); },
-                      [this] {
-                          const std::string nome = TClasseStr::NormalizarEspacos(S(leNomebenef->text()));
-                          Atual().SetNome(nome);
-                          AtualizarPagamento();
-                          Pagamento::ValidarNome(nome);
-                      },
-                      TAoErrar::Nada});
-    VincularRegistro({eCnpjcpf, {"CPF/CNPJ do Beneficiário"},
-                      [this] { eCnpjcpf->setText(Q(TClasseStr::PontuarCpfCnpj(Atual().GetNIBeneficiario()))); },
-                      [this] { GravarNI(); }, TAoErrar::Nada});
-    VincularRegistro({ceValorPago, {"Valor do Pagamento ou Doação"},
-                      [this] { ceValorPago->SetValue(Atual().GetValorPago()); },
-                      [this] {
-                          Atual().SetValorPago(ceValorPago->Value());
-                          AtualizarPagamento();
-                          VerificarLimitePrevidencia();
-                          VerificarLimiteIncentivo();
-                      },
-                      TAoErrar::Nada});
-    VincularRegistro({ceValorDedutivel, {"Valor da parcela não dedutível ou reemboldada"},
-                      [this] { ceValorDedutivel->SetValue(Atual().GetValorDedutivel()); },
-                      [this] {
-                          const double valor = ceValorDedutivel->Value();
-                          Atual().SetValorDedutivel(valor);
-                          AtualizarPagamento();
-                          Atual().ValidarValorDedutivel(valor);
-                          lista_.Salvar();
-                          VerificarLimiteIncentivo();
-                      }});
+    TCampo pessoa = TCampos::AoEntrar(leNomeDependenteAlimentando, [this] { EscolherPessoa(); },
+                                      {"Nome do Dependente / Alimentando"});
+    pessoa.Exibir = [this] { ExibirPessoa(); };
+    VincularRegistro(std::move(pessoa));
+    VincularRegistro(TCampos::Texto(
+        leNomebenef, [this] { return Atual().GetNome(); },
+        [this](const std::string& nome) {
+            Atual().SetNome(nome);
+            AtualizarPagamento();
+        },
+        &Pagamento::ValidarNome,
+        {.Rotulos = {"Nome do Beneficiário"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+    // A warning keeps the number; an error (the declarant's own CPF) leaves the stored one.
+    VincularRegistro(TCampos::CpfCnpj(
+        eCnpjcpf, [this] { return Atual().GetNIBeneficiario(); },
+        [this](const std::string& ni) {
+            Atual().SetNIBeneficiario(ni);
+            AtualizarPagamento();
+        },
+        [this](const std::string& ni) { Atual().ValidarNIBeneficiario(ni); },
+        {.Rotulos = {"CPF/CNPJ do Beneficiário"}, .AoErrar = TAoErrar::Restaurar,
+         .Depois = [this] { Atual().ValidarBeneficiario(); }}));
+    VincularRegistro(TCampos::Valor(
+        ceValorPago, [this] { return Atual().GetValorPago(); },
+        [this](double valor) {
+            Atual().SetValorPago(valor);
+            AtualizarPagamento();
+        },
+        {.Rotulos = {"Valor do Pagamento ou Doação"}, .Depois = [this] {
+             VerificarLimitePrevidencia();
+             VerificarLimiteIncentivo();
+         }}));
+    VincularRegistro(TCampos::Valor(
+        ceValorDedutivel, [this] { return Atual().GetValorDedutivel(); },
+        [this](double valor) {
+            Atual().SetValorDedutivel(valor);
+            AtualizarPagamento();
+        },
+        {.Rotulos = {"Valor da parcela não dedutível ou reemboldada"}, .AoErrar = TAoErrar::ManterFoco,
+         .Depois = [this] { VerificarLimiteIncentivo(); }, .GravarAntesDeChecar = true},
+        [this](const double& valor) { Atual().ValidarValorDedutivel(valor); }));
 
     eCnpjcpf->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9./-]{0,18}"), eCnpjcpf));
     gbTipopagto->OnChange = [this] { MudarCodigo(); };
@@ -281,25 +290,6 @@ void TfmPagtos::EscolherPessoa()
     escolhendo_ = false;
 }
 
-// A warning keeps the number; an error (the declarant's own CPF) leaves the stored one.
-void TfmPagtos::GravarNI()
-{
-    const std::string ni = TClasseStr::RemoverMascara(S(eCnpjcpf->text()));
-    Tentar([&] {
-        try {
-            Atual().ValidarNIBeneficiario(ni);
-        } catch (const EAvisoKiru&) {
-            Atual().SetNIBeneficiario(ni);
-            AtualizarPagamento();
-            throw;
-        }
-        Atual().SetNIBeneficiario(ni);
-        AtualizarPagamento();
-    });
-    Tentar([this] { Atual().ValidarBeneficiario(); });
-    eCnpjcpf->setText(Q(TClasseStr::PontuarCpfCnpj(Atual().GetNIBeneficiario())));
-}
-
 void TfmPagtos::VerificarLimitePrevidencia()
 {
     if (!Entre(Atual().GetCodigo(), {"13", "14"}))
@@ -329,18 +319,4 @@ void TfmPagtos::VerificarLimiteIncentivo()
     if (c15 + c16 + c17 > limite)
         TfrPagamentosQuadro::ExibirLimiteIncentivo(
             limite, declaracao->CalcularImpostoTabela(declaracao->CalcularBaseCalculo()), c17, c16, c15, this);
-}
-
-bool TfmPagtos::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == leNomeDependenteAlimentando && evento->type() == QEvent::FocusIn) {
-        const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
-        if (!escolhendo_ &&
-            (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason || razao == Qt::MouseFocusReason))
-            QTimer::singleShot(0, this, [this] { TTratadorExcecoes::Executar([this] { EscolherPessoa(); }); });
-    } else if (objeto == eCnpjcpf && evento->type() == QEvent::FocusIn) {
-        const QSignalBlocker bloqueio(eCnpjcpf);
-        eCnpjcpf->setText(Q(TClasseStr::RemoverMascara(S(eCnpjcpf->text()))));
-    }
-    return TFichaRegistros::eventFilter(objeto, evento);
 }

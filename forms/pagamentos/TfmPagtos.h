@@ -33,7 +33,6 @@ public:
 protected:
     IListaRegistros& Registros() override { return lista_; }
     void CarregarRegistros(const IdDeclaracaoPtr& id) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     static TConfigRegistros Config(TfmPagtos& ficha);
@@ -45,7 +44,6 @@ private:
     void AplicarRegras(const std::string& codigo);
     void ExibirPessoa();
     void EscolherPessoa();
-    void GravarNI();
     void VerificarLimitePrevidencia();
     void VerificarLimiteIncentivo();
 

@@ -1,10 +1,10 @@
 #include "forms/rendisentos/TfmRendimentoIsento.h"
 
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
 #include "forms/comum/TBotaoQuadroAuxiliar.h"
+#include "forms/comum/TCampos.h"
 #include "widgets/TTextoQt.h"
 #include "forms/comum/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "forms/rendisentos/TfrAvisoIsentosGanhos.h"
@@ -106,8 +106,8 @@ TfmRendimentoIsento::TfmRendimentoIsento() : TFicha(Titulo), linhas_(this, [this
                       "de Capital",
                       "ceIsentoGanhos", 5503},
                      ceIsentoGanhos);
-    ceIsentoGanhos->installEventFilter(this);
-    for (const char* rotulo : kLinhasGanhos) RotuloPendencia(rotulo, [this] { return ceIsentoGanhos; });
+    Vincular(TCampos::AoEntrar(ceIsentoGanhos, [this] { AbrirGanhosCapital(); },
+                               std::vector<std::string>(std::begin(kLinhasGanhos), std::end(kLinhasGanhos))));
 
     LinhaSimples(3);
     BtQuadroAuxiliarLucros = new TBotaoQuadroAuxiliar(this, "BtQuadroAuxiliarLucros");
@@ -211,16 +211,6 @@ void TfmRendimentoIsento::CarregarPendencia(const IdDeclaracaoPtr& id, const Pen
 
 // The capital-gains dialog opens when line 04 is entered by the user (Tab, Backtab, a click);
 // the focus coming back when the dialog closes does not open it again.
-bool TfmRendimentoIsento::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == ceIsentoGanhos && evento->type() == QEvent::FocusIn && !abrindoGanhos_) {
-        const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
-        if (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason || razao == Qt::MouseFocusReason)
-            TTratadorExcecoes::Executar([this] { AbrirGanhosCapital(); });
-    }
-    return TFicha::eventFilter(objeto, evento);
-}
-
 void TfmRendimentoIsento::AbrirGanhosCapital(const std::string& linha)
 {
     if (abrindoGanhos_)

@@ -35,7 +35,6 @@ public:
 
 protected:
     void CarregarFicha(const IdDeclaracaoPtr& id) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void LinhaSimples(int indice);

@@ -1,10 +1,10 @@
 #include "forms/rendpj/TFMRendPJ.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "forms/comum/TCampos.h"
 #include "forms/comum/TControlesRegistro.h"
 #include "forms/comum/TEditMascara.h"
 #include "model/erros/TMsgErro.h"
@@ -110,60 +110,37 @@ TFMRendPJ::TFMRendPJ(bool dependentes)
     campos.insert(campos.end(), {leNomeFonte, leNIFonte, eRendimentos, ePrevidenciaOficial, eImpostoFonte, eDecimoTerceiro});
     DefinirCampos(campos);
 
+    const auto totais = [this] { ExibirTotais(); };
     if (leCpfDependente)
-        VincularRegistro({leCpfDependente, {"CPF do dependente"},
-                          [this] {
-                              const std::string& cpf = Atual().GetCpfBeneficiario();
-                              leCpfDependente->SetValor(cpf.empty() ? std::string() : Formatador::FormatarCpf(cpf));
-                          },
-                          [this] {
-                              const std::string cpf(Utf8::Aparar(TClasseStr::RemoverMascara(leCpfDependente->Valor())));
-                              if (cpf == Atual().GetCpfBeneficiario())
-                                  return;
-                              Atual().SetCpfBeneficiario(cpf);
-                              RendPJ::ValidarCpfBeneficiario(cpf);
-                          },
-                          TAoErrar::Nada});
-    VincularRegistro({leNomeFonte, {"Nome da Fonte Pagadora"}, [this] { leNomeFonte->setText(Q(Atual().GetNomeFontePagadora())); },
-                      [this] {
-                          Atual().SetNomeFontePagadora(TClasseStr::NormalizarEspacos(S(leNomeFonte->text())));
-                          SalvarLista();
-                      },
-                      TAoErrar::Nada});
-    VincularRegistro({leNIFonte, {"CNPJ/CPF da Principal Fonte Pagadora"},
-                      [this] { leNIFonte->setText(Q(Atual().GetCGCCPFFormatado())); },
-                      [this] {
-                          const std::string numero = TClasseStr::RemoverMascara(S(leNIFonte->text()));
-                          if (numero != Atual().GetCGCCPF()) {
-                              Atual().SetCGCCPF(numero);
-                              ExibirTotais();
-                          }
-                          leNIFonte->setText(Q(Atual().GetCGCCPFFormatado()));
-                          try {
-                              RendPJ::ValidarCGCCPF(Atual().GetCGCCPF());
-                          } catch (const EErroKiru&) {
-                              throw EErroKiru("Número de inscrição no CNPJ/CPF inválido.");
-                          }
-                      },
-                      TAoErrar::Nada});
-    VincularValor(eRendimentos, "Rendimento Tributável recebido", &RendPJ::GetRendimentoPJ, &RendPJ::SetRendimentoPJ, true);
-    VincularValor(ePrevidenciaOficial, "Previdencia Oficial", &RendPJ::GetPrevidenciaOficial,
-                  &RendPJ::SetPrevidenciaOficial, true);
-    VincularValor(eImpostoFonte, "Imposto Retido na Fonte", &RendPJ::GetImpostoRetidoFonte,
-                  &RendPJ::SetImpostoRetidoFonte, true);
-    VincularValor(eDecimoTerceiro, "Décimo Terceiro", &RendPJ::GetDecimoTerceiro, &RendPJ::SetDecimoTerceiro, false);
-}
-
-void TFMRendPJ::VincularValor(TCurrencyEdit* edit, const char* rotulo, const double& (RendPJ::*ler)() const,
-                              void (RendPJ::*gravar)(const double&), bool salvar)
-{
-    VincularRegistro({edit, {rotulo}, [this, edit, ler] { edit->SetValue((Atual().*ler)()); },
-                      [this, edit, gravar, salvar] {
-                          (Atual().*gravar)(edit->Value());
-                          if (salvar)
-                              SalvarLista();
-                          ExibirTotais();
-                      }});
+        VincularRegistro(TCampos::CpfCnpj(
+            leCpfDependente, [this] { return Atual().GetCpfBeneficiario(); },
+            [this](const std::string& cpf) { Atual().SetCpfBeneficiario(cpf); }, &RendPJ::ValidarCpfBeneficiario,
+            {.Rotulos = {"CPF do dependente"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+    VincularRegistro(TCampos::Texto(
+        leNomeFonte, [this] { return Atual().GetNomeFontePagadora(); },
+        [this](const std::string& nome) { Atual().SetNomeFontePagadora(nome); }, {},
+        {.Rotulos = {"Nome da Fonte Pagadora"}, .AoErrar = TAoErrar::Nada}));
+    VincularRegistro(TCampos::CpfCnpj(
+        leNIFonte, [this] { return Atual().GetCGCCPF(); }, [this](const std::string& numero) { Atual().SetCGCCPF(numero); },
+        [](const std::string& numero) {
+            try {
+                RendPJ::ValidarCGCCPF(numero);
+            } catch (const EErroKiru&) {
+                throw EErroKiru("Número de inscrição no CNPJ/CPF inválido.");
+            }
+        },
+        {.Rotulos = {"CNPJ/CPF da Principal Fonte Pagadora"}, .AoErrar = TAoErrar::Nada, .Depois = totais,
+         .GravarAntesDeChecar = true}));
+    const TMembro<RendPJ, TCurrencyEdit, double> valores[] = {
+            {eRendimentos, "Rendimento Tributável recebido", &RendPJ::GetRendimentoPJ, &RendPJ::SetRendimentoPJ},
+            {ePrevidenciaOficial, "Previdencia Oficial", &RendPJ::GetPrevidenciaOficial, &RendPJ::SetPrevidenciaOficial},
+            {eImpostoFonte, "Imposto Retido na Fonte", &RendPJ::GetImpostoRetidoFonte, &RendPJ::SetImpostoRetidoFonte},
+            {eDecimoTerceiro, "Décimo Terceiro", &RendPJ::GetDecimoTerceiro, &RendPJ::SetDecimoTerceiro},
+        };
+    for (const auto& v : valores)
+        VincularRegistro(TCampos::Valor(
+            v.Edit, [this, v] { return (Atual().*v.Ler)(); }, [this, v](double valor) { (Atual().*v.Gravar)(valor); },
+            {.Rotulos = {v.Rotulo}, .Depois = totais}));
 }
 
 void TFMRendPJ::CarregarRegistros(const IdDeclaracaoPtr& id)
@@ -196,12 +173,6 @@ void TFMRendPJ::ExibirTotais()
     Total(bvlTotalDecimoTerceiro, Fachada().CalcularTotalDecimoTerceiroPJ(id_, dependentes_));
 }
 
-void TFMRendPJ::SalvarLista()
-{
-    lista_.Salvar();
-    SetModificado(false);
-}
-
 bool TFMRendPJ::PodeNavegar()
 {
     return ConfirmarImpostoSemRendimento();
@@ -226,14 +197,4 @@ void TFMRendPJ::Finalizar()
 {
     TFichaRegistros::Finalizar();
     ConfirmarImpostoSemRendimento();
-}
-
-// The payer's number is edited without its mask.
-bool TFMRendPJ::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == leNIFonte && evento->type() == QEvent::FocusIn) {
-        const QSignalBlocker bloqueio(leNIFonte);
-        leNIFonte->setText(Q(TClasseStr::RemoverMascara(S(leNIFonte->text()))));
-    }
-    return TFichaRegistros::eventFilter(objeto, evento);
 }

@@ -40,14 +40,9 @@ protected:
     void CarregarRegistros(const IdDeclaracaoPtr& id) override;
     void ExibirTotais() override;
     bool PodeNavegar() override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     RendPJ& Atual() const { return *lista_.Atual(); }
-    // A money field of the source: shown, stored on exit with the totals refreshed.
-    void VincularValor(TCurrencyEdit* edit, const char* rotulo, const double& (RendPJ::*ler)() const,
-                       void (RendPJ::*gravar)(const double&), bool salvar);
-    void SalvarLista();
     bool ConfirmarImpostoSemRendimento();
 
     const bool dependentes_;

@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 
 #include "forms/comum/IHospedeFicha.h"
+#include "forms/comum/TCampos.h"
 #include "forms/comum/TControlesRegistro.h"
 #include "forms/comum/TFonteTabelasFachada.h"
 #include "forms/comum/TLinhasValor.h"
@@ -100,13 +101,22 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
                                        kPaisInvalido);
                       },
                       [this] { GravarPais(); }, TAoErrar::Nada});
-    VincularValor(eReceitaBruta, "Receita bruta anual - moeda estrangeira",
-                  &ReceitaDespesaExteriorAR::GetReceitaBrutaTotal, &ReceitaDespesaExteriorAR::SetReceitaBrutaTotal);
-    VincularValor(eDespesasCusteio, "Despesas custeio/investimento - moeda estrangeira",
-                  &ReceitaDespesaExteriorAR::GetDespesaCusteioInvestimento,
-                  &ReceitaDespesaExteriorAR::SetDespesaCusteioInvestimento);
-    VincularValor(eResultadoDolar, "Resultado I - US$", &ReceitaDespesaExteriorAR::GetResultadoDolar,
-                  &ReceitaDespesaExteriorAR::SetResultadoDolar);
+    using Linha = ReceitaDespesaExteriorAR;
+    const TMembro<Linha, TCurrencyEdit, double> valores[] = {
+            {eReceitaBruta, "Receita bruta anual - moeda estrangeira", &Linha::GetReceitaBrutaTotal,
+             &Linha::SetReceitaBrutaTotal},
+            {eDespesasCusteio, "Despesas custeio/investimento - moeda estrangeira",
+             &Linha::GetDespesaCusteioInvestimento, &Linha::SetDespesaCusteioInvestimento},
+            {eResultadoDolar, "Resultado I - US$", &Linha::GetResultadoDolar, &Linha::SetResultadoDolar},
+        };
+    for (const auto& v : valores)
+        VincularRegistro(TCampos::Valor(
+            v.Edit, [this, v] { return (Atual().*v.Ler)(); },
+            [this, v](double valor) {
+                (Atual().*v.Gravar)(valor);
+                AtualizarLinha();
+            },
+            {.Rotulos = {v.Rotulo}, .Depois = [this] { ExibirTotais(); }}));
 
     gbPaisesExt->OnChange = [this] { DigitarPais(); };
     connect(Button1, &QPushButton::clicked, this, [this] {
@@ -115,23 +125,6 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
                 Importar(true);
         });
     });
-}
-
-void TFMReceitasDespesasExteriorAR::VincularValor(TCurrencyEdit* edit, const char* rotulo,
-                                                  const double& (ReceitaDespesaExteriorAR::*ler)() const,
-                                                  void (ReceitaDespesaExteriorAR::*gravar)(const double&))
-{
-    VincularRegistro({edit, {rotulo}, [this, edit, ler] { edit->SetValue((Atual().*ler)()); },
-                      [this, edit, ler, gravar] {
-                          const double valor = TLinhasValor::LerValor(*edit);
-                          if (valor == (Atual().*ler)())
-                              return;
-                          (Atual().*gravar)(valor);
-                          AtualizarLinha();
-                          lista_.Salvar();
-                          ExibirTotais();
-                      },
-                      TAoErrar::RestaurarEManterFoco});
 }
 
 // The import is offered on every load while the declaration holds no rural receipt or expense,

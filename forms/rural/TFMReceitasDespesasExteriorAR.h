@@ -39,8 +39,6 @@ private:
     ReceitaDespesaExteriorAR& Atual() const { return *lista_.Atual(); }
     // Marks the shown country changed in the store's cache.
     void AtualizarLinha();
-    void VincularValor(TCurrencyEdit* edit, const char* rotulo, const double& (ReceitaDespesaExteriorAR::*ler)() const,
-                       void (ReceitaDespesaExteriorAR::*gravar)(const double&));
     void DigitarPais();
     void GravarPais();
     // Shows the import's first screen, then the sheet again when the import brought data.

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "forms/comum/TCampos.h"
 #include "forms/comum/TControlesRegistro.h"
 #include "forms/comum/TFonteTabelasFachada.h"
 #include "model/comum/Ordem.h"
@@ -86,37 +87,22 @@ TfmBensAR::TfmBensAR()
     Corpo()->addLayout(grade);
     DefinirCampos({gbTipobemAR, gbPaises, meDiscriminacao, ceValor});
 
-    VincularRegistro({gbTipobemAR, {"Tipo do Bem"}, [this] { ExibirTipo(Atual().GetCodigo()); },
-                      [this] {
-                          const std::string codigo = CodigoDigitado(*gbTipobemAR);
-                          if (codigo == Atual().GetCodigo())
-                              return;
-                          if (!ExibirTipo(codigo)) {
-                              bvlTipobem->BLabel()->setText(kCodigoInvalido);
-                              throw EErroKiru(kCodigoInvalido);
-                          }
-                          Atual().SetCodigo(codigo);
-                          lista_.Salvar();
-                      },
-                      TAoErrar::Nada});
+    VincularRegistro(TCampos::Codigo(
+        gbTipobemAR, bvlTipobem, [this] { return Atual().GetCodigo(); },
+        [this](const std::string& codigo) { Atual().SetCodigo(codigo); }, kCodigoInvalido,
+        {.Rotulos = {"Tipo do Bem"}, .AoErrar = TAoErrar::Nada}, [this](const std::string& codigo) { return ExibirTipo(codigo); }));
     VincularRegistro({gbPaises, {"Pais do Bem"}, [this] { ExibirPais(); }, [this] { GravarPais(); }, TAoErrar::Nada});
-    VincularRegistro({meDiscriminacao, {"Descricao do Bem"},
-                      [this] { meDiscriminacao->setPlainText(Q(Atual().GetDiscriminacao())); },
-                      [this] {
-                          const std::string texto = S(meDiscriminacao->toPlainText());
-                          if (texto == Atual().GetDiscriminacao())
-                              return;
-                          Atual().SetDiscriminacao(texto);
-                          AtualizarBem();
-                          BemAR::ValidarDiscriminacao(texto);
-                          lista_.Salvar();
-                      },
-                      TAoErrar::Nada});
-    VincularRegistro({ceValor, {"Valor do Bem"}, [this] { ceValor->SetValue(Atual().GetValorAnoAtual()); },
-                      [this] {
-                          Atual().SetValorAnoAtual(ceValor->Value());
-                          lista_.Salvar();
-                      }});
+    VincularRegistro(TCampos::Memo(
+        meDiscriminacao, [this] { return Atual().GetDiscriminacao(); },
+        [this](const std::string& texto) {
+            Atual().SetDiscriminacao(texto);
+            AtualizarBem();
+        },
+        &BemAR::ValidarDiscriminacao,
+        {.Rotulos = {"Descricao do Bem"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+    VincularRegistro(TCampos::Valor(
+        ceValor, [this] { return Atual().GetValorAnoAtual(); }, [this](double valor) { Atual().SetValorAnoAtual(valor); },
+        {.Rotulos = {"Valor do Bem"}}));
 
     gbTipobemAR->OnChange = [this] { DigitarCodigo(); };
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "forms/comum/TCampos.h"
 #include "forms/comum/TControlesRegistro.h"
 #include "model/comum/Ordem.h"
 #include "model/fachada/IFachadaKIRU.h"
@@ -78,37 +79,27 @@ TfmDividasAR::TfmDividasAR()
     Corpo()->addLayout(grade);
     DefinirCampos({meDiscriminacao, ceContraidasAnoAnt, ceContraidasAnoBase, CEPagasAnoBase});
 
-    VincularRegistro({meDiscriminacao, {"Descricao da Dívida"},
-                      [this] { meDiscriminacao->setPlainText(Q(Atual().GetDiscriminacao())); },
-                      [this] {
-                          const std::string texto = S(meDiscriminacao->toPlainText());
-                          if (texto == Atual().GetDiscriminacao())
-                              return;
-                          Atual().SetDiscriminacao(texto);
-                          AtualizarDivida();
-                          DividaAR::ValidarDiscriminacao(texto);
-                          lista_.Salvar();
-                      },
-                      TAoErrar::Nada});
-    VincularValor(ceContraidasAnoAnt, kContraidasAnoAnt, &DividaAR::GetContraidaAnoAnterior,
-                  &DividaAR::SetContraidaAnoAnterior, false);
-    VincularValor(ceContraidasAnoBase, kContraidasAnoBase, &DividaAR::GetContraidaAnoAtual,
-                  &DividaAR::SetContraidaAnoAtual, false);
-    VincularValor(CEPagasAnoBase, kPagasAnoBase, &DividaAR::GetPagaAnoAtual, &DividaAR::SetPagaAnoAtual, true);
-}
-
-void TfmDividasAR::VincularValor(TCurrencyEdit* edit, const char* rotulo, const double& (DividaAR::*ler)() const,
-                                 void (DividaAR::*gravar)(const double&), bool salvar)
-{
-    VincularRegistro({edit, {rotulo}, [this, edit, ler] { edit->SetValue((Atual().*ler)()); },
-                      [this, edit, ler, gravar, salvar] {
-                          if (edit->Value() != (Atual().*ler)()) {
-                              (Atual().*gravar)(edit->Value());
-                              AtualizarDivida();
-                          }
-                          if (salvar && GetModificado())
-                              lista_.Salvar();
-                      }});
+    VincularRegistro(TCampos::Memo(
+        meDiscriminacao, [this] { return Atual().GetDiscriminacao(); },
+        [this](const std::string& texto) {
+            Atual().SetDiscriminacao(texto);
+            AtualizarDivida();
+        },
+        &DividaAR::ValidarDiscriminacao,
+        {.Rotulos = {"Descricao da Dívida"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+    const TMembro<DividaAR, TCurrencyEdit, double> valores[] = {
+            {ceContraidasAnoAnt, kContraidasAnoAnt, &DividaAR::GetContraidaAnoAnterior, &DividaAR::SetContraidaAnoAnterior},
+            {ceContraidasAnoBase, kContraidasAnoBase, &DividaAR::GetContraidaAnoAtual, &DividaAR::SetContraidaAnoAtual},
+            {CEPagasAnoBase, kPagasAnoBase, &DividaAR::GetPagaAnoAtual, &DividaAR::SetPagaAnoAtual},
+        };
+    for (const auto& v : valores)
+        VincularRegistro(TCampos::Valor(
+            v.Edit, [this, v] { return (Atual().*v.Ler)(); },
+            [this, v](double valor) {
+                (Atual().*v.Gravar)(valor);
+                AtualizarDivida();
+            },
+            {.Rotulos = {v.Rotulo}}));
 }
 
 void TfmDividasAR::CarregarLista()

@@ -26,9 +26,6 @@ private:
     DividaAR& Atual() const { return *lista_.Atual(); }
     // Marks the shown debt changed in the store's cache.
     void AtualizarDivida();
-    // The binding of an amount: stored when it differs; the amount paid also saves.
-    void VincularValor(TCurrencyEdit* edit, const char* rotulo, const double& (DividaAR::*ler)() const,
-                       void (DividaAR::*gravar)(const double&), bool salvar);
 
     TListaRegistros<IIteratorDividasAR> lista_;
 };

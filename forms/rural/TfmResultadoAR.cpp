@@ -112,7 +112,8 @@ TfmResultadoAR::TfmResultadoAR()
         else if (i == 10)
             titulo("APURAÇÃO DO RESULTADO NÃO-TRIBUTÁVEL");
         const char* formato = l.Caixa == &TfmResultadoAR::ceReceitaRecebidaAnoExercicioVenda ? ",0.00;" : ",0.00;-,0.00";
-        TCurrencyEdit* caixa = TLinhasValor::NovaEdicao(this, l.Nome, formato, false);
+        // A computed line shows its sign; a typed one refuses "-".
+        TCurrencyEdit* caixa = TLinhasValor::NovaEdicao(this, l.Nome, formato, !l.Gravar);
         this->*l.Caixa = caixa;
         caixas_[i] = caixa;
         numeros_[i] = new QLabel(this);

@@ -107,6 +107,33 @@ TEST_F(Identificacao, SaidaDosCampos)
     EXPECT_NE(Contrib().GetNaturezaOcupacao().GetDescricao(), "Código Inválido");
 }
 
+// The municipality is a list: a letter (either case) chooses the first municipality beginning
+// with it, and what the box shows is what is stored.
+TEST_F(Identificacao, MunicipioEscolhidoPelaLetraEOQueSeVeEOGuardado)
+{
+    BancadaFicha::Digitar(ficha.GBuf, "SP");
+    ASSERT_GT(ficha.gbMunicipio->ItemCount(), 100);
+    auto primeiro = [&](QChar letra) {
+        for (int linha = 0; linha < ficha.gbMunicipio->ItemCount(); ++linha) {
+            const QString nome = QString::fromStdString(ficha.gbMunicipio->ObterTextoCelula(linha, 0));
+            if (nome.startsWith(letra, Qt::CaseInsensitive))
+                return nome.toStdString();
+        }
+        return std::string();
+    };
+    BancadaFicha::Focar(ficha.gbMunicipio);
+    QTest::keyClicks(ficha.gbMunicipio, "CAMPINAS");
+    EXPECT_EQ(End().GetMunicipio().GetDescricao(), primeiro('S'));
+    EXPECT_EQ(ficha.gbMunicipio->text().toStdString(), End().GetMunicipio().GetDescricao());
+
+    QTest::keyClicks(ficha.gbMunicipio, "c");
+    BancadaFicha::Tab(ficha.gbMunicipio);
+    EXPECT_EQ(End().GetMunicipio().GetDescricao(), primeiro('C'));
+    EXPECT_FALSE(End().GetMunicipio().GetCodigo().empty());
+    EXPECT_EQ(ficha.gbMunicipio->text().toStdString(), End().GetMunicipio().GetDescricao());
+    EXPECT_TRUE(bancada.caixas->Textos().empty());
+}
+
 TEST_F(Identificacao, UFMunicipioECepGravadosEReabertos)
 {
     BancadaFicha::Digitar(ficha.GBuf, "sp");

@@ -7,6 +7,7 @@
 #include "forms/rural/TfrConversaoAR.h"
 #include "model/rural/receitas/ReceitaDespesaExteriorAR.h"
 #include "model/rural/resultado/ResultadoAR.h"
+#include "model/util/Formatador.h"
 #include "widgets/TCurrencyEdit.h"
 #include "tests/apoio/BancadaFicha.h"
 
@@ -110,6 +111,25 @@ TEST_F(Resultado, ExteriorEmDolarEReaisComoOModeloCalcula)
     bancada.Reabrir(ficha);
     EXPECT_DOUBLE_EQ(Modelo(true).GetOpcaoArbitramento(), 500);
     EXPECT_DOUBLE_EQ(ficha.ceOpcaoPeloArbitramentoReceitaBruta->Value(), 500);
+}
+
+// A loss shows its minus in every computed line, on screen as the model has it.
+TEST_F(Resultado, PrejuizoApareceComSinal)
+{
+    Mes(1, 10000, 25000);
+    bancada.Ativar(ficha);
+    EXPECT_EQ(ficha.ceResultadoI->TextoExibicao(), "-15.000,00");
+    EXPECT_EQ(ficha.ceResultadoAposCompensacaoPrejuizo->TextoExibicao(), "-15.000,00");
+    EXPECT_EQ(ficha.ceResultadoTributavel->TextoExibicao(),
+              Formatador::FormatarValor(Modelo(false).CalcularResultadoTributavel(bancada.id, false)));
+    EXPECT_LT(ficha.ceResultadoTributavel->Value(), 0);
+
+    ficha.Desativar();
+    Pais(249, 1000, 1600, -600);
+    bancada.hospede.exterior = true;
+    bancada.Ativar(ficha);
+    EXPECT_EQ(ficha.ceReceitaBrutaTotal->TextoExibicao(), "-600,00");
+    EXPECT_EQ(ficha.ceDespesasCusteioInvestimento->TextoExibicao(), "-1.592,16");
 }
 
 TEST_F(Resultado, PendenciasLevamAoCampo)

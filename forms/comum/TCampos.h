@@ -1,0 +1,99 @@
+#pragma once
+// Typed fields of the form kit. Each takes its control, the getter and setter of the model's
+// value, its check and its options, and gives a TCampo for TFicha::Vincular (or a record
+// sheet's VincularRegistro). All follow the rule set of TCampo: an unchanged value writes
+// nothing; a change is checked, stored, saved, and the stored value shown again; a refused
+// value is told (the model's message), shown as stored and keeps the focus. A check that warns
+// (EAvisoKiru) is told and the value is stored.
+//
+//   Vincular(TCampos::Valor(eRendimentos, [this] { return Atual().GetRendimentoPJ(); },
+//                           [this](double v) { Atual().SetRendimentoPJ(v); },
+//                           {.Rotulos = {"Rendimento Tributável recebido"}, .Depois = totais}));
+//   Vincular(TCampos::Data(meData, ler, gravar, &Contribuinte::ValidarDataNascimento));
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/comum/TFicha.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class TBevelLabel;
+class TCurrencyEdit;
+class TEditMascara;
+class TGridBox;
+
+// What a field's own Part states beyond the rule set.
+struct TOpcoesCampo {
+    std::vector<std::string> Rotulos = {};  // pending-item labels that point at the field
+    TAoErrar AoErrar = TAoErrar::RestaurarEManterFoco;
+    // After an accepted change: the totals, or another field the Part names.
+    std::function<void()> Depois = {};
+    // The value is stored before it is checked: a failed check is told, skips the save, and the
+    // value stays stored and shown.
+    bool GravarAntesDeChecar = false;
+    // Every exit marks the sheet modified, changed or not.
+    bool SempreModificado = false;
+    // Every exit writes and checks, changed or not (a field whose Part runs its exit each time).
+    bool SempreGravar = false;
+    std::function<void()> AoEntrar = {};
+};
+
+// One line of a sheet's table of fields over members of a record: the control, its pending-item
+// label, the getter and the setter.
+template <class Registro, class Controle, class T>
+struct TMembro {
+    Controle* Edit;
+    const char* Rotulo;
+    const T& (Registro::*Ler)() const;
+    void (Registro::*Gravar)(const T&);
+};
+
+namespace TCampos {
+
+template <class T>
+using Ler = std::function<T()>;
+template <class T>
+using Gravar = std::function<void(const T&)>;
+using Checar = std::function<void(const std::string&)>;
+
+// Money: an empty box is 0, a text that is no number is refused; values compare in cents.
+TCampo Valor(TCurrencyEdit* edit, Ler<double> ler, Gravar<double> gravar, TOpcoesCampo opcoes = {},
+             std::function<void(const double&)> checar = {});
+// A date "dd/mm/yyyy" in a masked edit; the empty date (DataVazia) is a blank box. A typed date is
+// checked (the text, years of two digits widened) before it is read; a blank one is stored as
+// the empty date, and checked only after it is stored (GravarAntesDeChecar).
+TCampo Data(TEditMascara* edit, Ler<double> ler, Gravar<double> gravar, Checar checar, TOpcoesCampo opcoes = {});
+// Plain text, blanks normalised (a masked edit gives its typed characters).
+TCampo Texto(QLineEdit* edit, Ler<std::string> ler, Gravar<std::string> gravar, Checar checar = {},
+             TOpcoesCampo opcoes = {});
+// A code typed or chosen in a grid box, its description shown beside it: a changed code must be
+// a row of the table, else `invalido` is shown beside the box and told. `exibir`, when given,
+// shows a code and says whether it is valid in place of the table's rows.
+TCampo Codigo(TGridBox* caixa, TBevelLabel* descricao, Ler<std::string> ler, Gravar<std::string> gravar,
+              const char* invalido, TOpcoesCampo opcoes = {}, std::function<bool(const std::string&)> exibir = {});
+// A CPF or CNPJ kept as digits and shown with its mask; an unmasked edit shows the digits alone
+// while it has the focus.
+TCampo CpfCnpj(QLineEdit* edit, Ler<std::string> ler, Gravar<std::string> gravar, Checar checar = {},
+               TOpcoesCampo opcoes = {});
+// A description memo (see ControlesRegistro::Memo).
+TCampo Memo(QPlainTextEdit* memo, Ler<std::string> ler, Gravar<std::string> gravar, Checar checar = {},
+            TOpcoesCampo opcoes = {});
+// A control whose entering runs an action (a dialog that fills it); it writes nothing itself.
+TCampo AoEntrar(QWidget* controle, std::function<void()> acao, std::vector<std::string> rotulos = {});
+// A read-only line: the getter's amount with its sign ("-1.234,56"), shown with the fields. A
+// getter that fails leaves the box as it was.
+TCampo Leitura(TBevelLabel* rotulo, Ler<double> ler, std::vector<std::string> rotulos = {});
+
+// For the fields of a dialog that holds no sheet: `sair` runs when the focus leaves the control
+// by Tab, Backtab or a click (never on window activation or pop-ups); a model warning or error
+// it raises is told and the focus moves on.
+void AoSair(QWidget* controle, std::function<void()> sair);
+// The edit shows its digits alone while it has the focus.
+void SemMascaraAoEditar(QLineEdit* edit);
+
+// Cents of an amount, the unit amounts compare in.
+long long Centavos(double valor);
+
+} // namespace TCampos

@@ -1,0 +1,267 @@
+// The typed fields of the kit, each driven with real keys and Tab through a change, an
+// unchanged exit, a refusal and its error policy, over a plain record that counts its writes.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "forms/comum/TCampos.h"
+#include "forms/comum/TControlesRegistro.h"
+#include "forms/comum/TEditMascara.h"
+#include "forms/comum/TLinhasValor.h"
+#include "model/erros/Excecoes.h"
+#include "model/util/Datas.h"
+#include "model/util/Validador.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TCurrencyEdit.h"
+#include "widgets/TGridBox.h"
+#include "tests/apoio/BancadaFicha.h"
+
+namespace {
+
+struct Registro {
+    double Valor = 10;
+    double Data = DataVazia;
+    std::string Codigo = "01";
+    std::string Numero;
+    std::string Memo = "CASA";
+    std::string Nome = "ANA";
+    int Escritas = 0;
+};
+
+class FichaTipada : public TFicha {
+public:
+    FichaTipada() : TFicha("Ficha Tipada")
+    {
+        valor = TLinhasValor::NovaEdicao(this, "valor");
+        data = new TEditMascara("!99/99/9999;1;_", this);
+        codigo = ControlesRegistro::Caixa(this, "codigo", 2);
+        descricao = ControlesRegistro::Bevel(this, "descricao");
+        numero = new QLineEdit(this);
+        memo = ControlesRegistro::Memo(this, "memo", 20);
+        nome = new QLineEdit(this);
+        entrada = new QLineEdit(this);
+        leitura = ControlesRegistro::Bevel(this, "leitura");
+        auto* layout = new QVBoxLayout(this);
+        for (QWidget* w : std::initializer_list<QWidget*>{valor, data, codigo, descricao, numero, memo, nome, entrada, leitura})
+            layout->addWidget(w);
+        for (const char* linha : {"\"01\",\"Casa\"", "\"02\",\"Apartamento\""})
+            codigo->Items().Add(linha);
+
+        auto escrever = [this](auto membro) {
+            return [this, membro](const auto& v) {
+                registro.*membro = v;
+                ++registro.Escritas;
+            };
+        };
+        Vincular(TCampos::Valor(valor, [this] { return registro.Valor; }, escrever(&Registro::Valor),
+                                {.Rotulos = {"Valor"}, .Depois = [this] { ++depois; }}));
+        Vincular(TCampos::Data(data, [this] { return registro.Data; }, escrever(&Registro::Data),
+                               [](const std::string& texto) {
+                                   if (texto.substr(6) > "2004")
+                                       throw EErroKiru("Data posterior a 2004");
+                               }));
+        Vincular(TCampos::Codigo(codigo, descricao, [this] { return registro.Codigo; }, escrever(&Registro::Codigo),
+                                 "Código inválido"));
+        // Stored, then checked: the number stays as typed and the focus moves on.
+        Vincular(TCampos::CpfCnpj(numero, [this] { return registro.Numero; }, escrever(&Registro::Numero),
+                                  [](const std::string& n) {
+                                      if (n.size() == 14)
+                                          Validador::ValidarCNPJ(n);
+                                      else
+                                          throw EErroKiru("Número inválido");
+                                  },
+                                  {.AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+        Vincular(TCampos::Memo(memo, [this] { return registro.Memo; }, escrever(&Registro::Memo)));
+        Vincular(TCampos::Texto(nome, [this] { return registro.Nome; }, escrever(&Registro::Nome),
+                                [](const std::string& n) {
+                                    if (n.empty())
+                                        throw EErroKiru("Falta nome");
+                                }));
+        Vincular(TCampos::AoEntrar(entrada, [this] { ++entradas; }));
+        Vincular(TCampos::Leitura(leitura, [this] { return 5 - registro.Valor; }));
+    }
+
+    void CarregarFicha(const IdDeclaracaoPtr&) override
+    {
+        ExibirCampos();
+        SetControleFoco(valor);
+    }
+    void Salvar() override { ++gravacoes; }
+
+    TCurrencyEdit* valor;
+    TEditMascara* data;
+    TGridBox* codigo;
+    TBevelLabel* descricao;
+    QLineEdit* numero;
+    QPlainTextEdit* memo;
+    QLineEdit* nome;
+    QLineEdit* entrada;
+    TBevelLabel* leitura;
+    Registro registro;
+    int gravacoes = 0;
+    int depois = 0;
+    int entradas = 0;
+};
+
+class Campos : public ::testing::Test {
+protected:
+    Campos() { bancada.Ativar(ficha); }
+
+    // Tab out of a field with nothing typed.
+    void SairSemMudar(QWidget* campo)
+    {
+        BancadaFicha::Focar(campo);
+        BancadaFicha::Tab(campo);
+    }
+
+    BancadaFicha bancada;
+    FichaTipada ficha;
+};
+
+TEST_F(Campos, ValorMudadoGravaSalvaERodaODepoisInalteradoNaoEscreve)
+{
+    EXPECT_EQ(ficha.valor->TextoExibicao(), "10,00");
+    EXPECT_EQ(ficha.leitura->BLabel()->text(), "-5,00");
+    SairSemMudar(ficha.valor);
+    BancadaFicha::Digitar(ficha.valor, "10,00");
+    EXPECT_EQ(ficha.registro.Escritas, 0);
+    EXPECT_EQ(ficha.gravacoes, 0);
+    EXPECT_FALSE(ficha.GetModificado());
+
+    BancadaFicha::Digitar(ficha.valor, "1234,5");
+    EXPECT_DOUBLE_EQ(ficha.registro.Valor, 1234.5);
+    EXPECT_EQ(ficha.registro.Escritas, 1);
+    EXPECT_EQ(ficha.gravacoes, 1);
+    EXPECT_EQ(ficha.depois, 1);
+    EXPECT_TRUE(ficha.GetModificado());
+    EXPECT_EQ(ficha.valor->TextoExibicao(), "1.234,50");
+    EXPECT_TRUE(bancada.caixas->Pedidos().empty());
+}
+
+TEST_F(Campos, DataRecusadaMostraAMensagemVoltaAoGuardadoEFicaNoCampo)
+{
+    BancadaFicha::Digitar(ficha.data, "15032005");
+    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Data posterior a 2004."});
+    EXPECT_DOUBLE_EQ(ficha.registro.Data, DataVazia);
+    EXPECT_EQ(ficha.data->Valor(), "__/__/____");
+    EXPECT_EQ(BancadaFicha::Foco(), ficha.data);
+    EXPECT_EQ(ficha.gravacoes, 0);
+
+    BancadaFicha::Digitar(ficha.data, "15031990");
+    double esperada = 0;
+    ASSERT_TRUE(Datas::LerTexto("15/03/1990", esperada));
+    EXPECT_DOUBLE_EQ(ficha.registro.Data, esperada);
+    EXPECT_EQ(ficha.registro.Escritas, 1);
+    SairSemMudar(ficha.data);
+    EXPECT_EQ(ficha.registro.Escritas, 1);
+
+    // Blanked: the empty date, without a check.
+    BancadaFicha::Digitar(ficha.data, "");
+    EXPECT_DOUBLE_EQ(ficha.registro.Data, DataVazia);
+    EXPECT_EQ(ficha.registro.Escritas, 2);
+}
+
+TEST_F(Campos, CodigoForaDaTabelaRecusadoCodigoDaTabelaMostraADescricao)
+{
+    EXPECT_EQ(ficha.descricao->BLabel()->text(), "Casa");
+    BancadaFicha::Digitar(ficha.codigo, "07");
+    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Código inválido."});
+    EXPECT_EQ(ficha.registro.Codigo, "01");
+    EXPECT_EQ(ficha.codigo->text(), "01");
+    EXPECT_EQ(ficha.descricao->BLabel()->text(), "Casa");
+    EXPECT_EQ(BancadaFicha::Foco(), ficha.codigo);
+
+    BancadaFicha::Digitar(ficha.codigo, "02");
+    EXPECT_EQ(ficha.registro.Codigo, "02");
+    EXPECT_EQ(ficha.descricao->BLabel()->text(), "Apartamento");
+    SairSemMudar(ficha.codigo);
+    EXPECT_EQ(ficha.registro.Escritas, 1);
+}
+
+TEST_F(Campos, CnpjSemMascaraNaEdicaoGuardadoEConferidoUmaVez)
+{
+    BancadaFicha::Digitar(ficha.numero, "11.222.333/0001-82");
+    EXPECT_EQ(ficha.registro.Numero, "11222333000182");
+    EXPECT_EQ(ficha.numero->text(), "11.222.333/0001-82");
+    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Número de inscrição no CNPJ inválido."});
+    EXPECT_NE(BancadaFicha::Foco(), ficha.numero);
+
+    // Entered again: the digits alone; left unchanged: nothing written, nothing told.
+    BancadaFicha::Focar(ficha.numero);
+    EXPECT_EQ(ficha.numero->text(), "11222333000182");
+    BancadaFicha::Tab(ficha.numero);
+    EXPECT_EQ(ficha.numero->text(), "11.222.333/0001-82");
+    EXPECT_EQ(ficha.registro.Escritas, 1);
+    EXPECT_EQ(bancada.caixas->Pedidos().size(), 1u);
+
+    BancadaFicha::Digitar(ficha.numero, "11222333000181");
+    EXPECT_EQ(ficha.registro.Numero, "11222333000181");
+    EXPECT_EQ(bancada.caixas->Pedidos().size(), 1u);
+}
+
+TEST_F(Campos, MemoETextoGravamSoOQueMudouTextoVazioRecusado)
+{
+    BancadaFicha::Focar(ficha.memo);
+    ficha.memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(ficha.memo, " NOVA");
+    BancadaFicha::Tab(ficha.memo);
+    EXPECT_EQ(ficha.registro.Memo, "CASA NOVA");
+    SairSemMudar(ficha.memo);
+    EXPECT_EQ(ficha.registro.Escritas, 1);
+
+    BancadaFicha::Digitar(ficha.nome, "  MARIA   DA  SILVA ");
+    EXPECT_EQ(ficha.registro.Nome, "MARIA DA SILVA");
+    EXPECT_EQ(ficha.nome->text(), "MARIA DA SILVA");
+    BancadaFicha::Digitar(ficha.nome, "");
+    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Falta nome."});
+    EXPECT_EQ(ficha.nome->text(), "MARIA DA SILVA");
+    EXPECT_EQ(BancadaFicha::Foco(), ficha.nome);
+    EXPECT_EQ(ficha.registro.Escritas, 2);
+}
+
+// The one commit before a command: a value typed without Tab is written once; a refused one
+// refuses the command until the field is left.
+TEST_F(Campos, ConfirmarUmaVezAntesDeUmComando)
+{
+    BancadaFicha::Digitar(ficha.valor, "77", false);
+    EXPECT_TRUE(ficha.ConfirmarEdicao());
+    EXPECT_TRUE(ficha.ConfirmarEdicao());
+    EXPECT_DOUBLE_EQ(ficha.registro.Valor, 77);
+    EXPECT_EQ(ficha.registro.Escritas, 1);
+
+    BancadaFicha::Digitar(ficha.nome, "", false);
+    EXPECT_FALSE(ficha.ConfirmarEdicao());
+    EXPECT_FALSE(ficha.ConfirmarEdicao());
+    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Falta nome."});
+    QApplication::processEvents();
+    EXPECT_EQ(BancadaFicha::Foco(), ficha.nome);
+    EXPECT_TRUE(ficha.ConfirmarEdicao());
+}
+
+TEST_F(Campos, EntrarPorTabOuCliqueRodaAAcaoUmaVez)
+{
+    BancadaFicha::Focar(ficha.nome);
+    BancadaFicha::Tab(ficha.nome);
+    ASSERT_EQ(BancadaFicha::Foco(), ficha.entrada);
+    QApplication::processEvents();
+    EXPECT_EQ(ficha.entradas, 1);
+    ficha.entrada->setFocus(Qt::OtherFocusReason);  // by program: nothing
+    bancada.fora->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(ficha.entrada, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(ficha.entradas, 2);
+}
+
+// A click into an empty masked box puts the cursor at its first position: the digits typed
+// next all land.
+TEST_F(Campos, CliqueNaMascaraVaziaComecaDoInicio)
+{
+    QTest::mouseClick(ficha.data, Qt::LeftButton, {}, QPoint(ficha.data->width() - 4, ficha.data->height() / 2));
+    QTest::keyClicks(ficha.data, "01021970");
+    EXPECT_EQ(ficha.data->Valor(), "01/02/1970");
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+// Leaving a field in the real main window: every way out (Tab, Shift+Tab, a click on the tree,
+// a command) runs the field's check once; a refused value keeps the sheet shown and the tree on
+// it; a jump from the pending-item window shows the field and nothing more.
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "forms/comum/TEditMascara.h"
+#include "forms/identificacao/TFMContribuinte.h"
+#include "forms/navegacao/TArvoreFichas.h"
+#include "forms/pendencias/TLabelLink.h"
+#include "forms/pendencias/TPanelLink.h"
+#include "forms/pendencias/TfmPendencia.h"
+#include "forms/rendpj/TFMRendPJ.h"
+#include "model/identificacao/Contribuinte.h"
+#include "model/rendpj/RendPJ.h"
+#include "model/util/Datas.h"
+#include "shell/TFMPrincipal.h"
+#include "tests/apoio/BancadaFicha.h"
+#include "tests/shell/principal/ShellTeste.h"
+
+namespace {
+
+const char* const kCpf = "11144477735";
+const char* const kCnpjInvalido = "Número de inscrição no CNPJ/CPF inválido.";
+
+class SaidaDoCampo : public ShellTeste::Fixture {
+protected:
+    SaidaDoCampo()
+    {
+        ShellTeste::CriarDeclaracao(kCpf, "MARIA DA SILVA", true);
+        janela = std::make_unique<TFMPrincipal>();
+        janela->show();
+        janela->activateWindow();
+        QApplication::setActiveWindow(janela.get());
+        janela->SetDeclaracaoAberta(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf));
+        QApplication::processEvents();
+    }
+    ~SaidaDoCampo() override
+    {
+        delete JanelaPendencias();
+        janela->SetDeclaracaoAberta(nullptr);
+    }
+
+    TFMRendPJ* IrParaRendPJ()
+    {
+        janela->Acao("acProximaFicha")->trigger();
+        QApplication::processEvents();
+        return qobject_cast<TFMRendPJ*>(janela->FichaAtual());
+    }
+
+    void ClicarNo(const QString& rotulo)
+    {
+        TArvoreFichas* arvore = janela->Arvore();
+        QTreeWidgetItem* no = arvore->LocalizarNo(rotulo);
+        ASSERT_NE(no, nullptr);
+        arvore->scrollToItem(no);
+        QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, arvore->visualItemRect(no).center());
+        QApplication::processEvents();
+    }
+
+    static TLabelLink* LinhaDoCampo(const std::string& campo)
+    {
+        for (const auto& [texto, linha] : JanelaPendencias()->PanelLink()->Linhas())
+            if (linha->GetPendencia() && linha->GetPendencia()->GetCampo() == campo)
+                return linha;
+        return nullptr;
+    }
+
+    std::string NumeroGuardado()
+    {
+        auto fontes = FabricaKIRU::ObterFachada()->RecuperarRendimentosPJ(janela->GetDeclaracaoAberta(), false);
+        return fontes->Quantidade() > 0 ? fontes->Primeiro()->GetCGCCPF() : std::string();
+    }
+
+    std::unique_ptr<TFMPrincipal> janela;
+};
+
+TEST_F(SaidaDoCampo, CnpjInvalidoAvisadoUmaVezEmCadaSaida)
+{
+    TFMRendPJ* ficha = IrParaRendPJ();
+    ASSERT_NE(ficha, nullptr);
+    BancadaFicha::Digitar(ficha->leNomeFonte, "PADARIA");
+    caixas->Limpar();
+
+    BancadaFicha::Digitar(ficha->leNIFonte, "11.222.333/0001-82");
+    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{kCnpjInvalido});
+    EXPECT_EQ(NumeroGuardado(), "11222333000182");
+    EXPECT_EQ(ficha->leNIFonte->text(), "11.222.333/0001-82");
+
+    // Left again unchanged, by Shift+Tab: nothing more to tell.
+    BancadaFicha::Focar(ficha->leNIFonte);
+    QTest::keyClick(ficha->leNIFonte, Qt::Key_Backtab);
+    QApplication::processEvents();
+    EXPECT_EQ(caixas->Pedidos().size(), 1u);
+
+    // Another invalid number typed, then a command without Tab: told once.
+    BancadaFicha::Digitar(ficha->leNIFonte, "11222333000183", false);
+    janela->Acao("acProximaFicha")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(caixas->Textos(), (std::vector<std::string>{kCnpjInvalido, kCnpjInvalido}));
+    EXPECT_EQ(NumeroGuardado(), "11222333000183");
+}
+
+TEST_F(SaidaDoCampo, DataRecusadaMantemAFichaEAArvore)
+{
+    auto* ficha = qobject_cast<TFMContribuinte*>(janela->FichaAtual());
+    ASSERT_NE(ficha, nullptr);
+    QTreeWidgetItem* no = janela->Arvore()->currentItem();
+    caixas->Limpar();
+
+    // A click on the tree.
+    BancadaFicha::Digitar(ficha->LBLEDTDataNascimento, "31021970", false);
+    ClicarNo("Dependentes");
+    ASSERT_EQ(caixas->Pedidos().size(), 1u);
+    EXPECT_EQ(janela->FichaAtual(), ficha);
+    EXPECT_EQ(janela->Arvore()->currentItem(), no);
+    EXPECT_EQ(QApplication::focusWidget(), ficha->LBLEDTDataNascimento);
+
+    // A command.
+    BancadaFicha::Digitar(ficha->LBLEDTDataNascimento, "31021970", false);
+    janela->Acao("acProximaFicha")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(caixas->Pedidos().size(), 2u);
+    EXPECT_EQ(janela->FichaAtual(), ficha);
+    EXPECT_EQ(janela->Arvore()->currentItem(), no);
+    EXPECT_DOUBLE_EQ(FabricaKIRU::ObterFachada()->RecuperarContribuinte(janela->GetDeclaracaoAberta())->GetDataNascimento(),
+                     DataVazia);
+
+    // Accepted: the tree moves on.
+    BancadaFicha::Digitar(ficha->LBLEDTDataNascimento, "28021970", false);
+    ClicarNo("Dependentes");
+    EXPECT_EQ(caixas->Pedidos().size(), 2u);
+    EXPECT_NE(janela->FichaAtual(), ficha);
+}
+
+TEST_F(SaidaDoCampo, PendenciaLevaAoCampoSemMensagem)
+{
+    TFMRendPJ* ficha = IrParaRendPJ();
+    ASSERT_NE(ficha, nullptr);
+    BancadaFicha::Digitar(ficha->leNomeFonte, "PADARIA");
+    BancadaFicha::Digitar(ficha->leNIFonte, "11222333000182");
+    BancadaFicha::Digitar(ficha->eRendimentos, "1000");
+    janela->Acao("acVerificarPendencias")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(JanelaPendencias(), nullptr);
+    caixas->Limpar();
+
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        TLabelLink* linha = LinhaDoCampo("CNPJ/CPF da Principal Fonte Pagadora");
+        ASSERT_NE(linha, nullptr);
+        QTest::mouseClick(linha, Qt::LeftButton);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(janela.get());
+        QApplication::processEvents();
+        EXPECT_EQ(janela->FichaAtual(), ficha);
+        EXPECT_EQ(janela->focusWidget(), ficha->leNIFonte);
+        EXPECT_TRUE(caixas->Pedidos().empty()) << caixas->Ultimo().Texto;
+    }
+}
+
+} // namespace
