@@ -19,7 +19,7 @@
 #include "exchange/ui/TransmissaoJanelas.h"
 #include "model/erros/Excecoes.h"
 #include "widgets/TAbridorEnderecos.h"
-#include "shell/TfrListaIdDeclaracoes.h"
+#include "widgets/TfrListaIdDeclaracoes.h"
 #include "tests/apoio/BancadaFicha.h"
 #include "tests/exchange/ui/QuandoVisivel.h"
 

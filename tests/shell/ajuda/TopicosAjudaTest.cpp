@@ -87,7 +87,7 @@ std::map<int, std::set<QString>> ContextosDoCodigo()
 {
     static const QRegularExpression formas[] = {
         QRegularExpression(R"re("contextoAjuda",\s*([^;"]*)\);)re"),
-        QRegularExpression(R"re((?:DefinirContexto|MostrarAjuda|TAjuda::Exibir|IntegracaoImpressao::Ajuda|AvisarJuros)\(([^;()"]*)\);)re"),
+        QRegularExpression(R"re((?:DefinirContexto|MostrarAjuda|TAjuda::Exibir|AvisarJuros)\(([^;()"]*)\);)re"),
         QRegularExpression(R"re(constexpr\s+int\s+\w*(?:Ajuda|Contexto)\w*\s*=\s*([^;]*);)re"),
         QRegularExpression(R"re(int\s+\w*[Aa]juda\w*\[\]\s*=\s*\{([^}]*)\})re"),
         QRegularExpression(R"re((?:TipoDialogo::|BotaoDialogo::)[^;]*,\s*(\d+)\);)re"),

@@ -18,6 +18,7 @@
 #include "shell/TFMPrincipal.h"
 #include "tests/apoio/BancadaFicha.h"
 #include "tests/shell/principal/ShellTeste.h"
+#include "widgets/TCurrencyEdit.h"
 
 namespace {
 
