@@ -44,7 +44,6 @@
 #include "widgets/TAjuda.h"
 #include "widgets/TIcones.h"
 #include "shell/TfmAbrirDeclaracao.h"
-#include "shell/TfmAvisoTeste.h"
 #include "shell/TfmMostraQuadroAberturaFicha.h"
 #include "shell/TfmNovaDeclaracao.h"
 #include "shell/TfmSobre.h"
@@ -59,7 +58,6 @@
 #include "widgets/TRegraLayout.h"
 #include "widgets/TTratadorExcecoes.h"
 #include "widgets/TfrmCalculadora.h"
-#include "store/fabrica/FabricaKIRU.h"
 
 namespace {
 
@@ -194,18 +192,15 @@ public:
 
 } // namespace
 
-TFMPrincipal::TFMPrincipal(QWidget* parent) : QMainWindow(parent)
+TFMPrincipal::TFMPrincipal(std::shared_ptr<IFachadaKIRU> fachada, QWidget* parent)
+    : QMainWindow(parent), fachada_(std::move(fachada))
 {
     setObjectName("FMPrincipal");
     resize(800, 526);
     TTratadorExcecoes::Instalar([this](const std::exception& e) { TratarExcecao(e); });
-    IHospedeFicha::Instalar(this);
     TRegraLayout::Instalar();
 
     ini_ = TIni::Create();
-    if (ini_->GetMostraAnimacaoAbertura())
-        TfmAvisoTeste::ExibirAnimacaoAbertura();
-    fachada_ = FabricaKIRU::ObterFachada();
 
     CriarComandos();
     CriarMenus();
@@ -229,8 +224,6 @@ TFMPrincipal::TFMPrincipal(QWidget* parent) : QMainWindow(parent)
 TFMPrincipal::~TFMPrincipal()
 {
     qApp->removeEventFilter(this);
-    if (&IHospedeFicha::Atual() == this)
-        IHospedeFicha::Instalar(nullptr);
     TTratadorExcecoes::Instalar({});
     if (ini_)
         ini_->Free();
@@ -370,24 +363,20 @@ void TFMPrincipal::CriarComandos()
             linhas.push_back({rotulo ? rotulo->Imagem() : -1, texto.toStdString()});
         TfrImpressaoPendencias::Executar(this, linhas, lista.Erros(), lista.Avisos(), cpf);
     };
-    using Entrada = void (*)(QWidget*);
-    using EntradaAberta = void (*)(QWidget*, const IdDeclaracaoPtr&);
-    auto imprimir = [this](const char* nome, Entrada semAberta, EntradaAberta comAberta) {
-        connect(Acao(nome), &QAction::triggered, this, [this, semAberta, comAberta] {
+    for (auto [nome, modo] : {std::pair{"acImprimirDeclaracao", TfrImpressao::Modo::Declaracao},
+                              {"acImprimirDarf", TfrImpressao::Modo::Darf},
+                              {"acImprimirDarfCodigoBarras", TfrImpressao::Modo::DarfCodigoBarras}}) {
+        connect(Acao(nome), &QAction::triggered, this, [this, modo = modo] {
             TTratadorExcecoes::Executar([&] {
                 if (fichaAtual_) fichaAtual_->ConfirmarEdicao();
-                declaracaoAberta_ ? comAberta(this, declaracaoAberta_) : semAberta(this);
+                TfrImpressao::Exibir(this, fachada_, modo, declaracaoAberta_);
             });
         });
-    };
-    imprimir("acImprimirDeclaracao", &TfrImpressao::ExibirParaDeclaracao, &TfrImpressao::ExibirParaDeclaracaoAberta);
-    imprimir("acImprimirDarf", &TfrImpressao::ExibirParaDarf, &TfrImpressao::ExibirParaDarfDeclaracaoAberta);
-    imprimir("acImprimirDarfCodigoBarras", &TfrImpressao::ExibirParaDarfCodigoBarras,
-             &TfrImpressao::ExibirParaDarfCodigoBarrasDeclaracaoAberta);
+    }
     connect(Acao("acImprimirRecibo"), &QAction::triggered, this,
-            [this] { TTratadorExcecoes::Executar([this] { TfrImpressaoRecibo::Exibir(this); }); });
+            [this] { TTratadorExcecoes::Executar([this] { TfrImpressaoRecibo::Exibir(this, fachada_); }); });
     connect(Acao("acImprimirDarfMulta"), &QAction::triggered, this,
-            [this] { TTratadorExcecoes::Executar([this] { TfrImpressaoDarfMulta::Exibir(this); }); });
+            [this] { TTratadorExcecoes::Executar([this] { TfrImpressaoDarfMulta::Exibir(this, fachada_); }); });
 
     // The income-statement wizard: the sheet shown is left (saving it) and shown again after.
     connect(Acao("acAssistente"), &QAction::triggered, this, [this] {
@@ -396,7 +385,7 @@ void TFMPrincipal::CriarComandos()
             painelArvore_->setFocus();
             TFrameGenerico* ficha = fichaAtual_;
             if (!ficha || !ficha->ConfirmarEdicao()) return;
-            ForaDaFicha(ficha, [this] { ExibirAssistenteComprovante(declaracaoAberta_, this); });
+            ForaDaFicha(ficha, [this] { ExibirAssistenteComprovante(fachada_, declaracaoAberta_, this); });
         });
     });
 
@@ -404,7 +393,7 @@ void TFMPrincipal::CriarComandos()
     for (auto [nome, tipo] : {std::pair{"acImportarGanhoCapital", 0}, {"acImportarMoedaEstrangeira", 1}}) {
         connect(Acao(nome), &QAction::triggered, this, [this, tipo = tipo] {
             TTratadorExcecoes::Executar([&] {
-                if (declaracaoAberta_) ExibirImportacaoGanhoCapital(declaracaoAberta_, tipo);
+                if (declaracaoAberta_) ExibirImportacaoGanhoCapital(fachada_, declaracaoAberta_, tipo);
             });
         });
     }
@@ -677,6 +666,8 @@ void TFMPrincipal::ColocarFicha(TFrameGenerico* ficha)
     if (!ficha)
         return;
     painelTitulo_->setText(ficha->GetTitulo());
+    ficha->SetFachada(fachada_);
+    ficha->SetHospede(this);
     ficha->Ativar(areaFichas_->widget(), declaracaoAberta_);
     painelTitulo_->setText(ficha->GetTitulo());
 }
@@ -705,7 +696,7 @@ void TFMPrincipal::CriarArvore()
     arvore_ = new TArvoreFichas(painelArvore_);
     painelArvore_->layout()->addWidget(arvore_);
     arvore_->SetHospedagem({areaFichas_->widget(), mnFichas_, Acao("acFichaAnterior"), Acao("acProximaFicha"),
-                            [this](const QString& titulo) { painelTitulo_->setText(titulo); }});
+                            [this](const QString& titulo) { painelTitulo_->setText(titulo); }, fachada_, this});
     connect(arvore_, &TArvoreFichas::FichaMostrada, this, [this](TFrameGenerico* ficha) { fichaAtual_ = ficha; });
     connect(Acao("acFichaAnterior"), &QAction::triggered, this,
             [this] { TTratadorExcecoes::Executar([this] { arvore_->Anterior(); }); });
@@ -737,17 +728,17 @@ void TFMPrincipal::VerificarPendencias()
     CursorEspera espera;
     if (fichaAtual_)
         fichaAtual_->ConfirmarEdicao();
-    ::VerificarPendencias(declaracaoAberta_);
+    ::VerificarPendencias(fachada_, declaracaoAberta_);
     if (Acao("acMostrarPendencias")->isChecked()) {
         MostrarPainelPendencias(0);
-        TPanelLink* lista = ExibirPendencias(declaracaoAberta_, this, true);
+        TPanelLink* lista = ExibirPendencias(fachada_, declaracaoAberta_, this, true);
         if (!painelPendencias_->layout())
             new QVBoxLayout(painelPendencias_);
         lista->setParent(painelPendencias_);
         painelPendencias_->layout()->addWidget(lista);
         lista->show();
     } else {
-        ExibirPendencias(declaracaoAberta_, this, false);
+        ExibirPendencias(fachada_, declaracaoAberta_, this, false);
     }
     if (fichaAtual_)
         fichaAtual_->Atualizar();
@@ -842,7 +833,7 @@ void TFMPrincipal::Nova()
 {
     if (!FecharPrimeiro("criar uma nova declaração"))
         return;
-    SetDeclaracaoAberta(TfmNovaDeclaracao::Executar(this));
+    SetDeclaracaoAberta(TfmNovaDeclaracao::Executar(this, fachada_));
     AtualizarAtivacao();
 }
 
@@ -850,14 +841,14 @@ void TFMPrincipal::Abrir()
 {
     if (!FecharPrimeiro("abrir uma declaração"))
         return;
-    SetDeclaracaoAberta(TfmAbrirDeclaracao::Executar(this));
+    SetDeclaracaoAberta(TfmAbrirDeclaracao::Executar(this, fachada_));
 }
 
 void TFMPrincipal::Excluir()
 {
     if (!FecharPrimeiro("excluir uma declaração"))
         return;
-    ExibirExclusao(this);
+    ExibirExclusao(this, fachada_);
     // A deleted declaration's pending items are forgotten with it.
     if (TfmPendencia* janela = JanelaPendencias(); janela && janela->GetDeclaracao()
         && !fachada_->RecuperarIdDeclaracao(janela->GetDeclaracao()->IDDeclaracao()))
@@ -869,7 +860,7 @@ void TFMPrincipal::GravarEntrega()
 {
     if (!FecharPrimeiro("gravar uma declaração"))
         return;
-    TfmGravarDeclaracao dialogo(dynamic_cast<IMostraCampos*>(this), this);
+    TfmGravarDeclaracao dialogo(fachada_, this, this);
     dialogo.exec();
     AtualizarAtivacao();
 }
@@ -885,7 +876,7 @@ void TFMPrincipal::ImportarCarneLeao()
     if (grade && !grade->ConfirmarEdicao())
         return;
     ForaDaFicha(grade, [this] {
-        ExibirImportacaoCarneLeao(declaracaoAberta_, fachada_->PossuiRendimentosPF(declaracaoAberta_, false), true);
+        ExibirImportacaoCarneLeao(fachada_, declaracaoAberta_, fachada_->PossuiRendimentosPF(declaracaoAberta_, false), true);
     });
 }
 
@@ -894,7 +885,7 @@ void TFMPrincipal::TransmitirInternet()
     if (!FecharPrimeiro("transmitir declaração via Internet"))
         return;
     if (VextorAdaptor::EstaInstalado()) {
-        TfrTransmitirDeclaracao dialogo(this);
+        TfrTransmitirDeclaracao dialogo(fachada_, this);
         dialogo.exec();
     } else {
         ExibirAvisoProgramaTransmissaoAusente(this);
@@ -907,7 +898,7 @@ void TFMPrincipal::ImportarAnterior()
     if (!FecharPrimeiro("Importar dados de uma declaração do ano anterior"))
         return;
     if (TfrImpExercAnterior::Perguntar(this))
-        ImportarExercicioAnterior(this, true);
+        ImportarExercicioAnterior(this, fachada_, true);
     AtualizarMenusDeclaracoes();
     SetDeclaracaoAberta(nullptr);
 }
@@ -916,14 +907,14 @@ void TFMPrincipal::GravarCopia()
 {
     if (!FecharPrimeiro("fazer a cópia de segurança"))
         return;
-    GravarCopiaSeguranca(this);
+    GravarCopiaSeguranca(this, fachada_);
 }
 
 void TFMPrincipal::RestaurarCopia()
 {
     if (!FecharPrimeiro("restaurar a cópia de segurança"))
         return;
-    RestaurarCopiaSeguranca(this);
+    RestaurarCopiaSeguranca(this, fachada_);
     AtualizarAtivacao();
 }
 

@@ -36,7 +36,8 @@ class TFMPrincipal : public QMainWindow, public IMostraCampos, public IHospedeFi
     Q_OBJECT
 
 public:
-    explicit TFMPrincipal(QWidget* parent = nullptr);
+    // The window reads and writes through the facade it is given and hands it to what it opens.
+    explicit TFMPrincipal(std::shared_ptr<IFachadaKIRU> fachada, QWidget* parent = nullptr);
     ~TFMPrincipal() override;
 
     // ---- commands

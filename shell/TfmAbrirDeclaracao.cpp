@@ -7,12 +7,11 @@
 
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
-#include "store/fabrica/FabricaKIRU.h"
 #include "print/listas/TfrImpressaoAbrir.h"
 #include "widgets/TDialogos.h"
 #include "widgets/TfrListaIdDeclaracoes.h"
 
-TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* parent) : QDialog(parent)
+TfmAbrirDeclaracao::TfmAbrirDeclaracao(std::shared_ptr<IFachadaKIRU> fachada, QWidget* parent) : QDialog(parent)
 {
     setObjectName("fmAbrirDeclaracao");
     TDialogos::Preparar(this, QStringLiteral("Abrir declaração"), 624, 360, 11509);
@@ -51,7 +50,7 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* parent) : QDialog(parent)
         TfrImpressaoAbrir::Executar(this, linhas);
     });
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    lista_->Ativar(painel, [] { return FabricaKIRU::ObterFachada()->RecuperarIdDeclaracoes(); });
+    lista_->Ativar(painel, [fachada] { return fachada->RecuperarIdDeclaracoes(); });
 }
 
 TfmAbrirDeclaracao::~TfmAbrirDeclaracao() = default;
@@ -66,9 +65,9 @@ void TfmAbrirDeclaracao::OK()
     accept();
 }
 
-IdDeclaracaoPtr TfmAbrirDeclaracao::Executar(QWidget* dono)
+IdDeclaracaoPtr TfmAbrirDeclaracao::Executar(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada)
 {
-    TfmAbrirDeclaracao dialogo(dono);
+    TfmAbrirDeclaracao dialogo(std::move(fachada), dono);
     if (dialogo.exec() != QDialog::Accepted)
         return nullptr;
     const auto escolhidas = dialogo.lista_->Selecionadas();

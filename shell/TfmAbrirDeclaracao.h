@@ -3,7 +3,11 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include "model/declaracao/IdDeclaracao.h"
+
+class IFachadaKIRU;
 
 class QPushButton;
 class TfrListaIdDeclaracoes;
@@ -12,11 +16,11 @@ class TfmAbrirDeclaracao : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfmAbrirDeclaracao(QWidget* parent = nullptr);
+    explicit TfmAbrirDeclaracao(std::shared_ptr<IFachadaKIRU> fachada, QWidget* parent = nullptr);
     ~TfmAbrirDeclaracao() override;
 
     // The chosen key, or null.
-    static IdDeclaracaoPtr Executar(QWidget* dono);
+    static IdDeclaracaoPtr Executar(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada);
 
     TfrListaIdDeclaracoes* Lista() const { return lista_; }
     QPushButton* BtOK() const { return btOK_; }

@@ -19,9 +19,9 @@
 #include "widgets/TDialogos.h"
 #include "shell/TfrOpcaoDeclaracao.h"
 #include "widgets/TTratadorExcecoes.h"
-#include "store/fabrica/FabricaKIRU.h"
 
-TfmNovaDeclaracao::TfmNovaDeclaracao(QWidget* parent) : QDialog(parent), chave_(std::make_shared<IdDeclaracao>())
+TfmNovaDeclaracao::TfmNovaDeclaracao(std::shared_ptr<IFachadaKIRU> fachada, QWidget* parent)
+    : QDialog(parent), fachada_(std::move(fachada)), chave_(std::make_shared<IdDeclaracao>())
 {
     setObjectName("fmNovaDeclaracao");
     TDialogos::Preparar(this, QStringLiteral("Nova declaração"), 552, 225, 11505);
@@ -62,12 +62,12 @@ TfmNovaDeclaracao::TfmNovaDeclaracao(QWidget* parent) : QDialog(parent), chave_(
     edNome_->installEventFilter(this);
 }
 
-IdDeclaracaoPtr TfmNovaDeclaracao::Executar(QWidget* dono)
+IdDeclaracaoPtr TfmNovaDeclaracao::Executar(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada)
 {
     // Last year's declaration can be the start: its import gives the key to open.
     if (TfrImpExercAnterior::Perguntar(dono))
-        return ImportarExercicioAnterior(dono, false);
-    TfmNovaDeclaracao dialogo(dono);
+        return ImportarExercicioAnterior(dono, fachada, false);
+    TfmNovaDeclaracao dialogo(std::move(fachada), dono);
     if (dialogo.exec() != QDialog::Accepted)
         return nullptr;
     dialogo.CriarDeclaracao();
@@ -81,8 +81,7 @@ void TfmNovaDeclaracao::ValidarCPF()
     Validador::ValidarCPF(cpf);
     chave_->SetIDDeclaracao(cpf);
     // The index also counts: a stored declaration that cannot be read still owns its CPF.
-    auto fachada = FabricaKIRU::ObterFachada();
-    if (fachada->RecuperarIdDeclaracao(cpf) || fachada->ExisteDeclaracao(chave_))
+    if (fachada_->RecuperarIdDeclaracao(cpf) || fachada_->ExisteDeclaracao(chave_))
         throw EErroKiru("Já existe Declaração para este CPF.\nUtilize a opção Abrir no Menu Declaração ou corrija o CPF.");
 }
 
@@ -147,7 +146,6 @@ void TfmNovaDeclaracao::CriarDeclaracao()
     chave_->SetGerada(false);
     chave_->SetRetificadora(TClasseStr::SemResposta);
     chave_->SetIDDeclaracao(chave_->GetCPF());
-    auto fachada = FabricaKIRU::ObterFachada();
-    fachada->RecuperarDeclaracao(chave_);
-    fachada->SalvarDeclaracao(chave_);
+    fachada_->RecuperarDeclaracao(chave_);
+    fachada_->SalvarDeclaracao(chave_);
 }

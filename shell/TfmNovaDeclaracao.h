@@ -4,7 +4,11 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include "model/declaracao/IdDeclaracao.h"
+
+class IFachadaKIRU;
 
 class QLineEdit;
 class QPushButton;
@@ -13,11 +17,11 @@ class TfmNovaDeclaracao : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfmNovaDeclaracao(QWidget* parent = nullptr);
+    explicit TfmNovaDeclaracao(std::shared_ptr<IFachadaKIRU> fachada, QWidget* parent = nullptr);
 
     // The key of the new declaration, or null when the user cancelled. The out flag of the
     // original is always false and is left out.
-    static IdDeclaracaoPtr Executar(QWidget* dono);
+    static IdDeclaracaoPtr Executar(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada);
 
     // Each raises what it finds wrong.
     void ValidarCPF();
@@ -37,6 +41,7 @@ private:
     // Runs a check; on failure shows it and gives the focus back to the box. True when it passed.
     bool Verificar(QLineEdit* caixa, void (TfmNovaDeclaracao::*verificacao)());
 
+    std::shared_ptr<IFachadaKIRU> fachada_;
     IdDeclaracaoPtr chave_;
     QLineEdit* edCPF_;
     QLineEdit* edNome_;

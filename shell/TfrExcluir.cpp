@@ -11,9 +11,9 @@
 #include "widgets/TDialogos.h"
 #include "shell/TfmConfirmarExcluir.h"
 #include "widgets/TfrListaIdDeclaracoes.h"
-#include "store/fabrica/FabricaKIRU.h"
 
-TfrExcluir::TfrExcluir(QWidget* parent) : QDialog(parent)
+TfrExcluir::TfrExcluir(std::shared_ptr<IFachadaKIRU> fachada, QWidget* parent)
+    : QDialog(parent), fachada_(std::move(fachada))
 {
     setObjectName("frExcluir");
     TDialogos::Preparar(this, QStringLiteral("Exclusão de declaração"), 634, 271, 15511);
@@ -48,7 +48,7 @@ void TfrExcluir::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (lista_->isHidden()) {
-        lista_->Ativar(painel_, [] { return FabricaKIRU::ObterFachada()->RecuperarIdDeclaracoes(); });
+        lista_->Ativar(painel_, [fachada = fachada_] { return fachada->RecuperarIdDeclaracoes(); });
         lista_->ListView()->setFocus();
     }
 }
@@ -60,7 +60,6 @@ void TfrExcluir::Excluir()
     for (int i = 0; i < vista->topLevelItemCount(); ++i)
         if (vista->topLevelItem(i)->isSelected())
             linhas.push_back(vista->topLevelItem(i));
-    auto fachada = FabricaKIRU::ObterFachada();
     TfmConfirmarExcluir confirmacao(this);
     int resposta = mrNone;
     try {
@@ -72,7 +71,7 @@ void TfrExcluir::Excluir()
             if (resposta == mrCancel)
                 break;
             if (resposta == mrYes || resposta == TfmConfirmarExcluir::mrAll)
-                fachada->ExcluirDeclaracao(chave);
+                fachada_->ExcluirDeclaracao(chave);
             if (resposta != mrNo)
                 delete linha;
             vista->viewport()->update();
@@ -87,8 +86,8 @@ void TfrExcluir::Excluir()
     accept();
 }
 
-void ExibirExclusao(QWidget* dono)
+void ExibirExclusao(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada)
 {
-    TfrExcluir dialogo(dono);
+    TfrExcluir dialogo(std::move(fachada), dono);
     dialogo.exec();
 }

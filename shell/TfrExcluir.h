@@ -3,6 +3,10 @@
 
 #include <QDialog>
 
+#include <memory>
+
+class IFachadaKIRU;
+
 class QPushButton;
 class TfrListaIdDeclaracoes;
 
@@ -10,7 +14,7 @@ class TfrExcluir : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfrExcluir(QWidget* parent = nullptr);
+    explicit TfrExcluir(std::shared_ptr<IFachadaKIRU> fachada, QWidget* parent = nullptr);
     ~TfrExcluir() override;
 
     TfrListaIdDeclaracoes* Lista() const { return lista_; }
@@ -21,10 +25,11 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    std::shared_ptr<IFachadaKIRU> fachada_;
     TfrListaIdDeclaracoes* lista_;
     QWidget* painel_;
     QPushButton* btExcluir_;
 };
 
 // Shows the delete dialog modally.
-void ExibirExclusao(QWidget* dono);
+void ExibirExclusao(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada);

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "exchange/ui/ImportadoresExtrato.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/Conversao.h"
 #include "model/fachada/FachadaKIRU.h"
@@ -14,10 +13,12 @@
 #include "store/fabrica/FabricaKIRU.h"
 #include "shell/TAplicacaoKIRU.h"
 #include "shell/TFMPrincipal.h"
+#include "shell/TfmAvisoTeste.h"
 #include "widgets/TIcones.h"
 #include "shell/TInstanciaUnica.h"
 #include "shell/TfrConfirmacaoConversao.h"
 #include "widgets/TApresentadorMensagensQt.h"
+#include "widgets/TRegraLayout.h"
 #include "widgets/TRegraLocalidade.h"
 
 namespace {
@@ -40,13 +41,17 @@ int Executar(QApplication& app)
     TClasseStr::Inicializar();
     app.setWindowIcon(TIcones::Aplicacao(QCoreApplication::applicationDirPath()));
     TfrConfirmacaoConversao::Instalar();
-    InstalarImportadoresExtrato();
 
     int resultado = 1;
     try {
         // Leftovers of saves a crash interrupted: removed only while this instance holds the lock.
         FabricaKIRU::RemoverTemporariosAbandonados();
-        auto principal = std::make_unique<TFMPrincipal>();
+        // The opening window comes before the facade is made, and the facade is the one of the
+        // run: the main window hands it to what it opens.
+        TRegraLayout::Instalar(); // the opening window is laid out as every dialog
+        if (ini->GetMostraAnimacaoAbertura())
+            TfmAvisoTeste::ExibirAnimacaoAbertura();
+        auto principal = std::make_unique<TFMPrincipal>(FabricaKIRU::ObterFachada());
         instancia.AoPedirFrente([janela = principal.get()] { TrazerParaFrente(janela); });
         // A damaged table file read while the window was made ends the run here.
         if (!principal->Terminando()) {

@@ -20,7 +20,6 @@
 #include "widgets/TOpenDialogKIRU.h"
 #include "widgets/TfrListaIdDeclaracoes.h"
 #include "widgets/TTratadorExcecoes.h"
-#include "store/fabrica/FabricaKIRU.h"
 
 namespace {
 
@@ -30,8 +29,8 @@ constexpr int ContextoCopia = 11515;
 
 } // namespace
 
-TfmGravarCopia::TfmGravarCopia(QWidget* parent)
-    : QDialog(parent), fachada_(FabricaKIRU::ObterFachada()), gerador_(std::make_unique<GeradorTXT>(fachada_))
+TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaKIRU> fachada, QWidget* parent)
+    : QDialog(parent), fachada_(std::move(fachada)), gerador_(std::make_unique<GeradorTXT>(fachada_))
 {
     setObjectName("fmGravarCopia");
     TDialogos::Preparar(this, QStringLiteral("Gravação de Cópia de Segurança"), 640, 440, ContextoCopia);
@@ -185,18 +184,18 @@ void TfmGravarCopia::reject()
     QDialog::reject();
 }
 
-void GravarCopiaSeguranca(QWidget* dono)
+void GravarCopiaSeguranca(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada)
 {
     if (TMsgErro::ConfirmarOkCancelar("A função Gravar cópia de segurança gera um arquivo de \"backup\" que poderá ser "
                                       "restaurado neste ou em outro microcomputador.\nPara gravar a declaração, utilize o "
                                       "Menu Declaração, opção Gravar Declaração para entrega à KLT.")
         != mrOk)
         return;
-    TfmGravarCopia dialogo(dono);
+    TfmGravarCopia dialogo(std::move(fachada), dono);
     dialogo.exec();
 }
 
-void RestaurarCopiaSeguranca(QWidget* dono)
+void RestaurarCopiaSeguranca(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada)
 {
     TOpenDialogKIRU dialogo(dono);
     dialogo.setWindowTitle(QStringLiteral("Restauração de cópia  de segurança de declaração "));
@@ -216,6 +215,5 @@ void RestaurarCopiaSeguranca(QWidget* dono)
         arquivos.push_back(arquivo.toStdString());
     if (arquivos.empty())
         return;
-    auto fachada = FabricaKIRU::ObterFachada();
     RecuperarCopia(fachada, std::make_shared<ImportadorTXT>(fachada)).Restaurar(arquivos);
 }

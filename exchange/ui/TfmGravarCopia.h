@@ -20,7 +20,7 @@ class TfrListaIdDeclaracoes;
 class TfmGravarCopia : public QDialog {
     Q_OBJECT
 public:
-    explicit TfmGravarCopia(QWidget* parent = nullptr);
+    explicit TfmGravarCopia(std::shared_ptr<IFachadaKIRU> fachada, QWidget* parent = nullptr);
     ~TfmGravarCopia() override;
 
     TfrListaIdDeclaracoes* Lista() const { return lista_; }
@@ -57,6 +57,6 @@ private:
 };
 
 // The backup command: the notice, then the dialog.
-void GravarCopiaSeguranca(QWidget* dono);
+void GravarCopiaSeguranca(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada);
 // The restore command: the file dialog, then the restore of every file chosen.
-void RestaurarCopiaSeguranca(QWidget* dono);
+void RestaurarCopiaSeguranca(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada);

@@ -21,7 +21,6 @@
 #include "widgets/TDialogos.h"
 #include "widgets/TfrListaIdDeclaracoes.h"
 #include "widgets/TTratadorExcecoes.h"
-#include "store/fabrica/FabricaKIRU.h"
 
 namespace {
 
@@ -50,8 +49,9 @@ const int ColunasLocais = 5;
 
 } // namespace
 
-TfmGravarDeclaracao::TfmGravarDeclaracao(IMostraCampos* mostraCampos, QWidget* parent)
-    : QDialog(parent), fachada_(FabricaKIRU::ObterFachada())
+TfmGravarDeclaracao::TfmGravarDeclaracao(std::shared_ptr<IFachadaKIRU> fachada, IMostraCampos* mostraCampos,
+                                         QWidget* parent)
+    : QDialog(parent), fachada_(std::move(fachada))
 {
     setObjectName("fmGravarDeclaracao");
     TDialogos::Preparar(this, QStringLiteral("Gravaçao de Declaração"), 640, 480, 15516);
@@ -101,11 +101,11 @@ TfmGravarDeclaracao::TfmGravarDeclaracao(IMostraCampos* mostraCampos, QWidget* p
     layout->addLayout(TDialogos::Linha({bGravar, bCancelar, ajuda}));
 
     PassosGravacao passos;
-    passos.confirmarQuotas = [](Declaracao& d) { ConfirmarQuotas(d); };
+    passos.confirmarQuotas = [this](Declaracao& d) { ConfirmarQuotas(fachada_, d); };
     passos.obterDadosRestituicao = [this](Declaracao& d) { return ObterDadosRestituicao(*fachada_, d); };
-    passos.verificarPendencias = [](const IdDeclaracaoPtr& id) { return VerificarPendencias(id); };
+    passos.verificarPendencias = [this](const IdDeclaracaoPtr& id) { return VerificarPendencias(fachada_, id); };
     passos.perguntarPendencias = [this] { return PerguntarPendenciasGravacao(this); };
-    passos.exibirPendencias = [mostraCampos](const IdDeclaracaoPtr& id) { ExibirPendencias(id, mostraCampos, false); };
+    passos.exibirPendencias = [this, mostraCampos](const IdDeclaracaoPtr& id) { ExibirPendencias(fachada_, id, mostraCampos, false); };
     passos.atualizarItem = [this](const IdDeclaracao& id) { Recarregar(id.IDDeclaracao()); };
     passos.ocupado = [](bool ocupado) {
         if (ocupado)
@@ -113,7 +113,7 @@ TfmGravarDeclaracao::TfmGravarDeclaracao(IMostraCampos* mostraCampos, QWidget* p
         else
             QApplication::restoreOverrideCursor();
     };
-    passos.transmissao = PassosTransmissaoJanela(this);
+    passos.transmissao = PassosTransmissaoJanela(this, fachada_);
     gravacao_ = std::make_unique<GravacaoDeclaracao>(fachada_, std::make_shared<GeradorTXT>(fachada_), std::move(passos));
 
     lista_->SetMultiSelect(false);

@@ -20,7 +20,7 @@ class TfrListaIdDeclaracoes;
 class TfmGravarDeclaracao : public QDialog {
     Q_OBJECT
 public:
-    explicit TfmGravarDeclaracao(IMostraCampos* mostraCampos, QWidget* parent = nullptr);
+    TfmGravarDeclaracao(std::shared_ptr<IFachadaKIRU> fachada, IMostraCampos* mostraCampos, QWidget* parent = nullptr);
     ~TfmGravarDeclaracao() override;
 
     TfrListaIdDeclaracoes* Lista() const { return lista_; }

@@ -12,7 +12,6 @@
 #include "widgets/TDialogos.h"
 #include "widgets/TOpenDialogKIRU.h"
 #include "widgets/TTratadorExcecoes.h"
-#include "store/fabrica/FabricaKIRU.h"
 
 namespace {
 
@@ -65,7 +64,7 @@ bool TfrImpExercAnterior::Perguntar(QWidget* dono)
     }
 }
 
-IdDeclaracaoPtr ImportarExercicioAnterior(QWidget* dono, bool mostrarMensagem)
+IdDeclaracaoPtr ImportarExercicioAnterior(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada, bool mostrarMensagem)
 {
     TOpenDialogKIRU dialogo(dono);
     dialogo.setWindowTitle(QStringLiteral("Importação de dados da Declaração do KIRU 2004"));
@@ -84,7 +83,6 @@ IdDeclaracaoPtr ImportarExercicioAnterior(QWidget* dono, bool mostrarMensagem)
         arquivos.push_back(arquivo.toStdString());
     if (arquivos.empty())
         return nullptr;
-    auto fachada = FabricaKIRU::ObterFachada();
     ImportaExercicioAnterior importacao(fachada, std::make_shared<ImportadorTXT>(fachada));
     importacao.ocupado = [](bool ocupado) {
         if (ocupado)

@@ -6,6 +6,10 @@
 
 #include "model/declaracao/IdDeclaracao.h"
 
+#include <memory>
+
+class IFachadaKIRU;
+
 class QPushButton;
 
 class TfrImpExercAnterior : public QDialog {
@@ -22,4 +26,4 @@ public:
 
 // The file dialog of last year's files, then their import; the key to open (see
 // ImportaExercicioAnterior::Importar) or none.
-IdDeclaracaoPtr ImportarExercicioAnterior(QWidget* dono, bool mostrarMensagem);
+IdDeclaracaoPtr ImportarExercicioAnterior(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada, bool mostrarMensagem);

@@ -10,10 +10,11 @@
 #include "model/declaracao/Declaracao.h"
 #include "widgets/TTratadorExcecoes.h"
 
-TfrImpostoPagar::TfrImpostoPagar(Declaracao& declaracao, QWidget* parent)
+TfrImpostoPagar::TfrImpostoPagar(std::shared_ptr<IFachadaKIRU> fachada, Declaracao& declaracao, QWidget* parent)
     : QDialog(parent ? parent : QApplication::activeWindow()), declaracao_(declaracao), pPagamentoImp_(new QWidget(this)),
       parcelamento_(new TfrParcelamentoImposto())
 {
+    parcelamento_->SetFachada(std::move(fachada));
     setWindowTitle("Quotas do Imposto a Pagar");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* ok = new QPushButton("&OK", this);
@@ -53,8 +54,8 @@ void TfrImpostoPagar::closeEvent(QCloseEvent* evento)
         evento->ignore();
 }
 
-bool ConfirmarQuotas(Declaracao& declaracao)
+bool ConfirmarQuotas(std::shared_ptr<IFachadaKIRU> fachada, Declaracao& declaracao)
 {
-    TfrImpostoPagar dialogo(declaracao);
+    TfrImpostoPagar dialogo(std::move(fachada), declaracao);
     return dialogo.exec() == QDialog::Accepted;
 }

@@ -3,13 +3,16 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class Declaracao;
+class IFachadaKIRU;
 class TfrParcelamentoImposto;
 
 class TfrImpostoPagar : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrImpostoPagar(Declaracao& declaracao, QWidget* parent = nullptr);
+    TfrImpostoPagar(std::shared_ptr<IFachadaKIRU> fachada, Declaracao& declaracao, QWidget* parent = nullptr);
     ~TfrImpostoPagar() override;
 
     TfrParcelamentoImposto* Parcelamento() const { return parcelamento_; }
@@ -28,4 +31,4 @@ private:
 };
 
 // Shows the dialog; true when it closed with OK.
-bool ConfirmarQuotas(Declaracao& declaracao);
+bool ConfirmarQuotas(std::shared_ptr<IFachadaKIRU> fachada, Declaracao& declaracao);

@@ -17,7 +17,6 @@
 #include "widgets/TDialogos.h"
 #include "widgets/TfrListaIdDeclaracoes.h"
 #include "widgets/TTratadorExcecoes.h"
-#include "store/fabrica/FabricaKIRU.h"
 
 namespace {
 
@@ -29,7 +28,8 @@ public:
 
 } // namespace
 
-TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(QWidget* parent) : QDialog(parent)
+TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::shared_ptr<IFachadaKIRU> fachada, QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName("frTransmitirDeclaracao");
     TDialogos::Preparar(this, QStringLiteral("Transmissão via Internet"), 640, 480, 17010);
@@ -71,11 +71,10 @@ TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(QWidget* parent) : QDialog(pare
     layout->addLayout(painel);
     layout->addLayout(TDialogos::Linha({btTransmitir, btSair}));
 
-    transmissao_ = std::make_unique<TransmissaoDeclaracao>(FabricaKIRU::ObterFachada(),
-                                                           std::make_shared<GeradorTXT>(FabricaKIRU::ObterFachada()),
-                                                           PassosTransmissaoJanela(this));
+    transmissao_ = std::make_unique<TransmissaoDeclaracao>(fachada, std::make_shared<GeradorTXT>(fachada),
+                                                           PassosTransmissaoJanela(this, fachada));
     lista_->SetMultiSelect(true);
-    lista_->Ativar(fundo, [] { return FabricaKIRU::ObterFachada()->RecuperarIdDeclaracoes(); });
+    lista_->Ativar(fundo, [fachada] { return fachada->RecuperarIdDeclaracoes(); });
     lista_->ListView()->clear();
     connect(lista_, &TfrListaIdDeclaracoes::SelecaoAlterada, this, [this] { TTratadorExcecoes::Executar([this] { SelecaoAlterada(); }); });
     TDialogos::AoClicar(btTransmitir, [this] { Transmitir(); });

@@ -9,6 +9,7 @@
 
 #include "exchange/TransmissorTXT.h"
 
+class IFachadaKIRU;
 class QLabel;
 class QPushButton;
 class TransmissaoDeclaracao;
@@ -17,7 +18,7 @@ class TfrListaIdDeclaracoes;
 class TfrTransmitirDeclaracao : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrTransmitirDeclaracao(QWidget* parent = nullptr);
+    explicit TfrTransmitirDeclaracao(std::shared_ptr<IFachadaKIRU> fachada, QWidget* parent = nullptr);
     ~TfrTransmitirDeclaracao() override;
 
     // Lists the folder's recorded files.

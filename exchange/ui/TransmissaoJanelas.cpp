@@ -17,7 +17,6 @@
 #include "print/recibo/TfrImpressaoReciboRB.h"
 #include "widgets/TAbridorEnderecos.h"
 #include "widgets/TDialogos.h"
-#include "store/fabrica/FabricaKIRU.h"
 
 namespace {
 
@@ -71,16 +70,16 @@ void OferecerPagamento(QWidget* dono, const std::string& caminho, const IdDeclar
     ExibirMensagemGateway(dono, pagamento ? "msg1" : "msg2", caminho, id);
 }
 
-PassosTransmissao PassosTransmissaoJanela(QWidget* dono)
+PassosTransmissao PassosTransmissaoJanela(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada)
 {
     PassosTransmissao passos;
     passos.janela = dono;
     passos.modo = 0;
-    passos.imprimirRecibo = [dono](const std::string& cpfFormatado, const std::string& caminho) {
+    passos.imprimirRecibo = [dono, fachada](const std::string& cpfFormatado, const std::string& caminho) {
         DestinoRelatorio destino;
         if (!DestinoImpressao::Preparar(dono, destino))
             return;
-        TfrImpressaoReciboRB relatorio(FabricaKIRU::ObterFachada());
+        TfrImpressaoReciboRB relatorio(fachada);
         relatorio.SetDestino(destino);
         relatorio.Imprimir(cpfFormatado, caminho);
     };

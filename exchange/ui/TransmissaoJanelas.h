@@ -3,10 +3,12 @@
 // the offer of the online payment, and the steps a transmission needs from its dialog (printing
 // the receipt, the payment offer).
 
+#include <memory>
 #include <string>
 
 #include "exchange/TransmissaoDeclaracao.h"
 
+class IFachadaKIRU;
 class QWidget;
 
 // "Transmissão via internet": the program is not installed on this computer.
@@ -17,4 +19,4 @@ void OferecerPagamento(QWidget* dono, const std::string& caminho, const IdDeclar
 // Shows the payment offer with that message, modally.
 void ExibirMensagemGateway(QWidget* dono, const std::string& mensagem, const std::string& caminho, const IdDeclaracaoPtr& id);
 // The steps of a transmission started from a dialog.
-PassosTransmissao PassosTransmissaoJanela(QWidget* dono);
+PassosTransmissao PassosTransmissaoJanela(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada);

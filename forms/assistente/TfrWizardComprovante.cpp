@@ -22,7 +22,6 @@
 #include "model/util/Formatador.h"
 #include "model/util/TClasseStr.h"
 #include "widgets/TCurrencyEdit.h"
-#include "store/fabrica/FabricaKIRU.h"
 
 namespace {
 
@@ -63,7 +62,8 @@ std::string SemMascara(const QLineEdit* e) { return TClasseStr::RemoverMascara(e
 
 }  // namespace
 
-TfrWizardComprovante::TfrWizardComprovante(const IdDeclaracaoPtr& id, QWidget* pai) : QDialog(pai), id_(id)
+TfrWizardComprovante::TfrWizardComprovante(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id, QWidget* pai)
+    : QDialog(pai), fachada_(std::move(fachada)), id_(id)
 {
     setWindowTitle("Assistente para preenchimento via Comprovante de Rendimentos");
     resize(653, 453);
@@ -309,8 +309,7 @@ bool TfrWizardComprovante::Finalizar()
         return false;
     }
     try {
-        auto fachada = FabricaKIRU::ObterFachada();
-        comprovante.Transportar(*fachada, id_);
+        comprovante.Transportar(*fachada_, id_);
     } catch (const std::exception& e) {
         TMsgErro::MostrarErro(e.what());
         return true;
@@ -319,9 +318,9 @@ bool TfrWizardComprovante::Finalizar()
     return true;
 }
 
-void ExibirAssistenteComprovante(const IdDeclaracaoPtr& id, QWidget* pai)
+void ExibirAssistenteComprovante(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id, QWidget* pai)
 {
     if (!id) throw EErroKiru("ID com valor nil.");
-    TfrWizardComprovante assistente(id, pai);
+    TfrWizardComprovante assistente(std::move(fachada), id, pai);
     assistente.exec();
 }

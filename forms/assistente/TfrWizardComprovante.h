@@ -8,6 +8,10 @@
 #include "model/comprovante/ComprovanteRendimentos.h"
 #include "model/declaracao/IdDeclaracao.h"
 
+#include <memory>
+
+class IFachadaKIRU;
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,7 +22,7 @@ class TCurrencyEdit;
 class TfrWizardComprovante : public QDialog {
     Q_OBJECT
 public:
-    TfrWizardComprovante(const IdDeclaracaoPtr& id, QWidget* pai = nullptr);
+    TfrWizardComprovante(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id, QWidget* pai = nullptr);
 
     void Voltar();
     void Avancar();
@@ -41,9 +45,10 @@ private:
     void Mostrar(int pagina);
     bool Finalizar();
 
+    std::shared_ptr<IFachadaKIRU> fachada_;
     IdDeclaracaoPtr id_;
     QStackedWidget* paginas_;
 };
 
 // Runs the wizard modally for the declaration ("ID com valor nil." without one).
-void ExibirAssistenteComprovante(const IdDeclaracaoPtr& id, QWidget* pai = nullptr);
+void ExibirAssistenteComprovante(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id, QWidget* pai = nullptr);

@@ -11,19 +11,10 @@ public:
     void ConverterDeclaracao() override {}
 };
 
-HospedeAusente ausente;
-IHospedeFicha* instalado = nullptr;
-
 } // namespace
 
-IHospedeFicha& IHospedeFicha::Atual()
+IHospedeFicha& IHospedeFicha::Nenhum()
 {
-    return instalado ? *instalado : ausente;
-}
-
-IHospedeFicha* IHospedeFicha::Instalar(IHospedeFicha* hospede)
-{
-    IHospedeFicha* anterior = instalado;
-    instalado = hospede;
-    return anterior;
+    static HospedeAusente ausente;
+    return ausente;
 }

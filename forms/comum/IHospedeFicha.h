@@ -2,7 +2,7 @@
 // What a sheet asks of the window that hosts it, so that no sheet includes the main window:
 // refresh the pending-item panel, the rural side of the node shown, help by context, and
 // requests run once the current event is over (a conversion between models, an import offer).
-// The main window installs itself; without a host the requests do nothing.
+// The window that shows a sheet hands itself to it; without a host the requests do nothing.
 
 #include <functional>
 
@@ -19,8 +19,6 @@ public:
     // opens it again. Never called from inside a sheet's load (ask through PedirAcaoAdiada).
     virtual void ConverterDeclaracao() = 0;
 
-    // The installed host (a do-nothing one when none is installed).
-    static IHospedeFicha& Atual();
-    // Installs the host and returns the previous one (nullptr: none).
-    static IHospedeFicha* Instalar(IHospedeFicha* hospede);
+    // The host of a sheet shown by no window: it does nothing.
+    static IHospedeFicha& Nenhum();
 };

@@ -231,11 +231,6 @@ void TFicha::Entrar(QWidget* controle)
     entrando_ = false;
 }
 
-IHospedeFicha& TFicha::Hospede() const
-{
-    return IHospedeFicha::Atual();
-}
-
 void TFicha::DepoisDaCarga(std::function<void()> acao)
 {
     QPointer<TFicha> ficha(this);

@@ -87,7 +87,6 @@ protected:
     // Saves after a typed field wrote a change; by default the sheet's own save.
     virtual void SalvarCampo() { Salvar(); }
     void DevolverFoco(QWidget* controle);
-    IHospedeFicha& Hospede() const;
     // Runs `acao` through the host once the current event is over (an import offer made by a
     // load), unless the sheet was left or shown again meanwhile.
     void DepoisDaCarga(std::function<void()> acao);

@@ -1,5 +1,7 @@
 #include "forms/comum/TFichaRegistrosAR.h"
 
+#include "forms/comum/IHospedeFicha.h"
+
 TFichaRegistrosAR::TFichaRegistrosAR(const char* ficha, int ajudaBrasil, int ajudaExterior, TConfigRegistros config,
                                      bool purgarSempre)
     : TFichaRegistros(TLadoRural(ficha, ajudaBrasil, ajudaExterior).Titulo(false), Completar(std::move(config))),
@@ -23,7 +25,7 @@ TConfigRegistros TFichaRegistrosAR::Completar(TConfigRegistros config)
 void TFichaRegistrosAR::CarregarRegistros(const IdDeclaracaoPtr& id)
 {
     id_ = id;
-    if (lado_.Ler(id)) {
+    if (lado_.Ler(id, Hospede().LadoExterior())) {
         exterior_ = lado_.Anterior();
         CarregarLista();
         Registros().ExcluirEmBranco();

@@ -23,8 +23,6 @@
 #include "widgets/TTratadorExcecoes.h"
 #include "widgets/TXStringGrid.h"
 
-std::function<void(const IdDeclaracaoPtr&, int)> TFrameExtrato::ExibirImportacao = ExibirImportacaoGanhoCapital;
-
 namespace {
 
 // Enter on the list opens the row's item.
@@ -167,7 +165,7 @@ void TFrameExtrato::Importar()
 {
     const IdDeclaracaoPtr id = GetIdDeclaracao();
     if (!id) return;
-    if (ExibirImportacao) ExibirImportacao(id, tipoImportacao_);
+    ExibirImportacaoGanhoCapital(FachadaCompartilhada(), id, tipoImportacao_);
     Carregar(id);
 }
 

@@ -29,8 +29,6 @@ class TFrameExtrato : public TFrameGenerico {
 public:
     // Import kinds of the import screens.
     enum TipoImportacao { ImportacaoGanhoCapital = 0, ImportacaoMoedaEstrangeira = 1 };
-    // Runs the import screens for the key and kind; set by the import screens' module.
-    static std::function<void(const IdDeclaracaoPtr&, int)> ExibirImportacao;
 
     TFrameExtrato(const QString& titulo, const QString& colunaLista, int tipoImportacao);
 

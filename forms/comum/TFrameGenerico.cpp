@@ -3,10 +3,10 @@
 #include <QLayout>
 #include <QVBoxLayout>
 
+#include "forms/comum/IHospedeFicha.h"
 #include "model/erros/Excecoes.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TClasseStr.h"
-#include "store/fabrica/FabricaKIRU.h"
 #include "widgets/TRegraLayout.h"
 
 TFrameGenerico::TFrameGenerico(const QString& titulo) : QFrame(nullptr), titulo_(titulo)
@@ -33,7 +33,6 @@ void TFrameGenerico::Ativar(QWidget* pai, const IdDeclaracaoPtr& id)
     Prender(pai);
     SetModificado(false);
     desativando_ = false;
-    fachada_ = FabricaKIRU::ObterFachada();
     id_ = id;
     TRegraLayout::Aplicar(this);
     show();
@@ -46,7 +45,6 @@ void TFrameGenerico::AtivarPendencia(QWidget* pai, const IdDeclaracaoPtr& id, co
     Prender(pai);
     SetModificado(false);
     desativando_ = false;
-    fachada_ = FabricaKIRU::ObterFachada();
     id_ = id;
     TRegraLayout::Aplicar(this);
     CarregarPendencia(id, pendencia);
@@ -78,6 +76,11 @@ IFachadaKIRU& TFrameGenerico::Fachada() const
     if (!fachada_)
         throw Ekiru("A ficha " + titulo_.toStdString() + " não foi ativada.");
     return *fachada_;
+}
+
+IHospedeFicha& TFrameGenerico::Hospede() const
+{
+    return hospede_ ? *hospede_ : IHospedeFicha::Nenhum();
 }
 
 void TFrameGenerico::CampoPendenteNaoTratado() const

@@ -2,7 +2,8 @@
 // The base of every sheet shown in the main window's sheet area and of the frames that dialogs
 // embed. It fixes the contract with the host: activation (load and focus), activation at a
 // pending field, leaving (commit the field being edited, save only when something changed,
-// finalise, hide) and the keyboard hooks of the main window. It holds no declaration data.
+// finalise, hide) and the keyboard hooks of the main window. It holds no declaration data; the
+// facade is handed to it by whoever shows it.
 
 #include <memory>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "model/pendencias/Pendencia.h"
 
 class IFachadaKIRU;
+class IHospedeFicha;
 
 // Raised by a sheet asked to show a pending field label it does not know.
 class ECampoPendenteNaoTratado : public std::runtime_error {
@@ -53,6 +55,12 @@ public:
     // navigation, command, close and save; Desativar calls it first.
     virtual bool ConfirmarEdicao() { return true; }
 
+    // The facade the sheet reads and writes through, from the window that shows it; set before
+    // the activation.
+    void SetFachada(std::shared_ptr<IFachadaKIRU> fachada) { fachada_ = std::move(fachada); }
+    // The window that shows the sheet (none: requests to the host do nothing).
+    void SetHospede(IHospedeFicha* hospede) { hospede_ = hospede; }
+
     // Commits the field being edited, saves when modified, finalises and hides. An exception
     // from the save or the finalisation ends it there, the sheet still shown.
     void Desativar();
@@ -66,9 +74,10 @@ public:
     const IdDeclaracaoPtr& GetIdDeclaracao() const { return id_; }
 
 protected:
-    // The facade, taken anew on every activation.
+    // The facade handed to the sheet.
     IFachadaKIRU& Fachada() const;
     const std::shared_ptr<IFachadaKIRU>& FachadaCompartilhada() const { return fachada_; }
+    IHospedeFicha& Hospede() const;
     // The message for a pending field label this sheet does not handle.
     [[noreturn]] void CampoPendenteNaoTratado() const;
     // Focuses the chosen control when it can take the focus; true when it was focused.
@@ -82,5 +91,6 @@ private:
     bool modificado_ = false;
     bool desativando_ = false;
     std::shared_ptr<IFachadaKIRU> fachada_;
+    IHospedeFicha* hospede_ = nullptr;
     IdDeclaracaoPtr id_;
 };

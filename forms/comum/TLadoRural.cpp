@@ -1,6 +1,5 @@
 #include "forms/comum/TLadoRural.h"
 
-#include "forms/comum/IHospedeFicha.h"
 #include "forms/comum/TFrameGenerico.h"
 #include "widgets/TTextoQt.h"
 #include "model/rural/RegrasAR.h"
@@ -10,11 +9,11 @@ TLadoRural::TLadoRural(const char* ficha, int ajudaBrasil, int ajudaExterior)
 {
 }
 
-bool TLadoRural::Ler(const IdDeclaracaoPtr& id)
+bool TLadoRural::Ler(const IdDeclaracaoPtr& id, bool exterior)
 {
     const bool lido = id_ && id && id_->MesmaDeclaracao(*id);
     anterior_ = exterior_;
-    exterior_ = IHospedeFicha::Atual().LadoExterior();
+    exterior_ = exterior;
     id_ = id;
     return lido && anterior_ != exterior_;
 }

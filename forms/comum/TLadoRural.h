@@ -5,7 +5,7 @@
 // Title and help context follow the side.
 //
 //   TLadoRural lado_{"Bens da Atividade Rural", 9506, 14005};
-//   if (lado_.Ler(id)) ...close lado_.Anterior()...
+//   if (lado_.Ler(id, Hospede().LadoExterior())) ...close lado_.Anterior()...
 //   lado_.Aplicar(*this);   // "Bens da Atividade Rural - Exterior", help 14005
 
 #include <string>
@@ -20,9 +20,9 @@ class TLadoRural {
 public:
     TLadoRural(const char* ficha, int ajudaBrasil, int ajudaExterior);
 
-    // Reads the side shown by the host for a load of the key. True when the previous load was
-    // of the same declaration on the other side.
-    bool Ler(const IdDeclaracaoPtr& id);
+    // Takes the side the host shows for a load of the key. True when the previous load was of
+    // the same declaration on the other side.
+    bool Ler(const IdDeclaracaoPtr& id, bool exterior);
     bool Exterior() const { return exterior_; }
     // The side of the load before the last one.
     bool Anterior() const { return anterior_; }

@@ -22,20 +22,22 @@ OfertasImportacao OfertasImportacao::Definir(OfertasImportacao ofertas)
     return ofertas;
 }
 
-void ExibirImportacaoCarneLeao(const IdDeclaracaoPtr& id, bool fichaPreenchida, bool forcada)
+void ExibirImportacaoCarneLeao(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id, bool fichaPreenchida,
+                               bool forcada)
 {
     if (Ofertas().CarneLeao)
         return Ofertas().CarneLeao(id, fichaPreenchida, forcada);
     if (!forcada && !TIni::Referencia()->GetMostraTelasMensagens())
         return;
-    TFMImportacaoCarneLeao tela(id, fichaPreenchida, QApplication::activeWindow());
+    TFMImportacaoCarneLeao tela(std::move(fachada), id, fichaPreenchida, QApplication::activeWindow());
     tela.exec();
 }
 
-void ExibirImportacaoAtividadeRural(const IdDeclaracaoPtr& id, bool fichaPreenchida, bool exterior)
+void ExibirImportacaoAtividadeRural(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id,
+                                    bool fichaPreenchida, bool exterior)
 {
     if (Ofertas().AtividadeRural)
         return Ofertas().AtividadeRural(id, fichaPreenchida, exterior);
-    TFMImportacaoAtividadeRural tela(id, fichaPreenchida, exterior, QApplication::activeWindow());
+    TFMImportacaoAtividadeRural tela(std::move(fachada), id, fichaPreenchida, exterior, QApplication::activeWindow());
     tela.exec();
 }

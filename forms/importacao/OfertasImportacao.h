@@ -4,12 +4,17 @@
 // expenses. Each shows its first screen modally and returns when it is closed.
 
 #include <functional>
+#include <memory>
 
 #include "model/declaracao/IdDeclaracao.h"
 
+class IFachadaKIRU;
+
 // Shows nothing when the preference for information screens is off and the call is not forced.
-void ExibirImportacaoCarneLeao(const IdDeclaracaoPtr& id, bool fichaPreenchida, bool forcada);
-void ExibirImportacaoAtividadeRural(const IdDeclaracaoPtr& id, bool fichaPreenchida, bool exterior);
+void ExibirImportacaoCarneLeao(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id, bool fichaPreenchida,
+                               bool forcada);
+void ExibirImportacaoAtividadeRural(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id,
+                                    bool fichaPreenchida, bool exterior);
 
 // What the two offers show. Tests of the sheets put a recorder here; empty members (the
 // default) show the import screens.

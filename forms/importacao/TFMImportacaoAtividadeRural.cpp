@@ -7,7 +7,6 @@
 
 #include "exchange/imports/ImportarAtividadeRural.h"
 #include "model/fachada/IFachadaKIRU.h"
-#include "store/fabrica/FabricaKIRU.h"
 
 namespace {
 
@@ -16,9 +15,10 @@ constexpr int AjudaExterior = 14000;
 
 } // namespace
 
-TFMImportacaoAtividadeRural::TFMImportacaoAtividadeRural(const IdDeclaracaoPtr& id, bool fichaPreenchida,
+TFMImportacaoAtividadeRural::TFMImportacaoAtividadeRural(std::shared_ptr<IFachadaKIRU> fachada,
+                                                         const IdDeclaracaoPtr& id, bool fichaPreenchida,
                                                          bool exterior, QWidget* pai)
-    : TFMImportacaoTelaInicialGenerica(pai), id_(id), exterior_(exterior)
+    : TFMImportacaoTelaInicialGenerica(pai), fachada_(std::move(fachada)), id_(id), exterior_(exterior)
 {
     setObjectName("TFMImportacaoAtividadeRural");
     DefinirTextos("Importação de dados de Atividade Rural", "Importação de dados do Programa SORVEL 2004",
@@ -26,11 +26,12 @@ TFMImportacaoAtividadeRural::TFMImportacaoAtividadeRural(const IdDeclaracaoPtr& 
                   "declarante. ",
                   "Retorna para o preenchimento da declaração, sem importar dados do programa SORVEL 2004.",
                   exterior ? AjudaExterior : AjudaBrasil);
-    LigarSelecao(fichaPreenchida, [this] { ExibirSelecaoAtividadeRural(id_, exterior_); });
+    LigarSelecao(fichaPreenchida, [this] { ExibirSelecaoAtividadeRural(fachada_, id_, exterior_); });
 }
 
-TFMImportacaoTelaSelecaoAtividadeRural::TFMImportacaoTelaSelecaoAtividadeRural(const IdDeclaracaoPtr& id, QWidget* pai)
-    : TFMImportacaoTelaSelecaoGenerica(pai), id_(id)
+TFMImportacaoTelaSelecaoAtividadeRural::TFMImportacaoTelaSelecaoAtividadeRural(std::shared_ptr<IFachadaKIRU> fachada,
+                                                                               const IdDeclaracaoPtr& id, QWidget* pai)
+    : TFMImportacaoTelaSelecaoGenerica(pai), fachada_(std::move(fachada)), id_(id)
 {
     setObjectName("TFMImportacaoTelaSelecaoAtividadeRural");
     Preparar(QString::fromStdString(ImportarAtividadeRural::NomeArquivo(id->GetCPF())), AjudaBrasil, "Importação de Atividade Rural",
@@ -46,14 +47,14 @@ void TFMImportacaoTelaSelecaoAtividadeRural::bbImportarClick()
 {
     ImportarSelecionados(
         [this](const std::string& caminho) {
-            ImportarAtividadeRural::ImportarArquivo(*FabricaKIRU::ObterFachada(), id_, caminho);
+            ImportarAtividadeRural::ImportarArquivo(*fachada_, id_, caminho);
             return true;
         },
         "Os dados da Atividade Rural foram importados com sucesso");
 }
 
-void ExibirSelecaoAtividadeRural(const IdDeclaracaoPtr& id, bool)
+void ExibirSelecaoAtividadeRural(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id, bool)
 {
-    TFMImportacaoTelaSelecaoAtividadeRural tela(id, QApplication::activeWindow());
+    TFMImportacaoTelaSelecaoAtividadeRural tela(std::move(fachada), id, QApplication::activeWindow());
     tela.exec();
 }

@@ -6,12 +6,18 @@
 #include "forms/importacao/TFMImportacaoTelaSelecaoGenerica.h"
 #include "model/declaracao/IdDeclaracao.h"
 
+#include <memory>
+
+class IFachadaKIRU;
+
 class TFMImportacaoAtividadeRural : public TFMImportacaoTelaInicialGenerica {
     Q_OBJECT
 public:
-    TFMImportacaoAtividadeRural(const IdDeclaracaoPtr& id, bool fichaPreenchida, bool exterior, QWidget* pai = nullptr);
+    TFMImportacaoAtividadeRural(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id, bool fichaPreenchida,
+                                bool exterior, QWidget* pai = nullptr);
 
 private:
+    std::shared_ptr<IFachadaKIRU> fachada_;
     IdDeclaracaoPtr id_;
     bool exterior_;
 };
@@ -19,12 +25,14 @@ private:
 class TFMImportacaoTelaSelecaoAtividadeRural : public TFMImportacaoTelaSelecaoGenerica {
     Q_OBJECT
 public:
-    explicit TFMImportacaoTelaSelecaoAtividadeRural(const IdDeclaracaoPtr& id, QWidget* pai = nullptr);
+    TFMImportacaoTelaSelecaoAtividadeRural(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id,
+                                           QWidget* pai = nullptr);
     void bbImportarClick();
 
 private:
+    std::shared_ptr<IFachadaKIRU> fachada_;
     IdDeclaracaoPtr id_;
 };
 
 // The side is not used: one file fills both.
-void ExibirSelecaoAtividadeRural(const IdDeclaracaoPtr& id, bool exterior);
+void ExibirSelecaoAtividadeRural(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id, bool exterior);

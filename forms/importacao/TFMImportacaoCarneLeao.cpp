@@ -7,7 +7,6 @@
 
 #include "exchange/imports/ImportarCarneLeao.h"
 #include "model/fachada/IFachadaKIRU.h"
-#include "store/fabrica/FabricaKIRU.h"
 
 namespace {
 
@@ -15,18 +14,20 @@ constexpr int AjudaCarneLeao = 4010;
 
 } // namespace
 
-TFMImportacaoCarneLeao::TFMImportacaoCarneLeao(const IdDeclaracaoPtr& id, bool fichaPreenchida, QWidget* pai)
-    : TFMImportacaoTelaInicialGenerica(pai), id_(id)
+TFMImportacaoCarneLeao::TFMImportacaoCarneLeao(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id,
+                                               bool fichaPreenchida, QWidget* pai)
+    : TFMImportacaoTelaInicialGenerica(pai), fachada_(std::move(fachada)), id_(id)
 {
     setObjectName("TFMImportacaoCarneLeao");
     DefinirTextos("Importação de dados do Carnê-leão", "IMPORTAÇÃO DE DADOS DO PROGRAMA MIRTA 2004",
                   "Os dados desta ficha podem ser importados do programa MIRTA de 2004 ou preenchidos pelo declarante.",
                   "Retorna para o preenchimento da declaração, sem importar dados do Carnê-leão.", AjudaCarneLeao);
-    LigarSelecao(fichaPreenchida, [this] { ExibirSelecaoCarneLeao(id_); });
+    LigarSelecao(fichaPreenchida, [this] { ExibirSelecaoCarneLeao(fachada_, id_); });
 }
 
-TFMImportacaoTelaSelecaoCarneLeao::TFMImportacaoTelaSelecaoCarneLeao(const IdDeclaracaoPtr& id, QWidget* pai)
-    : TFMImportacaoTelaSelecaoGenerica(pai), id_(id)
+TFMImportacaoTelaSelecaoCarneLeao::TFMImportacaoTelaSelecaoCarneLeao(std::shared_ptr<IFachadaKIRU> fachada,
+                                                                     const IdDeclaracaoPtr& id, QWidget* pai)
+    : TFMImportacaoTelaSelecaoGenerica(pai), fachada_(std::move(fachada)), id_(id)
 {
     setObjectName("TFMImportacaoTelaSelecaoCarneLeao");
     Preparar(QString::fromStdString(ImportarCarneLeao::NomeArquivo(id->GetCPF())), AjudaCarneLeao, "Importação do Carnê-leão",
@@ -42,14 +43,14 @@ void TFMImportacaoTelaSelecaoCarneLeao::bbImportarClick()
 {
     ImportarSelecionados(
         [this](const std::string& caminho) {
-            ImportarCarneLeao::ImportarArquivo(*FabricaKIRU::ObterFachada(), id_, caminho);
+            ImportarCarneLeao::ImportarArquivo(*fachada_, id_, caminho);
             return true;
         },
         "Os dados do Carnê-leão foram importados com sucesso");
 }
 
-void ExibirSelecaoCarneLeao(const IdDeclaracaoPtr& id)
+void ExibirSelecaoCarneLeao(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id)
 {
-    TFMImportacaoTelaSelecaoCarneLeao tela(id, QApplication::activeWindow());
+    TFMImportacaoTelaSelecaoCarneLeao tela(std::move(fachada), id, QApplication::activeWindow());
     tela.exec();
 }

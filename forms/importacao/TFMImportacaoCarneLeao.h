@@ -6,23 +6,31 @@
 #include "forms/importacao/TFMImportacaoTelaSelecaoGenerica.h"
 #include "model/declaracao/IdDeclaracao.h"
 
+#include <memory>
+
+class IFachadaKIRU;
+
 class TFMImportacaoCarneLeao : public TFMImportacaoTelaInicialGenerica {
     Q_OBJECT
 public:
-    TFMImportacaoCarneLeao(const IdDeclaracaoPtr& id, bool fichaPreenchida, QWidget* pai = nullptr);
+    TFMImportacaoCarneLeao(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id, bool fichaPreenchida,
+                           QWidget* pai = nullptr);
 
 private:
+    std::shared_ptr<IFachadaKIRU> fachada_;
     IdDeclaracaoPtr id_;
 };
 
 class TFMImportacaoTelaSelecaoCarneLeao : public TFMImportacaoTelaSelecaoGenerica {
     Q_OBJECT
 public:
-    explicit TFMImportacaoTelaSelecaoCarneLeao(const IdDeclaracaoPtr& id, QWidget* pai = nullptr);
+    TFMImportacaoTelaSelecaoCarneLeao(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id,
+                                      QWidget* pai = nullptr);
     void bbImportarClick();
 
 private:
+    std::shared_ptr<IFachadaKIRU> fachada_;
     IdDeclaracaoPtr id_;
 };
 
-void ExibirSelecaoCarneLeao(const IdDeclaracaoPtr& id);
+void ExibirSelecaoCarneLeao(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id);

@@ -8,18 +8,10 @@
 #include <exception>
 #include <stdexcept>
 
-#include "forms/importacao/IImportadorExtrato.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
-#include "store/fabrica/FabricaKIRU.h"
 
 namespace {
-
-FabricaImportadorExtrato& Fabrica()
-{
-    static FabricaImportadorExtrato fabrica;
-    return fabrica;
-}
 
 const char* Nome(int tipo) { return tipo == 0 ? "Ganhos de Capital" : "Ganhos de Capital Moeda Estrangeira"; }
 const char* Singular(int tipo) { return tipo == 0 ? "Ganho de Capital" : "Ganho de Capital Moeda Estrangeira"; }
@@ -28,15 +20,9 @@ int Ajuda(int tipo) { return tipo == 0 ? 10501 : 10503; }
 
 }  // namespace
 
-void DefinirFabricaImportadorExtrato(FabricaImportadorExtrato fabrica) { Fabrica() = std::move(fabrica); }
-
-std::unique_ptr<IImportadorExtrato> CriarImportadorExtrato(int tipo)
-{
-    return Fabrica() ? Fabrica()(tipo) : nullptr;
-}
-
-TFMImportacaoGanhoCapital::TFMImportacaoGanhoCapital(const IdDeclaracaoPtr& id, int tipo, QWidget* pai)
-    : TFMImportacaoTelaInicialGenerica(pai), id_(id), tipo_(tipo)
+TFMImportacaoGanhoCapital::TFMImportacaoGanhoCapital(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id,
+                                                     int tipo, QWidget* pai)
+    : TFMImportacaoTelaInicialGenerica(pai), fachada_(std::move(fachada)), id_(id), tipo_(tipo)
 {
     DefinirTextos(tipo == 0 ? "Importação de dados de Ganhos de Capital"
                             : "Importação de dados de Ganhos de Capital - Moeda Estrangeira",
@@ -54,13 +40,14 @@ TFMImportacaoGanhoCapital::TFMImportacaoGanhoCapital(const IdDeclaracaoPtr& id, 
 
 void TFMImportacaoGanhoCapital::bbSelecaoClick()
 {
-    ExibirSelecaoGanhoCapital(id_, tipo_);
+    ExibirSelecaoGanhoCapital(fachada_, id_, tipo_);
     done(QDialog::Accepted);
 }
 
-TFMImportacaoTelaSelecaoGanhoCapital::TFMImportacaoTelaSelecaoGanhoCapital(const IdDeclaracaoPtr& id, int tipo,
-                                                                           QWidget* pai)
-    : TFMImportacaoTelaSelecaoGenerica(pai), id_(id), tipo_(tipo)
+TFMImportacaoTelaSelecaoGanhoCapital::TFMImportacaoTelaSelecaoGanhoCapital(std::shared_ptr<IFachadaKIRU> fachada,
+                                                                           const IdDeclaracaoPtr& id, int tipo,
+                                                                           QWidget* pai, FabricaImportadorExtrato fabrica)
+    : TFMImportacaoTelaSelecaoGenerica(pai), fachada_(std::move(fachada)), id_(id), tipo_(tipo), fabrica_(std::move(fabrica))
 {
     const QString cpf = QString::fromStdString(id->GetCPF()).left(8);
     Preparar(cpf + (tipo == 0 ? ".ge" : ".me") + "4", Ajuda(tipo), QString("Importação do Demonstrativo de ") + Nome(tipo),
@@ -79,10 +66,9 @@ void TFMImportacaoTelaSelecaoGanhoCapital::bbImportarClick()
     std::unique_ptr<IImportadorExtrato> importador;
     ImportarSelecionados(
         [this, &importador](const std::string& caminho) {
-            if (!importador) importador = CriarImportadorExtrato(tipo_);
+            if (!importador) importador = fabrica_ ? fabrica_(tipo_) : CriarImportadorExtrato(fachada_, tipo_);
             if (!importador) throw std::runtime_error("A importação deste demonstrativo não está disponível.");
-            auto fachada = FabricaKIRU::ObterFachada();
-            const bool possui = tipo_ == 0 ? fachada->PossuiBensGanhoCapital(id_) : fachada->PossuiVariacoesCambiais(id_);
+            const bool possui = tipo_ == 0 ? fachada_->PossuiBensGanhoCapital(id_) : fachada_->PossuiVariacoesCambiais(id_);
             if (possui && TMsgErro::Confirmar(std::string(" Já há Demonstrativo de ") + Nome(tipo_) +
                                               " preenchido. A importação apagará os dados desse Demonstrativo. "
                                               "%lConfirma a importação?") != mrYes)
@@ -93,14 +79,14 @@ void TFMImportacaoTelaSelecaoGanhoCapital::bbImportarClick()
         "Importação realizada com sucesso");
 }
 
-void ExibirSelecaoGanhoCapital(const IdDeclaracaoPtr& id, int tipo)
+void ExibirSelecaoGanhoCapital(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id, int tipo)
 {
-    TFMImportacaoTelaSelecaoGanhoCapital tela(id, tipo, QApplication::activeWindow());
+    TFMImportacaoTelaSelecaoGanhoCapital tela(std::move(fachada), id, tipo, QApplication::activeWindow());
     tela.exec();
 }
 
-void ExibirImportacaoGanhoCapital(const IdDeclaracaoPtr& id, int tipo)
+void ExibirImportacaoGanhoCapital(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id, int tipo)
 {
-    TFMImportacaoGanhoCapital tela(id, tipo, QApplication::activeWindow());
+    TFMImportacaoGanhoCapital tela(std::move(fachada), id, tipo, QApplication::activeWindow());
     tela.exec();
 }

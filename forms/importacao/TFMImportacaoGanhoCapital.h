@@ -4,15 +4,22 @@
 
 #include "forms/importacao/TFMImportacaoTelaInicialGenerica.h"
 #include "forms/importacao/TFMImportacaoTelaSelecaoGenerica.h"
+#include "forms/importacao/IImportadorExtrato.h"
 #include "model/declaracao/IdDeclaracao.h"
+
+#include <memory>
+
+class IFachadaKIRU;
 
 class TFMImportacaoGanhoCapital : public TFMImportacaoTelaInicialGenerica {
     Q_OBJECT
 public:
-    TFMImportacaoGanhoCapital(const IdDeclaracaoPtr& id, int tipo, QWidget* pai = nullptr);
+    TFMImportacaoGanhoCapital(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id, int tipo,
+                              QWidget* pai = nullptr);
     void bbSelecaoClick();
 
 private:
+    std::shared_ptr<IFachadaKIRU> fachada_;
     IdDeclaracaoPtr id_;
     int tipo_;
 };
@@ -20,13 +27,17 @@ private:
 class TFMImportacaoTelaSelecaoGanhoCapital : public TFMImportacaoTelaSelecaoGenerica {
     Q_OBJECT
 public:
-    TFMImportacaoTelaSelecaoGanhoCapital(const IdDeclaracaoPtr& id, int tipo, QWidget* pai = nullptr);
+    // Without a factory, the program's importers (CriarImportadorExtrato).
+    TFMImportacaoTelaSelecaoGanhoCapital(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id, int tipo,
+                                         QWidget* pai = nullptr, FabricaImportadorExtrato fabrica = {});
     void bbImportarClick();
 
 private:
+    std::shared_ptr<IFachadaKIRU> fachada_;
     IdDeclaracaoPtr id_;
     int tipo_;
+    FabricaImportadorExtrato fabrica_;
 };
 
-void ExibirImportacaoGanhoCapital(const IdDeclaracaoPtr& id, int tipo);
-void ExibirSelecaoGanhoCapital(const IdDeclaracaoPtr& id, int tipo);
+void ExibirImportacaoGanhoCapital(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id, int tipo);
+void ExibirSelecaoGanhoCapital(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id, int tipo);

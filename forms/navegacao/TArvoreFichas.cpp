@@ -330,6 +330,8 @@ void TArvoreFichas::Exibir(QTreeWidgetItem* no, TFrameGenerico* ficha, const Pen
     noAtual_ = no;
     fichaAtual_ = ficha;
     TituloFicha(ficha->GetTitulo());
+    ficha->SetFachada(hospedagem_.Fachada);
+    ficha->SetHospede(hospedagem_.Hospede);
     if (pendencia)
         ficha->AtivarPendencia(hospedagem_.AreaFichas, id_, *pendencia);
     else

@@ -20,6 +20,8 @@
 
 #include "forms/comum/TFrameGenerico.h"
 
+class IFachadaKIRU;
+class IHospedeFicha;
 class QAction;
 class QMenu;
 
@@ -33,6 +35,9 @@ public:
         QAction* Anterior = nullptr;
         QAction* Proxima = nullptr;
         std::function<void(const QString&)> SetTituloFicha;
+        // The facade the sheets are shown over and the window they ask things of.
+        std::shared_ptr<IFachadaKIRU> Fachada;
+        IHospedeFicha* Hospede = nullptr;
     };
 
     explicit TArvoreFichas(QWidget* parent = nullptr);

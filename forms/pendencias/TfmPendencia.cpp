@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "forms/comum/IHospedeFicha.h"
+#include "widgets/TAjuda.h"
 #include "widgets/TTextoQt.h"
 #include "forms/pendencias/IMostraCampos.h"
 #include "forms/pendencias/TLabelLink.h"
@@ -16,7 +16,6 @@
 #include "model/declaracao/Declaracao.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TClasseStr.h"
-#include "store/fabrica/FabricaKIRU.h"
 #include "widgets/TTratadorExcecoes.h"
 
 std::function<void(TPanelLink&, const std::string&)> TfmPendencia::AoImprimir;
@@ -86,7 +85,7 @@ TfmPendencia::TfmPendencia(QWidget* parent)
     layoutBotoes->addWidget(imprimir_);
     layoutBotoes->addWidget(ajuda);
     connect(ok, &QPushButton::clicked, this, &QDialog::hide);
-    connect(ajuda, &QPushButton::clicked, this, [] { IHospedeFicha::Atual().MostrarAjuda(16100); });
+    connect(ajuda, &QPushButton::clicked, this, [] { TAjuda::Exibir(16100); });
     connect(imprimir_, &QPushButton::clicked, this, [this] {
         TTratadorExcecoes::Executar([this] {
             if (AoImprimir && id_)
@@ -108,7 +107,7 @@ int TfmPendencia::Verificar()
     notificacao_->setText("Aguarde. Verificando pendências...");
     imprimir_->setEnabled(static_cast<bool>(AoImprimir));
     ListaPendencias pendencias;
-    FabricaKIRU::ObterFachada()->RecuperarDeclaracao(id_)->VerificarPendencias(pendencias);
+    fachada_->RecuperarDeclaracao(id_)->VerificarPendencias(pendencias);
     if (!pendencias.empty()) {
         panelLink_->setEnabled(true);
         painelNotificacao_->show();
@@ -151,7 +150,7 @@ void TfmPendencia::ClicarLinha(TLabelLink* linha)
     }
 }
 
-int VerificarPendencias(const IdDeclaracaoPtr& id)
+int VerificarPendencias(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id)
 {
     TClasseStr::GravarLog("Verificando pendências de " + id->GetCPF());
     if (atual) {
@@ -159,17 +158,18 @@ int VerificarPendencias(const IdDeclaracaoPtr& id)
         atual->deleteLater();
     }
     atual = new TfmPendencia(QApplication::activeWindow());
-    atual->SetDeclaracao(id);
+    atual->SetDeclaracao(std::move(fachada), id);
     return atual->Verificar();
 }
 
-TPanelLink* ExibirPendencias(const IdDeclaracaoPtr& id, IMostraCampos* mostra, bool painel)
+TPanelLink* ExibirPendencias(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id, IMostraCampos* mostra,
+                             bool painel)
 {
     if (!atual)
         atual = new TfmPendencia(QApplication::activeWindow());
     atual->SetMostraCampos(mostra);
     if (!atual->GetDeclaracao() || !atual->GetDeclaracao()->MesmaDeclaracao(*id)) {
-        atual->SetDeclaracao(id);
+        atual->SetDeclaracao(std::move(fachada), id);
         atual->Verificar();
     }
     if (painel)
@@ -186,7 +186,7 @@ void EsquecerPendencias(const IdDeclaracaoPtr& id)
         return;
     atual->hide();
     atual->SetMostraCampos(nullptr);
-    atual->SetDeclaracao(nullptr);
+    atual->SetDeclaracao(nullptr, nullptr);
 }
 
 TfmPendencia* JanelaPendencias()

@@ -4,12 +4,14 @@
 // the window's IMostraCampos. The list can also live in the main window's pendency panel.
 
 #include <functional>
+#include <memory>
 
 #include <QDialog>
 
 #include "model/declaracao/IdDeclaracao.h"
 #include "model/pendencias/Pendencia.h"
 
+class IFachadaKIRU;
 class IMostraCampos;
 class QLabel;
 class QPushButton;
@@ -22,7 +24,12 @@ class TfmPendencia : public QDialog {
 public:
     explicit TfmPendencia(QWidget* parent = nullptr);
 
-    void SetDeclaracao(const IdDeclaracaoPtr& id) { id_ = id; }
+    // The declaration and the facade it is read through.
+    void SetDeclaracao(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id)
+    {
+        fachada_ = std::move(fachada);
+        id_ = id;
+    }
     const IdDeclaracaoPtr& GetDeclaracao() const { return id_; }
     void SetMostraCampos(IMostraCampos* mostra) { mostra_ = mostra; }
     // 0 no pending item, 1 warnings only, 2 at least one error.
@@ -42,6 +49,7 @@ public:
 private:
     void ClicarLinha(TLabelLink* linha);
 
+    std::shared_ptr<IFachadaKIRU> fachada_;
     IdDeclaracaoPtr id_;
     IMostraCampos* mostra_ = nullptr;
     QWidget* container_;
@@ -54,10 +62,11 @@ private:
 };
 
 // Replaces the current window by a new one computed for the key; returns its result.
-int VerificarPendencias(const IdDeclaracaoPtr& id);
+int VerificarPendencias(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id);
 // Shows the current window (made when there is none, checked again for another key) and
 // returns nullptr, or in panel mode returns its list for the main window's panel.
-TPanelLink* ExibirPendencias(const IdDeclaracaoPtr& id, IMostraCampos* mostra, bool painel);
+TPanelLink* ExibirPendencias(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id, IMostraCampos* mostra,
+                             bool painel);
 // Hides the window of the key's declaration and forgets its door (closing or deleting it).
 void EsquecerPendencias(const IdDeclaracaoPtr& id);
 TfmPendencia* JanelaPendencias();

@@ -183,8 +183,8 @@ void TfmRendPF::CarregarFicha(const IdDeclaracaoPtr& id)
 // Once the load is over: the import's first screen, then the months again.
 void TfmRendPF::OferecerImportacao()
 {
-    DepoisDaCarga([ficha = QPointer<TfmRendPF>(this), id = id_] {
-        ExibirImportacaoCarneLeao(id, false, false);
+    DepoisDaCarga([ficha = QPointer<TfmRendPF>(this), id = id_, fachada = FachadaCompartilhada()] {
+        ExibirImportacaoCarneLeao(fachada, id, false, false);
         if (ficha && ficha->isVisible())
             ficha->Preencher();
     });

@@ -8,12 +8,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "forms/comum/IHospedeFicha.h"
 #include "forms/comum/TEditMascara.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/Validador.h"
+#include "widgets/TAjuda.h"
 #include "widgets/TTratadorExcecoes.h"
 
 namespace {
@@ -87,7 +87,7 @@ TfmRendPFCpfDependentes::TfmRendPFCpfDependentes(const std::vector<std::string>&
     connect(btExcluir, &QPushButton::clicked, this, [this] { TTratadorExcecoes::Executar([this] { Excluir(); }); });
     connect(btOk, &QPushButton::clicked, this, [this] { TTratadorExcecoes::Executar([this] { Confirmar(); }); });
     connect(btCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btAjuda, &QPushButton::clicked, this, [] { IHospedeFicha::Atual().MostrarAjuda(4000); });
+    connect(btAjuda, &QPushButton::clicked, this, [] { TAjuda::Exibir(4000); });
     connect(SGCpf, &QTableWidget::cellClicked, this, [this](int linha, int) {
         linhaSelecionada_ = linha;
         btExcluir->setEnabled(true);

@@ -108,6 +108,7 @@ void TfmResumoCalculo::Carregar(const IdDeclaracaoPtr& id)
         parcelamento_ = TInstanciaFicha<TfrParcelamentoImposto>::Criar();
     linhas_.AtualizarCalculados();
     Banco->Carregar(Fachada(), id, calculos_->GetImpostoRestituir());
+    parcelamento_->SetFachada(FachadaCompartilhada());
     parcelamento_->Ativar(pnPagamento, id);
 }
 

@@ -159,7 +159,7 @@ void TFMReceitasDespesasExteriorAR::Importar(bool sempreRecarregar)
         SetModificado(false);
     }
     const bool preenchida = Fachada().PossuiReceitasDespesasAR(id);
-    ExibirImportacaoAtividadeRural(id, preenchida, true);
+    ExibirImportacaoAtividadeRural(FachadaCompartilhada(), id, preenchida, true);
     if (!sempreRecarregar && !Fachada().PossuiReceitasDespesasAR(id))
         return;
     const QScopedValueRollback semOferta(semOferta_, true);

@@ -120,7 +120,7 @@ RebanhoAR* TfmRebanhoAR::Especie(int linha) const
 void TfmRebanhoAR::CarregarFicha(const IdDeclaracaoPtr& id)
 {
     // The same frame on the other side: the side shown before is saved first.
-    if (lado_.Ler(id) && rebanhos_)
+    if (lado_.Ler(id, Hospede().LadoExterior()) && rebanhos_)
         Fachada().SalvarRebanhosAR(id_, lado_.Anterior());
     id_ = id;
     lado_.Aplicar(*this);

@@ -102,8 +102,8 @@ void TfmReceitasDespesasAR::CarregarFicha(const IdDeclaracaoPtr& id)
     SetControleFoco(sgARRecDesp);
     Preencher();
     if (!CarregandoPendencia() && !Fachada().PossuiReceitasDespesasAR(id))
-        DepoisDaCarga([ficha = QPointer<TfmReceitasDespesasAR>(this), id] {
-            ExibirImportacaoAtividadeRural(id, false, false);
+        DepoisDaCarga([ficha = QPointer<TfmReceitasDespesasAR>(this), id, fachada = FachadaCompartilhada()] {
+            ExibirImportacaoAtividadeRural(fachada, id, false, false);
             if (ficha && ficha->isVisible())
                 ficha->Preencher();
         });
@@ -113,7 +113,7 @@ void TfmReceitasDespesasAR::Importar()
 {
     if (!ConfirmarEdicao())
         return;
-    ExibirImportacaoAtividadeRural(id_, Fachada().PossuiReceitasDespesasAR(id_), false);
+    ExibirImportacaoAtividadeRural(FachadaCompartilhada(), id_, Fachada().PossuiReceitasDespesasAR(id_), false);
     Preencher();
 }
 

@@ -141,7 +141,7 @@ void TfmResultadoAR::CarregarFicha(const IdDeclaracaoPtr& id)
 {
     id_ = id;
     resultado_ = nullptr;
-    lado_.Ler(id);
+    lado_.Ler(id, Hospede().LadoExterior());
     lado_.Aplicar(*this);
     SetControleFoco(cePrejuizoExercicioAnterior);
     resultado_ = Fachada().RecuperarResultadoAR(id, Exterior());
@@ -231,7 +231,7 @@ void TfmResultadoAR::VerificarPrejuizo()
         return;
     TfrConversaoAR conversao(window());
     if (conversao.exec() == QDialog::Accepted) {
-        Hospede().PedirAcaoAdiada([] { IHospedeFicha::Atual().ConverterDeclaracao(); });
+        Hospede().PedirAcaoAdiada([&hospede = Hospede()] { hospede.ConverterDeclaracao(); });
         return;
     }
     TMsgErro::MostrarInformacao(Exterior() ? "%lO valor da linha 7, \"Prejuízo a compensar\", foi \"zerado\" em "

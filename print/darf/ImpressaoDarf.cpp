@@ -6,12 +6,10 @@
 #include "print/darf/DarfAdaptor.h"
 #include "print/darf/SecoesDarf.h"
 #include "print/darf/TfrImpressaoDarfRB.h"
-#include "store/fabrica/FabricaKIRU.h"
 
 bool ImpressaoDarf::Imprimir(int quota, const IdDeclaracaoPtr& id, std::shared_ptr<IFachadaKIRU> fachada,
                              const DestinoRelatorio& destino)
 {
-    if (!fachada) fachada = FabricaKIRU::ObterFachada();
     const std::string principal = Formatador::FormatarValor(fachada->RecuperarDeclaracao(id)->CalcularQuotas().Valor);
     DarfAdaptor darf;
     using D = DarfAdaptor;

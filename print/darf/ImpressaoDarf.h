@@ -11,7 +11,7 @@ class IFachadaKIRU;
 
 class ImpressaoDarf {
 public:
-    // True when the library printed the slip. Without a facade, the program's one.
-    static bool Imprimir(int quota, const IdDeclaracaoPtr& id, std::shared_ptr<IFachadaKIRU> fachada = nullptr,
+    // True when the library printed the slip.
+    static bool Imprimir(int quota, const IdDeclaracaoPtr& id, std::shared_ptr<IFachadaKIRU> fachada,
                          const DestinoRelatorio& destino = {});
 };

@@ -22,7 +22,6 @@
 #include "print/rendavariavel/TfrImpressaoRendaVariavel.h"
 #include "print/rural/TfrImpressaoAtividadeRural.h"
 #include "widgets/TTratadorExcecoes.h"
-#include "store/fabrica/FabricaKIRU.h"
 #include "widgets/TAjuda.h"
 #include "widgets/TfrListaIdDeclaracoes.h"
 
@@ -93,8 +92,8 @@ QCheckBox* MarcarTodos(QGroupBox* grupo, QVBoxLayout* layout, const QString& rot
 
 }  // namespace
 
-TfrImpressao::TfrImpressao(QWidget* dono, Modo modo, CriarLista criarLista)
-    : QDialog(dono), fachada_(FabricaKIRU::ObterFachada()), modo_(modo)
+TfrImpressao::TfrImpressao(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada, Modo modo, CriarLista criarLista)
+    : QDialog(dono), fachada_(std::move(fachada)), modo_(modo)
 {
     setObjectName("frImpressao");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -286,23 +285,15 @@ void TfrImpressao::AvisarCodigoBarras()
         "", TipoDialogo::Aviso, {BotaoDialogo::Ok}, false, 0);
 }
 
-void TfrImpressao::Exibir(QWidget* dono, Modo modo, const IdDeclaracaoPtr& aberta)
+void TfrImpressao::Exibir(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada, Modo modo,
+                          const IdDeclaracaoPtr& aberta)
 {
     if (modo == Modo::DarfCodigoBarras) AvisarCodigoBarras();
-    TfrImpressao dialogo(dono, modo);
+    TfrImpressao dialogo(dono, std::move(fachada), modo);
     if (aberta && !dialogo.Escolher(aberta)) return;
     dialogo.exec();
 }
 
-void TfrImpressao::ExibirParaDeclaracao(QWidget* dono) { Exibir(dono, Modo::Declaracao, nullptr); }
-void TfrImpressao::ExibirParaDarf(QWidget* dono) { Exibir(dono, Modo::Darf, nullptr); }
-void TfrImpressao::ExibirParaDarfCodigoBarras(QWidget* dono) { Exibir(dono, Modo::DarfCodigoBarras, nullptr); }
-void TfrImpressao::ExibirParaDeclaracaoAberta(QWidget* dono, const IdDeclaracaoPtr& id) { Exibir(dono, Modo::Declaracao, id); }
-void TfrImpressao::ExibirParaDarfDeclaracaoAberta(QWidget* dono, const IdDeclaracaoPtr& id) { Exibir(dono, Modo::Darf, id); }
-void TfrImpressao::ExibirParaDarfCodigoBarrasDeclaracaoAberta(QWidget* dono, const IdDeclaracaoPtr& id)
-{
-    Exibir(dono, Modo::DarfCodigoBarras, id);
-}
 
 // ---- choosing
 

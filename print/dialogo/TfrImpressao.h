@@ -39,17 +39,12 @@ public:
     using CriarLista = std::function<ListaDeclaracoes(QWidget* painel)>;
 
     // Without a list maker, the multi-select list of the declarations stored (TfrListaIdDeclaracoes).
-    TfrImpressao(QWidget* dono, Modo modo, CriarLista criarLista = {});
+    TfrImpressao(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada, Modo modo, CriarLista criarLista = {});
     ~TfrImpressao() override;
 
-    // The entry points of the main window: shown modally, on the list or, with the open
+    // The entry point of the main window: shown modally, on the list or, with the open
     // declaration, on the page that follows its choice.
-    static void ExibirParaDeclaracao(QWidget* dono);
-    static void ExibirParaDarf(QWidget* dono);
-    static void ExibirParaDarfCodigoBarras(QWidget* dono);
-    static void ExibirParaDeclaracaoAberta(QWidget* dono, const IdDeclaracaoPtr& id);
-    static void ExibirParaDarfDeclaracaoAberta(QWidget* dono, const IdDeclaracaoPtr& id);
-    static void ExibirParaDarfCodigoBarrasDeclaracaoAberta(QWidget* dono, const IdDeclaracaoPtr& id);
+    static void Exibir(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada, Modo modo, const IdDeclaracaoPtr& aberta);
 
     // The bar-code notice of the bar-code modes (before anything else).
     static void AvisarCodigoBarras();
@@ -87,7 +82,6 @@ private:
     void Montar(CriarLista criarLista);
     QWidget* MontarPaginaPartes();
     QWidget* MontarPaginaQuotas();
-    static void Exibir(QWidget* dono, Modo modo, const IdDeclaracaoPtr& aberta);
 
     // Runs a button's action; a failure while printing is shown and the dialog goes back to the
     // page it was on.

@@ -18,7 +18,6 @@
 #include "widgets/TAjuda.h"
 #include "print/recibo/TfrImpressaoDarfMultaRB.h"
 #include "print/recibo/TfrImpressaoReciboRB.h"
-#include "store/fabrica/FabricaKIRU.h"
 
 namespace {
 
@@ -48,9 +47,9 @@ bool Mostrando(Acao&& acao)
 
 }  // namespace
 
-TfrImpressaoRecibo::TfrImpressaoRecibo(QWidget* dono)
+TfrImpressaoRecibo::TfrImpressaoRecibo(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada)
     : TfrImpressaoRecibo(
-          dono, {QStringLiteral("Impressão do Recibo"),
+          dono, std::move(fachada), {QStringLiteral("Impressão do Recibo"),
                  QStringLiteral("Selecione a unidade de onde será feita a Impressão. Se disco flexível, coloque o disquete "
                                 "com a declaração na respectiva unidade.  Selecione a declaração cujo recibo será "
                                 "impresso. Clique no botão Imprimir."),
@@ -59,8 +58,8 @@ TfrImpressaoRecibo::TfrImpressaoRecibo(QWidget* dono)
 {
 }
 
-TfrImpressaoRecibo::TfrImpressaoRecibo(QWidget* dono, const Textos& textos)
-    : QDialog(dono), fachada_(FabricaKIRU::ObterFachada()), nenhum_(textos.nenhum)
+TfrImpressaoRecibo::TfrImpressaoRecibo(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada, const Textos& textos)
+    : QDialog(dono), fachada_(std::move(fachada)), nenhum_(textos.nenhum)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setProperty("contextoAjuda", kAjuda);
@@ -188,17 +187,17 @@ void TfrImpressaoRecibo::Imprimir()
     btImprimir_->setEnabled(!lista_->selectedItems().isEmpty());
 }
 
-void TfrImpressaoRecibo::Exibir(QWidget* dono)
+void TfrImpressaoRecibo::Exibir(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada)
 {
-    TfrImpressaoRecibo dialogo(dono);
+    TfrImpressaoRecibo dialogo(dono, std::move(fachada));
     dialogo.exec();
 }
 
 // ---- the fine slip
 
-TfrImpressaoDarfMulta::TfrImpressaoDarfMulta(QWidget* dono)
+TfrImpressaoDarfMulta::TfrImpressaoDarfMulta(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada)
     : TfrImpressaoRecibo(
-          dono, {QStringLiteral("Impressão de Darf de Multa por Atraso na Entrega"),
+          dono, std::move(fachada), {QStringLiteral("Impressão de Darf de Multa por Atraso na Entrega"),
                  QStringLiteral("Selecione a unidade de onde será feita a Impressão. Se disco flexível, coloque o disquete "
                                 "com a declaração na respectiva unidade. Selecione a declaração cujo Darf de multa por "
                                 "atraso na entrega será impresso. Clique no botão Imprimir."),
@@ -221,8 +220,8 @@ void TfrImpressaoDarfMulta::ImprimirPar(const std::string& cpfFormatado, const A
     relatorio.Imprimir(cpfFormatado, par);
 }
 
-void TfrImpressaoDarfMulta::Exibir(QWidget* dono)
+void TfrImpressaoDarfMulta::Exibir(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada)
 {
-    TfrImpressaoDarfMulta dialogo(dono);
+    TfrImpressaoDarfMulta dialogo(dono, std::move(fachada));
     dialogo.exec();
 }

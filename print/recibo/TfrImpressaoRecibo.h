@@ -20,10 +20,10 @@ class QPushButton;
 
 class TfrImpressaoRecibo : public QDialog {
 public:
-    explicit TfrImpressaoRecibo(QWidget* dono);
+    TfrImpressaoRecibo(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada);
     ~TfrImpressaoRecibo() override;
 
-    static void Exibir(QWidget* dono);
+    static void Exibir(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada);
 
     // Lists the folder's files that the dialog prints.
     void Listar(const std::string& pasta);
@@ -44,7 +44,7 @@ protected:
         QString instrucao;
         std::string nenhum;  // the warning when nothing is listed
     };
-    TfrImpressaoRecibo(QWidget* dono, const Textos& textos);
+    TfrImpressaoRecibo(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada, const Textos& textos);
     // Whether a listed pair belongs to this dialog's list.
     virtual bool Listavel(const ArquivosRecibo::Par& par) const;
     virtual void ImprimirPar(const std::string& cpfFormatado, const ArquivosRecibo::Par& par);
@@ -70,8 +70,8 @@ private:
 
 class TfrImpressaoDarfMulta : public TfrImpressaoRecibo {
 public:
-    explicit TfrImpressaoDarfMulta(QWidget* dono);
-    static void Exibir(QWidget* dono);
+    TfrImpressaoDarfMulta(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada);
+    static void Exibir(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada);
 
 protected:
     bool Listavel(const ArquivosRecibo::Par& par) const override;

@@ -1,15 +1,21 @@
 #include "print/relatorio/TRelatorioKIRU.h"
 
+#include "model/erros/Excecoes.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "print/relatorio/Montagem.h"
-#include "store/fabrica/FabricaKIRU.h"
 
 TRelatorioKIRU::TRelatorioKIRU(std::shared_ptr<IFachadaKIRU> fachada)
-    : fachada_(fachada ? std::move(fachada) : FabricaKIRU::ObterFachada())
+    : fachada_(std::move(fachada))
 {
 }
 
 TRelatorioKIRU::~TRelatorioKIRU() = default;
+
+IFachadaKIRU& TRelatorioKIRU::Fachada()
+{
+    if (!fachada_) throw Ekiru("Relatório sem acesso à declaração.");
+    return *fachada_;
+}
 
 DocumentoRelatorio TRelatorioKIRU::Documento(const IdDeclaracao& id, const std::string& linhaModelo,
                                              const std::string& nomeDocumento)

@@ -13,7 +13,7 @@ class IFachadaKIRU;
 
 class TRelatorioKIRU {
 public:
-    // Without a facade the report takes the program's one (the composition root's).
+    // A report that reads a declaration needs the facade; the lists print what they are given.
     explicit TRelatorioKIRU(std::shared_ptr<IFachadaKIRU> fachada = nullptr);
     virtual ~TRelatorioKIRU();
 
@@ -25,7 +25,7 @@ public:
     int PaginasImpressas() const { return paginas_; }
 
 protected:
-    IFachadaKIRU& Fachada() { return *fachada_; }
+    IFachadaKIRU& Fachada();
     // A document with the page header of the declaration and the given model line.
     static DocumentoRelatorio Documento(const IdDeclaracao& id, const std::string& linhaModelo,
                                         const std::string& nomeDocumento);

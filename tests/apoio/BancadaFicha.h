@@ -92,6 +92,8 @@ public:
 
     void Ativar(TFrameGenerico& ficha)
     {
+        ficha.SetFachada(fachada);
+        ficha.SetHospede(&hospede);
         ficha.Ativar(&janela, id);
         QApplication::processEvents();
     }
@@ -101,6 +103,8 @@ public:
         pendencia.SetCampo(campo);
         pendencia.SetItem(item);
         pendencia.SetFicha(ficha.GetTitulo().toStdString());
+        ficha.SetFachada(fachada);
+        ficha.SetHospede(&hospede);
         ficha.AtivarPendencia(&janela, id, pendencia);
         QApplication::processEvents();
     }

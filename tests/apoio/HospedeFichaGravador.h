@@ -1,6 +1,6 @@
 #pragma once
 // A sheet host for tests: counts refreshes, help calls and conversions, keeps the deferred requests until
-// the test runs them, and answers the rural side it was given. Installed for its scope.
+// the test runs them, and answers the rural side it was given. The bench hands it to the sheets.
 
 #include <functional>
 #include <vector>
@@ -9,8 +9,7 @@
 
 class HospedeFichaGravador : public IHospedeFicha {
 public:
-    HospedeFichaGravador() : anterior_(IHospedeFicha::Instalar(this)) {}
-    ~HospedeFichaGravador() override { IHospedeFicha::Instalar(anterior_); }
+    HospedeFichaGravador() = default;
     HospedeFichaGravador(const HospedeFichaGravador&) = delete;
     HospedeFichaGravador& operator=(const HospedeFichaGravador&) = delete;
 
@@ -38,7 +37,4 @@ public:
     std::vector<std::function<void()>> adiadas;
     int conversoes = 0;
     std::function<void()> aoConverter;
-
-private:
-    IHospedeFicha* anterior_;
 };

@@ -47,7 +47,7 @@ protected:
     template <class Dialogo>
     std::unique_ptr<Dialogo> Abrir()
     {
-        auto dialogo = std::make_unique<Dialogo>(nullptr);
+        auto dialogo = std::make_unique<Dialogo>(nullptr, fachada);
         dialogo->SetDestino({"", pdfs});
         dialogo->show();
         dialogo->Listar(gravadas);

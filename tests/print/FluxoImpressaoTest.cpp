@@ -53,7 +53,7 @@ TEST(FluxoImpressao, GravarReceberImprimirReiniciar)
     auto imprimirTudo = [&] {
         fs::remove_all(pdfs);
         fs::create_directory(pdfs);
-        TfrImpressaoRecibo recibo(nullptr);
+        TfrImpressaoRecibo recibo(nullptr, programa.fachada);
         recibo.SetDestino({"", pdfs});
         recibo.show();
         recibo.Listar(gravadas);
@@ -61,7 +61,7 @@ TEST(FluxoImpressao, GravarReceberImprimirReiniciar)
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
         QTest::mouseClick(recibo.BtImprimir(), Qt::LeftButton);
 
-        TfrImpressao darf(nullptr, TfrImpressao::Modo::Darf);
+        TfrImpressao darf(nullptr, programa.fachada, TfrImpressao::Modo::Darf);
         darf.SetDestino({"", pdfs});
         darf.show();
         EXPECT_TRUE(darf.Escolher(id));

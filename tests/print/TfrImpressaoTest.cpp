@@ -63,7 +63,7 @@ class Impressao : public ::testing::Test, public DeclaracaoComSaldo {
 protected:
     std::unique_ptr<TfrImpressao> Dialogo(Modo modo)
     {
-        auto dialogo = std::make_unique<TfrImpressao>(nullptr, modo, lista.criar);
+        auto dialogo = std::make_unique<TfrImpressao>(nullptr, fachada, modo, lista.criar);
         dialogo->SetDestino({"", saida.Caminho()});
         dialogo->show();
         return dialogo;
@@ -202,7 +202,7 @@ TEST_F(Impressao, ImpressoraQueNaoIniciaPerguntaAPastaUmaVezPorLote)
 {
     ApoioImpressao::ImpressoraQueNaoInicia impressora(saida.Caminho());
     chaves = {Criar("11144477735", "JOSE DA SILVA", 1000, 2), Criar("22233344405", "MARIA", 500, 1)};
-    auto dialogo = std::make_unique<TfrImpressao>(nullptr, Modo::Darf, lista.criar);
+    auto dialogo = std::make_unique<TfrImpressao>(nullptr, fachada, Modo::Darf, lista.criar);
     dialogo->show();
     caixas->Responder(mrYes);
     for (int linha : {0, 1}) lista.Selecionar(linha);
@@ -277,7 +277,7 @@ TEST_F(Impressao, FalhaAoImprimirEhMostradaEODialogoFica)
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.mensagem);
         std::optional<ApoioImpressao::ImpressoraQueNaoInicia> impressora;
-        auto dialogo = std::make_unique<TfrImpressao>(nullptr, Modo::Declaracao);
+        auto dialogo = std::make_unique<TfrImpressao>(nullptr, fachada, Modo::Declaracao);
         if (caso.impressora) {
             impressora.emplace(saida.Caminho());
             caixas->Responder(mrNo);

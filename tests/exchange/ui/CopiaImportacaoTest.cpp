@@ -30,7 +30,7 @@ TEST(CopiaSeguranca, DuasDeclaracoesCopiadasNaPastaEscolhida)
     const std::string destino = bancada.pasta.Inicial() + "/copias";
     fs::create_directories(destino);
     {
-        TfmGravarCopia dialogo(nullptr);
+        TfmGravarCopia dialogo(bancada.fachada);
         dialogo.show();
         EXPECT_FALSE(dialogo.bNavegar->isEnabled());
         EXPECT_FALSE(dialogo.bGravar->isEnabled());
@@ -64,7 +64,7 @@ TEST(CopiaSeguranca, CancelarDuranteAGravacaoFechaODialogo)
         bancada.CriarOutra("52998224725", "MARIA SOUZA", true);
         const std::string destino = bancada.pasta.Inicial() + "/copias";
         fs::create_directories(destino);
-        TfmGravarCopia dialogo(nullptr);
+        TfmGravarCopia dialogo(bancada.fachada);
         dialogo.show();
         QTreeWidget* lista = dialogo.Lista()->ListView();
         lista->setFocus();
@@ -95,7 +95,7 @@ TEST(CopiaSeguranca, PastaEscolhidaComTecladoEhODestino)
     for (const char* pasta : {"/a", "/b"})
         fs::create_directories(destino + pasta);
     {
-        TfmGravarCopia dialogo(nullptr);
+        TfmGravarCopia dialogo(bancada.fachada);
         dialogo.show();
         QTreeWidget* lista = dialogo.Lista()->ListView();
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(0)).center());

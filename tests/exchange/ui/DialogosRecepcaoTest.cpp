@@ -33,7 +33,7 @@ TEST_F(Dialogos, QuotasNaoSeCancelamEGravamAEscolha)
         QTest::keyClick(quotas, Qt::Key_Up);
         QTest::mouseClick(d.findChild<QPushButton*>("bOK"), Qt::LeftButton);
     });
-    EXPECT_TRUE(ConfirmarQuotas(bancada.Decl()));
+    EXPECT_TRUE(ConfirmarQuotas(bancada.fachada, bancada.Decl()));
     bancada.ReabrirDoDisco();
     EXPECT_EQ(bancada.Decl().GetNumeroQuotas(), 2);
 }

@@ -85,7 +85,7 @@ TEST_F(GravarDeclaracao, SoAvisosGravaAposGravarComErroNunca)
 {
     // With errors: "Não" to the pendency question, nothing written, the dialog stays.
     {
-        TfmGravarDeclaracao dialogo(nullptr);
+        TfmGravarDeclaracao dialogo(bancada.fachada, nullptr);
         dialogo.show();
         EXPECT_FALSE(dialogo.bGravar->isEnabled());
         bancada.caixas->Responder(mrNo);
@@ -98,7 +98,7 @@ TEST_F(GravarDeclaracao, SoAvisosGravaAposGravarComErroNunca)
     // Warnings only: the warnings box, "&Gravar", the file with the CPF's name in GRAVADAS.
     SoAvisos();
     bancada.caixas->Limpar();
-    TfmGravarDeclaracao dialogo(nullptr);
+    TfmGravarDeclaracao dialogo(bancada.fachada, nullptr);
     dialogo.show();
     QString titulo;
     QuandoVisivel("TMsgPendencia", [&](QWidget& caixa) {
@@ -122,7 +122,7 @@ TEST_F(GravarDeclaracao, PastaAusenteDaAMensagemDaParteENaoECriada)
 {
     SoAvisos();
     fs::remove(Gravadas());
-    TfmGravarDeclaracao dialogo(nullptr);
+    TfmGravarDeclaracao dialogo(bancada.fachada, nullptr);
     dialogo.show();
     QuandoVisivel("TMsgPendencia",
                   [](QWidget& caixa) { QTest::mouseClick(caixa.findChild<QPushButton*>("BtGerar"), Qt::LeftButton); });

@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "exchange/ui/ImportadoresExtrato.h"
-#include "forms/importacao/IImportadorExtrato.h"
 #include "forms/importacao/TFMImportacaoGanhoCapital.h"
 #include "forms/variacaocambial/TfmVarCambial.h"
 #include "widgets/TXStringGrid.h"
@@ -33,9 +31,6 @@ std::string Moeda(int item, const std::string& nome)
 
 class ImportacaoMoedaEstrangeira : public ::testing::Test {
 protected:
-    ImportacaoMoedaEstrangeira() { InstalarImportadoresExtrato(); }
-    ~ImportacaoMoedaEstrangeira() override { DefinirFabricaImportadorExtrato(nullptr); }
-
     // "Importar" of the sheet, "Seleção", then "Importar" on the file of the test's folder.
     void Importar(TfmVarCambial& ficha)
     {

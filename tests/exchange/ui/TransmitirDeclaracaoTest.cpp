@@ -78,7 +78,7 @@ TEST_F(TransmitirDeclaracao, ArquivoRenomeadoEListadoEVerificadoAntesDosRotulos)
     }
     ASSERT_FALSE(esperado.empty());
 
-    TfrTransmitirDeclaracao dialogo;
+    TfrTransmitirDeclaracao dialogo(bancada.fachada);
     dialogo.show();
     dialogo.Listar(gravadas);
     QTreeWidget* lista = dialogo.Lista()->ListView();

@@ -22,7 +22,7 @@ void Avancar(TfrWizardComprovante& w, int vezes)
 TEST(Assistente, FinalizarTransportaParaAsFichas)
 {
     BancadaFicha bancada;
-    TfrWizardComprovante w(bancada.id);
+    TfrWizardComprovante w(bancada.fachada, bancada.id);
     w.show();
     EXPECT_FALSE(w.btnVoltar->isEnabled());
     Avancar(w, 1);
@@ -46,7 +46,7 @@ TEST(Assistente, FinalizarTransportaParaAsFichas)
 TEST(Assistente, PaginasDeValoresDizemAMoeda)
 {
     BancadaFicha bancada;
-    TfrWizardComprovante w(bancada.id);
+    TfrWizardComprovante w(bancada.fachada, bancada.id);
     w.show();
     auto rotulosVisiveis = [&w] {
         QStringList textos;
@@ -66,7 +66,7 @@ TEST(Assistente, PaginasDeValoresDizemAMoeda)
 TEST(Assistente, PrevidenciaSemTipoBloqueiaFinalizarNaPagina3)
 {
     BancadaFicha bancada;
-    TfrWizardComprovante w(bancada.id);
+    TfrWizardComprovante w(bancada.fachada, bancada.id);
     w.show();
     Avancar(w, 2);
     BancadaFicha::Digitar(w.ePrevPrivada, "300,00");
@@ -82,7 +82,7 @@ TEST(Assistente, PrevidenciaSemTipoBloqueiaFinalizarNaPagina3)
 TEST(Assistente, SimplificadaInibeAsDeducoes)
 {
     BancadaFicha bancada(false);
-    TfrWizardComprovante w(bancada.id);
+    TfrWizardComprovante w(bancada.fachada, bancada.id);
     EXPECT_FALSE(w.ePrevOficial->isEnabled());
     EXPECT_FALSE(w.ePensao->isEnabled());
     EXPECT_FALSE(w.rbFapi->isEnabled());

@@ -93,7 +93,7 @@ TEST_F(ImportacaoFichas, CarneLeaoPelasTelasPreencheOsMesesEGrava)
         EXPECT_EQ(tela.FileListBox->item(0)->text(), "11144477.le4");
         Importar(tela);
     });
-    ExibirImportacaoCarneLeao(bancada.id, false, true);
+    ExibirImportacaoCarneLeao(bancada.fachada, bancada.id, false, true);
 
     EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Os dados do Carnê-leão foram importados com sucesso."});
     bancada.ReabrirDoDisco();
@@ -110,7 +110,7 @@ TEST_F(ImportacaoFichas, CarneLeaoRecusadoNaoMudaNadaEFichaPreenchidaPerguntaAnt
     ArquivoExportacao::Gravar(pasta, "11144477.le4",
                               {LinhaCarneLeao("0201", "02", "1.00"), LinhaCarneLeao("0203", "05", "1.00").substr(0, 54)});
     Selecionar<TFMImportacaoCarneLeao, TFMImportacaoTelaSelecaoCarneLeao>([](auto& tela) { ImportarRecusado(tela); });
-    ExibirImportacaoCarneLeao(bancada.id, false, true);
+    ExibirImportacaoCarneLeao(bancada.fachada, bancada.id, false, true);
     EXPECT_EQ(bancada.caixas->Textos(),
               std::vector<std::string>{"Tamanho da linha (54) diferente do tamanho do registro 0203 (55)."});
     EXPECT_EQ(RendPF(2), 77);
@@ -120,7 +120,7 @@ TEST_F(ImportacaoFichas, CarneLeaoRecusadoNaoMudaNadaEFichaPreenchidaPerguntaAnt
     bancada.caixas->Limpar();
     bancada.caixas->Responder(mrNo);
     EsperarDialogo<TFMImportacaoCarneLeao>([](auto& d) { QTest::mouseClick(d.bbSelecao, Qt::LeftButton); });
-    ExibirImportacaoCarneLeao(bancada.id, true, true);
+    ExibirImportacaoCarneLeao(bancada.fachada, bancada.id, true, true);
     EXPECT_EQ(bancada.caixas->Textos(),
               std::vector<std::string>{"A ficha já está preenchida. A importação apagará os dados dessa ficha. Confirma a importação?"});
     EXPECT_EQ(Documento(), antes);
@@ -136,7 +136,7 @@ TEST_F(ImportacaoFichas, CarneLeaoRecusadoNaoMudaNadaEFichaPreenchidaPerguntaAnt
         }
     });
     guarda.start(2000);
-    ExibirImportacaoCarneLeao(bancada.id, false, false);
+    ExibirImportacaoCarneLeao(bancada.fachada, bancada.id, false, false);
 }
 
 // The selection screen opens at "Pasta do programa": the start-up folder, with its data folder,
@@ -151,7 +151,7 @@ TEST_F(ImportacaoFichas, PastaDoProgramaEhAPastaInicial)
         for (int i = 0; i < tela.DirectoryListBox->count(); ++i) pastas << tela.DirectoryListBox->item(i)->text();
         QTest::mouseClick(tela.bbRetorna, Qt::LeftButton);
     });
-    ExibirImportacaoCarneLeao(bancada.id, false, true);
+    ExibirImportacaoCarneLeao(bancada.fachada, bancada.id, false, true);
     EXPECT_EQ(primeiroLugar, "Pasta do programa");
     EXPECT_TRUE(pastas.contains("Dados")) << pastas.join(", ").toStdString();
     EXPECT_FALSE(pastas.contains("CMakeFiles")) << pastas.join(", ").toStdString();
@@ -167,7 +167,7 @@ TEST_F(ImportacaoFichas, AtividadeRuralPelasTelasPreencheOsDoisLados)
         EXPECT_EQ(tela.FileListBox->item(0)->text(), "11144477.ae4");
         Importar(tela);
     });
-    ExibirImportacaoAtividadeRural(bancada.id, false, true);
+    ExibirImportacaoAtividadeRural(bancada.fachada, bancada.id, false, true);
 
     EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Os dados da Atividade Rural foram importados com sucesso."});
     bancada.ReabrirDoDisco();
@@ -195,7 +195,7 @@ TEST_F(ImportacaoFichas, AtividadeRuralRecusadaNaoMudaNada)
                                LinhaAtividadeRural("24X", "01", "01", "1.00")});
     bancada.caixas->Responder(mrYes);
     Selecionar<TFMImportacaoAtividadeRural, TFMImportacaoTelaSelecaoAtividadeRural>([](auto& tela) { ImportarRecusado(tela); });
-    ExibirImportacaoAtividadeRural(bancada.id, true, false);
+    ExibirImportacaoAtividadeRural(bancada.fachada, bancada.id, true, false);
     ASSERT_EQ(bancada.caixas->Textos().size(), 2u);
     EXPECT_EQ(bancada.caixas->Textos()[1], "Erro acessando campo \"C\" (AR_COD_PAIS) como inteiro.");
     EXPECT_EQ(Documento(), antes);

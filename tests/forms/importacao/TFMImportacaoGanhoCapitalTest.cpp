@@ -30,19 +30,18 @@ protected:
     Importacao()
     {
         for (const char* nome : {"11144477.GE4", "11144478.ge4", "11144477.me4", "outro.txt"}) pasta.Gravar(nome, "x");
-        DefinirFabricaImportadorExtrato([this](int tipo) {
-            tipos.push_back(tipo);
-            auto importador = std::make_unique<ImportadorFalso>();
-            importador->importados = importados;
-            importador->falha = falha;
-            return importador;
-        });
     }
-    ~Importacao() override { DefinirFabricaImportadorExtrato(nullptr); }
 
     std::unique_ptr<TFMImportacaoTelaSelecaoGanhoCapital> Tela(int tipo)
     {
-        auto tela = std::make_unique<TFMImportacaoTelaSelecaoGanhoCapital>(bancada.id, tipo);
+        auto tela = std::make_unique<TFMImportacaoTelaSelecaoGanhoCapital>(
+            bancada.fachada, bancada.id, tipo, nullptr, [this](int tipo) -> std::unique_ptr<IImportadorExtrato> {
+                tipos.push_back(tipo);
+                auto importador = std::make_unique<ImportadorFalso>();
+                importador->importados = importados;
+                importador->falha = falha;
+                return importador;
+            });
         tela->show();
         tela->IrParaPasta(QString::fromStdString(pasta.Caminho()));
         return tela;

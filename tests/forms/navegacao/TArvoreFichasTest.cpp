@@ -63,7 +63,7 @@ protected:
         auto* layout = new QHBoxLayout(hospede);
         layout->addWidget(arvore);
         layout->addWidget(area, 1);
-        arvore->SetHospedagem({area, &menuFichas, &anterior, &proxima, [this](const QString& t) { titulo = t; }});
+        arvore->SetHospedagem({area, &menuFichas, &anterior, &proxima, [this](const QString& t) { titulo = t; }, bancada.fachada, &bancada.hospede});
         arvore->Montar(bancada.id);
         arvore->MostrarNo(arvore->Nos()[1]);
         QApplication::processEvents();

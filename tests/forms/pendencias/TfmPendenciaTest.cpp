@@ -68,8 +68,8 @@ TEST_F(Janela, ListaOQueODeclaracaoListaECliqueAbreOCampo)
     int erros = 0;
     for (const Pendencia& p : modelo) erros += p.GetErro() ? 1 : 0;
 
-    EXPECT_EQ(VerificarPendencias(bancada.id), erros > 0 ? 2 : 1);
-    EXPECT_EQ(ExibirPendencias(bancada.id, &mostra, false), nullptr);
+    EXPECT_EQ(VerificarPendencias(bancada.fachada, bancada.id), erros > 0 ? 2 : 1);
+    EXPECT_EQ(ExibirPendencias(bancada.fachada, bancada.id, &mostra, false), nullptr);
     TfmPendencia* janela = JanelaPendencias();
     ASSERT_NE(janela, nullptr);
     EXPECT_TRUE(janela->isVisible());
@@ -89,12 +89,12 @@ TEST_F(Janela, ListaOQueODeclaracaoListaECliqueAbreOCampo)
 
 TEST_F(Janela, CadaVerificacaoCriaJanelaNovaEFecharEsquece)
 {
-    VerificarPendencias(bancada.id);
+    VerificarPendencias(bancada.fachada, bancada.id);
     QPointer<TfmPendencia> primeira = JanelaPendencias();
-    VerificarPendencias(bancada.id);
+    VerificarPendencias(bancada.fachada, bancada.id);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(primeira.isNull());
-    ExibirPendencias(bancada.id, &mostra, false);
+    ExibirPendencias(bancada.fachada, bancada.id, &mostra, false);
 
     EsquecerPendencias(bancada.id);
     TfmPendencia* janela = JanelaPendencias();

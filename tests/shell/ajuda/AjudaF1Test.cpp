@@ -94,7 +94,7 @@ protected:
 
     std::unique_ptr<TFMPrincipal> Janela()
     {
-        auto janela = std::make_unique<TFMPrincipal>();
+        auto janela = std::make_unique<TFMPrincipal>(FabricaKIRU::ObterFachada());
         janela->show();
         QApplication::setActiveWindow(janela.get());
         return janela;
@@ -286,9 +286,9 @@ TEST_F(AjudaF1, EmCadaDialogoMostraOTopicoDoDialogo)
         {"Imprimir recibo", {15509}, acao("acImprimirRecibo")},
         {"Importar Ganhos de Capital", {10501}, acao("acImportarGanhoCapital"), true},
         {"Importar Moeda Estrangeira", {10503}, acao("acImportarMoedaEstrangeira"), true},
-        {"Importar Carnê-leão", {4010}, [&] { ExibirImportacaoCarneLeao(chave(), false, true); }, true},
-        {"Importar Atividade Rural - Brasil", {17508}, [&] { ExibirImportacaoAtividadeRural(chave(), false, false); }, true},
-        {"Importar Atividade Rural - Exterior", {14000}, [&] { ExibirImportacaoAtividadeRural(chave(), false, true); }, true},
+        {"Importar Carnê-leão", {4010}, [&] { ExibirImportacaoCarneLeao(FabricaKIRU::ObterFachada(), chave(), false, true); }, true},
+        {"Importar Atividade Rural - Brasil", {17508}, [&] { ExibirImportacaoAtividadeRural(FabricaKIRU::ObterFachada(), chave(), false, false); }, true},
+        {"Importar Atividade Rural - Exterior", {14000}, [&] { ExibirImportacaoAtividadeRural(FabricaKIRU::ObterFachada(), chave(), false, true); }, true},
         {"Assistente", {14010}, acao("acAssistente"), true},
         {"Dados da Restituição", {7006},
          [&] {

@@ -27,7 +27,7 @@ TEST_F(ConversaoRural, SimConverteDepoisDaCargaEReabreCompleta)
         meses->Localizar(2)->SetDespesaCusteioInvestimento(5000);
         fachada->SalvarReceitasDespesasAR(id);
     }
-    TFMPrincipal janela;
+    TFMPrincipal janela(FabricaKIRU::ObterFachada());
     janela.show();
     janela.SetDeclaracaoAberta(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(cpf));
     ASSERT_NE(janela.GetDeclaracaoAberta(), nullptr);

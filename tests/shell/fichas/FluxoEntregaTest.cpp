@@ -93,7 +93,7 @@ protected:
 
     std::unique_ptr<TFMPrincipal> Janela()
     {
-        auto janela = std::make_unique<TFMPrincipal>();
+        auto janela = std::make_unique<TFMPrincipal>(FabricaKIRU::ObterFachada());
         janela->show();
         janela->activateWindow();
         QApplication::setActiveWindow(janela.get());
@@ -235,7 +235,7 @@ TEST_F(Entrega, CriarPreencherGravarTransmitirImprimirReiniciar)
         EXPECT_NE(std::find(vistos.begin(), vistos.end(), "frMsgGateway"), vistos.end());
 
         // The slip of the tax to pay, to PDF.
-        TfrImpressaoDarfRB darf;
+        TfrImpressaoDarfRB darf(FabricaKIRU::ObterFachada());
         darf.SetDestino({pdfs.Arquivo("darf.pdf")});
         darf.Imprimir(1, true, FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf));
         EXPECT_NE(LeitorPdf::Texto(pdfs.Arquivo("darf.pdf")).find("111.444.777-35"), std::string::npos);

@@ -36,7 +36,7 @@ TEST_F(FonteNova, TabNoUltimoCampoNaoDeixaFonteVaziaNasPendenciasNemNoArquivo)
 {
     ShellTeste::CriarDeclaracao(kCpf, "MARIA DA SILVA", false);
     {
-        TFMPrincipal janela;
+        TFMPrincipal janela(FabricaKIRU::ObterFachada());
         janela.show();
         janela.activateWindow();
         QApplication::setActiveWindow(&janela);
@@ -85,7 +85,7 @@ TEST_F(FonteNova, TabNoUltimoCampoNaoDeixaFonteVaziaNasPendenciasNemNoArquivo)
 TEST_F(FonteNova, JanelaFechadaComAFichaAberta)
 {
     ShellTeste::CriarDeclaracao(kCpf, "MARIA DA SILVA", false);
-    auto janela = std::make_unique<TFMPrincipal>();
+    auto janela = std::make_unique<TFMPrincipal>(FabricaKIRU::ObterFachada());
     janela->show();
     janela->SetDeclaracaoAberta(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf));
     janela->Acao("acProximaFicha")->trigger();

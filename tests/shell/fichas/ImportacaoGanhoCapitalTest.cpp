@@ -6,9 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "exchange/ui/ImportadoresExtrato.h"
 #include "forms/ganhocapital/TfmBensGanhoCapital.h"
-#include "forms/importacao/IImportadorExtrato.h"
 #include "forms/importacao/TFMImportacaoGanhoCapital.h"
 #include "widgets/TXStringGrid.h"
 #include "tests/apoio/ArquivoVolo.h"
@@ -22,9 +20,6 @@ using ArquivoVolo::Linha;
 
 class ImportacaoPelaFicha : public ::testing::Test {
 protected:
-    ImportacaoPelaFicha() { InstalarImportadoresExtrato(); }
-    ~ImportacaoPelaFicha() override { DefinirFabricaImportadorExtrato(nullptr); }
-
     // Clicks "Importar" on the sheet, "Seleção" on the first screen, the file in the folder
     // and "Importar" on the selection screen; the selection screen is then closed if the
     // import left it open.

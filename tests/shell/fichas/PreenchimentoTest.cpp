@@ -16,7 +16,7 @@ protected:
     std::unique_ptr<TFMPrincipal> Aberta(bool completa)
     {
         ShellTeste::CriarDeclaracao("11144477735", "FULANO DE TAL", completa);
-        auto janela = std::make_unique<TFMPrincipal>();
+        auto janela = std::make_unique<TFMPrincipal>(FabricaKIRU::ObterFachada());
         janela->show();
         janela->activateWindow();
         QApplication::setActiveWindow(janela.get());

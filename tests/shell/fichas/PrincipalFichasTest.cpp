@@ -69,7 +69,7 @@ protected:
 
     std::unique_ptr<TFMPrincipal> Janela()
     {
-        auto janela = std::make_unique<TFMPrincipal>();
+        auto janela = std::make_unique<TFMPrincipal>(FabricaKIRU::ObterFachada());
         janela->show();
         janela->activateWindow();
         QApplication::setActiveWindow(janela.get());

@@ -143,7 +143,7 @@ TEST_P(RegistroNovo, EmBrancoNaoEPendenciaNemVaiAoArquivoEODigitadoFica)
     ShellTeste::CriarDeclaracao(kCpf, "MARIA DA SILVA", true);
     TIni::Referencia()->SetMostraTelasMensagens(false);
     {
-        TFMPrincipal janela;
+        TFMPrincipal janela(FabricaKIRU::ObterFachada());
         janela.show();
         janela.activateWindow();
         QApplication::setActiveWindow(&janela);

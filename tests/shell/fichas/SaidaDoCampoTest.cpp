@@ -30,7 +30,7 @@ protected:
     SaidaDoCampo()
     {
         ShellTeste::CriarDeclaracao(kCpf, "MARIA DA SILVA", true);
-        janela = std::make_unique<TFMPrincipal>();
+        janela = std::make_unique<TFMPrincipal>(FabricaKIRU::ObterFachada());
         janela->show();
         janela->activateWindow();
         QApplication::setActiveWindow(janela.get());

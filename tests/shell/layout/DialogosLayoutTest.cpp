@@ -116,17 +116,18 @@ protected:
         EXPECT_TRUE(visto) << nome << " was not shown";
     }
 
-    TFMPrincipal janela;
+    TFMPrincipal janela{FabricaKIRU::ObterFachada()};
     IdDeclaracaoPtr id;
     int conferidos = 0;
 };
 
 TEST_F(DialogosLayout, JanelasDoPrograma)
 {
-    Mostrar(std::make_unique<TfmNovaDeclaracao>(&janela), "TfmNovaDeclaracao");
+    auto fachada = FabricaKIRU::ObterFachada();
+    Mostrar(std::make_unique<TfmNovaDeclaracao>(fachada, &janela), "TfmNovaDeclaracao");
     Mostrar(std::make_unique<TfrOpcaoDeclaracao>(&janela), "TfrOpcaoDeclaracao");
-    Mostrar(std::make_unique<TfmAbrirDeclaracao>(&janela), "TfmAbrirDeclaracao");
-    Mostrar(std::make_unique<TfrExcluir>(&janela), "TfrExcluir");
+    Mostrar(std::make_unique<TfmAbrirDeclaracao>(fachada, &janela), "TfmAbrirDeclaracao");
+    Mostrar(std::make_unique<TfrExcluir>(fachada, &janela), "TfrExcluir");
     Mostrar(std::make_unique<TfmConfirmarExcluir>(&janela), "TfmConfirmarExcluir");
     Mostrar(std::make_unique<TfrConfirmacaoConversao>(&janela), "TfrConfirmacaoConversao");
     Mostrar(std::make_unique<TfmSobre>(QStringLiteral("1.0"), &janela), "TfmSobre");
@@ -136,15 +137,15 @@ TEST_F(DialogosLayout, JanelasDoPrograma)
     Mostrar(std::make_unique<TfmAjuda>(&janela), "TfmAjuda");
     Mostrar(std::make_unique<TfmPendencia>(&janela), "TfmPendencia");
     Mostrar(std::make_unique<TfrImpExercAnterior>(&janela), "TfrImpExercAnterior");
-    Modal([&] { ImportarExercicioAnterior(&janela, true); }, "ImportarExercicioAnterior");
-    Mostrar(std::make_unique<TfmGravarDeclaracao>(nullptr, &janela), "TfmGravarDeclaracao");
-    Mostrar(std::make_unique<TfmGravarCopia>(&janela), "TfmGravarCopia");
-    Mostrar(std::make_unique<TfrTransmitirDeclaracao>(&janela), "TfrTransmitirDeclaracao");
+    Modal([&] { ImportarExercicioAnterior(&janela, fachada, true); }, "ImportarExercicioAnterior");
+    Mostrar(std::make_unique<TfmGravarDeclaracao>(fachada, nullptr, &janela), "TfmGravarDeclaracao");
+    Mostrar(std::make_unique<TfmGravarCopia>(fachada, &janela), "TfmGravarCopia");
+    Mostrar(std::make_unique<TfrTransmitirDeclaracao>(fachada, &janela), "TfrTransmitirDeclaracao");
     Modal([&] { ExibirAvisoProgramaTransmissaoAusente(&janela); }, "ExibirAvisoProgramaTransmissaoAusente");
-    Mostrar(std::make_unique<TfrImpressao>(&janela, TfrImpressao::Modo::Declaracao), "TfrImpressao");
-    Mostrar(std::make_unique<TfrImpressao>(&janela, TfrImpressao::Modo::Darf), "TfrImpressao Darf");
-    Mostrar(std::make_unique<TfrImpressaoRecibo>(&janela), "TfrImpressaoRecibo");
-    Mostrar(std::make_unique<TfrImpressaoDarfMulta>(&janela), "TfrImpressaoDarfMulta");
+    Mostrar(std::make_unique<TfrImpressao>(&janela, fachada, TfrImpressao::Modo::Declaracao), "TfrImpressao");
+    Mostrar(std::make_unique<TfrImpressao>(&janela, fachada, TfrImpressao::Modo::Darf), "TfrImpressao Darf");
+    Mostrar(std::make_unique<TfrImpressaoRecibo>(&janela, fachada), "TfrImpressaoRecibo");
+    Mostrar(std::make_unique<TfrImpressaoDarfMulta>(&janela, fachada), "TfrImpressaoDarfMulta");
     QDialog* calculadora = TfrmCalculadora::MostrarCalculadora(&janela);
     ASSERT_NE(calculadora, nullptr);
     Conferir(calculadora, "TfrmCalculadora");
@@ -156,7 +157,7 @@ TEST_F(DialogosLayout, JanelasDasFichas)
 {
     auto fachada = FabricaKIRU::ObterFachada();
     Declaracao* declaracao = fachada->RecuperarDeclaracao(id);
-    Mostrar(std::make_unique<TfrImpostoPagar>(*declaracao, &janela), "TfrImpostoPagar");
+    Mostrar(std::make_unique<TfrImpostoPagar>(fachada, *declaracao, &janela), "TfrImpostoPagar");
     InformacoesBancarias banco;
     Mostrar(std::make_unique<TfrImpostoRestituir>(*fachada, banco, &janela), "TfrImpostoRestituir");
     Mostrar(std::make_unique<TfrAvisoIsentosGanhos>(*fachada->RecuperarRendIsentosNaoTributaveis(id), std::string(),
@@ -181,17 +182,17 @@ TEST_F(DialogosLayout, JanelasDasFichas)
     std::string descricao;
     Modal([&] { TfmAuxiliarRendimentosTribExclusiva::Transportar(*fachada, id, "RendAplicFin", descricao, 0, &janela); },
           "TfmAuxiliarRendimentosTribExclusiva");
-    Mostrar(std::make_unique<TFMImportacaoCarneLeao>(id, false, &janela), "TFMImportacaoCarneLeao");
-    Mostrar(std::make_unique<TFMImportacaoTelaSelecaoCarneLeao>(id, &janela), "TFMImportacaoTelaSelecaoCarneLeao");
-    Mostrar(std::make_unique<TFMImportacaoAtividadeRural>(id, false, false, &janela), "TFMImportacaoAtividadeRural");
-    Mostrar(std::make_unique<TFMImportacaoTelaSelecaoAtividadeRural>(id, &janela),
+    Mostrar(std::make_unique<TFMImportacaoCarneLeao>(fachada, id, false, &janela), "TFMImportacaoCarneLeao");
+    Mostrar(std::make_unique<TFMImportacaoTelaSelecaoCarneLeao>(fachada, id, &janela), "TFMImportacaoTelaSelecaoCarneLeao");
+    Mostrar(std::make_unique<TFMImportacaoAtividadeRural>(fachada, id, false, false, &janela), "TFMImportacaoAtividadeRural");
+    Mostrar(std::make_unique<TFMImportacaoTelaSelecaoAtividadeRural>(fachada, id, &janela),
             "TFMImportacaoTelaSelecaoAtividadeRural");
-    Mostrar(std::make_unique<TFMImportacaoGanhoCapital>(id, 0, &janela), "TFMImportacaoGanhoCapital");
-    Mostrar(std::make_unique<TFMImportacaoTelaSelecaoGanhoCapital>(id, 0, &janela),
+    Mostrar(std::make_unique<TFMImportacaoGanhoCapital>(fachada, id, 0, &janela), "TFMImportacaoGanhoCapital");
+    Mostrar(std::make_unique<TFMImportacaoTelaSelecaoGanhoCapital>(fachada, id, 0, &janela),
             "TFMImportacaoTelaSelecaoGanhoCapital");
 
     // The wizard, page by page.
-    auto assistente = std::make_unique<TfrWizardComprovante>(id, &janela);
+    auto assistente = std::make_unique<TfrWizardComprovante>(fachada, id, &janela);
     assistente->show();
     auto* paginas = assistente->findChild<QStackedWidget*>();
     ASSERT_NE(paginas, nullptr);

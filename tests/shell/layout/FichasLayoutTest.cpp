@@ -18,7 +18,7 @@ TEST_P(FichasLayout, CadaFichaMostraTudoA800x600)
 {
     const bool completa = GetParam();
     ShellTeste::CriarDeclaracao("11144477735", "MARIA DA SILVA", completa);
-    TFMPrincipal janela;
+    TFMPrincipal janela{FabricaKIRU::ObterFachada()};
     janela.show();
     janela.resize(800, 600);
     janela.SetDeclaracaoAberta(DeclaracaoDisco::Chave("11144477735", "MARIA DA SILVA", completa));

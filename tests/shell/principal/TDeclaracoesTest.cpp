@@ -51,7 +51,7 @@ protected:
 
 TEST_F(Declaracoes, NovaGravaODocumentoEOIndiceEAbre)
 {
-    TFMPrincipal janela;
+    TFMPrincipal janela(FabricaKIRU::ObterFachada());
     janela.show();
     // Last year's import is offered first.
     QuandoModal("frImpExercAnterior", [](QDialog* d) { Clicar(d, "bNao"); });
@@ -96,7 +96,7 @@ TEST_F(Declaracoes, CPFInvalidoOuJaUsadoMantemOFocoNoCPF)
     for (const auto& [cpf, mensagem] : casos) {
         SCOPED_TRACE(cpf);
         caixas->Limpar();
-        TfmNovaDeclaracao dialogo;
+        TfmNovaDeclaracao dialogo(FabricaKIRU::ObterFachada());
         dialogo.show();
         QApplication::setActiveWindow(&dialogo);
         dialogo.EdCPF()->setFocus();
@@ -183,7 +183,7 @@ TEST_F(Declaracoes, ExcluirRemoveExatamenteAsEscolhidas)
     const std::string porNome[] = {kCpfs[1], kCpfs[2], kCpfs[0]};
     for (const Caso& c : casos) {
         CriarTres();
-        TfrExcluir dialogo;
+        TfrExcluir dialogo(FabricaKIRU::ObterFachada());
         dialogo.show();
         QApplication::setActiveWindow(&dialogo);
         EXPECT_FALSE(dialogo.BtExcluir()->isEnabled());

@@ -76,7 +76,7 @@ class Principal : public ShellTeste::Fixture {
 protected:
     std::unique_ptr<TFMPrincipal> Janela()
     {
-        auto janela = std::make_unique<TFMPrincipal>();
+        auto janela = std::make_unique<TFMPrincipal>(FabricaKIRU::ObterFachada());
         janela->show();
         QApplication::setActiveWindow(janela.get());
         return janela;

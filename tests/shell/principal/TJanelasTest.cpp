@@ -57,7 +57,7 @@ TEST_F(Janelas, RegraDaTelaPeloTamanhoLogico)
 
 TEST_F(Janelas, ArquivoDeTabelaCorrompidoEncerraPeloLacoDeEventos)
 {
-    TFMPrincipal janela;
+    TFMPrincipal janela(FabricaKIRU::ObterFachada());
     TTratadorExcecoes::Tratar(EInOutBasesError("UF.txt"));
     EXPECT_EQ(caixas->Textos(), std::vector<std::string>{"Arquivo corrompido: UF.txt."});
     EXPECT_TRUE(janela.Terminando());
@@ -65,7 +65,7 @@ TEST_F(Janelas, ArquivoDeTabelaCorrompidoEncerraPeloLacoDeEventos)
 
 TEST_F(Janelas, PreferenciasDeAberturaGravadasEMarcadasNoMenu)
 {
-    TFMPrincipal janela;
+    TFMPrincipal janela(FabricaKIRU::ObterFachada());
     QAction* quadro = janela.Acao("acMostrarQuadro");
     for (const char* botao : {"btSim", "btNao"}) {
         auto* caixa = TfmMostraQuadroAberturaFicha::Exibir(quadro);
@@ -219,13 +219,14 @@ TEST_F(Janelas, FichaPedeAjudaEAcaoAdiadaAJanela)
 {
     pasta.Gravar("../Ajuda/501.html", "<p>Conteúdo</p>");
     pasta.Gravar("../Ajuda/16020.html", "<p>Nova</p>");
-    TFMPrincipal janela;
-    IHospedeFicha::Atual().MostrarAjuda(16020);
+    TFMPrincipal janela(FabricaKIRU::ObterFachada());
+    IHospedeFicha& hospede = janela;
+    hospede.MostrarAjuda(16020);
     ASSERT_NE(TAjuda::Janela(), nullptr);
     EXPECT_EQ(TAjuda::Janela()->Contexto(), 16020);
     delete TAjuda::Janela();
     bool executada = false;
-    IHospedeFicha::Atual().PedirAcaoAdiada([&executada] {
+    hospede.PedirAcaoAdiada([&executada] {
         executada = true;
         throw EErroKiru("Falhou depois");
     });
@@ -239,7 +240,7 @@ TEST_F(Janelas, FichaPedeAjudaEAcaoAdiadaAJanela)
 TEST_F(Janelas, ExcecaoQueEscapaDeUmEventoChegaAoTratadorDaJanela)
 {
     ShellTeste::CriarDeclaracao("11144477735", "FULANO DE TAL");
-    TFMPrincipal janela;
+    TFMPrincipal janela{FabricaKIRU::ObterFachada()};
     janela.show();
     janela.SetDeclaracaoAberta(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao("11144477735"));
     ASSERT_NE(janela.GetDeclaracaoAberta(), nullptr);
@@ -270,7 +271,7 @@ TEST_F(Janelas, SeletorDaRestauracaoSemLegendasEmIngles)
     QStringList achadas;
     QString filtro;
     bool filtroCabe = false;
-    TFMPrincipal janela;
+    TFMPrincipal janela{FabricaKIRU::ObterFachada()};
     janela.show();
     QuandoModal("OpenDialogKIRU", [&](QDialog* dialogo) {
         QStringList textos;
@@ -304,7 +305,7 @@ TEST_F(Janelas, SeletorDaRestauracaoSemLegendasEmIngles)
 TEST_F(Janelas, BotoesComIconesDoTema)
 {
     EXPECT_FALSE(QIcon::themeName().isEmpty());
-    TFMPrincipal janela;
+    TFMPrincipal janela{FabricaKIRU::ObterFachada()};
     janela.show();
     const std::pair<const char*, const char*> doTema[] = {
         {"acNova", "document-new"}, {"acAbrir", "document-open"}, {"acImprimir", "document-print"},
