@@ -9,7 +9,6 @@
 #include "forms/rural/TfrConversaoAR.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
-#include "model/rural/resultado/IRepositorioResultadoAR.h"
 #include "model/rural/resultado/ResultadoAR.h"
 #include "widgets/TCurrencyEdit.h"
 
@@ -222,8 +221,7 @@ void TfmResultadoAR::Atualizar()
 // this load; staying simplified zeroes the loss to carry.
 void TfmResultadoAR::VerificarPrejuizo()
 {
-    const bool exteriorCarregado =
-        Fachada().RecuperarResultadoARCarregado() == IRepositorioResultadoAR::TipoCacheExterior;
+    const bool exteriorCarregado = Fachada().ResultadoARExteriorCarregado();
     const bool prejuizo = Fachada().RecuperarResultadoAR(id_, false)->CalcularResultadoTributavel(id_, false) < 0 ||
                           Fachada().RecuperarResultadoAR(id_, true)->CalcularResultadoTributavel(id_, true) < 0;
     Fachada().RecuperarResultadoAR(id_, exteriorCarregado);

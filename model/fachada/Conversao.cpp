@@ -13,7 +13,6 @@
 namespace {
 
 const char* const kAnoCalendario = "2004";
-const int kResultadoARExterior = 36;
 
 void ExigirChave(const IdDeclaracaoPtr& id)
 {
@@ -47,9 +46,9 @@ DeclaracaoCompleta* ExigirCompleta(IFachadaKIRU& fachada, const IdDeclaracaoPtr&
 }
 
 // Loads again the rural-result side that was in use.
-void RecarregarResultadoAR(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id, int carregado)
+void RecarregarResultadoAR(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id, bool exteriorCarregado)
 {
-    fachada.RecuperarResultadoAR(id, carregado == kResultadoARExterior);
+    fachada.RecuperarResultadoAR(id, exteriorCarregado);
 }
 
 // Writes done so far, undone in reverse order when a later one fails.
@@ -92,10 +91,10 @@ void ConverterParaSimplificada(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id)
     const double carneLeaoTitular = fachada.CalcularTotalCarneLeao(id, false) + impostoComplementar;
     const double carneLeaoDependentes = fachada.CalcularTotalCarneLeao(id, true);
 
-    const int carregado = fachada.RecuperarResultadoARCarregado();
+    const bool exteriorCarregado = fachada.ResultadoARExteriorCarregado();
     const double prejuizoExterior = fachada.RecuperarResultadoAR(id, true)->GetPrejuizoExercicioAnterior();
     const double prejuizoBrasil = fachada.RecuperarResultadoAR(id, false)->GetPrejuizoExercicioAnterior();
-    RecarregarResultadoAR(fachada, id, carregado);
+    RecarregarResultadoAR(fachada, id, exteriorCarregado);
 
     const RendIsentosNaoTributaveis* isentos = fachada.RecuperarRendIsentosNaoTributaveis(id);
     const double isentoTitular = isentos->GetIsentoIndenizacao() + isentos->CalcularGCTotalInformado() + isentos->GetIsentoLucros()
@@ -141,7 +140,7 @@ void ConverterParaSimplificada(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id)
             fachada.RecuperarResultadoAR(id, exterior)->SetPrejuizoExercicioAnterior(0);
             fachada.SalvarResultadoAR(id, exterior);
         }
-        RecarregarResultadoAR(fachada, id, carregado);
+        RecarregarResultadoAR(fachada, id, exteriorCarregado);
 
         escritas.Desfazer([&fachada, id, gravada, geradaAntes] {
             MarcarModelo(id, gravada, true, geradaAntes);
@@ -213,11 +212,11 @@ bool Conversao::PodeConverter(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id)
     }
     if (!chave->GetCompleta()) return true;
 
-    const int carregado = fachada.RecuperarResultadoARCarregado();
+    const bool exteriorCarregado = fachada.ResultadoARExteriorCarregado();
     const bool prejuizo = fachada.CalcularPrejuizoACompensarAR(id, false) > 0 || fachada.CalcularPrejuizoACompensarAR(id, true) > 0
         || fachada.RecuperarResultadoAR(id, true)->GetPrejuizoExercicioAnterior() > 0
         || fachada.RecuperarResultadoAR(id, false)->GetPrejuizoExercicioAnterior() > 0;
-    RecarregarResultadoAR(fachada, id, carregado);
+    RecarregarResultadoAR(fachada, id, exteriorCarregado);
     if (!prejuizo) return true;
 
     if (TMsgErro::Confirmar("Não poderá optar pela Declaração Simplificada o contribuinte que obteve prejuízo em anos anteriores "
@@ -268,7 +267,7 @@ double Conversao::EstimarSaldoSimplificada(IFachadaKIRU& fachada, const IdDeclar
     ExigirCompleta(fachada, id);
     CalculosResumoCompleta resumo(id);
     fachada.CalcularResumoCompleta(resumo);
-    const int carregado = fachada.RecuperarResultadoARCarregado();
+    const bool exteriorCarregado = fachada.ResultadoARExteriorCarregado();
 
     double prejuizo = 0, opcao = 0, aposCompensacao = 0;
     for (bool exterior : {false, true}) {
@@ -282,7 +281,7 @@ double Conversao::EstimarSaldoSimplificada(IFachadaKIRU& fachada, const IdDeclar
     const double rendimentos = resumo.TotalRendTributaveis + prejuizo;
     const double base = rendimentos * 0.2 > 9400.00 ? Cortar(rendimentos - 9400.00) : Cortar(rendimentos * 0.8);
     const double saldo = Cortar(resumo.TotalImpostoPago - Declaracao::CalcularImpostoTabelaAnual(base));
-    RecarregarResultadoAR(fachada, id, carregado);
+    RecarregarResultadoAR(fachada, id, exteriorCarregado);
     return saldo;
 }
 

@@ -33,6 +33,7 @@
 #include "model/rural/receitas/ControladorReceitasDespesasAR.h"
 #include "model/rural/receitas/ControladorReceitasDespesasExteriorAR.h"
 #include "model/rural/resultado/ControladorResultadoAR.h"
+#include "model/rural/resultado/IRepositorioResultadoAR.h"
 #include "model/variacaocambial/ControladorVariacaoCambial.h"
 
 class IFachadaKIRU {
@@ -259,6 +260,11 @@ public:
     virtual void SalvarResultadoAR(const IdDeclaracaoPtr& id, bool exterior) = 0;
     virtual double CalcularPrejuizoACompensarAR(const IdDeclaracaoPtr& id, bool exterior) = 0;
     virtual int RecuperarResultadoARCarregado() = 0;
+    // Whether the rural result the model holds loaded is the abroad side's.
+    bool ResultadoARExteriorCarregado()
+    {
+        return RecuperarResultadoARCarregado() == IRepositorioResultadoAR::TipoCacheExterior;
+    }
     // Whether the declaration has rural receipts or expenses in Brazil or abroad.
     virtual bool PossuiReceitasDespesasAR(const IdDeclaracaoPtr& id) = 0;
 
