@@ -49,12 +49,22 @@ struct No {
     const char* Titulo;
 };
 
-const No kCompleta[] = {
-    {0, "Declaração Completa", nullptr, nullptr},
+// The rows both models open with, and those they close with, around each model's own rows.
+const No kInicio[] = {
     {1, "Identificação do Contribuinte", "TFMContribuinte", nullptr},
     {1, "Rend. Trib. Receb. de PJ", nullptr, nullptr},
     {2, "pelo Titular", "TFMRendPJ", "Rendimentos Tributáveis Recebidos de PJ pelo Titular"},
     {2, "pelos Dependentes", "TFMRendPjDependentes", "Rendimentos Tributáveis Recebidos de PJ pelos Dependentes"},
+};
+
+const No kFim[] = {
+    {1, "Bens e Direitos", "TfmBens", "Bens e Direitos"},
+    {1, "Dívidas e Ônus Reais", "TfmDividas", "Dívidas e Ônus Reais"},
+    {1, "Informações do Cônjuge", "TfmConjuge", nullptr},
+    {1, "Espólio", "TfmInventariante", nullptr},
+};
+
+const No kCompleta[] = {
     {1, "Rend. Trib. Receb. de PF/Exterior", nullptr, nullptr},
     {2, "pelo Titular", "TfmRendPF", "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior"},
     {2, "pelos Dependentes", "TfmRendPFDependente",
@@ -65,28 +75,18 @@ const No kCompleta[] = {
     {1, "Imposto Pago", "TfmImpPago", "Imposto Pago"},
     {1, "Dependentes", "TFMDependentes", "Dependentes"},
     {1, "Pagamentos e Doações Efetuados", "TfmPagtos", "Pagamentos e Doações Efetuados"},
-    {1, "Bens e Direitos", "TfmBens", "Bens e Direitos"},
-    {1, "Dívidas e Ônus Reais", "TfmDividas", "Dívidas e Ônus Reais"},
-    {1, "Informações do Cônjuge", "TfmConjuge", nullptr},
-    {1, "Espólio", "TfmInventariante", nullptr},
 };
 
 const No kSimplificada[] = {
-    {0, "Declaração Simplificada", nullptr, nullptr},
-    {1, "Identificação do Contribuinte", "TFMContribuinte", nullptr},
-    {1, "Rend. Trib. Receb. de PJ", nullptr, nullptr},
-    {2, "pelo Titular", "TFMRendPJ", "Rendimentos Tributáveis Recebidos de PJ pelo Titular"},
-    {2, "pelos Dependentes", "TFMRendPjDependentes", "Rendimentos Tributáveis Recebidos de PJ pelos Dependentes"},
     {1, "Demais Rendimentos e Imposto Pago", nullptr, nullptr},
     {2, "do Titular", "TfmRendImpPago", "Demais Rendimentos e Imposto Pago do Titular"},
     {2, "dos Dependentes", "TfmRendImpPagoDependente", "Demais Rendimentos e Imposto Pago dos Dependentes"},
     {1, "Transportes", "TfmTransportes", "Transportes"},
     {1, "Dependentes", "TFMDependentes", "Dependentes"},
-    {1, "Bens e Direitos", "TfmBens", "Bens e Direitos"},
-    {1, "Dívidas e Ônus Reais", "TfmDividas", "Dívidas e Ônus Reais"},
-    {1, "Informações do Cônjuge", "TfmConjuge", nullptr},
-    {1, "Espólio", "TfmInventariante", nullptr},
 };
+
+const No kTituloCompleta[] = {{0, "Declaração Completa", nullptr, nullptr}};
+const No kTituloSimplificada[] = {{0, "Declaração Simplificada", nullptr, nullptr}};
 
 const No kComum[] = {
     {0, "Atividade Rural", nullptr, nullptr},
@@ -236,14 +236,18 @@ void TArvoreFichas::Montar(const IdDeclaracaoPtr& id)
     grupoAtual_ = nullptr;
     grupoDefinido_ = false;
     const bool completa = id->GetCompleta();
-    std::vector<std::pair<const No*, const No*>> partes;
+    using Parte = std::pair<const No*, const No*>;
+    const Parte inicio{std::begin(kInicio), std::end(kInicio)};
+    const Parte fim{std::begin(kFim), std::end(kFim)};
+    const Parte comum{std::begin(kComum), std::end(kComum)};
+    std::vector<Parte> partes;
     if (completa)
-        partes = {{std::begin(kCompleta), std::end(kCompleta)},
-                  {std::begin(kComum), std::end(kComum)},
+        partes = {{std::begin(kTituloCompleta), std::end(kTituloCompleta)}, inicio,
+                  {std::begin(kCompleta), std::end(kCompleta)}, fim, comum,
                   {std::begin(kResumoCompleta), std::end(kResumoCompleta)}};
     else
-        partes = {{std::begin(kSimplificada), std::end(kSimplificada)},
-                  {std::begin(kComum), std::end(kComum)},
+        partes = {{std::begin(kTituloSimplificada), std::end(kTituloSimplificada)}, inicio,
+                  {std::begin(kSimplificada), std::end(kSimplificada)}, fim, comum,
                   {std::begin(kResumoSimplificada), std::end(kResumoSimplificada)}};
     std::vector<QTreeWidgetItem*> pais;
     for (const auto& [inicio, fim] : partes) {
