@@ -1,4 +1,4 @@
-// The layers hold: the build's target graph has no cycle and no screen links the store; no
+// The layers hold: the build's target graph has no cycle and no screen reaches the store; no
 // file of the Qt half includes a store header or calls the composition root.
 
 #include <gtest/gtest.h>
@@ -78,6 +78,20 @@ std::string Ciclo(const Grafo& grafo)
     return achado;
 }
 
+// Every target `alvo` links, directly or through others.
+std::set<std::string> Alcancados(const Grafo& grafo, const std::string& alvo)
+{
+    std::set<std::string> vistos;
+    std::vector<std::string> pendentes{alvo};
+    while (!pendentes.empty()) {
+        const std::string atual = pendentes.back();
+        pendentes.pop_back();
+        for (const std::string& dependencia : grafo.at(atual))
+            if (vistos.insert(dependencia).second) pendentes.push_back(dependencia);
+    }
+    return vistos;
+}
+
 }  // namespace
 
 // A fresh configure of the sources writes the graph; the build itself is left alone.
@@ -93,7 +107,7 @@ TEST(Camadas, GrafoDeAlvosSemCicloENenhumaTelaLigaOArmazenamento)
     ASSERT_TRUE(grafo.count("kiru_store"));
     for (const std::string& alvo : kAlvosGUI) {
         ASSERT_TRUE(grafo.count(alvo)) << alvo;
-        EXPECT_FALSE(grafo.at(alvo).count("kiru_store")) << alvo;
+        EXPECT_FALSE(Alcancados(grafo, alvo).count("kiru_store")) << alvo;
     }
     // The program itself is where the store joins.
     EXPECT_TRUE(grafo.at("kiru2005").count("kiru_store"));
