@@ -4,7 +4,7 @@
 
 #include "exchange/records/FabricaDeclaracaoCentralTXT.h"
 #include "exchange/records/HashAdaptor.h"
-#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "model/erros/Excecoes.h"
 #include "model/util/ArquivoAtomico.h"
 

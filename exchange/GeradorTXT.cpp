@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "exchange/records/SobrasGravacao.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"

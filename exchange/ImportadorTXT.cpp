@@ -1,6 +1,6 @@
 #include "exchange/ImportadorTXT.h"
 
-#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "model/fachada/IFachadaKIRU.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "exchange/GatewayAdaptor.h"
 #include "exchange/IGravacao.h"
 #include "exchange/VextorAdaptor.h"
-#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"

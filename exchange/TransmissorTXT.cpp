@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <regex>
 
-#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "model/erros/Excecoes.h"
 
 namespace fs = std::filesystem;

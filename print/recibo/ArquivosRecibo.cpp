@@ -1,7 +1,7 @@
 #include "print/recibo/ArquivosRecibo.h"
 
 #include "exchange/TransmissorTXT.h"
-#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "exchange/records/TRegistroKIRUTXT.h"
 #include "model/erros/Excecoes.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "model/fachada/FachadaKIRU.h"
 #include "model/util/ArquivoAtomico.h"
 #include "store/fabrica/FabricaKIRU.h"

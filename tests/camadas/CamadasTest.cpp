@@ -114,6 +114,37 @@ TEST(Camadas, GrafoDeAlvosSemCicloENenhumaTelaLigaOArmazenamento)
     EXPECT_EQ(Ciclo(grafo), "");
 }
 
+// The folders of the Qt half and of exchange include one another without a cycle.
+TEST(CamadasFontes, PastasSemCiclo)
+{
+    const std::vector<std::string> raizes = {"widgets", "forms", "print", "exchange", "shell"};
+    const std::regex inclusao(R"re(#\s*include\s*"([^"]+)/[^"/]+")re");
+    Grafo pastas;
+    for (const std::string& raiz : raizes) {
+        for (const auto& entrada : fs::recursive_directory_iterator(fs::path(KIRU_SOURCE_DIR) / raiz)) {
+            const std::string extensao = entrada.path().extension().string();
+            if (!entrada.is_regular_file() || (extensao != ".h" && extensao != ".cpp")) continue;
+            const std::string pasta =
+                fs::relative(entrada.path().parent_path(), KIRU_SOURCE_DIR).generic_string();
+            pastas[pasta];
+            std::ifstream arquivo(entrada.path());
+            for (std::string linha; std::getline(arquivo, linha);) {
+                std::smatch m;
+                if (!std::regex_search(linha, m, inclusao)) continue;
+                const std::string incluida = m[1];
+                const bool nossa = std::any_of(raizes.begin(), raizes.end(), [&](const std::string& r) {
+                    return incluida == r || incluida.rfind(r + "/", 0) == 0;
+                });
+                if (nossa && incluida != pasta) {
+                    pastas[pasta].insert(incluida);
+                    pastas[incluida];
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Ciclo(pastas), "");
+}
+
 TEST(CamadasFontes, InterfaceNaoIncluiOArmazenamentoNemChamaARaiz)
 {
     const std::regex armazenamento(R"re(#\s*include\s*"store/)re");

@@ -9,7 +9,7 @@
 
 #include "exchange/records/CatalogoLayouts.h"
 #include "exchange/records/DocumentoAjusteTXT.h"
-#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "model/declaracao/IdDeclaracao.h"
 #include "model/erros/Excecoes.h"
 

@@ -9,7 +9,7 @@
 #include "exchange/records/DocumentoAjusteTXT.h"
 #include "exchange/records/FabricaDeclaracaoCentralTXT.h"
 #include "exchange/records/HashAdaptor.h"
-#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "model/alimentandos/Alimentando.h"
 #include "model/bens/Bem.h"
 #include "model/conjuge/Conjuge.h"

@@ -9,7 +9,7 @@
 
 #include "exchange/GatewayAdaptor.h"
 #include "exchange/records/HashAdaptor.h"
-#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "exchange/records/TRegistroKIRUTXT.h"
 #include "model/declaracao/IdDeclaracao.h"
 #include "model/erros/Excecoes.h"

@@ -11,7 +11,7 @@
 #include "exchange/GeradorTXT.h"
 #include "exchange/ImportadorTXT.h"
 #include "exchange/RecuperarCopia.h"
-#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "exchange/records/SistemaOperacional.h"
 #include "model/bens/Bem.h"
 #include "model/comum/Ordem.h"

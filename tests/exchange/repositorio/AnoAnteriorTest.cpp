@@ -6,7 +6,7 @@
 
 #include "exchange/records/DocumentoAjusteTXT.h"
 #include "exchange/records/FabricaDeclaracaoCentralTXT.h"
-#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "model/bens/Bem.h"
 #include "model/comum/Ordem.h"
 #include "model/dependentes/Dependente.h"

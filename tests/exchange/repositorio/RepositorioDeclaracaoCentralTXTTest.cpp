@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "exchange/records/SistemaOperacional.h"
 #include "model/bens/Bem.h"
 #include "model/declaracao/Declaracao.h"

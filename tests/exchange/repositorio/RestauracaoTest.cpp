@@ -13,7 +13,7 @@
 #include "exchange/RecuperarCopia.h"
 #include "exchange/records/FabricaDeclaracaoCentralTXT.h"
 #include "exchange/records/HashAdaptor.h"
-#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "exchange/records/SistemaOperacional.h"
 #include "model/alimentandos/Alimentando.h"
 #include "model/bens/Bem.h"

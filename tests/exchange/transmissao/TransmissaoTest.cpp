@@ -19,7 +19,7 @@
 #include "exchange/TransmissorTXT.h"
 #include "exchange/VextorAdaptor.h"
 #include "exchange/records/HashAdaptor.h"
-#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "exchange/records/SistemaOperacional.h"
 #include "exchange/records/TRegistroKIRUTXT.h"
 #include "model/declaracao/Declaracao.h"

@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "exchange/GeradorTXT.h"
-#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "exchange/records/SistemaOperacional.h"
 #include "exchange/ui/TfrMsgGateway.h"
 #include "exchange/ui/TfrTransmitirDeclaracao.h"

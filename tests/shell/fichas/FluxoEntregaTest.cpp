@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "exchange/records/SistemaOperacional.h"
 #include "exchange/ui/TfmGravarDeclaracao.h"
 #include "exchange/ui/TfrImpostoPagar.h"

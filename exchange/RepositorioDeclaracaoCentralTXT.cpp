@@ -1,4 +1,4 @@
-#include "exchange/records/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
 
 #include "exchange/imports/ImportadorVariacaoCambial.h"
 #include "exchange/records/CatalogoLayouts.h"
