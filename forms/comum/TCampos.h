@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/comum/TFicha.h"
@@ -95,5 +96,37 @@ void SemMascaraAoEditar(QLineEdit* edit);
 
 // Cents of an amount, the unit amounts compare in.
 long long Centavos(double valor);
+
+// The getter and setter of a table line over the object `objeto()` gives on each use (the sheet's
+// current record or object). The member is called through std::invoke: g++ 12 under
+// -fsanitize=vptr miscompiles `(membro_->*setter)(parametro)` written inside a lambda (it takes
+// the closure for the captured `this`).
+template <class Registro, class Controle, class T, class Acesso>
+std::pair<Ler<T>, Gravar<T>> Acessores(const TMembro<Registro, Controle, T>& linha, Acesso objeto)
+{
+    return {[objeto, ler = linha.Ler]() -> T { return std::invoke(ler, objeto()); },
+            [objeto, gravar = linha.Gravar](const T& valor) { std::invoke(gravar, objeto(), valor); }};
+}
+
+// A money field from a table line, its label first among the pending-item labels.
+template <class Registro, class Acesso>
+TCampo Valor(const TMembro<Registro, TCurrencyEdit, double>& linha, Acesso objeto, TOpcoesCampo opcoes = {})
+{
+    if (linha.Rotulo && *linha.Rotulo)
+        opcoes.Rotulos.insert(opcoes.Rotulos.begin(), linha.Rotulo);
+    auto [ler, gravar] = Acessores(linha, objeto);
+    return Valor(linha.Edit, std::move(ler), std::move(gravar), std::move(opcoes));
+}
+
+// A text field from a table line.
+template <class Registro, class Acesso>
+TCampo Texto(const TMembro<Registro, QLineEdit, std::string>& linha, Acesso objeto, Checar checar = {},
+             TOpcoesCampo opcoes = {})
+{
+    if (linha.Rotulo && *linha.Rotulo)
+        opcoes.Rotulos.insert(opcoes.Rotulos.begin(), linha.Rotulo);
+    auto [ler, gravar] = Acessores(linha, objeto);
+    return Texto(linha.Edit, std::move(ler), std::move(gravar), std::move(checar), std::move(opcoes));
+}
 
 } // namespace TCampos

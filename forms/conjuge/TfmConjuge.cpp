@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "forms/comum/TCampos.h"
 #include "forms/comum/TEditMascara.h"
 #include "forms/comum/TGrupoOpcoes.h"
 #include "widgets/TTextoQt.h"
@@ -96,38 +97,45 @@ TfmConjuge::TfmConjuge() : TFicha(Titulo)
     grade->setRowStretch(linha, 1);
     LayoutSimplificado(false);
 
-    Vincular({MEcpfConjuge, {"CPF do Cônjuge"}, nullptr, [this] { SairCPF(); }, TAoErrar::Nada});
-    VincularValor(ceSimpBaseCalculo, [](Conjuge& c, double v) { c.SetBaseCalculo(v); });
-    VincularValor(ceSimpCarneLeao, [](Conjuge& c, double v) { c.SetCarneLeao(v); });
-    VincularValor(ceSimpRendIsento, [](Conjuge& c, double v) { c.SetRendIsentos(v); });
-    VincularValor(ceSimpRendExclusiva, [](Conjuge& c, double v) { c.SetRendTribExclusiva(v); });
-    Vincular({ceSimpImpostoRetido, {}, nullptr,
-              [this] {
-                  const bool completa = rgPerguntaModelo->ItemIndex() == 1;
-                  conjuge_->SetImpostoRetidoFonte(ceSimpImpostoRetido->Value() -
-                                                  (completa ? ceSimpCarneLeao->Value() : 0));
-                  Gravar();
-                  Resultado();
-              },
-              TAoErrar::Nada});
+    const auto resultado = [this] { Resultado(); };
+    Vincular(TCampos::CpfCnpj(
+        MEcpfConjuge, [this] { return conjuge_->GetCPF(); }, [this](const std::string& cpf) { conjuge_->SetCPF(cpf); },
+        [](const std::string& cpf) {
+            if (TClasseStr::RemoverEspacos(cpf).empty())
+                throw EErroKiru(kCpfInvalido);
+            try {
+                Conjuge::ValidarCPF(cpf);
+            } catch (const Ekiru&) {
+                throw EErroKiru(kCpfInvalido);
+            }
+        },
+        {.Rotulos = {"CPF do Cônjuge"}, .AoErrar = TAoErrar::Nada, .Depois = [this] { SairCPF(); },
+         .GravarAntesDeChecar = true, .SempreGravar = true}));
+    const TMembro<Conjuge, TCurrencyEdit, double> valores[] = {
+        {ceSimpBaseCalculo, "", &Conjuge::GetBaseCalculo, &Conjuge::SetBaseCalculo},
+        {ceSimpCarneLeao, "", &Conjuge::GetCarneLeao, &Conjuge::SetCarneLeao},
+        {ceSimpRendIsento, "", &Conjuge::GetRendIsentos, &Conjuge::SetRendIsentos},
+        {ceSimpRendExclusiva, "", &Conjuge::GetRendTribExclusiva, &Conjuge::SetRendTribExclusiva},
+    };
+    const auto conjuge = [this]() -> Conjuge& { return *conjuge_; };
+    for (const auto& valor : valores)
+        Vincular(TCampos::Valor(valor, conjuge, {.Depois = resultado}));
+    // In the complete layout the box shows the total paid: carnê-leão plus withheld.
+    Vincular(TCampos::Valor(
+        ceSimpImpostoRetido,
+        [this] { return Completa() ? conjuge_->CalcularImpostoPago() : conjuge_->GetImpostoRetidoFonte(); },
+        [this](double v) { conjuge_->SetImpostoRetidoFonte(v - (Completa() ? conjuge_->GetCarneLeao() : 0)); },
+        {.Depois = resultado}));
     rgPerguntaModelo->OnMudar = [this](int indice) {
         conjuge_->SetEhSimplificada(TClasseStr::ConverterIndiceParaSimNao(indice));
-        Zerar();
         LogicaModelo();
         SetModificado(true);
     };
 }
 
-// Leaving an amount stores it, saves and refreshes the result.
-void TfmConjuge::VincularValor(TCurrencyEdit* edit, void (*gravar)(Conjuge&, double))
+bool TfmConjuge::Completa() const
 {
-    Vincular({edit, {}, nullptr,
-              [this, edit, gravar] {
-                  gravar(*conjuge_, edit->Value());
-                  Gravar();
-                  Resultado();
-              },
-              TAoErrar::Nada});
+    return rgPerguntaModelo->ItemIndex() == 1;
 }
 
 void TfmConjuge::Buscar()
@@ -143,14 +151,20 @@ void TfmConjuge::CarregarFicha(const IdDeclaracaoPtr& id)
     SetModificado(true);
     id_ = id;
     Buscar();
-    MEcpfConjuge->SetValor(conjuge_->GetCPFFormatado());
-    bool cpfAceito = false;
+    Exibir(MEcpfConjuge);
+    Aplicar(CpfAceito());
+}
+
+bool TfmConjuge::CpfAceito() const
+{
+    if (TClasseStr::RemoverEspacos(conjuge_->GetCPF()).empty())
+        return false;
     try {
         Conjuge::ValidarCPF(conjuge_->GetCPF());
-        cpfAceito = !TClasseStr::RemoverEspacos(conjuge_->GetCPF()).empty();
     } catch (const Ekiru&) {
+        return false;
     }
-    Aplicar(cpfAceito);
+    return true;
 }
 
 // The state the joint answer and the CPF allow.
@@ -172,20 +186,9 @@ void TfmConjuge::Aplicar(bool cpfAceito)
     LogicaModelo();
 }
 
+// After the CPF was stored and checked.
 void TfmConjuge::SairCPF()
 {
-    const std::string cpf = TClasseStr::RemoverMascara(TClasseStr::NormalizarEspacos(MEcpfConjuge->Valor()));
-    conjuge_->SetCPF(cpf);
-    bool aceito = !TClasseStr::RemoverEspacos(cpf).empty();
-    if (aceito) {
-        try {
-            Conjuge::ValidarCPF(cpf);
-        } catch (const Ekiru&) {
-            aceito = false;
-        }
-    }
-    if (!aceito)
-        TMsgErro::MostrarErro(kCpfInvalido);
     rgPerguntaBens->SetItemIndex(0);
     conjuge_->SetBensComunsInformados(1);
     const uint8_t conjunta = declaracao_->GetDeclaracaoConjunta();
@@ -196,37 +199,32 @@ void TfmConjuge::SairCPF()
     else if (conjunta == 1)
         TMsgErro::MostrarInformacao("Não há necessidade de preenchimento dos demais campos desta ficha, uma vez que a "
                                     "declaração é em conjunto, conforme informação dada na ficha \"Identificação\"");
-    Aplicar(aceito);
+    Aplicar(CpfAceito());
 }
 
+// The five amounts stored as zero and shown.
 void TfmConjuge::Zerar()
 {
-    for (TCurrencyEdit* edit : {ceSimpBaseCalculo, ceSimpImpostoRetido, ceSimpCarneLeao, ceSimpRendIsento, ceSimpRendExclusiva})
-        edit->SetValue(0);
+    conjuge_->SetBaseCalculo(0);
+    conjuge_->SetImpostoRetidoFonte(0);
+    conjuge_->SetCarneLeao(0);
+    conjuge_->SetRendIsentos(0);
+    conjuge_->SetRendTribExclusiva(0);
+    ExibirValores();
     blResultado->BLabel()->setText("0,00");
 }
 
-void TfmConjuge::FormParaModelo()
+// The two answers as the groups show them.
+void TfmConjuge::GravarRespostas()
 {
-    const bool completa = rgPerguntaModelo->ItemIndex() == 1;
-    conjuge_->SetBaseCalculo(ceSimpBaseCalculo->Value());
-    conjuge_->SetImpostoRetidoFonte(ceSimpImpostoRetido->Value() - (completa ? ceSimpCarneLeao->Value() : 0));
-    conjuge_->SetCarneLeao(ceSimpCarneLeao->Value());
-    conjuge_->SetRendIsentos(ceSimpRendIsento->Value());
-    conjuge_->SetRendTribExclusiva(ceSimpRendExclusiva->Value());
     conjuge_->SetBensComunsInformados(TClasseStr::ConverterIndiceParaSimNao(rgPerguntaBens->ItemIndex()));
     conjuge_->SetEhSimplificada(TClasseStr::ConverterIndiceParaSimNao(rgPerguntaModelo->ItemIndex()));
 }
 
-void TfmConjuge::ModeloParaForm()
+void TfmConjuge::ExibirValores()
 {
-    const bool completa = rgPerguntaModelo->ItemIndex() == 1;
-    ceSimpBaseCalculo->SetValue(conjuge_->GetBaseCalculo());
-    ceSimpImpostoRetido->SetValue(completa ? conjuge_->CalcularImpostoPago() : conjuge_->GetImpostoRetidoFonte());
-    ceSimpCarneLeao->SetValue(conjuge_->GetCarneLeao());
-    ceSimpRendIsento->SetValue(conjuge_->GetRendIsentos());
-    ceSimpRendExclusiva->SetValue(conjuge_->GetRendTribExclusiva());
-    blResultado->setEnabled(true);
+    for (TCurrencyEdit* edit : {ceSimpBaseCalculo, ceSimpImpostoRetido, ceSimpCarneLeao, ceSimpRendIsento, ceSimpRendExclusiva})
+        Exibir(edit);
 }
 
 void TfmConjuge::Resultado()
@@ -265,7 +263,7 @@ void TfmConjuge::Travar()
     Zerar();
     rgPerguntaBens->SetItemIndex(-1);
     rgPerguntaModelo->SetItemIndex(-1);
-    FormParaModelo();
+    GravarRespostas();
     rgPerguntaBens->setEnabled(false);
     lAvisoPergunta->setEnabled(false);
     rgPerguntaModelo->setEnabled(false);
@@ -282,9 +280,10 @@ void TfmConjuge::LogicaModelo()
     } else {
         HabilitarValores(true);
         LayoutSimplificado(indice == 0);
-        ModeloParaForm();
+        ExibirValores();
+        blResultado->setEnabled(true);
     }
-    FormParaModelo();
+    GravarRespostas();
     Resultado();
 }
 
@@ -303,7 +302,7 @@ void TfmConjuge::LogicaBens()
         Zerar();
         rgPerguntaModelo->SetItemIndex(-1);
         rgPerguntaModelo->setEnabled(false);
-        FormParaModelo();
+        GravarRespostas();
         HabilitarValores(false);
         Gravar();
         break;
@@ -311,7 +310,7 @@ void TfmConjuge::LogicaBens()
         Zerar();
         rgPerguntaModelo->SetItemIndex(-1);
         rgPerguntaModelo->setEnabled(false);
-        FormParaModelo();
+        GravarRespostas();
         Gravar();
         HabilitarValores(false);
         break;
@@ -381,8 +380,9 @@ void TfmConjuge::OfertaImportacao()
     rgPerguntaModelo->setEnabled(true);
     HabilitarValores(true);
     LayoutSimplificado(valores.simplificada);
-    ModeloParaForm();
-    FormParaModelo();
+    ExibirValores();
+    blResultado->setEnabled(true);
+    GravarRespostas();
     Gravar();
     Resultado();
 }

@@ -50,13 +50,14 @@ private:
         double base = 0, pagoTotal = 0, retido = 0, isentos = 0, exclusivos = 0, carneLeao = 0;
     };
 
-    void VincularValor(TCurrencyEdit* edit, void (*gravar)(Conjuge&, double));
     void Buscar();
     void SairCPF();
     void Aplicar(bool cpfAceito);
+    bool CpfAceito() const;
+    bool Completa() const;
     void Zerar();
-    void FormParaModelo();
-    void ModeloParaForm();
+    void GravarRespostas();
+    void ExibirValores();
     void Resultado();
     void Travar();
     void HabilitarValores(bool habilitar);

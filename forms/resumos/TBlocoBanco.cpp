@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "forms/comum/TCampos.h"
 #include "forms/comum/TFonteTabelasFachada.h"
 #include "forms/comum/TLinhasValor.h"
 #include "widgets/TTextoQt.h"
@@ -14,7 +15,6 @@
 #include "model/identificacao/InformacoesBancarias.h"
 #include "widgets/TGUITools.h"
 #include "widgets/TGridBox.h"
-#include "widgets/TTratadorExcecoes.h"
 
 namespace {
 
@@ -50,17 +50,6 @@ TBlocoBanco::TBlocoBanco(QWidget* pai) : QWidget(pai)
     grade->addWidget(eConta, 2, 1);
     grade->addWidget(eDVConta, 2, 2);
     grade->setColumnStretch(3, 1);
-
-    for (QLineEdit* campo : {static_cast<QLineEdit*>(gbBanco), eAgencia, eDVAgencia, eConta, eDVConta})
-        connect(campo, &QLineEdit::editingFinished, this, [this] {
-            TTratadorExcecoes::Executar([this] {
-                if (!registro_ || !(restituir_ > 0))
-                    return;
-                Gravar();
-                if (AoSairCampo)
-                    AoSairCampo();
-            });
-        });
 }
 
 void TBlocoBanco::Carregar(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id, double restituir)
@@ -70,7 +59,6 @@ void TBlocoBanco::Carregar(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id, dou
         const QSignalBlocker bloqueio(gbBanco);
         TGUITools::CarregarBancos(*gbBanco, {30, 400}, fonte);
     }
-    restituir_ = restituir;
     registro_ = fachada.RecuperarDeclaracao(id)->GetInformacoesBancarias();
     if (restituir > 0) {
         if (fachada.RecuperarContribuinte(id)->GetEndereco().GetTipoEndereco() == 1) {
@@ -103,15 +91,21 @@ void TBlocoBanco::Exibir()
     eDVConta->setText(Q(registro_->GetDVContaCorrente()));
 }
 
-void TBlocoBanco::Gravar()
+std::vector<TCampo> TBlocoBanco::Campos()
 {
-    if (!registro_ || !(restituir_ > 0))
-        return;
-    registro_->SetCodigoBanco(S(gbBanco->text().trimmed()));
-    registro_->SetCodigoAgencia(S(eAgencia->text().trimmed()));
-    registro_->SetDVAgencia(S(eDVAgencia->text().trimmed()));
-    registro_->SetContaCorrente(S(eConta->text().trimmed()));
-    registro_->SetDVContaCorrente(S(eDVConta->text().trimmed()));
+    using I = InformacoesBancarias;
+    const TMembro<I, QLineEdit, std::string> campos[] = {
+        {gbBanco, "", &I::GetCodigoBanco, &I::SetCodigoBanco},
+        {eAgencia, "", &I::GetCodigoAgencia, &I::SetCodigoAgencia},
+        {eDVAgencia, "", &I::GetDVAgencia, &I::SetDVAgencia},
+        {eConta, "", &I::GetContaCorrente, &I::SetContaCorrente},
+        {eDVConta, "", &I::GetDVContaCorrente, &I::SetDVContaCorrente},
+    };
+    const auto registro = [this]() -> InformacoesBancarias& { return *registro_; };
+    std::vector<TCampo> vinculos;
+    for (const auto& campo : campos)
+        vinculos.push_back(TCampos::Texto(campo, registro));
+    return vinculos;
 }
 
 void TBlocoBanco::Habilitar(bool habilitado)

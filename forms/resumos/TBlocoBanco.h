@@ -3,10 +3,11 @@
 // digit, account and its check digit, over the declaration's bank record. A declarant abroad
 // gets the fixed branch 001/0686-6 in disabled fields.
 
-#include <functional>
+#include <vector>
 
 #include <QWidget>
 
+#include "forms/comum/TFicha.h"
 #include "model/declaracao/IdDeclaracao.h"
 
 class IFachadaKIRU;
@@ -24,12 +25,9 @@ public:
     // from an address abroad (no account) is cleared; without a refund the fields are disabled
     // and the record cleared.
     void Carregar(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id, double restituir);
-    // The five fields into the record, when a refund is held.
-    void Gravar();
+    // The five typed fields over the record, for the host sheet to bind (after a load).
+    std::vector<TCampo> Campos();
     void Habilitar(bool habilitado);
-
-    // Runs after a field left by the user was written into the record.
-    std::function<void()> AoSairCampo;
 
     TGridBox* gbBanco;
     QLineEdit* eAgencia;
@@ -41,5 +39,4 @@ private:
     void Exibir();
 
     InformacoesBancarias* registro_ = nullptr;
-    double restituir_ = 0;
 };

@@ -91,7 +91,8 @@ TfmResumoCalculo::TfmResumoCalculo() : TFichaResumoCompleta(Titulo)
     Banco = new TBlocoBanco(this);
     linhas_.Largo(Banco);
     linhas_.Fechar();
-    Banco->AoSairCampo = [this] { Salvar(); };
+    for (TCampo& campo : Banco->Campos())
+        Vincular(std::move(campo));
 }
 
 TfmResumoCalculo::~TfmResumoCalculo()
@@ -99,7 +100,7 @@ TfmResumoCalculo::~TfmResumoCalculo()
     LiberarParcelamento();
 }
 
-void TfmResumoCalculo::Carregar(const IdDeclaracaoPtr& id)
+void TfmResumoCalculo::CarregarFicha(const IdDeclaracaoPtr& id)
 {
     SetModificado(true);
     id_ = id;
@@ -116,12 +117,6 @@ void TfmResumoCalculo::Ativar(QWidget* pai, const IdDeclaracaoPtr& id)
 {
     TFichaResumoCompleta::Ativar(pai, id);
     parcelamento_->SetHabilitado(calculos_->GetSaldoPagar() > 0);
-}
-
-bool TfmResumoCalculo::ConfirmarEdicao()
-{
-    Banco->Gravar();
-    return true;
 }
 
 void TfmResumoCalculo::Finalizar()

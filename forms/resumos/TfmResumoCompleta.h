@@ -50,15 +50,16 @@ public:
     ~TfmResumoCalculo() override;
 
     void Ativar(QWidget* pai, const IdDeclaracaoPtr& id) override;
-    void Carregar(const IdDeclaracaoPtr& id) override;
     void Finalizar() override;
     void Salvar() override;
-    bool ConfirmarEdicao() override;
     void HabilitarBanco(bool habilitado);
 
     TBlocoBanco* Banco;
     QWidget* pnPagamento;
     TfrParcelamentoImposto* Parcelamento() const { return parcelamento_; }
+
+protected:
+    void CarregarFicha(const IdDeclaracaoPtr& id) override;
 
 private:
     void LiberarParcelamento();

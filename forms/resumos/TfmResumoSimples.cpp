@@ -50,6 +50,8 @@ TfmResumoSimples::TfmResumoSimples() : TFichaResumo(Titulo)
     linhas_.Texto("Informações Bancárias");
     Banco = new TBlocoBanco(this);
     linhas_.Largo(Banco);
+    for (TCampo& campo : Banco->Campos())
+        Vincular(std::move(campo));
 
     linhas_.Grupo("OUTRAS INFORMAÇÕES");
     linha("Rendimentos Isentos e Não-Tributáveis", "blIsentos", &S::GetTotalIsentos);
@@ -75,7 +77,7 @@ void TfmResumoSimples::Calcular(const IdDeclaracaoPtr& id)
     dividas_[1] = Fachada().CalcularTotalDividasAnoAtual(id);
 }
 
-void TfmResumoSimples::Carregar(const IdDeclaracaoPtr& id)
+void TfmResumoSimples::CarregarFicha(const IdDeclaracaoPtr& id)
 {
     SetModificado(true);
     id_ = id;
@@ -98,12 +100,6 @@ void TfmResumoSimples::MudouQuotas(int valor)
     if (seQuotasSimples->isEnabled())
         TQuotas::Ajustar(*seQuotasSimples, *declaracao, valor, aviso_);
     TLinhasValor::ExibirValor(*blValorQuota, declaracao->CalcularValorQuota());
-}
-
-bool TfmResumoSimples::ConfirmarEdicao()
-{
-    Banco->Gravar();
-    return true;
 }
 
 void TfmResumoSimples::HabilitarBanco(bool habilitado)

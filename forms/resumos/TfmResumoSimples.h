@@ -20,9 +20,7 @@ public:
 
     TfmResumoSimples();
 
-    void Carregar(const IdDeclaracaoPtr& id) override;
     void Salvar() override;
-    bool ConfirmarEdicao() override;
     void HabilitarBanco(bool habilitado);
     void HabilitarQuotas(bool habilitado);
 
@@ -31,6 +29,7 @@ public:
     TBlocoBanco* Banco;
 
 protected:
+    void CarregarFicha(const IdDeclaracaoPtr& id) override;
     void Calcular(const IdDeclaracaoPtr& id) override;
 
 private:

@@ -264,4 +264,59 @@ TEST_F(Campos, CliqueNaMascaraVaziaComecaDoInicio)
     EXPECT_EQ(ficha.data->Valor(), "01/02/1970");
 }
 
+// Fields from a table line over the object a sheet holds by pointer: shown by the getter,
+// written by the setter on Tab; the line's label points at its control.
+struct Conta {
+    const double& GetSaldo() const { return saldo; }
+    void SetSaldo(const double& v) { saldo = v; }
+    const std::string& GetBanco() const { return banco; }
+    void SetBanco(const std::string& v) { banco = v; }
+    double saldo = 3;
+    std::string banco = "001";
+};
+
+class FichaTabela : public TFicha {
+public:
+    FichaTabela() : TFicha("Ficha Tabela")
+    {
+        saldo = TLinhasValor::NovaEdicao(this, "saldo");
+        banco = new QLineEdit(this);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(saldo);
+        layout->addWidget(banco);
+        const auto conta = [this]() -> Conta& { return *conta_; };
+        Vincular(TCampos::Valor(TMembro<Conta, TCurrencyEdit, double>{saldo, "Saldo", &Conta::GetSaldo, &Conta::SetSaldo},
+                                conta));
+        Vincular(TCampos::Texto(TMembro<Conta, QLineEdit, std::string>{banco, "", &Conta::GetBanco, &Conta::SetBanco},
+                                conta));
+    }
+    void CarregarFicha(const IdDeclaracaoPtr&) override
+    {
+        conta_ = &guardada;
+        ExibirCampos();
+    }
+    void Salvar() override {}
+
+    TCurrencyEdit* saldo;
+    QLineEdit* banco;
+    Conta guardada;
+
+private:
+    Conta* conta_ = nullptr;
+};
+
+TEST(CamposDeTabela, GravamPeloSetterDoObjetoDaFicha)
+{
+    BancadaFicha bancada;
+    FichaTabela ficha;
+    bancada.Ativar(ficha);
+    EXPECT_EQ(ficha.saldo->TextoExibicao(), "3,00");
+    EXPECT_EQ(ficha.banco->text(), "001");
+    EXPECT_EQ(ficha.ControleDoRotulo("Saldo"), ficha.saldo);
+    BancadaFicha::Digitar(ficha.saldo, "42,5");
+    BancadaFicha::Digitar(ficha.banco, "237");
+    EXPECT_DOUBLE_EQ(ficha.guardada.saldo, 42.5);
+    EXPECT_EQ(ficha.guardada.banco, "237");
+}
+
 } // namespace
