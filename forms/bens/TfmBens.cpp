@@ -115,8 +115,17 @@ TfmBens::TfmBens()
                           AjustarLocalizacao(Atual().GetCodigo());
                       },
                       {}});
-    VincularRegistro({gbPaises, {"Código do país onde se localiza o bem"}, [this] { ExibirPais(); },
-                      [this] { GravarPais(); }, TAoErrar::Nada});
+    // Stored, then checked: a code outside the table is told and kept.
+    VincularRegistro(TCampos::Codigo(
+        gbPaises, bvPais, [this] { return TClasseStr::PreencherComZeros(std::to_string(Atual().GetCodigoPais()), 3, '0', '0'); },
+        [this](const std::string& codigo) {
+            Atual().SetCodigoPais(std::atoi(codigo.c_str()));
+            AtualizarBem();
+        },
+        kPaisInvalido,
+        {.Rotulos = {"Código do país onde se localiza o bem"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true,
+         .Digitos = 3},
+        [this](const std::string& codigo) { return ExibirPais(codigo); }));
     VincularRegistro(TCampos::Memo(
         meDiscriminacao, [this] { return Atual().GetDiscriminacao(); },
         [this](const std::string& texto) {
@@ -239,33 +248,14 @@ void TfmBens::Localizar(int localizacao, bool escolherPais)
     }
 }
 
-void TfmBens::ExibirPais()
+// The country box is open only for an asset abroad.
+bool TfmBens::ExibirPais(const std::string& codigo)
 {
-    gbPaises->setEnabled(Atual().GetLocalizacao() == 1);
-    if (Atual().GetLocalizacao() != 1) {
-        SelecionarCodigo(*gbPaises, "");
-        bvPais->BLabel()->clear();
-        return;
-    }
-    const std::string codigo = TClasseStr::PreencherComZeros(std::to_string(Atual().GetCodigoPais()), 3, '0', '0');
-    bvPais->BLabel()->setText(Q(SelecionarCodigo(*gbPaises, codigo)));
-}
-
-void TfmBens::GravarPais()
-{
-    bvPais->BLabel()->clear();
-    const std::string texto = TClasseStr::NormalizarEspacos(S(gbPaises->text()));
-    char* fim = nullptr;
-    const long numero = std::strtol(texto.c_str(), &fim, 10);
-    if (texto.empty() || *fim != '\0' || numero < 0 || numero > 999) {
-        Atual().SetCodigoPais(0);
-        AtualizarBem();
-        throw EErroKiru(kPaisInvalido);
-    }
-    Atual().SetCodigoPais(static_cast<int>(numero));
-    AtualizarBem();
-    ExibirPais();
-    Bem::ValidarCodigoPais(static_cast<int>(numero));
+    const bool exterior = Atual().GetLocalizacao() == 1;
+    gbPaises->setEnabled(exterior);
+    const std::string descricao = SelecionarCodigo(*gbPaises, exterior ? codigo : "");
+    bvPais->BLabel()->setText(Q(descricao));
+    return !exterior || !descricao.empty();
 }
 
 void TfmBens::Repetir()

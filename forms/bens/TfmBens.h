@@ -49,8 +49,7 @@ private:
     void MudarCodigo();
     void AjustarLocalizacao(const std::string& codigo);
     void Localizar(int localizacao, bool escolherPais);
-    void ExibirPais();
-    void GravarPais();
+    bool ExibirPais(const std::string& codigo);
     void Repetir();
 
     IdDeclaracaoPtr id_;

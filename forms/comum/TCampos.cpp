@@ -10,6 +10,7 @@
 
 #include "forms/comum/TControlesRegistro.h"
 #include "forms/comum/TEditMascara.h"
+#include "forms/comum/TGradeValores.h"
 #include "forms/comum/TLinhasValor.h"
 #include "widgets/TTextoQt.h"
 #include "model/erros/Excecoes.h"
@@ -205,9 +206,16 @@ TCampo Codigo(TGridBox* caixa, TBevelLabel* descricao, Ler<std::string> ler, Gra
         exibir = [caixa, descricao, invalido](const std::string& codigo) {
             return ControlesRegistro::ExibirCodigo(*caixa, *descricao, codigo, invalido);
         };
+    const int digitos = opcoes.Digitos;
+    const std::string zeros(digitos, '0');
     Tipo<std::string> tipo{
-        [caixa] { return ControlesRegistro::CodigoDigitado(*caixa); },
-        [exibir](const std::string& codigo) { exibir(codigo); },
+        [caixa, digitos, zeros] {
+            const std::string codigo = ControlesRegistro::CodigoDigitado(*caixa);
+            if (digitos == 0)
+                return codigo;
+            return TClasseStr::PreencherComZeros(codigo.empty() ? zeros : codigo, digitos, '0', '0');
+        },
+        [exibir, digitos, zeros](const std::string& codigo) { exibir(digitos > 0 && codigo == zeros ? "" : codigo); },
     };
     auto checar = [descricao, invalido, exibir](const std::string& codigo) {
         if (codigo.empty() || !exibir(codigo)) {
@@ -262,6 +270,20 @@ TCampo AoEntrar(QWidget* controle, std::function<void()> acao, std::vector<std::
     campo.Controle = controle;
     campo.Rotulos = std::move(rotulos);
     campo.AoEntrar = std::move(acao);
+    return campo;
+}
+
+TCampo Grade(TGradeValores* grade, std::function<void()> depois)
+{
+    TCampo campo;
+    campo.Controle = grade;
+    campo.AoErrar = TAoErrar::Nada;
+    campo.Exibir = [grade] { grade->Exibir(); };
+    campo.Gravar = [grade, depois = std::move(depois)] {
+        grade->GravarTodas();
+        if (depois)
+            depois();
+    };
     return campo;
 }
 

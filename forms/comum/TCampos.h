@@ -23,6 +23,7 @@ class QPlainTextEdit;
 class TBevelLabel;
 class TCurrencyEdit;
 class TEditMascara;
+class TGradeValores;
 class TGridBox;
 
 // What a field's own Part states beyond the rule set.
@@ -39,6 +40,9 @@ struct TOpcoesCampo {
     // Every exit writes and checks, changed or not (a field whose Part runs its exit each time).
     bool SempreGravar = false;
     std::function<void()> AoEntrar = {};
+    // A coded box of numeric codes: the typed code is read with zeros in front up to this many
+    // digits ("58" is "058"), an empty box as all zeros, and an all-zero code shows an empty box.
+    int Digitos = 0;
 };
 
 // One line of a sheet's table of fields over members of a record: the control, its pending-item
@@ -83,6 +87,9 @@ TCampo Memo(QPlainTextEdit* memo, Ler<std::string> ler, Gravar<std::string> grav
             TOpcoesCampo opcoes = {});
 // A control whose entering runs an action (a dialog that fills it); it writes nothing itself.
 TCampo AoEntrar(QWidget* controle, std::function<void()> acao, std::vector<std::string> rotulos = {});
+// A value grid: shown from the model; leaving it stores every cell the user changed (the grid
+// tells a refused cell itself), marks the sheet modified, then runs `depois`.
+TCampo Grade(TGradeValores* grade, std::function<void()> depois = {});
 // A read-only line: the getter's amount with its sign ("-1.234,56"), shown with the fields. A
 // getter that fails leaves the box as it was.
 TCampo Leitura(TBevelLabel* rotulo, Ler<double> ler, std::vector<std::string> rotulos = {});

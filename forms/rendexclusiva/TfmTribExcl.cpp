@@ -4,7 +4,7 @@
 #include <QToolButton>
 
 #include "forms/comum/TBotaoQuadroAuxiliar.h"
-#include "widgets/TTextoQt.h"
+#include "forms/comum/TCampos.h"
 #include "forms/comum/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/rendespecificacao/RendEspecificacao.h"
@@ -50,8 +50,9 @@ TfmTribExcl::TfmTribExcl() : TFicha(Titulo), linhas_(this, [this](TCampo c) { Vi
     eDescOutros->setMaxLength(60);
     eDescOutros->setMinimumWidth(260);
     linhas_.Controle({"07.", "Outros (Especifique)", "eDescOutros", 6001}, eDescOutros);
-    Vincular({eDescOutros, {}, [this] { eDescOutros->setText(Q(rend_->GetDescricaoOutros())); },
-              [this] { rend_->SetDescricaoOutros(S(eDescOutros->text())); }, TAoErrar::Nada});
+    Vincular(TCampos::Texto(
+        eDescOutros, [this] { return rend_->GetDescricaoOutros(); },
+        [this](const std::string& descricao) { rend_->SetDescricaoOutros(descricao); }));
     eValorOutros = linhas_.Valor({"", "", "eValorOutros", 6001}, [this] { return rend_->GetOutros(); },
                                  [this](double v) {
                                      RendTribExclusiva::ValidarOutros(v);

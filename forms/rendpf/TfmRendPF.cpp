@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "forms/comum/IHospedeFicha.h"
+#include "forms/comum/TCampos.h"
 #include "forms/comum/TGradeValores.h"
 #include "forms/importacao/OfertasImportacao.h"
 #include "forms/rendpf/TfmRendPFCpfDependentes.h"
@@ -149,8 +150,7 @@ TfmRendPF::TfmRendPF(bool dependentes) : TFicha(Titulo), dependentes_(dependente
         Hospede().AtualizarPendencias();
     };
     SGRendimentos->MostrarRecusa = [](const std::string& mensagem) { TMsgErro::MostrarAtencao(mensagem); };
-    Vincular({SGRendimentos, {}, [this] { SGRendimentos->Exibir(); }, [this] { SGRendimentos->GravarTodas(); },
-              TAoErrar::Nada});
+    Vincular(TCampos::Grade(SGRendimentos));
 
     layout->addWidget(NovosGrupos(*SGRendimentos, this));
     layout->addWidget(SGRendimentos);

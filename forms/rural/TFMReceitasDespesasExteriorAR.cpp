@@ -94,13 +94,13 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
     Corpo()->addLayout(grade);
     DefinirCampos({gbPaisesExt, eReceitaBruta, eDespesasCusteio, eResultadoDolar});
 
-    VincularRegistro({gbPaisesExt, {"Pais"},
-                      [this] {
-                          const int codigo = Atual().GetCodigoPais();
-                          ExibirCodigo(*gbPaisesExt, *bvPaisExt, codigo > 0 ? RegrasAR::TextoCodigoPais(codigo) : "",
-                                       kPaisInvalido);
-                      },
-                      [this] { GravarPais(); }, TAoErrar::Nada});
+    VincularRegistro(TCampos::Codigo(
+        gbPaisesExt, bvPaisExt, [this] { return RegrasAR::TextoCodigoPais(Atual().GetCodigoPais()); },
+        [this](const std::string& codigo) {
+            Atual().SetCodigoPais(std::atoi(codigo.c_str()));
+            AtualizarLinha();
+        },
+        kPaisInvalido, {.Rotulos = {"Pais"}, .AoErrar = TAoErrar::Nada, .Digitos = 3}));
     using Linha = ReceitaDespesaExteriorAR;
     const TMembro<Linha, TCurrencyEdit, double> valores[] = {
             {eReceitaBruta, "Receita bruta anual - moeda estrangeira", &Linha::GetReceitaBrutaTotal,
@@ -196,20 +196,4 @@ void TFMReceitasDespesasExteriorAR::DigitarPais()
         Atual().SetCodigoPais(codigo);
         AtualizarLinha();
     }
-}
-
-// The typed code is compared with the stored one on three digits ("58" is "058").
-void TFMReceitasDespesasExteriorAR::GravarPais()
-{
-    std::string texto = CodigoDigitado(*gbPaisesExt);
-    texto = TClasseStr::PreencherComZeros(texto.empty() ? "000" : texto, 3, '0', '0');
-    if (texto == RegrasAR::TextoCodigoPais(Atual().GetCodigoPais()))
-        return;
-    if (!ExibirCodigo(*gbPaisesExt, *bvPaisExt, texto, kPaisInvalido)) {
-        bvPaisExt->BLabel()->setText(kPaisInvalido);
-        throw EErroKiru(kPaisInvalido);
-    }
-    Atual().SetCodigoPais(std::atoi(texto.c_str()));
-    AtualizarLinha();
-    lista_.Salvar();
 }

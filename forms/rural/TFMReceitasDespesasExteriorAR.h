@@ -40,7 +40,6 @@ private:
     // Marks the shown country changed in the store's cache.
     void AtualizarLinha();
     void DigitarPais();
-    void GravarPais();
     // Shows the import's first screen, then the sheet again when the import brought data.
     void Importar(bool sempreRecarregar);
 

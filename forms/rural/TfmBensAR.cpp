@@ -91,7 +91,14 @@ TfmBensAR::TfmBensAR()
         gbTipobemAR, bvlTipobem, [this] { return Atual().GetCodigo(); },
         [this](const std::string& codigo) { Atual().SetCodigo(codigo); }, kCodigoInvalido,
         {.Rotulos = {"Tipo do Bem"}, .AoErrar = TAoErrar::Nada}, [this](const std::string& codigo) { return ExibirTipo(codigo); }));
-    VincularRegistro({gbPaises, {"Pais do Bem"}, [this] { ExibirPais(); }, [this] { GravarPais(); }, TAoErrar::Nada});
+    VincularRegistro(TCampos::Codigo(
+        gbPaises, bvPais, [this] { return RegrasAR::TextoCodigoPais(Atual().GetPaisBem()); },
+        [this](const std::string& codigo) {
+            Atual().SetPaisBem(std::atoi(codigo.c_str()));
+            AtualizarBem();
+        },
+        kPaisInvalido, {.Rotulos = {"Pais do Bem"}, .AoErrar = TAoErrar::Nada, .Digitos = 3},
+        [this](const std::string& codigo) { return ExibirPais(codigo); }));
     VincularRegistro(TCampos::Memo(
         meDiscriminacao, [this] { return Atual().GetDiscriminacao(); },
         [this](const std::string& texto) {
@@ -163,32 +170,15 @@ bool TfmBensAR::ExibirTipo(const std::string& codigo)
     return valido;
 }
 
-void TfmBensAR::ExibirPais()
+// Only abroad: in Brazil the box is hidden and shows nothing.
+bool TfmBensAR::ExibirPais(const std::string& codigo)
 {
     if (!Exterior()) {
         SelecionarCodigo(*gbPaises, "");
         bvPais->BLabel()->clear();
-        return;
+        return true;
     }
-    const std::string codigo = Atual().GetPaisBem() > 0 ? RegrasAR::TextoCodigoPais(Atual().GetPaisBem()) : "";
-    bvPais->BLabel()->setText(Q(SelecionarCodigo(*gbPaises, codigo)));
-}
-
-// The typed code is compared with the stored one on three digits ("58" is "058").
-void TfmBensAR::GravarPais()
-{
-    if (!Exterior())
-        return;
-    std::string texto = TClasseStr::NormalizarEspacos(S(gbPaises->text()));
-    if (texto.empty())
-        texto = "000";
-    texto = TClasseStr::PreencherComZeros(texto, 3, '0', '0');
-    if (texto == RegrasAR::TextoCodigoPais(Atual().GetPaisBem()))
-        return;
-    if (!ExibirCodigo(*gbPaises, *bvPais, texto, kPaisInvalido)) {
-        bvPais->BLabel()->setText(kPaisInvalido);
-        throw EErroKiru(kPaisInvalido);
-    }
-    Atual().SetPaisBem(std::atoi(texto.c_str()));
-    lista_.Salvar();
+    const std::string descricao = SelecionarCodigo(*gbPaises, codigo);
+    bvPais->BLabel()->setText(Q(descricao));
+    return !descricao.empty();
 }

@@ -43,8 +43,7 @@ private:
     // Shows the asset code and its description; the model's check decides whether the code is
     // valid (the table may have no rows). True when it is.
     bool ExibirTipo(const std::string& codigo);
-    void ExibirPais();
-    void GravarPais();
+    bool ExibirPais(const std::string& codigo);
 
     TListaRegistros<IIteratorBensAR> lista_;
 };

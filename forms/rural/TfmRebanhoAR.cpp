@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "forms/comum/IHospedeFicha.h"
+#include "forms/comum/TCampos.h"
 #include "forms/comum/TGradeValores.h"
 #include "widgets/TTextoQt.h"
 #include "model/erros/Excecoes.h"
@@ -99,13 +100,10 @@ TfmRebanhoAR::TfmRebanhoAR() : TFicha(Q(RegrasAR::Ficha(Ficha, RegrasAR::Brasil)
     };
     sgARRebanho->MostrarRecusa = [](const std::string& mensagem) { TMsgErro::MostrarAtencao(mensagem); };
     // Leaving the grid stores its cells and saves the side.
-    Vincular({sgARRebanho, {}, [this] { sgARRebanho->Exibir(); },
-              [this] {
-                  sgARRebanho->GravarTodas();
-                  if (GetModificado())
-                      Salvar();
-              },
-              TAoErrar::Nada});
+    Vincular(TCampos::Grade(sgARRebanho, [this] {
+        if (GetModificado())
+            Salvar();
+    }));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sgARRebanho);

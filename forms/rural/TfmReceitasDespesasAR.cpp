@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "forms/comum/IHospedeFicha.h"
+#include "forms/comum/TCampos.h"
 #include "forms/comum/TGradeValores.h"
 #include "forms/importacao/OfertasImportacao.h"
 #include "model/erros/Excecoes.h"
@@ -69,8 +70,7 @@ TfmReceitasDespesasAR::TfmReceitasDespesasAR() : TFicha(Titulo)
         SetModificado(true);
         Hospede().AtualizarPendencias();
     };
-    Vincular({sgARRecDesp, {}, [this] { sgARRecDesp->Exibir(); }, [this] { sgARRecDesp->GravarTodas(); },
-              TAoErrar::Nada});
+    Vincular(TCampos::Grade(sgARRecDesp));
 
     Button1 = new QPushButton("&Importar", this);
     Button1->setObjectName("Button1");
