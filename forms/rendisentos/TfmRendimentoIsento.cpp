@@ -133,12 +133,12 @@ TfmRendimentoIsento::TfmRendimentoIsento() : TFicha(Titulo), linhas_(this, [this
     eIsentoDescricao->setMaxLength(60);
     eIsentoDescricao->setMinimumWidth(260);
     linhas_.Controle({"12.", "Outros (Especifique)", "eIsentoDescricao", 5511}, eIsentoDescricao);
-    Vincular({eIsentoDescricao, {}, [this] { eIsentoDescricao->setText(Q(rend_->GetIsentoDescricao())); },
-              [this] {
-                  rend_->SetIsentoDescricao(S(eIsentoDescricao->text()));
-                  linhas_.AtualizarCalculados();
-              },
-              TAoErrar::Nada});
+    Vincular(TCampos::Texto(
+        eIsentoDescricao, [this] { return rend_->GetIsentoDescricao(); },
+        [this](const std::string& descricao) {
+            rend_->SetIsentoDescricao(descricao);
+            linhas_.AtualizarCalculados();
+        }));
     Linhas[11] = linhas_.Valor({"", "", "ceIsentoOutros", 5511}, [this] { return rend_->GetIsentoOutros(); },
                                [this](double v) {
                                    rend_->SetIsentoOutros(v);
