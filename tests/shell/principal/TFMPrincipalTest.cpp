@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
@@ -183,6 +184,27 @@ TEST_F(Principal, PopupImprimirComSeusRotulos)
     QTest::mouseClick(janela->Botao("acImprimir"), Qt::LeftButton);
     EXPECT_EQ(textos, (QStringList{"&Declaração", "Reci&bo", "Dar&f", "Darf com código de barras",
                                    "Darf de multa por atraso na entrega"}));
+}
+
+// The arrow of "Próxima ficha" lists the sheets after the one shown.
+TEST_F(Principal, SetaDaProximaFichaListaAsFichasSeguintes)
+{
+    auto janela = JanelaAberta();
+    QApplication::processEvents();
+    QStringList textos;
+    QTimer::singleShot(50, [&textos] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* acao : menu->actions())
+            textos << acao->text();
+        menu->close();
+    });
+    QToolButton* botao = janela->Botao("acProximaFicha");
+    ASSERT_NE(botao, nullptr);
+    QTest::mouseClick(botao, Qt::LeftButton, {}, QPoint(botao->width() - 3, botao->height() / 2));
+    ASSERT_FALSE(textos.isEmpty());
+    EXPECT_NE(textos.front(), janela->PainelTitulo()->text());
 }
 
 // After a restore into an empty store the commands that need a stored declaration are enabled
