@@ -1,5 +1,7 @@
 #include "shell/TFMPrincipal.h"
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -715,7 +717,8 @@ void TFMPrincipal::CriarArvore()
             continue;
         auto* menu = new QMenu(botao);
         const auto preencher = lista.second;
-        connect(menu, &QMenu::aboutToShow, this, [this, menu, preencher] { (arvore_->*preencher)(*menu); });
+        // Through std::invoke: g++ 12 under -fsanitize=vptr miscompiles `(arvore_->*preencher)(*menu)` here.
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, preencher] { std::invoke(preencher, *arvore_, *menu); });
         botao->setMenu(menu);
         botao->setPopupMode(QToolButton::MenuButtonPopup);
     }
