@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -259,4 +260,17 @@ void TGUITools::DesenharCelulaGradeMensal(QPainter& painter, const QTableWidget&
     painter.setFont(fonte);
     PintarCelula(painter, r, 2, 2, texto, flags, aspecto, linhas);
     painter.restore();
+}
+
+void TGUITools::OcuparPainel(QWidget& filho, QWidget* pai)
+{
+    if (!pai || filho.parentWidget() == pai)
+        return;
+    filho.setParent(pai);
+    QLayout* layout = pai->layout();
+    if (!layout) {
+        layout = new QVBoxLayout(pai);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    layout->addWidget(&filho);
 }

@@ -16,6 +16,7 @@ class IFonteTabelasGUI;
 class QPainter;
 class QTableWidget;
 class QTreeWidget;
+class QWidget;
 class TGridBox;
 
 class TGUITools {
@@ -44,6 +45,10 @@ public:
     // Report-style list with the columns "Cód", "Cidade", "País", "Representação"; the
     // first item is selected when there is one.
     static void CarregarRepresentacoes(QTreeWidget& lista, const Larguras& larguras, IFonteTabelasGUI& fachada);
+
+    // `filho` fills `pai`: it joins the parent's layout, made (without margins) when the parent
+    // has none. Nothing happens without a parent or when it is already the parent.
+    static void OcuparPainel(QWidget& filho, QWidget* pai);
 
     // One of the 27 state codes, exactly (case and blanks count).
     static bool EhSiglaUF(const std::string& texto);

@@ -16,6 +16,7 @@
 #include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"
 #include "widgets/TAjuda.h"
+#include "widgets/TGUITools.h"
 #include "widgets/TIcones.h"
 #include "widgets/TRegraLayout.h"
 
@@ -95,16 +96,7 @@ void TfrListaIdDeclaracoes::Ativar(QWidget* pai, Fonte fonte)
 {
     TClasseStr::GravarLog("Ativando Lista de declarações");
     fonte_ = std::move(fonte);
-    // The list fills its panel: it joins the panel's layout, made when the panel has none.
-    if (pai && parentWidget() != pai) {
-        setParent(pai);
-        QLayout* layout = pai->layout();
-        if (!layout) {
-            layout = new QVBoxLayout(pai);
-            layout->setContentsMargins(0, 0, 0, 0);
-        }
-        layout->addWidget(this);
-    }
+    TGUITools::OcuparPainel(*this, pai);
     show();
     SetMostrarIcones(mostrarIcones_);
     SetMultiSelect(multiSelect_);

@@ -31,6 +31,16 @@ std::string Maiusculas(std::string texto)
     return texto;
 }
 
+// The chain of the lines after the header, up to `fim` (excluded); empty when there is none.
+std::string Cadeia(const ListaLinhas& linhas, size_t fim)
+{
+    uint32_t valor = 0;
+    std::string hash;
+    for (size_t i = 1; i < fim; ++i)
+        hash = DocumentoAjusteTXT::EncadearCRC(linhas[i], valor);
+    return hash;
+}
+
 } // namespace
 
 DocumentoAjusteTXT::DocumentoAjusteTXT(int tipoArquivo, Progresso progresso, const std::string& caminho)
@@ -161,15 +171,9 @@ std::string DocumentoAjusteTXT::EncadearCRC(const std::string& linha, uint32_t& 
 std::string DocumentoAjusteTXT::CalcularHash() const
 {
     const ListaLinhas& linhas = GetLinhas();
-    if (linhas.size() < 2)
-        return std::string();
-    if (normalizar_ && cadeiaValida_ && linhasNaCadeia_ == linhas.size())
+    if (linhas.size() >= 2 && normalizar_ && cadeiaValida_ && linhasNaCadeia_ == linhas.size())
         return HashAdaptor::FormatarControle(cadeia_);
-    uint32_t valor = 0;
-    std::string hash;
-    for (size_t i = 1; i < linhas.size(); ++i)
-        hash = EncadearCRC(linhas[i], valor);
-    return hash;
+    return Cadeia(linhas, linhas.size());
 }
 
 std::string DocumentoAjusteTXT::PrefixoArquivo(const std::string& caminho)
@@ -271,11 +275,7 @@ void DocumentoAjusteTXT::VerificarTrailer(bool conferirHash) const
         throw corrompido;
     if (!conferirHash)
         return;
-    uint32_t valor = 0;
-    std::string hash;
-    for (size_t i = 1; i <= fim; ++i)
-        hash = EncadearCRC(linhas[i], valor);
-    if (LerCabecalho()->ObterCampo("NR_HASH").GetConteudoFormatado() != hash)
+    if (LerCabecalho()->ObterCampo("NR_HASH").GetConteudoFormatado() != Cadeia(linhas, fim + 1))
         throw EInvalido("As informações do Header da declaração foram corrompidas após sua gravação.");
 }
 

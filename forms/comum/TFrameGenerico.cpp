@@ -1,12 +1,12 @@
 #include "forms/comum/TFrameGenerico.h"
 
 #include <QLayout>
-#include <QVBoxLayout>
 
 #include "forms/comum/IHospedeFicha.h"
 #include "model/erros/Excecoes.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TClasseStr.h"
+#include "widgets/TGUITools.h"
 #include "widgets/TRegraLayout.h"
 
 TFrameGenerico::TFrameGenerico(const QString& titulo) : QFrame(nullptr), titulo_(titulo)
@@ -30,7 +30,7 @@ void TFrameGenerico::SetModificado(bool modificado)
 void TFrameGenerico::Ativar(QWidget* pai, const IdDeclaracaoPtr& id)
 {
     TClasseStr::GravarLog("Ativando " + titulo_.toStdString());
-    Prender(pai);
+    TGUITools::OcuparPainel(*this, pai);
     SetModificado(false);
     desativando_ = false;
     id_ = id;
@@ -42,7 +42,7 @@ void TFrameGenerico::Ativar(QWidget* pai, const IdDeclaracaoPtr& id)
 
 void TFrameGenerico::AtivarPendencia(QWidget* pai, const IdDeclaracaoPtr& id, const Pendencia& pendencia)
 {
-    Prender(pai);
+    TGUITools::OcuparPainel(*this, pai);
     SetModificado(false);
     desativando_ = false;
     id_ = id;
@@ -96,18 +96,4 @@ bool TFrameGenerico::FocarControle()
         return false;
     controle->setFocus(Qt::OtherFocusReason);
     return true;
-}
-
-// The sheet fills its parent: it joins the parent's layout, made when the parent has none.
-void TFrameGenerico::Prender(QWidget* pai)
-{
-    if (!pai || parentWidget() == pai)
-        return;
-    setParent(pai);
-    QLayout* layout = pai->layout();
-    if (!layout) {
-        layout = new QVBoxLayout(pai);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
-    layout->addWidget(this);
 }

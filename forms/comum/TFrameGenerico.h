@@ -84,8 +84,6 @@ protected:
     bool FocarControle();
 
 private:
-    void Prender(QWidget* pai);
-
     QPointer<QWidget> controleFoco_;
     QString titulo_;
     bool modificado_ = false;
