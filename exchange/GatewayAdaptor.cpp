@@ -75,7 +75,7 @@ int GatewayAdaptor::ObterGateway(const std::string& recibo)
     const auto rc = repositorio.ObterRegistroRC();
     if (!rc)
         throw EInvalido("Registro com as informações do recibo de entrega não encontrado.\rO recibo não será impresso.");
-    return static_cast<int>(rc->ObterCampo("GATEWAY").GetComoInteiro());
+    return static_cast<int>(rc->Inteiro("GATEWAY"));
 }
 
 std::string GatewayAdaptor::ObterNumeroRecibo(const std::string& declaracao)
@@ -94,7 +94,7 @@ std::string GatewayAdaptor::MontarParametros(const std::string& declaracao, cons
     const auto dr = arquivo.ObterRegistroDR();
     if (!dr)
         throw EInvalido("Arquivo de leitura inválido - " + declaracao);
-    const std::string quotas = std::to_string(dr->ObterCampo("NR_QUOTAS").GetComoInteiro());
+    const std::string quotas = std::to_string(dr->Inteiro("NR_QUOTAS"));
     const std::string uf = dr->ObterCampo("SG_UF").GetConteudoFormatado();
     // The tax to pay in cents is the field's own digits (N13,2), never a product of a double.
     const std::string centavos = dr->ObterCampo("VR_IMPPAGAR").GetConteudoFormatado();

@@ -163,7 +163,7 @@ IdDeclaracaoPtr RepositorioDeclaracaoCentralTXT::RecuperarIdDeclaracao()
         try {
             if (!linhas.empty()) {
                 registro->LerLinha(linhas.front());
-                const std::string nome = registro->ObterCampo("NM_NOME").GetConteudo();
+                const std::string nome = registro->Texto("NM_NOME");
                 if (!nome.empty())
                     id_->SetNome(nome);
             }
@@ -237,7 +237,7 @@ std::unique_ptr<TRegistroTXT> RepositorioDeclaracaoCentralTXT::Primeiro(const st
 std::string RepositorioDeclaracaoCentralTXT::GetNrHash()
 {
     auto cabecalho = Primeiro("KI");
-    return cabecalho ? cabecalho->ObterCampo("NR_HASH").GetConteudo() : std::string();
+    return cabecalho ? cabecalho->Texto("NR_HASH") : std::string();
 }
 
 std::string RepositorioDeclaracaoCentralTXT::CalcularHash()
@@ -265,7 +265,7 @@ std::unique_ptr<TRegistroTXT> RepositorioDeclaracaoCentralTXT::ObterRegistroRC()
 bool RepositorioDeclaracaoCentralTXT::TemImpostoPagarGateway()
 {
     auto dr = ObterRegistroDR();
-    return dr && dr->ObterCampo("VR_IMPPAGAR").GetComoDecimal() >= MinimoGateway;
+    return dr && dr->Decimal("VR_IMPPAGAR") >= MinimoGateway;
 }
 
 std::map<std::string, ListaRegistros> RepositorioDeclaracaoCentralTXT::LerRegistrosVerificados(const DocumentoTXT& documento)
@@ -308,7 +308,7 @@ std::map<std::string, ListaRegistros> RepositorioDeclaracaoCentralTXT::LerRegist
     const std::pair<const char*, const char*> meses[] = {{"22", "NR_MES"}, {"40", "RV_MES"}, {"51", "NR_MES"}, {"66", "NR_MES"}};
     for (const auto& [tipo, campo] : meses)
         for (const auto& registro : registros[tipo]) {
-            const int64_t mes = registro->ObterCampo(campo).GetComoInteiro();
+            const int64_t mes = registro->Inteiro(campo);
             if (mes < 1 || mes > 12)
                 ArquivoInvalido();
         }

@@ -60,7 +60,7 @@ void VerificarCabecalhoExportacao(const ListaLinhas& linhas, int tipoArquivo, co
         throw EInvalido(outroPrograma);
     R cabecalho(tipoArquivo, tipoCabecalho);
     cabecalho.LerLinha(linhas.front());
-    if (cabecalho.ObterCampo("SISTEMA").GetConteudo() != sistema)
+    if (cabecalho.Texto("SISTEMA") != sistema)
         throw EInvalido(outroPrograma);
     if (cabecalho.ObterCampo("NR_CPF").GetConteudoFormatado() != id.GetCPF())
         throw EInvalido("Declaração não pertence ao CPF " + id.GetCPFFormatado() + ".\rOperação cancelada.");

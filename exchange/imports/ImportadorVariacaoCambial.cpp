@@ -25,15 +25,9 @@ public:
     }
 
     const ListaRegistros& Tipo(const char* tipo) { return registros_[tipo]; }
-
-    static double Decimal(const TRegistroTXT& r, const char* c) { return r.ObterCampo(c).GetComoDecimal(); }
-    static int Inteiro(const TRegistroTXT& r, const char* c) { return static_cast<int>(r.ObterCampo(c).GetComoInteiro()); }
-    static double Data(const TRegistroTXT& r, const char* c) { return r.ObterCampo(c).GetComoData(); }
-    static bool Flag(const TRegistroTXT& r, const char* c) { return r.ObterCampo(c).GetComoBooleano(); }
-    static std::string Texto(const TRegistroTXT& r, const char* c) { return r.ObterCampo(c).GetConteudo(); }
     static bool De(const TRegistroTXT& r, int origem, int item)
     {
-        return Inteiro(r, "CD_ORIGEM") == origem && Inteiro(r, "NR_ITEM") == item;
+        return r.Inteiro("CD_ORIGEM") == origem && r.Inteiro("NR_ITEM") == item;
     }
 
     // Each record of the type for the operation, in file order; true when there was one.
@@ -53,28 +47,28 @@ public:
     void Identificacao(int origem, int item, IdentificacaoVC& i)
     {
         ParaCada("70", origem, item, [&](const TRegistroTXT& r) {
-            i.SetNomeAdquirente(Texto(r, "NM_ADQUIR"));
-            i.SetNumeroAdquirente(Texto(r, "NR_ADQUIR"));
-            i.SetDescricaoBem(Texto(r, "NM_DESCRICAO"));
-            i.SetDescricaoOperacao(Texto(r, "TX_OPER"));
-            i.SetDataAquisicao(Data(r, "DT_AQUIS"));
-            i.SetDataAlienacao(Data(r, "DT_ALIEN"));
-            i.SetIndicadorPrestacao(Flag(r, "IN_PRESTACAO"));
-            i.SetEnderecoBem(Texto(r, "NM_ENDERECO"));
+            i.SetNomeAdquirente(r.Texto("NM_ADQUIR"));
+            i.SetNumeroAdquirente(r.Texto("NR_ADQUIR"));
+            i.SetDescricaoBem(r.Texto("NM_DESCRICAO"));
+            i.SetDescricaoOperacao(r.Texto("TX_OPER"));
+            i.SetDataAquisicao(r.Data("DT_AQUIS"));
+            i.SetDataAlienacao(r.Data("DT_ALIEN"));
+            i.SetIndicadorPrestacao(r.Flag("IN_PRESTACAO"));
+            i.SetEnderecoBem(r.Texto("NM_ENDERECO"));
         });
     }
 
     static void Prazo(const TRegistroTXT& r, PrazoVC& p, const char* sufixo)
     {
         auto campo = [&](const char* nome) { return std::string(nome) + sufixo; };
-        p.SetDataRecebimentoParcela(Data(r, "DT_RECPARC"));
-        p.SetNumeroOrdem(Inteiro(r, "NR_ORDEM"));
-        p.SetRecebidoParcela(Decimal(r, campo("VR_RECPARC_").c_str()));
-        p.SetCustoParcela(Decimal(r, campo("VR_CUSTPARC_").c_str()));
-        p.SetReducaoParcela(Decimal(r, campo("VR_REDPARC_").c_str()));
-        p.SetGanhoCapital2Parcela(Decimal(r, campo("VR_GC2PARC_").c_str()));
-        p.SetImpostoDevidoParcela(Decimal(r, campo("VR_IMPDEVPARC_").c_str()));
-        p.SetImpostoPagoParcela(Decimal(r, campo("VR_IMPPAGPARC_").c_str()));
+        p.SetDataRecebimentoParcela(r.Data("DT_RECPARC"));
+        p.SetNumeroOrdem(r.Inteiro("NR_ORDEM"));
+        p.SetRecebidoParcela(r.Decimal(campo("VR_RECPARC_")));
+        p.SetCustoParcela(r.Decimal(campo("VR_CUSTPARC_")));
+        p.SetReducaoParcela(r.Decimal(campo("VR_REDPARC_")));
+        p.SetGanhoCapital2Parcela(r.Decimal(campo("VR_GC2PARC_")));
+        p.SetImpostoDevidoParcela(r.Decimal(campo("VR_IMPDEVPARC_")));
+        p.SetImpostoPagoParcela(r.Decimal(campo("VR_IMPPAGPARC_")));
     }
 
     // Record 71 of the operation with its instalments.
@@ -82,30 +76,30 @@ public:
     {
         ParaCada("71", origem, item, [&](const TRegistroTXT& r) {
             a.SetNumeroItem(item);
-            a.SetIndUltimaParcela(Flag(r, "IN_PARCELA"));
-            a.SetDataUltimaParcela(Data(r, "DT_ULTPARCELA"));
-            a.SetAquisicao(Decimal(r, "VR_AQUIS_BR"));
-            a.SetAlienacao(Decimal(r, "VR_ALIEN_BR"));
-            a.SetTotalRecebidoParcelas(Decimal(r, "VR_RECTOTPARCEL_BR"));
-            a.SetTotalCustoParcelas(Decimal(r, "VR_CUSTOTPARCEL_BR"));
-            a.SetGanhoCapital1(Decimal(r, "VR_GANHO1_BR"));
-            a.SetTotalReducao(Decimal(r, "VR_TOTREDUCAO_BR"));
-            a.SetGanhoCapital2(Decimal(r, "VR_GANHO2_BR"));
-            a.SetTotalImpostoDevido(Decimal(r, "VR_TOTIMPDEV_BR"));
-            a.SetTotalImpostoPago(Decimal(r, "VR_TOTIMPPAGO_BR"));
-            a.SetGanhoCapital3(Decimal(r, "VR_GANHO3AJ_BR"));
-            a.SetReducaoAjuste(Decimal(r, "VR_REDUCAOAJ_BR"));
-            a.SetGanhoCapital4(Decimal(r, "VR_GANHO4AJ_BR"));
-            a.SetImpostoAjuste(Decimal(r, "VR_IMPTOTALAJ_BR"));
-            a.SetSaldoImpostoAjuste(Decimal(r, "VR_SALDOIMPAJ_BR"));
-            a.SetImpostoPagoAjuste(Decimal(r, "VR_TOTIMPPGAJ_BR"));
-            a.SetIndFichaAjuste(Flag(r, "IN_AJUSTEHABILITADA"));
+            a.SetIndUltimaParcela(r.Flag("IN_PARCELA"));
+            a.SetDataUltimaParcela(r.Data("DT_ULTPARCELA"));
+            a.SetAquisicao(r.Decimal("VR_AQUIS_BR"));
+            a.SetAlienacao(r.Decimal("VR_ALIEN_BR"));
+            a.SetTotalRecebidoParcelas(r.Decimal("VR_RECTOTPARCEL_BR"));
+            a.SetTotalCustoParcelas(r.Decimal("VR_CUSTOTPARCEL_BR"));
+            a.SetGanhoCapital1(r.Decimal("VR_GANHO1_BR"));
+            a.SetTotalReducao(r.Decimal("VR_TOTREDUCAO_BR"));
+            a.SetGanhoCapital2(r.Decimal("VR_GANHO2_BR"));
+            a.SetTotalImpostoDevido(r.Decimal("VR_TOTIMPDEV_BR"));
+            a.SetTotalImpostoPago(r.Decimal("VR_TOTIMPPAGO_BR"));
+            a.SetGanhoCapital3(r.Decimal("VR_GANHO3AJ_BR"));
+            a.SetReducaoAjuste(r.Decimal("VR_REDUCAOAJ_BR"));
+            a.SetGanhoCapital4(r.Decimal("VR_GANHO4AJ_BR"));
+            a.SetImpostoAjuste(r.Decimal("VR_IMPTOTALAJ_BR"));
+            a.SetSaldoImpostoAjuste(r.Decimal("VR_SALDOIMPAJ_BR"));
+            a.SetImpostoPagoAjuste(r.Decimal("VR_TOTIMPPGAJ_BR"));
+            a.SetIndFichaAjuste(r.Flag("IN_AJUSTEHABILITADA"));
         });
         ColecaoPrazoVCReal prazos;
         ParaCada("72", origem, item, [&](const TRegistroTXT& r) {
             auto p = std::make_unique<PrazoVC>();
             Prazo(r, *p, "BR");
-            p->SetGanhoCapital1Parcela(Decimal(r, "VR_GC1PARC_BR"));
+            p->SetGanhoCapital1Parcela(r.Decimal("VR_GC1PARC_BR"));
             prazos.Incluir(std::move(p));
         });
         a.SetColecaoPrazoVCReal(std::move(prazos));
@@ -116,26 +110,26 @@ public:
     {
         ParaCada("73", origem, item, [&](const TRegistroTXT& r) {
             a.SetNumeroItem(item);
-            a.SetAquisicao(Decimal(r, "VR_AQUIS_US"));
-            a.SetAlienacao(Decimal(r, "VR_ALIEN_US"));
-            a.SetTotalRecebidoParcelas(Decimal(r, "VR_RECTOTPARCEL_US"));
-            a.SetTotalCustoParcelas(Decimal(r, "VR_CUSTOTPARCEL_US"));
-            a.SetGanhoCapital1(Decimal(r, "VR_GANHO1_US"));
-            a.SetCotacaoVista(Decimal(r, "VR_COTACAOVISTA_US"));
-            a.SetGanhoCapital1Reais(Decimal(r, "VR_GANHO1REAL_US"));
-            a.SetGanhoCapital2(Decimal(r, "VR_GANHO2_US"));
-            a.SetTotalReducao(Decimal(r, "VR_TOTREDUCAO_US"));
-            a.SetGanhoCapital3(Decimal(r, "APURACAO_FILLER"));
-            a.SetTotalImpostoDevido(Decimal(r, "VR_TOTIMPDEV_US"));
-            a.SetTotalImpostoPago(Decimal(r, "VR_TOTIMPPAGO_US"));
+            a.SetAquisicao(r.Decimal("VR_AQUIS_US"));
+            a.SetAlienacao(r.Decimal("VR_ALIEN_US"));
+            a.SetTotalRecebidoParcelas(r.Decimal("VR_RECTOTPARCEL_US"));
+            a.SetTotalCustoParcelas(r.Decimal("VR_CUSTOTPARCEL_US"));
+            a.SetGanhoCapital1(r.Decimal("VR_GANHO1_US"));
+            a.SetCotacaoVista(r.Decimal("VR_COTACAOVISTA_US"));
+            a.SetGanhoCapital1Reais(r.Decimal("VR_GANHO1REAL_US"));
+            a.SetGanhoCapital2(r.Decimal("VR_GANHO2_US"));
+            a.SetTotalReducao(r.Decimal("VR_TOTREDUCAO_US"));
+            a.SetGanhoCapital3(r.Decimal("APURACAO_FILLER"));
+            a.SetTotalImpostoDevido(r.Decimal("VR_TOTIMPDEV_US"));
+            a.SetTotalImpostoPago(r.Decimal("VR_TOTIMPPAGO_US"));
         });
         ColecaoPrazoVCEstrangeira prazos;
         ParaCada("74", origem, item, [&](const TRegistroTXT& r) {
             auto p = std::make_unique<PrazoVCEstrangeira>();
             Prazo(r, *p, "US");
-            p->SetGanhoCapital1Parcela(Decimal(r, "VR_GC1USPARC_US"));
-            p->SetCotacaoDolar(Decimal(r, "VR_COTACAO_US"));
-            p->SetGanhoCapital1Real(Decimal(r, "VR_GC1BRPARC_US"));
+            p->SetGanhoCapital1Parcela(r.Decimal("VR_GC1USPARC_US"));
+            p->SetCotacaoDolar(r.Decimal("VR_COTACAO_US"));
+            p->SetGanhoCapital1Real(r.Decimal("VR_GC1BRPARC_US"));
             prazos.Incluir(std::move(p));
         });
         a.SetColecaoPrazoVCE(std::move(prazos));
@@ -148,8 +142,8 @@ public:
     {
         std::vector<std::unique_ptr<Operacao>> operacoes;
         for (const auto& r : Tipo(tipo))
-            if (Inteiro(*r, "CD_ORIGEM") == origem) {
-                const int item = Inteiro(*r, "NR_ITEM");
+            if (r->Inteiro("CD_ORIGEM") == origem) {
+                const int item = r->Inteiro("NR_ITEM");
                 auto o = std::make_unique<Operacao>();
                 apurar(item, *o);
                 Identificacao(origem, item, o->GetIdentificacaoVC());
@@ -167,12 +161,12 @@ public:
         Identificacao(Origem::Mista, item, o->GetIdentificacaoVC());
         ColecaoImpostoConsolidadoMistoVC impostos;
         for (const auto& c : Tipo("75"))
-            if (Inteiro(*c, "NR_ITEM") == item) {
+            if (c->Inteiro("NR_ITEM") == item) {
                 auto linha = std::make_unique<ImpostoConsolidadoMistoVC>();
-                linha->SetData(Data(*c, "DT_DATA"));
-                linha->SetImposto1(Decimal(*c, "VR_IMP_DEVIDO_1"));
-                linha->SetImposto2(Decimal(*c, "VR_IMP_DEVIDO_2"));
-                linha->SetImpostoConsolidado(Decimal(*c, "VR_IMP_CONSOLID"));
+                linha->SetData(c->Data("DT_DATA"));
+                linha->SetImposto1(c->Decimal("VR_IMP_DEVIDO_1"));
+                linha->SetImposto2(c->Decimal("VR_IMP_DEVIDO_2"));
+                linha->SetImpostoConsolidado(c->Decimal("VR_IMP_CONSOLID"));
                 impostos.Incluir(std::move(linha));
             }
         o->SetColecaoICM(std::move(impostos));
@@ -183,25 +177,25 @@ public:
     std::unique_ptr<Especie> DeEspecie(const TRegistroTXT& r)
     {
         auto e = std::make_unique<Especie>();
-        e->SetNumeroItem(Inteiro(r, "NR_ITEM"));
-        e->SetNomeMoeda(Texto(r, "NM_MOEDA"));
-        e->SetGanhoCapital(Decimal(r, "VR_GANHOCAPITAL"));
-        e->SetImposto(Decimal(r, "VR_IMPOSTO"));
+        e->SetNumeroItem(r.Inteiro("NR_ITEM"));
+        e->SetNomeMoeda(r.Texto("NM_MOEDA"));
+        e->SetGanhoCapital(r.Decimal("VR_GANHOCAPITAL"));
+        e->SetImposto(r.Decimal("VR_IMPOSTO"));
         ColecaoCustoAlienacaoEspecie vendas;
         for (const auto& v : Tipo("76"))
-            if (Texto(*v, "NM_MOEDA") == e->GetNomeMoeda()) {
+            if (v->Texto("NM_MOEDA") == e->GetNomeMoeda()) {
                 auto venda = std::make_unique<CustoAlienacaoEspecie>();
-                venda->SetNumeroItem(Inteiro(*v, "NR_ITEM"));
-                venda->SetNomeAdquirente(Texto(*v, "NM_ADQUIR"));
-                venda->SetAdquirente(Texto(*v, "NR_ADQUIR"));
-                venda->SetDataAlienacao(Data(*v, "DTA_ALIEN"));
-                venda->SetAlienacao(Decimal(*v, "VR_ALIEN"));
-                venda->SetQuantidadeAlienada(Decimal(*v, "NR_QUANTIDADE"));
-                venda->SetCusto(Decimal(*v, "VR_CUSTO"));
-                venda->SetCustoTotal(Decimal(*v, "VR_CUSTOTOTAQUIS"));
-                venda->SetGanhoCapital(Decimal(*v, "VR_GANHOCAPITAL"));
+                venda->SetNumeroItem(v->Inteiro("NR_ITEM"));
+                venda->SetNomeAdquirente(v->Texto("NM_ADQUIR"));
+                venda->SetAdquirente(v->Texto("NR_ADQUIR"));
+                venda->SetDataAlienacao(v->Data("DTA_ALIEN"));
+                venda->SetAlienacao(v->Decimal("VR_ALIEN"));
+                venda->SetQuantidadeAlienada(v->Decimal("NR_QUANTIDADE"));
+                venda->SetCusto(v->Decimal("VR_CUSTO"));
+                venda->SetCustoTotal(v->Decimal("VR_CUSTOTOTAQUIS"));
+                venda->SetGanhoCapital(v->Decimal("VR_GANHOCAPITAL"));
                 vendas.Incluir(std::move(venda));
-                e->SetNomePais(Texto(*v, "PAIS"));
+                e->SetNomePais(v->Texto("PAIS"));
             }
         e->SetColecaoCAE(std::move(vendas));
         return e;
@@ -210,11 +204,11 @@ public:
     static TransportesVariacaoCambial Transportes(const TRegistroTXT& r)
     {
         TransportesVariacaoCambial t;
-        t.SetIsentoBens(Decimal(r, "VR_BENSISENTO"));
-        t.SetExclusivoBens(Decimal(r, "VR_BENSEXCLUSIVO"));
-        t.SetImpostoBens(Decimal(r, "VR_BENSIMPOSTO"));
-        t.SetImpostoEspecie(Decimal(r, "VR_ESPECIEIMPOSTO"));
-        t.SetExclusivoEspecie(Decimal(r, "VR_ESPECIEEXCLUSIVO"));
+        t.SetIsentoBens(r.Decimal("VR_BENSISENTO"));
+        t.SetExclusivoBens(r.Decimal("VR_BENSEXCLUSIVO"));
+        t.SetImpostoBens(r.Decimal("VR_BENSIMPOSTO"));
+        t.SetImpostoEspecie(r.Decimal("VR_ESPECIEIMPOSTO"));
+        t.SetExclusivoEspecie(r.Decimal("VR_ESPECIEEXCLUSIVO"));
         return t;
     }
 
@@ -242,8 +236,8 @@ Extrato Ler(DocumentoVCTXT& documento)
     e.Estrangeiras = l.Operacoes<VariacaoCambialMEstrangeira>(
         "73", Origem::Estrangeira, [&](int item, ApuracaoVCEstrangeira& a) { l.Estrangeira(Origem::Estrangeira, item, a); });
     for (const auto& r : l.Tipo("70"))
-        if (Leitor::Inteiro(*r, "CD_ORIGEM") == Origem::Mista)
-            e.Mistas.push_back(l.Mista(Leitor::Inteiro(*r, "NR_ITEM")));
+        if (r->Inteiro("CD_ORIGEM") == Origem::Mista)
+            e.Mistas.push_back(l.Mista(r->Inteiro("NR_ITEM")));
     for (const auto& r : l.Tipo("77"))
         e.Especies.push_back(l.DeEspecie(*r));
     return e;

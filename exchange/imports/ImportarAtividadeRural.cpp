@@ -15,8 +15,6 @@ const std::string PrefixoBrasil = "02105";
 
 enum TipoValor { Receita = 1, Despesa = 2, Adiantamento = 3, EntregaFutura = 4 };
 
-int Inteiro(const TRegistroTXT& r, const char* campo) { return static_cast<int>(r.ObterCampo(campo).GetComoInteiro()); }
-
 } // namespace
 
 RepositorioImportacaoAtividadeRuralTXT::RepositorioImportacaoAtividadeRuralTXT(const std::string& caminho)
@@ -33,12 +31,12 @@ void RepositorioImportacaoAtividadeRuralTXT::Carregar()
         ListaRegistros registro = documento_.ConverterLinhasEmRegistros(
             {linha}, documento_.GetTipoArquivo(), brasil ? PrefixoBrasil : PrefixoDados);
         const TRegistroTXT& r = *registro.front();
-        Lancamento l{brasil, 0, Inteiro(r, "AR_MES"), 0, 0};
+        Lancamento l{brasil, 0, static_cast<int>(r.Inteiro("AR_MES")), 0, 0};
         if (!brasil)
-            l.Pais = Inteiro(r, "AR_COD_PAIS");
+            l.Pais = r.Inteiro("AR_COD_PAIS");
         if (l.Mes < 13) {
-            l.Id = Inteiro(r, "AR_ID");
-            l.Valor = TClasseStr::ConverterTextoEmValor(r.ObterCampo("AR_VALOR").GetConteudo(), '.');
+            l.Id = r.Inteiro("AR_ID");
+            l.Valor = TClasseStr::ConverterTextoEmValor(r.Texto("AR_VALOR"), '.');
         }
         lancamentos.push_back(l);
     }

@@ -42,13 +42,13 @@ void RepositorioImportacaoCarneLeaoTXT::Carregar()
         ListaRegistros registros = documento_.ConverterLinhasEmRegistros(documento_.FiltrarLinhas(coluna.Id),
                                                                          documento_.GetTipoArquivo(), coluna.Id);
         for (const auto& r : registros) {
-            const int64_t mes = r->ObterCampo("CL_MES").GetComoInteiro();
+            const int64_t mes = r->Inteiro("CL_MES");
             // Months outside 1 to 12 have no entry: skipped.
             if (mes < 1 || mes > 12)
                 continue;
             lancamentos.push_back(
                 {coluna.Aplicar, static_cast<int>(mes),
-                 TClasseStr::ConverterTextoEmValor(r->ObterCampo("CL_VALOR").GetConteudo(), '.')});
+                 TClasseStr::ConverterTextoEmValor(r->Texto("CL_VALOR"), '.')});
         }
     }
     lancamentos_ = std::move(lancamentos);

@@ -262,7 +262,7 @@ void DocumentoAjusteTXT::VerificarTrailer(bool conferirHash) const
     try {
         auto trailer = FabricaDeclaracaoCentralTXT::CriarRegistro(GetTipoArquivo(), "T9");
         trailer->LerLinha(linhas[fim]);
-        confere = trailer->ObterCampo("QT_TOTAL").GetComoInteiro() == static_cast<int64_t>(fim);
+        confere = trailer->Inteiro("QT_TOTAL") == static_cast<int64_t>(fim);
         for (const TCampoReg& campo : trailer->GetCampos()) {
             const std::string& nome = campo.GetCampo().GetNome();
             if (nome.rfind("QT_R", 0) == 0)
@@ -282,12 +282,12 @@ void DocumentoAjusteTXT::VerificarTrailer(bool conferirHash) const
 void DocumentoAjusteTXT::VerificarHeader(const IdDeclaracao& id) const
 {
     auto cabecalho = LerCabecalho();
-    if (cabecalho->ObterCampo("NR_CPF").GetConteudo() != id.GetCPF())
+    if (cabecalho->Texto("NR_CPF") != id.GetCPF())
         throw EInvalido("Declaração não pertence ao CPF " + id.GetCPF() + ".\rOperação cancelada.");
     const std::string controle = TRegistroKIRUTXT::CalcularControleComPrefixo(*cabecalho, PrefixoArquivo(GetCaminho()));
     if (controle != cabecalho->ObterCampo("NR_CONTROLE").GetConteudoFormatado())
         throw EInvalido("As informações do Header da declaração foram corrompidas após sua gravação.");
-    if (cabecalho->ObterCampo("SISTEMA").GetConteudo() != "KIRU")
+    if (cabecalho->Texto("SISTEMA") != "KIRU")
         throw EInvalido("Arquivo não é declaração KIRU.\rOperação cancelada.");
 }
 
@@ -305,7 +305,7 @@ void DocumentoAjusteTXT::VerificarRecibo(const IdDeclaracao& id) const
             TRegistroKIRUTXT::VerificarControleEncadeado(*registro, linha, cadeia);
         else
             TRegistroKIRUTXT::VerificarControleEncadeadoSemNormalizar(*registro, linha, cadeia);
-        if (comCpf && registro->ObterCampo("NR_CPF").GetConteudo() != id.GetCPF())
+        if (comCpf && registro->Texto("NR_CPF") != id.GetCPF())
             throw EInvalido("Recibo não pertence ao CPF " + id.GetCPF() + ".\rOperação cancelada.");
     };
     verificar("HC", true, true);

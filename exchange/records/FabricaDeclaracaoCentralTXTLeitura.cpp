@@ -45,7 +45,7 @@ const TRegistroTXT& Cabecalho(const ListaRegistros& registros)
 
 IdDeclaracaoPtr NovaChave(const TRegistroTXT& r)
 {
-    const std::string cpf = r.ObterCampo("NR_CPF").GetConteudo();
+    const std::string cpf = r.Texto("NR_CPF");
     // The CPF names the declaration's folder: eleven digits with valid check digits only.
     bool valido = IdDeclaracao::EhIdentificadorValido(cpf);
     if (valido) {
@@ -59,8 +59,8 @@ IdDeclaracaoPtr NovaChave(const TRegistroTXT& r)
         throw EInvalido("O CPF do cabeçalho da declaração (" + cpf + ") é inválido.");
     auto id = std::make_shared<IdDeclaracao>(cpf);
     id->SetCPF(cpf);
-    id->SetNome(r.ObterCampo("NM_NOME").GetConteudo());
-    id->SetCompleta(r.ObterCampo("IN_COMPLETA").GetConteudo() == "S");
+    id->SetNome(r.Texto("NM_NOME"));
+    id->SetCompleta(r.Texto("IN_COMPLETA") == "S");
     return id;
 }
 
@@ -70,9 +70,9 @@ IdDeclaracaoPtr FabricaDeclaracaoCentralTXT::LerIdDeclaracao(const ListaRegistro
 {
     const TRegistroTXT& r = Cabecalho(registros);
     IdDeclaracaoPtr id = NovaChave(r);
-    id->SetGerada(r.ObterCampo("IN_GERADA").GetConteudo() == "S");
-    id->SetRecibo(r.ObterCampo("NR_RECIBO_ANT").GetConteudo());
-    id->SetRetificadora(r.ObterCampo("IN_RETIFICADORA").GetConteudo() == "1" ? 1 : 0);
+    id->SetGerada(r.Texto("IN_GERADA") == "S");
+    id->SetRecibo(r.Texto("NR_RECIBO_ANT"));
+    id->SetRetificadora(r.Texto("IN_RETIFICADORA") == "1" ? 1 : 0);
     return id;
 }
 
@@ -86,17 +86,12 @@ IdDeclaracaoPtr FabricaDeclaracaoCentralTXT::LerIdDeclaracaoAnterior(const Lista
 // ---- Full restore ----
 
 namespace {
-
-std::string Texto(const TRegistroTXT& r, const char* campo) { return r.ObterCampo(campo).GetConteudo(); }
-double Decimal(const TRegistroTXT& r, const char* campo) { return r.ObterCampo(campo).GetComoDecimal(); }
-int64_t Inteiro(const TRegistroTXT& r, const char* campo) { return r.ObterCampo(campo).GetComoInteiro(); }
-double Data(const TRegistroTXT& r, const char* campo) { return r.ObterCampo(campo).GetComoData(); }
 uint8_t SimNao(const TRegistroTXT& r, const char* campo)
 {
     const int v = r.ObterCampo(campo).GetSimNao();
     return v < 0 ? TClasseStr::SemResposta : static_cast<uint8_t>(v);
 }
-bool Lado(const TRegistroTXT& r, bool exterior) { return Texto(r, "IN_EXTERIOR") == (exterior ? "1" : "0"); }
+bool Lado(const TRegistroTXT& r, bool exterior) { return r.Texto("IN_EXTERIOR") == (exterior ? "1" : "0"); }
 const char* NomeLado(bool exterior) { return exterior ? "Exterior" : "Brasil"; }
 
 template <typename Entidade, typename Ler>
@@ -120,32 +115,32 @@ void FabricaDeclaracaoCentralTXT::LerRegistro16(const ListaRegistros& registros,
     LerRegistro16Anterior(registros, c);
     Endereco& e = c.GetEndereco();
     try {
-        std::string uf = Texto(r, "SG_UF");
+        std::string uf = r.Texto("SG_UF");
         for (char& ch : uf)
             ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         if (uf != "EX") {
-            e.SetMunicipio(ElementoTabela(r.ObterCampo("CD_MUNICIP").GetConteudoFormatado(), Texto(r, "NM_MUNICIP")));
+            e.SetMunicipio(ElementoTabela(r.ObterCampo("CD_MUNICIP").GetConteudoFormatado(), r.Texto("NM_MUNICIP")));
         } else {
             e.SetTipoEndereco(1);
-            e.SetCodigoExterior(Texto(r, "CD_EX"));
-            e.SetCodigoPais(Texto(r, "CD_PAIS"));
-            e.SetCidade(Texto(r, "NM_MUNICIP"));
+            e.SetCodigoExterior(r.Texto("CD_EX"));
+            e.SetCodigoPais(r.Texto("CD_PAIS"));
+            e.SetCidade(r.Texto("NM_MUNICIP"));
         }
     } catch (const EKiruExcecao&) {
         // The address block is read as far as it goes.
     }
-    e.SetTipoLogradouro(Texto(r, "TIP_LOGRA"));
-    e.SetLogradouro(Texto(r, "NM_LOGRA"));
-    e.SetNumero(Texto(r, "NR_NUMERO"));
-    e.SetBairro(Texto(r, "NM_BAIRRO"));
-    e.SetComplemento(Texto(r, "NM_COMPLEM"));
-    e.SetCEP(Texto(r, "NR_CEP"));
-    e.SetUF(ElementoTabela(Texto(r, "SG_UF"), ""));
-    e.SetDDDFone(Texto(r, "NR_DDD_TELEFONE"));
-    e.SetNumeroFone(Texto(r, "NR_TELEFONE"));
-    e.SetDDDFax(Texto(r, "NR_DDD_FAX"));
-    e.SetNumeroFax(Texto(r, "NR_FAX"));
-    e.SetEmail(Texto(r, "NM_EMAIL"));
+    e.SetTipoLogradouro(r.Texto("TIP_LOGRA"));
+    e.SetLogradouro(r.Texto("NM_LOGRA"));
+    e.SetNumero(r.Texto("NR_NUMERO"));
+    e.SetBairro(r.Texto("NM_BAIRRO"));
+    e.SetComplemento(r.Texto("NM_COMPLEM"));
+    e.SetCEP(r.Texto("NR_CEP"));
+    e.SetUF(ElementoTabela(r.Texto("SG_UF"), ""));
+    e.SetDDDFone(r.Texto("NR_DDD_TELEFONE"));
+    e.SetNumeroFone(r.Texto("NR_TELEFONE"));
+    e.SetDDDFax(r.Texto("NR_DDD_FAX"));
+    e.SetNumeroFax(r.Texto("NR_FAX"));
+    e.SetEmail(r.Texto("NM_EMAIL"));
 }
 
 void FabricaDeclaracaoCentralTXT::LerIndicadores16(const ListaRegistros& registros, Declaracao& d)
@@ -154,19 +149,19 @@ void FabricaDeclaracaoCentralTXT::LerIndicadores16(const ListaRegistros& registr
     d.SetMudancaEndereco(TClasseStr::Sim);
     d.SetDeclaracaoConjunta(TClasseStr::Nao);
     d.SetRetificadora(SimNao(r, "IN_RETIFICADORA"));
-    d.SetNumeroQuotas(static_cast<int32_t>(Inteiro(r, "NR_QUOTAS")));
+    d.SetNumeroQuotas(static_cast<int32_t>(r.Inteiro("NR_QUOTAS")));
     if (d.GetRetificadora() == TClasseStr::Sim)
-        d.SetNumeroReciboDeclaracaoAnterior(Texto(r, "NR_RECIBO_ORIG"));
+        d.SetNumeroReciboDeclaracaoAnterior(r.Texto("NR_RECIBO_ORIG"));
 }
 
 void FabricaDeclaracaoCentralTXT::LerBanco16(const ListaRegistros& registros, InformacoesBancarias& banco)
 {
     const TRegistroTXT& r = *registros.front();
-    banco.SetCodigoBanco(Texto(r, "NR_BANCO"));
-    banco.SetCodigoAgencia(Texto(r, "NR_AGENCIA"));
-    banco.SetDVAgencia(Texto(r, "NR_DV_AGENCIA"));
-    banco.SetContaCorrente(Texto(r, "NR_CONTA"));
-    banco.SetDVContaCorrente(Texto(r, "NR_DV_CONTA"));
+    banco.SetCodigoBanco(r.Texto("NR_BANCO"));
+    banco.SetCodigoAgencia(r.Texto("NR_AGENCIA"));
+    banco.SetDVAgencia(r.Texto("NR_DV_AGENCIA"));
+    banco.SetContaCorrente(r.Texto("NR_CONTA"));
+    banco.SetDVContaCorrente(r.Texto("NR_DV_CONTA"));
 }
 
 void FabricaDeclaracaoCentralTXT::LerRegistro17(const ListaRegistros& registros, RendImpostoPago& s)
@@ -174,16 +169,16 @@ void FabricaDeclaracaoCentralTXT::LerRegistro17(const ListaRegistros& registros,
     if (registros.empty())
         return;
     const TRegistroTXT& r = *registros.front();
-    s.SetRendTribPFImpPago(Decimal(r, "VR_RENDPFEXT"));
-    s.SetRendTribIsenNTribPFImpPago(Decimal(r, "VR_ISENTOS"));
-    s.SetRendTribExclPFImpPago(Decimal(r, "VR_EXCLUSIVOS"));
-    s.SetImpComplementarPFImpPago(Decimal(r, "VR_LEAO"));
-    s.SetRendTribExcl13Dependentes(Decimal(r, "VR_TOTAL13DEPEND"));
-    s.SetRendTribExcl13Titular(Decimal(r, "VR_TOTAL13"));
-    s.SetRendTribPFImpPagoDependentes(Decimal(r, "VR_RENDPFEXTDEPEND"));
-    s.SetImpComplementarPFImpPagoDependentes(Decimal(r, "VR_LEAODEPEND"));
-    s.SetRendTribIsenNTribDependentes(Decimal(r, "VR_ISENTOSDEPEND"));
-    s.SetRendTribExclDependentes(Decimal(r, "VR_EXCLUSIVOSDEPEND"));
+    s.SetRendTribPFImpPago(r.Decimal("VR_RENDPFEXT"));
+    s.SetRendTribIsenNTribPFImpPago(r.Decimal("VR_ISENTOS"));
+    s.SetRendTribExclPFImpPago(r.Decimal("VR_EXCLUSIVOS"));
+    s.SetImpComplementarPFImpPago(r.Decimal("VR_LEAO"));
+    s.SetRendTribExcl13Dependentes(r.Decimal("VR_TOTAL13DEPEND"));
+    s.SetRendTribExcl13Titular(r.Decimal("VR_TOTAL13"));
+    s.SetRendTribPFImpPagoDependentes(r.Decimal("VR_RENDPFEXTDEPEND"));
+    s.SetImpComplementarPFImpPagoDependentes(r.Decimal("VR_LEAODEPEND"));
+    s.SetRendTribIsenNTribDependentes(r.Decimal("VR_ISENTOSDEPEND"));
+    s.SetRendTribExclDependentes(r.Decimal("VR_EXCLUSIVOSDEPEND"));
 }
 
 void FabricaDeclaracaoCentralTXT::LerRegistro19(const ListaRegistros& registros, DeclaracaoCompleta& d)
@@ -192,11 +187,11 @@ void FabricaDeclaracaoCentralTXT::LerRegistro19(const ListaRegistros& registros,
         return;
     const TRegistroTXT& r = *registros.front();
     try {
-        d.SetImpostoPagoExterior(Decimal(r, "VR_IMPEXT"));
+        d.SetImpostoPagoExterior(r.Decimal("VR_IMPEXT"));
     } catch (const EKiruExcecao&) {
     }
     try {
-        d.SetImpostoComplementar(Decimal(r, "VR_IMPCOMP"));
+        d.SetImpostoComplementar(r.Decimal("VR_IMPCOMP"));
     } catch (const EKiruExcecao&) {
     }
 }
@@ -205,16 +200,16 @@ std::vector<std::unique_ptr<RendPJ>> FabricaDeclaracaoCentralTXT::LerRegistrosRe
 {
     return Cada<RendPJ>(registros, [](const TRegistroTXT& r, RendPJ& rend) {
         const bool dependente = r.GetTipo() == "32";
-        rend.SetCGCCPF(Texto(r, "NR_PAGADOR"));
-        rend.SetNomeFontePagadora(Texto(r, "NM_PAGADOR"));
-        rend.SetRendimentoPJ(Decimal(r, "VR_RENDTO"));
-        rend.SetImpostoRetidoFonte(Decimal(r, "VR_IMPOSTO"));
+        rend.SetCGCCPF(r.Texto("NR_PAGADOR"));
+        rend.SetNomeFontePagadora(r.Texto("NM_PAGADOR"));
+        rend.SetRendimentoPJ(r.Decimal("VR_RENDTO"));
+        rend.SetImpostoRetidoFonte(r.Decimal("VR_IMPOSTO"));
         if (r.PossuiCampo("VR_CONTRIB")) {
-            rend.SetPrevidenciaOficial(Decimal(r, "VR_CONTRIB"));
-            rend.SetDecimoTerceiro(Decimal(r, "VR_DECTERC"));
+            rend.SetPrevidenciaOficial(r.Decimal("VR_CONTRIB"));
+            rend.SetDecimoTerceiro(r.Decimal("VR_DECTERC"));
         }
         if (dependente)
-            rend.SetCpfBeneficiario(Texto(r, "CPF_BENEF"));
+            rend.SetCpfBeneficiario(r.Texto("CPF_BENEF"));
         rend.SetEhDependente(dependente);
         return true;
     });
@@ -225,20 +220,20 @@ void FabricaDeclaracaoCentralTXT::LerRegistros22(const ListaRegistros& registros
 {
     for (const auto& registro : registros) {
         const TRegistroTXT& r = *registro;
-        if ((Texto(r, "E_DEPENDENTE") == "S") != dependentes)
+        if ((r.Texto("E_DEPENDENTE") == "S") != dependentes)
             continue;
-        const int32_t mes = static_cast<int32_t>(Inteiro(r, "NR_MES"));
+        const int32_t mes = static_cast<int32_t>(r.Inteiro("NR_MES"));
         RendimentoPFExterior* m = meses.RecuperarPorMes(mes);
         if (!m)
             continue;
         m->SetMes(mes);
-        m->SetRendPF(Decimal(r, "VR_RENDTO"));
-        m->SetRendExterior(Decimal(r, "VR_EXTER"));
-        m->SetPrevidenciaOficial(Decimal(r, "VR_PREVID"));
-        m->SetDeducaoDependentes(Decimal(r, "VR_DEDUC"));
-        m->SetPensaoAlimenticia(Decimal(r, "VR_ALIMENT"));
-        m->SetLivroCaixa(Decimal(r, "VR_LIVCIAX"));
-        m->SetCarneLeao(Decimal(r, "VR_IMPOSTO"));
+        m->SetRendPF(r.Decimal("VR_RENDTO"));
+        m->SetRendExterior(r.Decimal("VR_EXTER"));
+        m->SetPrevidenciaOficial(r.Decimal("VR_PREVID"));
+        m->SetDeducaoDependentes(r.Decimal("VR_DEDUC"));
+        m->SetPensaoAlimenticia(r.Decimal("VR_ALIMENT"));
+        m->SetLivroCaixa(r.Decimal("VR_LIVCIAX"));
+        m->SetCarneLeao(r.Decimal("VR_IMPOSTO"));
     }
 }
 
@@ -247,22 +242,22 @@ void FabricaDeclaracaoCentralTXT::LerRegistro23(const ListaRegistros& registros,
     if (registros.empty())
         return;
     const TRegistroTXT& r = *registros.front();
-    s.SetIsentoBolsa(Decimal(r, "VR_BOLSA"));
-    s.SetIsentoPeculio(Decimal(r, "VR_PREVID"));
-    s.SetIsentoIndenizacao(Decimal(r, "VR_FGTS"));
-    s.SetIsentoLucros(Decimal(r, "VR_LUCROS"));
-    s.SetIsentoAposentadoria(Decimal(r, "VR_65ANOS"));
-    s.SetIsentoPensao(Decimal(r, "VR_INVALIDEZ"));
-    s.SetIsentoPoupanca(Decimal(r, "VR_POUPANCA"));
-    s.SetIsentoSocio(Decimal(r, "VR_SOCIO"));
-    s.SetIsentoPatrimonio(Decimal(r, "VR_HERANCA"));
-    s.SetIsentoOutros(Decimal(r, "VR_OUTROS"));
-    s.SetIsentoDescricao(Texto(r, "C60"));
-    s.SetAvisoPequeno(Decimal(r, "VR_PEQUENO"));
-    s.SetAvisoUnico(Decimal(r, "VR_UNICO"));
-    s.SetAvisoOutros(Decimal(r, "VR_REDUCAO"));
-    s.SetAvisoMoeda(Decimal(r, "VR_GCMOEDAEST"));
-    s.SetRendDependentes(Decimal(r, "VR_ISENTOSDEPENDENTES "));
+    s.SetIsentoBolsa(r.Decimal("VR_BOLSA"));
+    s.SetIsentoPeculio(r.Decimal("VR_PREVID"));
+    s.SetIsentoIndenizacao(r.Decimal("VR_FGTS"));
+    s.SetIsentoLucros(r.Decimal("VR_LUCROS"));
+    s.SetIsentoAposentadoria(r.Decimal("VR_65ANOS"));
+    s.SetIsentoPensao(r.Decimal("VR_INVALIDEZ"));
+    s.SetIsentoPoupanca(r.Decimal("VR_POUPANCA"));
+    s.SetIsentoSocio(r.Decimal("VR_SOCIO"));
+    s.SetIsentoPatrimonio(r.Decimal("VR_HERANCA"));
+    s.SetIsentoOutros(r.Decimal("VR_OUTROS"));
+    s.SetIsentoDescricao(r.Texto("C60"));
+    s.SetAvisoPequeno(r.Decimal("VR_PEQUENO"));
+    s.SetAvisoUnico(r.Decimal("VR_UNICO"));
+    s.SetAvisoOutros(r.Decimal("VR_REDUCAO"));
+    s.SetAvisoMoeda(r.Decimal("VR_GCMOEDAEST"));
+    s.SetRendDependentes(r.Decimal("VR_ISENTOSDEPENDENTES "));
 }
 
 void FabricaDeclaracaoCentralTXT::LerRegistro24(const ListaRegistros& registros, RendTribExclusiva& s)
@@ -270,20 +265,20 @@ void FabricaDeclaracaoCentralTXT::LerRegistro24(const ListaRegistros& registros,
     if (registros.empty())
         return;
     const TRegistroTXT& r = *registros.front();
-    s.SetRendAplicacoesFinanceiras(Decimal(r, "VR_FINANCEIRAS"));
-    s.SetOutros(Decimal(r, "VR_OUTROS"));
-    s.SetDescricaoOutros(Texto(r, "TX_OUTROS"));
-    s.SetRendDependentes(Decimal(r, "VR_EXCLUSIVAEXCETO13SALDEP"));
+    s.SetRendAplicacoesFinanceiras(r.Decimal("VR_FINANCEIRAS"));
+    s.SetOutros(r.Decimal("VR_OUTROS"));
+    s.SetDescricaoOutros(r.Texto("TX_OUTROS"));
+    s.SetRendDependentes(r.Decimal("VR_EXCLUSIVAEXCETO13SALDEP"));
 }
 
 std::vector<std::unique_ptr<Dependente>> FabricaDeclaracaoCentralTXT::LerRegistros25(const ListaRegistros& registros)
 {
     return Cada<Dependente>(registros, [](const TRegistroTXT& r, Dependente& d) {
-        d.SetChaveBeneficiario(static_cast<int32_t>(Inteiro(r, "NR_CHAVE")));
-        d.SetCodigo(Texto(r, "CD_DEPEND"));
-        d.SetNome(Texto(r, "NM_DEPEND"));
-        d.SetDataNascimento(Data(r, "DT_NASCIM"));
-        d.SetCPF(Texto(r, "NI_DEPEND"));
+        d.SetChaveBeneficiario(static_cast<int32_t>(r.Inteiro("NR_CHAVE")));
+        d.SetCodigo(r.Texto("CD_DEPEND"));
+        d.SetNome(r.Texto("NM_DEPEND"));
+        d.SetDataNascimento(r.Data("DT_NASCIM"));
+        d.SetCPF(r.Texto("NI_DEPEND"));
         return true;
     });
 }
@@ -293,14 +288,14 @@ std::vector<std::unique_ptr<Pagamento>> FabricaDeclaracaoCentralTXT::LerRegistro
     std::vector<std::unique_ptr<Pagamento>> lista;
     for (const auto& registro : registros) {
         const TRegistroTXT& r = *registro;
-        auto pagamento = std::make_unique<Pagamento>(Texto(r, "NR_CPF"));
+        auto pagamento = std::make_unique<Pagamento>(r.Texto("NR_CPF"));
         Pagamento& p = *pagamento;
-        p.SetNIBeneficiario(Texto(r, "NR_BENEF"));
-        p.SetNome(Texto(r, "NM_BENEF"));
+        p.SetNIBeneficiario(r.Texto("NR_BENEF"));
+        p.SetNome(r.Texto("NM_BENEF"));
         p.SetCodigo(r.ObterCampo("CD_PAGTO").GetConteudoFormatado());
-        p.SetChaveDependente(static_cast<int32_t>(Inteiro(r, "NR_CHAVEDEP")));
-        p.SetValorPago(Decimal(r, "VR_PAGTO"));
-        p.SetValorDedutivel(Decimal(r, "VR_REDUC"));
+        p.SetChaveDependente(static_cast<int32_t>(r.Inteiro("NR_CHAVEDEP")));
+        p.SetValorPago(r.Decimal("VR_PAGTO"));
+        p.SetValorDedutivel(r.Decimal("VR_REDUC"));
         lista.push_back(std::move(pagamento));
     }
     return lista;
@@ -309,13 +304,13 @@ std::vector<std::unique_ptr<Pagamento>> FabricaDeclaracaoCentralTXT::LerRegistro
 std::vector<std::unique_ptr<Bem>> FabricaDeclaracaoCentralTXT::LerRegistros27(const ListaRegistros& registros)
 {
     return Cada<Bem>(registros, [](const TRegistroTXT& r, Bem& b) {
-        b.SetDiscriminacao(Texto(r, "TX_BEM"));
+        b.SetDiscriminacao(r.Texto("TX_BEM"));
         b.SetCodigo(r.ObterCampo("CD_BEM").GetConteudoFormatado());
-        b.SetValorAnoAnterior(Decimal(r, "VR_ANTER"));
-        b.SetValorAnoAtual(Decimal(r, "VR_ATUAL"));
-        b.SetLocalizacao(static_cast<int>(Inteiro(r, "IN_EXTERIOR")));
+        b.SetValorAnoAnterior(r.Decimal("VR_ANTER"));
+        b.SetValorAnoAtual(r.Decimal("VR_ATUAL"));
+        b.SetLocalizacao(static_cast<int>(r.Inteiro("IN_EXTERIOR")));
         if (b.GetLocalizacao() == 1)
-            b.SetCodigoPais(static_cast<int>(Inteiro(r, "CD_PAIS")));
+            b.SetCodigoPais(static_cast<int>(r.Inteiro("CD_PAIS")));
         return true;
     });
 }
@@ -324,9 +319,9 @@ std::vector<std::unique_ptr<Divida>> FabricaDeclaracaoCentralTXT::LerRegistros28
 {
     return Cada<Divida>(registros, [](const TRegistroTXT& r, Divida& d) {
         d.SetCodigo(r.ObterCampo("CD_DIV").GetConteudoFormatado());
-        d.SetDiscriminacao(Texto(r, "TX_DIV"));
-        d.SetValorAnoAnterior(Decimal(r, "VR_ANTER"));
-        d.SetValorAnoAtual(Decimal(r, "VR_ATUAL"));
+        d.SetDiscriminacao(r.Texto("TX_DIV"));
+        d.SetValorAnoAnterior(r.Decimal("VR_ANTER"));
+        d.SetValorAnoAtual(r.Decimal("VR_ATUAL"));
         return true;
     });
 }
@@ -336,18 +331,18 @@ void FabricaDeclaracaoCentralTXT::LerRegistro29(const ListaRegistros& registros,
     if (registros.empty())
         return;
     const TRegistroTXT& r = *registros.front();
-    c.SetCPF(Texto(r, "NR_CONJ"));
-    c.SetBaseCalculo(Decimal(r, "VR_BASE"));
+    c.SetCPF(r.Texto("NR_CONJ"));
+    c.SetBaseCalculo(r.Decimal("VR_BASE"));
     c.SetBensComunsInformados(TClasseStr::Sim);
     c.SetEhSimplificada(SimNao(r, "IN_TIPO"));
     if (c.GetEhSimplificada() == TClasseStr::Sim) {
-        c.SetImpostoRetidoFonte(Decimal(r, "VR_RETIDO_S"));
-        c.SetCarneLeao(Decimal(r, "VR_LEAO_S"));
+        c.SetImpostoRetidoFonte(r.Decimal("VR_RETIDO_S"));
+        c.SetCarneLeao(r.Decimal("VR_LEAO_S"));
     } else {
-        c.SetImpostoRetidoFonte(Decimal(r, "VR_IMPOSTO_C"));
+        c.SetImpostoRetidoFonte(r.Decimal("VR_IMPOSTO_C"));
     }
-    c.SetRendIsentos(Decimal(r, "VR_ISENTO_C"));
-    c.SetRendTribExclusiva(Decimal(r, "VR_EXCLUSIVO_C"));
+    c.SetRendIsentos(r.Decimal("VR_ISENTO_C"));
+    c.SetRendTribExclusiva(r.Decimal("VR_EXCLUSIVO_C"));
 }
 
 void FabricaDeclaracaoCentralTXT::LerRegistro30(const ListaRegistros& registros, Inventariante& i)
@@ -355,8 +350,8 @@ void FabricaDeclaracaoCentralTXT::LerRegistro30(const ListaRegistros& registros,
     if (registros.empty())
         return;
     const TRegistroTXT& r = *registros.front();
-    i.SetNomeInventariante(Texto(r, "NM_INVENT"));
-    i.SetEndInventariante(Texto(r, "END_INVENT"));
+    i.SetNomeInventariante(r.Texto("NM_INVENT"));
+    i.SetEndInventariante(r.Texto("END_INVENT"));
     const std::string cpf = r.ObterCampo("NR_INVENT").GetConteudoFormatado();
     i.SetCPFInventariante(cpf == std::string(11, '0') ? std::string() : cpf);
 }
@@ -364,8 +359,8 @@ void FabricaDeclaracaoCentralTXT::LerRegistro30(const ListaRegistros& registros,
 std::vector<std::unique_ptr<Alimentando>> FabricaDeclaracaoCentralTXT::LerRegistros35(const ListaRegistros& registros)
 {
     return Cada<Alimentando>(registros, [](const TRegistroTXT& r, Alimentando& a) {
-        a.SetNome(Texto(r, "ALIMENT_NM_NOME"));
-        a.SetChave(static_cast<int32_t>(Inteiro(r, "ALIMENT_NR_CHAVE")));
+        a.SetNome(r.Texto("ALIMENT_NM_NOME"));
+        a.SetChave(static_cast<int32_t>(r.Inteiro("ALIMENT_NR_CHAVE")));
         return true;
     });
 }
@@ -395,18 +390,18 @@ void FabricaDeclaracaoCentralTXT::LerRegistros40(const ListaRegistros& registros
     };
     for (const auto& registro : registros) {
         const TRegistroTXT& r = *registro;
-        RendaVariavel* mes = meses.RecuperarPorMes(static_cast<int>(Inteiro(r, "RV_MES")));
+        RendaVariavel* mes = meses.RecuperarPorMes(static_cast<int>(r.Inteiro("RV_MES")));
         if (!mes)
             continue;
         for (size_t i = 0; i < std::size(Linhas); ++i) {
-            (mes->GetGCComuns().*Setters[i])(Decimal(r, ("COM_" + std::string(Linhas[i])).c_str()));
-            (mes->GetGCDayTrade().*Setters[i])(Decimal(r, ("DTR_" + std::string(Linhas[i])).c_str()));
+            (mes->GetGCComuns().*Setters[i])(r.Decimal("COM_" + std::string(Linhas[i])));
+            (mes->GetGCDayTrade().*Setters[i])(r.Decimal("DTR_" + std::string(Linhas[i])));
         }
-        mes->SetResultNegAteMesAnteriorOpComuns(Decimal(r, "RV_VRRESULT_NEG_COMUM"));
-        mes->SetImpostoPago(Decimal(r, "RV_VR_IMPOSTOPAGO"));
-        mes->SetResultNegAteMesAnteriorOpDayTrade(Decimal(r, "RV_VRRESULT_NEG_DAYTR"));
-        mes->SetIRFonteDayTradeMes(Decimal(r, "RV_VR_FONTE_DAYTRADE"));
-        mes->SetIRFonteDayTradeAnteriorJaneiro(Decimal(r, "RV_VR_FONTE_DAYTRADEANTERIORJANEIRO"));
+        mes->SetResultNegAteMesAnteriorOpComuns(r.Decimal("RV_VRRESULT_NEG_COMUM"));
+        mes->SetImpostoPago(r.Decimal("RV_VR_IMPOSTOPAGO"));
+        mes->SetResultNegAteMesAnteriorOpDayTrade(r.Decimal("RV_VRRESULT_NEG_DAYTR"));
+        mes->SetIRFonteDayTradeMes(r.Decimal("RV_VR_FONTE_DAYTRADE"));
+        mes->SetIRFonteDayTradeAnteriorJaneiro(r.Decimal("RV_VR_FONTE_DAYTRADEANTERIORJANEIRO"));
     }
 }
 
@@ -417,13 +412,13 @@ std::vector<std::unique_ptr<IdentificacaoAR>> FabricaDeclaracaoCentralTXT::LerRe
         if (!Lado(r, exterior))
             return false;
         i.SetPais(NomeLado(exterior));
-        i.SetCodigo(Texto(r, "CD_ATIV"));
-        i.SetNomeImovel(Texto(r, "NM_IMOVEL"));
-        i.SetLocalizacaoImovel(Texto(r, "NM_LOCAL"));
-        i.SetArea(Decimal(r, "QT_AREA"));
-        i.SetParticipacao(Decimal(r, "PC_PARTIC"));
-        i.SetCondicaoExploracao(Texto(r, "CD_EXPLOR"));
-        i.SetNumeroKLT(Texto(r, "NR_INCRA"));
+        i.SetCodigo(r.Texto("CD_ATIV"));
+        i.SetNomeImovel(r.Texto("NM_IMOVEL"));
+        i.SetLocalizacaoImovel(r.Texto("NM_LOCAL"));
+        i.SetArea(r.Decimal("QT_AREA"));
+        i.SetParticipacao(r.Decimal("PC_PARTIC"));
+        i.SetCondicaoExploracao(r.Texto("CD_EXPLOR"));
+        i.SetNumeroKLT(r.Texto("NR_INCRA"));
         return true;
     });
 }
@@ -431,9 +426,9 @@ std::vector<std::unique_ptr<IdentificacaoAR>> FabricaDeclaracaoCentralTXT::LerRe
 void FabricaDeclaracaoCentralTXT::LerRegistros51(const ListaRegistros& registros, IIteratorReceitasDespesasAR& meses)
 {
     for (const auto& r : registros)
-        if (ReceitaDespesaAR* mes = meses.Localizar(static_cast<int32_t>(Inteiro(*r, "NR_MES")))) {
-            mes->SetReceitaBrutaMensal(Decimal(*r, "VR_REC"));
-            mes->SetDespesaCusteioInvestimento(Decimal(*r, "VR_DESP"));
+        if (ReceitaDespesaAR* mes = meses.Localizar(static_cast<int32_t>(r->Inteiro("NR_MES")))) {
+            mes->SetReceitaBrutaMensal(r->Decimal("VR_REC"));
+            mes->SetDespesaCusteioInvestimento(r->Decimal("VR_DESP"));
         }
 }
 
@@ -443,10 +438,10 @@ void FabricaDeclaracaoCentralTXT::LerRegistros52(const ListaRegistros& registros
         if (!Lado(*r, exterior))
             continue;
         s.SetPais(NomeLado(exterior));
-        s.SetPrejuizoExercicioAnterior(Decimal(*r, "VR_PREJEXERCANT"));
-        s.SetReceitaRecebidaAnoAtualVendaEntregaFutura(Decimal(*r, "VR_RECVENDAFUTURA"));
-        s.SetValorAdiantamentoAteAnoAnterior(Decimal(*r, "VR_ADIANT"));
-        s.SetOpcaoArbitramento(Decimal(*r, "VR_OPCAO"));
+        s.SetPrejuizoExercicioAnterior(r->Decimal("VR_PREJEXERCANT"));
+        s.SetReceitaRecebidaAnoAtualVendaEntregaFutura(r->Decimal("VR_RECVENDAFUTURA"));
+        s.SetValorAdiantamentoAteAnoAnterior(r->Decimal("VR_ADIANT"));
+        s.SetOpcaoArbitramento(r->Decimal("VR_OPCAO"));
         return;
     }
 }
@@ -457,15 +452,15 @@ void FabricaDeclaracaoCentralTXT::LerRegistros53(const ListaRegistros& registros
     for (const auto& r : registros) {
         if (!Lado(*r, exterior))
             continue;
-        RebanhoAR* rebanho = rebanhos.Localizar(static_cast<int32_t>(Inteiro(*r, "CD_ESPEC")));
+        RebanhoAR* rebanho = rebanhos.Localizar(static_cast<int32_t>(r->Inteiro("CD_ESPEC")));
         if (!rebanho)
             continue;
-        rebanho->SetPais(Texto(*r, "IN_EXTERIOR"));
-        rebanho->SetEstoqueInicial(Decimal(*r, "QT_INIC"));
-        rebanho->SetAquisicoes(Decimal(*r, "QT_COMPRA"));
-        rebanho->SetNascidos(Decimal(*r, "QT_NASCIM "));
-        rebanho->SetConsumosPerdas(Decimal(*r, "QT_PERDA"));
-        rebanho->SetVendas(Decimal(*r, "QT_VENDA"));
+        rebanho->SetPais(r->Texto("IN_EXTERIOR"));
+        rebanho->SetEstoqueInicial(r->Decimal("QT_INIC"));
+        rebanho->SetAquisicoes(r->Decimal("QT_COMPRA"));
+        rebanho->SetNascidos(r->Decimal("QT_NASCIM "));
+        rebanho->SetConsumosPerdas(r->Decimal("QT_PERDA"));
+        rebanho->SetVendas(r->Decimal("QT_VENDA"));
     }
 }
 
@@ -475,11 +470,11 @@ std::vector<std::unique_ptr<BemAR>> FabricaDeclaracaoCentralTXT::LerRegistros54(
     return Cada<BemAR>(registros, [&](const TRegistroTXT& r, BemAR& b) {
         if (!Lado(r, exterior))
             return false;
-        b.SetDiscriminacao(Texto(r, "TX_BEM"));
+        b.SetDiscriminacao(r.Texto("TX_BEM"));
         b.SetCodigo(r.ObterCampo("CD_BEMAR").GetConteudoFormatado());
-        b.SetValorAnoAtual(Decimal(r, "VR_BEM"));
+        b.SetValorAnoAtual(r.Decimal("VR_BEM"));
         b.SetPais(NomeLado(exterior));
-        b.SetPaisBem(static_cast<int32_t>(Inteiro(r, "CD_PAIS")));
+        b.SetPaisBem(static_cast<int32_t>(r.Inteiro("CD_PAIS")));
         return true;
     });
 }
@@ -491,10 +486,10 @@ std::vector<std::unique_ptr<DividaAR>> FabricaDeclaracaoCentralTXT::LerRegistros
         if (!Lado(r, exterior))
             return false;
         d.SetPais(NomeLado(exterior));
-        d.SetDiscriminacao(Texto(r, "TX_DIVIDA"));
-        d.SetContraidaAnoAnterior(Decimal(r, "VR_DIVATE"));
-        d.SetContraidaAnoAtual(Decimal(r, "VR_DIVATU"));
-        d.SetPagaAnoAtual(Decimal(r, "VR_DIVPAG"));
+        d.SetDiscriminacao(r.Texto("TX_DIVIDA"));
+        d.SetContraidaAnoAnterior(r.Decimal("VR_DIVATE"));
+        d.SetContraidaAnoAtual(r.Decimal("VR_DIVATU"));
+        d.SetPagaAnoAtual(r.Decimal("VR_DIVPAG"));
         return true;
     });
 }
@@ -503,10 +498,10 @@ std::vector<std::unique_ptr<ReceitaDespesaExteriorAR>>
 FabricaDeclaracaoCentralTXT::LerRegistros56(const ListaRegistros& registros)
 {
     return Cada<ReceitaDespesaExteriorAR>(registros, [](const TRegistroTXT& r, ReceitaDespesaExteriorAR& p) {
-        p.SetCodigoPais(static_cast<int32_t>(Inteiro(r, "CD_PAIS")));
-        p.SetResultadoDolar(Decimal(r, "RESDOLAR"));
-        p.SetReceitaBrutaTotal(Decimal(r, "RECEITABRUTA"));
-        p.SetDespesaCusteioInvestimento(Decimal(r, "DESPCUSTEIO"));
+        p.SetCodigoPais(static_cast<int32_t>(r.Inteiro("CD_PAIS")));
+        p.SetResultadoDolar(r.Decimal("RESDOLAR"));
+        p.SetReceitaBrutaTotal(r.Decimal("RECEITABRUTA"));
+        p.SetDespesaCusteioInvestimento(r.Decimal("DESPCUSTEIO"));
         return true;
     });
 }
@@ -516,16 +511,16 @@ FabricaDeclaracaoCentralTXT::LerRegistros56(const ListaRegistros& registros)
 void FabricaDeclaracaoCentralTXT::LerRegistro16Anterior(const ListaRegistros& registros, Contribuinte& c)
 {
     const TRegistroTXT& r = *registros.front();
-    c.SetTituloEleitoral(Texto(r, "NR_TITELEITOR"));
-    c.SetDataNascimento(Data(r, "DT_NASCIM"));
-    c.SetNaturezaOcupacao(ElementoTabela(Texto(r, "CD_NATUR"), ""));
-    c.SetOcupacaoPrincipal(ElementoTabela(Texto(r, "CD_OCUP"), ""));
+    c.SetTituloEleitoral(r.Texto("NR_TITELEITOR"));
+    c.SetDataNascimento(r.Data("DT_NASCIM"));
+    c.SetNaturezaOcupacao(ElementoTabela(r.Texto("CD_NATUR"), ""));
+    c.SetOcupacaoPrincipal(ElementoTabela(r.Texto("CD_OCUP"), ""));
 }
 
 void FabricaDeclaracaoCentralTXT::LerRegistro29Anterior(const ListaRegistros& registros, Conjuge& conjuge)
 {
     if (!registros.empty())
-        conjuge.SetCPF(Texto(*registros.front(), "NR_CONJ"));
+        conjuge.SetCPF(registros.front()->Texto("NR_CONJ"));
 }
 
 std::vector<std::unique_ptr<Bem>> FabricaDeclaracaoCentralTXT::LerRegistros27Anterior(const ListaRegistros& registros)
@@ -533,13 +528,13 @@ std::vector<std::unique_ptr<Bem>> FabricaDeclaracaoCentralTXT::LerRegistros27Ant
     // Country codes that do not carry over.
     constexpr int PaisesNaoLevados[] = {237, 263};
     return Cada<Bem>(registros, [&](const TRegistroTXT& r, Bem& b) {
-        if (Decimal(r, "VR_ATUAL") <= 0)
+        if (r.Decimal("VR_ATUAL") <= 0)
             return false;
-        b.SetDiscriminacao(Texto(r, "TX_BEM"));
+        b.SetDiscriminacao(r.Texto("TX_BEM"));
         b.SetCodigo(r.ObterCampo("CD_BEM").GetConteudoFormatado());
-        b.SetValorAnoAnterior(Decimal(r, "VR_ATUAL"));
-        b.SetLocalizacao(static_cast<int>(Inteiro(r, "IN_EXTERIOR")));
-        const int pais = static_cast<int>(Inteiro(r, "CD_PAIS"));
+        b.SetValorAnoAnterior(r.Decimal("VR_ATUAL"));
+        b.SetLocalizacao(static_cast<int>(r.Inteiro("IN_EXTERIOR")));
+        const int pais = static_cast<int>(r.Inteiro("CD_PAIS"));
         if (pais != PaisesNaoLevados[0] && pais != PaisesNaoLevados[1])
             b.SetCodigoPais(pais);
         return true;
@@ -549,11 +544,11 @@ std::vector<std::unique_ptr<Bem>> FabricaDeclaracaoCentralTXT::LerRegistros27Ant
 std::vector<std::unique_ptr<Divida>> FabricaDeclaracaoCentralTXT::LerRegistros28Anterior(const ListaRegistros& registros)
 {
     return Cada<Divida>(registros, [](const TRegistroTXT& r, Divida& d) {
-        if (Decimal(r, "VR_ATUAL") <= 0)
+        if (r.Decimal("VR_ATUAL") <= 0)
             return false;
         d.SetCodigo(r.ObterCampo("CD_DIV").GetConteudoFormatado());
-        d.SetDiscriminacao(Texto(r, "TX_DIV"));
-        d.SetValorAnoAnterior(Decimal(r, "VR_ATUAL"));
+        d.SetDiscriminacao(r.Texto("TX_DIV"));
+        d.SetValorAnoAnterior(r.Decimal("VR_ATUAL"));
         return true;
     });
 }
@@ -565,10 +560,10 @@ std::vector<std::unique_ptr<Dependente>> FabricaDeclaracaoCentralTXT::LerRegistr
     return Cada<Dependente>(registros, [&](const TRegistroTXT& r, Dependente& d) {
         d.SetChaveBeneficiario(++chave);
         if (completa)
-            d.SetCodigo(Texto(r, "CD_DEPEND"));
-        d.SetNome(Texto(r, "NM_DEPEND"));
-        d.SetDataNascimento(Data(r, "DT_NASCIM"));
-        d.SetCPF(Texto(r, "NI_DEPEND"));
+            d.SetCodigo(r.Texto("CD_DEPEND"));
+        d.SetNome(r.Texto("NM_DEPEND"));
+        d.SetDataNascimento(r.Data("DT_NASCIM"));
+        d.SetCPF(r.Texto("NI_DEPEND"));
         return true;
     });
 }
@@ -581,18 +576,18 @@ FabricaDeclaracaoCentralTXT::LerRegistros50Anterior(const ListaRegistros& regist
             return false;
         i.SetPais(NomeLado(exterior));
         i.SetCodigo(r.ObterCampo("CD_ATIV").GetConteudoFormatado());
-        i.SetNomeImovel(Texto(r, "NM_IMOVEL"));
-        i.SetLocalizacaoImovel(Texto(r, "NM_LOCAL"));
+        i.SetNomeImovel(r.Texto("NM_IMOVEL"));
+        i.SetLocalizacaoImovel(r.Texto("NM_LOCAL"));
         try {
-            i.SetArea(Decimal(r, "QT_AREA"));
+            i.SetArea(r.Decimal("QT_AREA"));
         } catch (const EKiruExcecao&) {
         }
         try {
-            i.SetParticipacao(Decimal(r, "PC_PARTIC"));
+            i.SetParticipacao(r.Decimal("PC_PARTIC"));
         } catch (const EKiruExcecao&) {
         }
-        i.SetCondicaoExploracao(Texto(r, "CD_EXPLOR"));
-        i.SetNumeroKLT(Texto(r, "NR_INCRA"));
+        i.SetCondicaoExploracao(r.Texto("CD_EXPLOR"));
+        i.SetNumeroKLT(r.Texto("NR_INCRA"));
         return true;
     });
 }
@@ -603,9 +598,9 @@ std::vector<std::unique_ptr<BemAR>> FabricaDeclaracaoCentralTXT::LerRegistros54A
     return Cada<BemAR>(registros, [&](const TRegistroTXT& r, BemAR& b) {
         if (!Lado(r, exterior))
             return false;
-        b.SetDiscriminacao(Texto(r, "TX_BEM"));
+        b.SetDiscriminacao(r.Texto("TX_BEM"));
         b.SetCodigo(r.ObterCampo("CD_BEMAR").GetConteudoFormatado());
-        b.SetPaisBem(static_cast<int32_t>(Inteiro(r, "CD_PAIS")));
+        b.SetPaisBem(static_cast<int32_t>(r.Inteiro("CD_PAIS")));
         b.SetPais(NomeLado(exterior));
         return true;
     });
@@ -615,11 +610,11 @@ std::vector<std::unique_ptr<DividaAR>> FabricaDeclaracaoCentralTXT::LerRegistros
                                                                                           bool exterior)
 {
     return Cada<DividaAR>(registros, [&](const TRegistroTXT& r, DividaAR& d) {
-        const double atual = Decimal(r, "VR_DIVATU");
-        if (!Lado(r, exterior) || atual <= 0 || Decimal(r, "VR_DIVPAG") >= atual)
+        const double atual = r.Decimal("VR_DIVATU");
+        if (!Lado(r, exterior) || atual <= 0 || r.Decimal("VR_DIVPAG") >= atual)
             return false;
         d.SetPais(NomeLado(exterior));
-        d.SetDiscriminacao(Texto(r, "TX_DIVIDA"));
+        d.SetDiscriminacao(r.Texto("TX_DIVIDA"));
         return true;
     });
 }
@@ -628,11 +623,11 @@ void FabricaDeclaracaoCentralTXT::LerRegistros53Anterior(const ListaRegistros& r
                                                          IIteratorRebanhoAR& rebanhos)
 {
     for (const auto& r : registros) {
-        if (!Lado(*r, exterior) || Decimal(*r, "QT_ESTFINAL") <= 0)
+        if (!Lado(*r, exterior) || r->Decimal("QT_ESTFINAL") <= 0)
             continue;
-        if (RebanhoAR* rebanho = rebanhos.Localizar(static_cast<int32_t>(Inteiro(*r, "CD_ESPEC")))) {
-            rebanho->SetPais(Texto(*r, "IN_EXTERIOR"));
-            rebanho->SetEstoqueInicial(Decimal(*r, "QT_ESTFINAL"));
+        if (RebanhoAR* rebanho = rebanhos.Localizar(static_cast<int32_t>(r->Inteiro("CD_ESPEC")))) {
+            rebanho->SetPais(r->Texto("IN_EXTERIOR"));
+            rebanho->SetEstoqueInicial(r->Decimal("QT_ESTFINAL"));
         }
     }
 }

@@ -157,11 +157,6 @@ void GerarParticipacao(ListaRegistros& lista, const IdDeclaracaoPtr& id, const B
         Parcelas(lista, id, Natureza::Participacao, b);
 }
 
-int64_t Inteiro(const TRegistroTXT& r, const char* campo)
-{
-    return r.ObterCampo(campo).GetComoInteiro();
-}
-
 } // namespace
 
 double FabricaGanhoCapital::CalcularImpostoDevido(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id)
@@ -219,50 +214,49 @@ int FabricaGanhoCapital::CompararRegistros(const TRegistroTXT& a, const TRegistr
     else if (tipoA != 67)
         chaves = {"NR_ITEM"};
     for (const char* chave : chaves)
-        if (int c = comparar(Inteiro(a, chave), Inteiro(b, chave)))
+        if (int c = comparar(a.Inteiro(chave), b.Inteiro(chave)))
             return c;
     return 0;
 }
 
 namespace {
 
-bool Flag(const TRegistroTXT& r, const char* campo)
+// "S", "s" or "1" true; anything else false.
+bool FlagOuFalso(const TRegistroTXT& r, const char* campo)
 {
-    const std::string& c = r.ObterCampo(campo).GetConteudo();
+    const std::string& c = r.Texto(campo);
     return c == "S" || c == "s" || c == "1";
 }
 
-double Decimal(const TRegistroTXT& r, const char* campo) { return r.ObterCampo(campo).GetComoDecimal(); }
-
 void LerAlienacao(const TRegistroTXT& r, BemGanhoCapital& b)
 {
-    b.SetNomeAdquirente(r.ObterCampo("NM_ADQUIR").GetConteudo());
-    b.SetCGCCPFAdquirente(r.ObterCampo("NR_ADQUIR").GetConteudo());
-    b.SetDataAlienacao(r.ObterCampo("DT_ALIEN").GetComoData());
-    b.SetIndAlienacaoPrazo(Flag(r, "IN_PRAZO"));
-    b.SetAlienacao(Decimal(r, "VR_ALIEN"));
-    b.SetCusto(Decimal(r, "VR_CUSTO"));
-    b.SetResultado1(Decimal(r, "VR_RESULTADO1"));
-    b.SetGanhoCapital(Decimal(r, "VR_GANHODECAPITAL"));
-    b.SetImpostoDevido(Decimal(r, "VR_IMPOSTODEVIDO"));
-    b.SetImpostoPago(Decimal(r, "VR_IMPOSTOPAGO"));
-    b.SetIsento(Decimal(r, "VR_ISENTO"));
-    b.SetExclusivo(Decimal(r, "VR_EXCLUSIVO"));
-    b.SetTotalRecebidoPrazo(Decimal(r, "VR_TOTRECPRAZO"));
-    b.SetIndFichaIdentif(Flag(r, "IN_FICHAIDENT"));
-    b.SetIndFichaCalculo(Flag(r, "IN_FICHACALCULO"));
-    b.SetIndFichaPrazo(Flag(r, "IN_FICHAPRAZO"));
-    b.SetIndFichaApuracao(Flag(r, "IN_FICHAAPURACAO"));
-    b.SetIndConjuntoBensBaixoVlr(Flag(r, "IN_CONJBENSBAIXOVALOR"));
-    b.SetIndBemIsentoPeqValor(Flag(r, "IN_BEMISENTOPEQVLR"));
+    b.SetNomeAdquirente(r.Texto("NM_ADQUIR"));
+    b.SetCGCCPFAdquirente(r.Texto("NR_ADQUIR"));
+    b.SetDataAlienacao(r.Data("DT_ALIEN"));
+    b.SetIndAlienacaoPrazo(FlagOuFalso(r, "IN_PRAZO"));
+    b.SetAlienacao(r.Decimal("VR_ALIEN"));
+    b.SetCusto(r.Decimal("VR_CUSTO"));
+    b.SetResultado1(r.Decimal("VR_RESULTADO1"));
+    b.SetGanhoCapital(r.Decimal("VR_GANHODECAPITAL"));
+    b.SetImpostoDevido(r.Decimal("VR_IMPOSTODEVIDO"));
+    b.SetImpostoPago(r.Decimal("VR_IMPOSTOPAGO"));
+    b.SetIsento(r.Decimal("VR_ISENTO"));
+    b.SetExclusivo(r.Decimal("VR_EXCLUSIVO"));
+    b.SetTotalRecebidoPrazo(r.Decimal("VR_TOTRECPRAZO"));
+    b.SetIndFichaIdentif(FlagOuFalso(r, "IN_FICHAIDENT"));
+    b.SetIndFichaCalculo(FlagOuFalso(r, "IN_FICHACALCULO"));
+    b.SetIndFichaPrazo(FlagOuFalso(r, "IN_FICHAPRAZO"));
+    b.SetIndFichaApuracao(FlagOuFalso(r, "IN_FICHAAPURACAO"));
+    b.SetIndConjuntoBensBaixoVlr(FlagOuFalso(r, "IN_CONJBENSBAIXOVALOR"));
+    b.SetIndBemIsentoPeqValor(FlagOuFalso(r, "IN_BEMISENTOPEQVLR"));
 }
 
 // The records 63 and 66 of the item of that nature.
 void LerComuns(std::map<std::string, ListaRegistros>& registros, Natureza natureza, BemGanhoCapital& b)
 {
     auto doItem = [&](const TRegistroTXT& r) {
-        return r.ObterCampo("CD_NATUR").GetComoInteiro() == static_cast<int>(natureza) &&
-               r.ObterCampo("NR_ITEM").GetComoInteiro() == b.GetNumeroItem();
+        return r.Inteiro("CD_NATUR") == static_cast<int>(natureza) &&
+               r.Inteiro("NR_ITEM") == b.GetNumeroItem();
     };
     for (const auto& r : registros["63"])
         if (doItem(*r))
@@ -271,13 +265,13 @@ void LerComuns(std::map<std::string, ListaRegistros>& registros, Natureza nature
     for (const auto& r : registros["66"])
         if (doItem(*r)) {
             CalculoPrazoGanhoCapital c;
-            const int mes = static_cast<int>(r->ObterCampo("NR_MES").GetComoInteiro());
+            const int mes = static_cast<int>(r->Inteiro("NR_MES"));
             c.SetMesRecebimento(mes);
-            c.SetRecebido(Decimal(*r, "VR_RECEB"));
-            c.SetPercentDiferimento(Decimal(*r, "PC_DIFER"));
-            c.SetGanhoCapital(Decimal(*r, "VR_GANHO"));
-            c.SetImpostoDevido(Decimal(*r, "VR_IMPDEV"));
-            c.SetImpostoPago(Decimal(*r, "VR_IMPPAGO"));
+            c.SetRecebido(r->Decimal("VR_RECEB"));
+            c.SetPercentDiferimento(r->Decimal("PC_DIFER"));
+            c.SetGanhoCapital(r->Decimal("VR_GANHO"));
+            c.SetImpostoDevido(r->Decimal("VR_IMPDEV"));
+            c.SetImpostoPago(r->Decimal("VR_IMPPAGO"));
             prazos.AlterarPorMes(mes, c);
         }
     b.SetColecaoCPGC(std::move(prazos));
@@ -286,10 +280,10 @@ void LerComuns(std::map<std::string, ListaRegistros>& registros, Natureza nature
 template <typename Bem>
 void LerIdentificacao(const TRegistroTXT& r, Bem& b)
 {
-    b.SetNumeroItem(static_cast<int32_t>(r.ObterCampo("NR_ITEM").GetComoInteiro()));
-    b.SetDescricaoBem(r.ObterCampo("TX_BEM").GetConteudo());
-    b.SetDataAquisicao(r.ObterCampo("DT_AQUIS").GetComoData());
-    b.SetDescricaoOperacao(r.ObterCampo("TX_OPER").GetConteudo());
+    b.SetNumeroItem(static_cast<int32_t>(r.Inteiro("NR_ITEM")));
+    b.SetDescricaoBem(r.Texto("TX_BEM"));
+    b.SetDataAquisicao(r.Data("DT_AQUIS"));
+    b.SetDescricaoOperacao(r.Texto("TX_OPER"));
 }
 
 } // namespace
@@ -301,12 +295,12 @@ void FabricaGanhoCapital::LerRegistros(IFachadaKIRU& f, const IdDeclaracaoPtr& i
     if (!registros["67"].empty()) {
         const TRegistroTXT& r = *registros["67"].front();
         TransportesGanhoCapital t;
-        t.SetTotalExclusivo(Decimal(r, "VR_EXCLUSIVO"));
-        t.SetTotalPequenoValor(Decimal(r, "VR_PEQUENO"));
-        t.SetTotalUnicoImovel(Decimal(r, "VR_UNICOIMOVEL"));
-        t.SetTotalReducao(Decimal(r, "VR_REDUCAO"));
-        t.SetTotalImpostoPago(Decimal(r, "VR_IMPOSTOPAGO"));
-        t.SetImpostoDevido(Decimal(r, "VR_IMPOSTODEVIDO"));
+        t.SetTotalExclusivo(r.Decimal("VR_EXCLUSIVO"));
+        t.SetTotalPequenoValor(r.Decimal("VR_PEQUENO"));
+        t.SetTotalUnicoImovel(r.Decimal("VR_UNICOIMOVEL"));
+        t.SetTotalReducao(r.Decimal("VR_REDUCAO"));
+        t.SetTotalImpostoPago(r.Decimal("VR_IMPOSTOPAGO"));
+        t.SetImpostoDevido(r.Decimal("VR_IMPOSTODEVIDO"));
         f.SalvarTransportesGanhoCapital(id, t);
         f.SalvarArquivoGanhosCapital(id);
     }
@@ -314,34 +308,34 @@ void FabricaGanhoCapital::LerRegistros(IFachadaKIRU& f, const IdDeclaracaoPtr& i
     for (const auto& r : registros["60"]) {
         auto b = std::make_unique<BemImovelGanhoCapital>();
         LerIdentificacao(*r, *b);
-        b->SetEnderecoLogradouro(r->ObterCampo("NM_LOGRA").GetConteudo());
-        b->SetEnderecoNumero(r->ObterCampo("NR_NUMERO").GetConteudo());
-        b->SetEnderecoComplemento(r->ObterCampo("NM_COMPLEM").GetConteudo());
-        b->SetEnderecoBairro(r->ObterCampo("NM_BAIRRO").GetConteudo());
-        b->SetEnderecoCEP(r->ObterCampo("NR_CEP").GetConteudo());
-        b->SetEnderecoMunicipio(r->ObterCampo("NM_MUNICIP").GetConteudo());
-        b->SetEnderecoUF(r->ObterCampo("SG_UF").GetConteudo());
-        b->SetCustoPermuta(Decimal(*r, "VR_CUSTPERMUTA"));
-        b->SetResultado2(Decimal(*r, "VR_RESULTADO2"));
-        b->SetResultado3(Decimal(*r, "VR_RESULTADO3"));
-        b->SetIndReducaoUnica(Flag(*r, "IN_PERCENTUNICO"));
+        b->SetEnderecoLogradouro(r->Texto("NM_LOGRA"));
+        b->SetEnderecoNumero(r->Texto("NR_NUMERO"));
+        b->SetEnderecoComplemento(r->Texto("NM_COMPLEM"));
+        b->SetEnderecoBairro(r->Texto("NM_BAIRRO"));
+        b->SetEnderecoCEP(r->Texto("NR_CEP"));
+        b->SetEnderecoMunicipio(r->Texto("NM_MUNICIP"));
+        b->SetEnderecoUF(r->Texto("SG_UF"));
+        b->SetCustoPermuta(r->Decimal("VR_CUSTPERMUTA"));
+        b->SetResultado2(r->Decimal("VR_RESULTADO2"));
+        b->SetResultado3(r->Decimal("VR_RESULTADO3"));
+        b->SetIndReducaoUnica(r->Flag("IN_PERCENTUNICO"));
         if (!b->GetIndReducaoUnica())
-            b->SetTotalReducaoDiferida(Decimal(*r, "TOTAL_REDUCAO"));
-        b->SetIndRedAmpliacaoReforma(Flag(*r, "IN_AMPLREFORMA"));
-        b->SetIndRedAquisParcelada(Flag(*r, "IN_AQUISPARC"));
-        b->SetIndPropriedadeOutroImov(Flag(*r, "IN_PROPOUTROIMOV"));
-        b->SetIndOutraAlienacao(Flag(*r, "IN_OUTRAALIEN"));
-        b->SetIndUnicoImovel(Flag(*r, "IN_UNICO"));
-        b->SetIndFichaReducao(Flag(*r, "IN_FICHAREDUCAO"));
+            b->SetTotalReducaoDiferida(r->Decimal("TOTAL_REDUCAO"));
+        b->SetIndRedAmpliacaoReforma(r->Flag("IN_AMPLREFORMA"));
+        b->SetIndRedAquisParcelada(r->Flag("IN_AQUISPARC"));
+        b->SetIndPropriedadeOutroImov(r->Flag("IN_PROPOUTROIMOV"));
+        b->SetIndOutraAlienacao(r->Flag("IN_OUTRAALIEN"));
+        b->SetIndUnicoImovel(r->Flag("IN_UNICO"));
+        b->SetIndFichaReducao(r->Flag("IN_FICHAREDUCAO"));
         for (const auto& red : registros["64"])
-            if (red->ObterCampo("NR_ITEM").GetComoInteiro() == b->GetNumeroItem()) {
+            if (red->Inteiro("NR_ITEM") == b->GetNumeroItem()) {
                 auto reducao = std::make_unique<ReducaoImovelGanhoCapital>();
-                reducao->SetPercentualReducao(Decimal(*red, "PC_REDUCAO"));
-                reducao->SetReducao(Decimal(*red, "VR_REDUCAO"));
-                reducao->SetAno(red->ObterCampo("NR_ANO").GetConteudo());
-                reducao->SetParcela(Decimal(*red, "VR_PARCELA"));
-                reducao->SetCoeficienteCusto(Decimal(*red, "PC_COEF"));
-                reducao->SetPassivelReducao(Decimal(*red, "VR_PASRED"));
+                reducao->SetPercentualReducao(red->Decimal("PC_REDUCAO"));
+                reducao->SetReducao(red->Decimal("VR_REDUCAO"));
+                reducao->SetAno(red->Texto("NR_ANO"));
+                reducao->SetParcela(red->Decimal("VR_PARCELA"));
+                reducao->SetCoeficienteCusto(red->Decimal("PC_COEF"));
+                reducao->SetPassivelReducao(red->Decimal("VR_PASRED"));
                 b->GetColecaoReducao().Incluir(std::move(reducao));
             }
         LerComuns(registros, Natureza::Imovel, *b);
@@ -361,20 +355,20 @@ void FabricaGanhoCapital::LerRegistros(IFachadaKIRU& f, const IdDeclaracaoPtr& i
     f.RecuperarBensParticipacaoSocietariaGanhoCapital(id);
     for (const auto& r : registros["62"]) {
         auto b = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
-        b->SetNumeroItem(static_cast<int32_t>(r->ObterCampo("NR_ITEM").GetComoInteiro()));
-        b->SetNomeSociedade(r->ObterCampo("NM_SOC").GetConteudo());
-        b->SetCNPJSociedade(r->ObterCampo("NR_SOC").GetConteudo());
-        b->SetCidadeSociedade(r->ObterCampo("NM_CIDADE").GetConteudo());
-        b->SetSiglaUF(r->ObterCampo("SG_UF").GetConteudo());
-        b->SetIndFichaCusto(Flag(*r, "IN_CUSTO"));
+        b->SetNumeroItem(static_cast<int32_t>(r->Inteiro("NR_ITEM")));
+        b->SetNomeSociedade(r->Texto("NM_SOC"));
+        b->SetCNPJSociedade(r->Texto("NR_SOC"));
+        b->SetCidadeSociedade(r->Texto("NM_CIDADE"));
+        b->SetSiglaUF(r->Texto("SG_UF"));
+        b->SetIndFichaCusto(r->Flag("IN_CUSTO"));
         for (const auto& c : registros["65"])
-            if (c->ObterCampo("NR_ITEM").GetComoInteiro() == b->GetNumeroItem()) {
+            if (c->Inteiro("NR_ITEM") == b->GetNumeroItem()) {
                 auto custo = std::make_unique<CustoAquisicaoParticipacaoSocietaria>();
-                custo->SetCodigoEspecie(static_cast<int32_t>(c->ObterCampo("CD_ESPECIE").GetComoInteiro()));
-                custo->SetDescricaoEspecie(c->ObterCampo("TX_ESPECIE").GetConteudo());
-                custo->SetQuantidadeAlienada(static_cast<int32_t>(c->ObterCampo("QT_ALIEN").GetComoInteiro()));
-                custo->SetValorPonderado(Decimal(*c, "VR_PONDER"));
-                custo->SetValorCusto(Decimal(*c, "VR_CUSTO"));
+                custo->SetCodigoEspecie(static_cast<int32_t>(c->Inteiro("CD_ESPECIE")));
+                custo->SetDescricaoEspecie(c->Texto("TX_ESPECIE"));
+                custo->SetQuantidadeAlienada(static_cast<int32_t>(c->Inteiro("QT_ALIEN")));
+                custo->SetValorPonderado(c->Decimal("VR_PONDER"));
+                custo->SetValorCusto(c->Decimal("VR_CUSTO"));
                 b->GetColecaoCAGC().Incluir(std::move(custo));
             }
         LerComuns(registros, Natureza::Participacao, *b);

@@ -174,8 +174,6 @@ private:
 
 int Comparar(int64_t x, int64_t y) { return x < y ? -1 : x > y ? 1 : 0; }
 
-int64_t Inteiro(const TRegistroTXT& r, const char* campo) { return r.ObterCampo(campo).GetComoInteiro(); }
-
 } // namespace
 
 ListaRegistros FabricaGravacaoVCambial::GerarRegistros(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id)
@@ -226,11 +224,11 @@ int FabricaGravacaoVCambial::CompararRegistros(const TRegistroTXT& a, const TReg
     const int tipo = std::stoi(a.GetTipo());
     if (int c = Comparar(tipo, std::stoi(b.GetTipo())))
         return c;
-    auto texto = [&](const char* campo) { return a.ObterCampo(campo).GetConteudo().compare(b.ObterCampo(campo).GetConteudo()); };
-    auto numero = [&](const char* campo) { return Comparar(Inteiro(a, campo), Inteiro(b, campo)); };
+    auto texto = [&](const char* campo) { return a.Texto(campo).compare(b.Texto(campo)); };
+    auto numero = [&](const char* campo) { return Comparar(a.Inteiro(campo), b.Inteiro(campo)); };
     auto data = [&](const char* campo) {
-        return Comparar(static_cast<int64_t>(a.ObterCampo(campo).GetComoData()),
-                        static_cast<int64_t>(b.ObterCampo(campo).GetComoData()));
+        return Comparar(static_cast<int64_t>(a.Data(campo)),
+                        static_cast<int64_t>(b.Data(campo)));
     };
     switch (tipo) {
     case 70:

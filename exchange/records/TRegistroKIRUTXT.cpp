@@ -180,12 +180,12 @@ void TRegistroKIRUTXT::VerificarControleEncadeadoSemNormalizar(const TRegistroTX
 
 void TRegistroKIRUTXT::VerificarAssinaturaRecibo(const TRegistroTXT& registro, const std::string& hash)
 {
-    if (!registro.PossuiCampo("NR_REG") || registro.ObterCampo("NR_REG").GetConteudo() != "RC")
+    if (!registro.PossuiCampo("NR_REG") || registro.Texto("NR_REG") != "RC")
         throw EInvalido("Registro com as informações do recibo de entrega não encontrado.\r"
                         "O recibo não será impresso.");
-    const std::string cpf = "000" + registro.ObterCampo("NR_CPF").GetConteudo();
-    auto inteiro = [&](const char* nome) { return static_cast<int>(registro.ObterCampo(nome).GetComoInteiro()); };
-    if (!HashAdaptor::VA5(registro.ObterCampo("ASSINATURA").GetConteudo(), cpf, hash, inteiro("DIAREC"),
+    const std::string cpf = "000" + registro.Texto("NR_CPF");
+    auto inteiro = [&](const char* nome) { return static_cast<int>(registro.Inteiro(nome)); };
+    if (!HashAdaptor::VA5(registro.Texto("ASSINATURA"), cpf, hash, inteiro("DIAREC"),
                           inteiro("MESREC"), inteiro("ANOREC"), inteiro("HORAREC"), inteiro("MINREC"),
                           inteiro("SEGREC")))
         throw EInvalido("As informações do recibo de entrega/darf de multa não correspondem à declaração "

@@ -23,6 +23,13 @@ public:
     TCampoTXT& ObterCampo(const std::string& nome);
     const TCampoTXT& ObterCampo(const std::string& nome) const;
     bool PossuiCampo(const std::string& nome) const;
+    // A field's value by name, as its content, a decimal, an integer, a date, or a flag ("S" or
+    // "1" true, "N" or "0" false, anything else raises).
+    const std::string& Texto(const std::string& nome) const { return ObterCampo(nome).GetConteudo(); }
+    double Decimal(const std::string& nome) const { return ObterCampo(nome).GetComoDecimal(); }
+    int64_t Inteiro(const std::string& nome) const { return ObterCampo(nome).GetComoInteiro(); }
+    double Data(const std::string& nome) const { return ObterCampo(nome).GetComoData(); }
+    bool Flag(const std::string& nome) const { return ObterCampo(nome).GetComoBooleano(); }
 
     std::string GerarLinha() const;
     // Appends the rendered line to linha.
