@@ -286,37 +286,66 @@ std::vector<Figura> MedirDeclaracao(TFMPrincipal& janela, IFachadaKIRU& fachada,
 
 // Recording the large declaration as the delivery file beside writing the same bytes as durably
 // (whole to a temporary file, synced, renamed, the folder synced): wall clock and CPU, medians.
+// Then both again with every sync counted and skipped, which shows what the syncs cost.
+int sincronizacoes = 0;
+int SincronizarContando(int fd)
+{
+    ++sincronizacoes;
+    return ::fsync(fd);
+}
+int NaoSincronizar(int)
+{
+    ++sincronizacoes;
+    return 0;
+}
+
 void CompararGravacao(IFachadaKIRU& fachada, const std::string& pastaInicial, int execucoes)
 {
     auto fachadaPtr = FabricaKIRU::ObterFachada();
     const IdDeclaracaoPtr id = fachada.RecuperarIdDeclaracao(kCpfGrande);
     const std::string caminho = pastaInicial + "/" + kCpfGrande + "-KIRU-2005-2004-ORIGI.DEC";
-    std::vector<double> gravarRelogio, gravarCpu, bytesRelogio, bytesCpu;
     std::string bytes;
-    for (int i = 0; i < execucoes * 2; ++i) {
-        double cpu = 0;
-        gravarRelogio.push_back(Medir([&] {
-            const double inicio = CpuMs();
-            RepositorioDeclaracaoCentralTXT(fachadaPtr, 1, nullptr, caminho).Gravar(id);
-            cpu = CpuMs() - inicio;
-        }));
-        gravarCpu.push_back(cpu);
-        ArquivoAtomico::Ler(caminho, bytes);
-        bytesRelogio.push_back(Medir([&] {
-            const double inicio = CpuMs();
-            ArquivoAtomico::Gravar(caminho + ".base", bytes);
-            cpu = CpuMs() - inicio;
-        }));
-        bytesCpu.push_back(cpu);
+    const auto sincronizarAntes = ArquivoAtomico::Sistema().sincronizar;
+    for (bool sincronizar : {true, false}) {
+        ArquivoAtomico::Sistema().sincronizar = sincronizar ? SincronizarContando : NaoSincronizar;
+        std::vector<double> gravarRelogio, gravarCpu, bytesRelogio, bytesCpu;
+        int syncsGravar = 0, syncsBytes = 0;
+        for (int i = 0; i < execucoes * 2; ++i) {
+            double cpu = 0;
+            sincronizacoes = 0;
+            gravarRelogio.push_back(Medir([&] {
+                const double inicio = CpuMs();
+                RepositorioDeclaracaoCentralTXT(fachadaPtr, 1, nullptr, caminho).Gravar(id);
+                cpu = CpuMs() - inicio;
+            }));
+            gravarCpu.push_back(cpu);
+            syncsGravar = sincronizacoes;
+            ArquivoAtomico::Ler(caminho, bytes);
+            sincronizacoes = 0;
+            bytesRelogio.push_back(Medir([&] {
+                const double inicio = CpuMs();
+                ArquivoAtomico::Gravar(caminho + ".base", bytes);
+                cpu = CpuMs() - inicio;
+            }));
+            bytesCpu.push_back(cpu);
+            syncsBytes = sincronizacoes;
+        }
+        const double gr = Mediana(gravarRelogio), gc = Mediana(gravarCpu);
+        const double br = Mediana(bytesRelogio), bc = Mediana(bytesCpu);
+        if (sincronizar) {
+            std::printf("\nrecording the benchmark declaration (%.2f MB) beside writing its bytes as durably, medians of %d\n",
+                        bytes.size() / 1048576.0, execucoes * 2);
+            std::printf("  wall clock: recording %.1f ms, the bytes %.1f ms, ratio %.2f   goal <= 2: %s\n", gr, br,
+                        gr / br, gr / br <= 2 ? "met" : "MISSED");
+            std::printf("  CPU:        recording %.1f ms, the bytes %.1f ms, ratio %.2f   goal <= 2: %s\n", gc, bc,
+                        gc / bc, gc / bc <= 2 ? "met" : "MISSED");
+            std::printf("  syncs (files and folders): recording %d, the bytes %d\n", syncsGravar, syncsBytes);
+        } else {
+            std::printf("  the same with the syncs skipped (for comparison only): wall %.1f ms vs %.1f ms, CPU %.1f ms "
+                        "vs %.1f ms\n", gr, br, gc, bc);
+        }
     }
-    const double gr = Mediana(gravarRelogio), gc = Mediana(gravarCpu);
-    const double br = Mediana(bytesRelogio), bc = Mediana(bytesCpu);
-    std::printf("\nrecording the benchmark declaration (%.2f MB) beside writing its bytes as durably, medians of %d\n",
-                bytes.size() / 1048576.0, execucoes * 2);
-    std::printf("  wall clock: recording %.1f ms, the bytes %.1f ms, ratio %.2f   goal <= 2: %s\n", gr, br, gr / br,
-                gr / br <= 2 ? "met" : "MISSED");
-    std::printf("  CPU:        recording %.1f ms, the bytes %.1f ms, ratio %.2f   goal <= 2: %s\n", gc, bc, gc / bc,
-                gc / bc <= 2 ? "met" : "MISSED");
+    ArquivoAtomico::Sistema().sincronizar = sincronizarAntes;
 }
 
 // The memory figures, in a process of their own so that making the declarations counts nothing:
