@@ -4,9 +4,16 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QFont>
+#include <QIconEngine>
 #include <QPainter>
 
+#include <algorithm>
+#include <map>
+#include <utility>
+
 namespace {
+
+const QColor kCorPrograma(0, 90, 60);
 
 QPixmap Desenhar(int lado, const QString& glyph, const QColor& cor)
 {
@@ -26,15 +33,89 @@ QPixmap Desenhar(int lado, const QString& glyph, const QColor& cor)
     return imagem;
 }
 
+// The theme's icon of a meaning, or else a drawn face, settled the first time the icon is asked
+// for a picture or its name and painted then, not when it is made: a window's icons cost
+// nothing before it is shown, and a menu's only when it opens. The drawn disabled face is grey.
+class MotorIcone : public QIconEngine {
+public:
+    MotorIcone(QString tema, QString glyph, QColor cor, QList<int> lados)
+        : tema_(std::move(tema)), glyph_(std::move(glyph)), cor_(std::move(cor)), lados_(std::move(lados))
+    {
+    }
+
+    QPixmap pixmap(const QSize& tamanho, QIcon::Mode modo, QIcon::State estado) override
+    {
+        if (DoTema())
+            return doTema_.pixmap(tamanho, modo, estado);
+        const int lado = std::min(tamanho.width(), tamanho.height());
+        if (lado <= 0)
+            return {};
+        const bool desabilitado = modo == QIcon::Disabled;
+        QPixmap& feito = feitos_[{lado, desabilitado}];
+        if (feito.isNull())
+            feito = Desenhar(lado, glyph_, desabilitado ? QColor(160, 160, 160) : cor_);
+        return feito;
+    }
+
+    void paint(QPainter* pintor, const QRect& area, QIcon::Mode modo, QIcon::State estado) override
+    {
+        if (DoTema())
+            doTema_.paint(pintor, area, Qt::AlignCenter, modo, estado);
+        else
+            pintor->drawPixmap(area, pixmap(area.size(), modo, estado));
+    }
+
+    QSize actualSize(const QSize& tamanho, QIcon::Mode modo, QIcon::State estado) override
+    {
+        if (DoTema())
+            return doTema_.actualSize(tamanho, modo, estado);
+        // The largest drawn size that fits, or the size asked for when none does.
+        int lado = 0;
+        for (int l : lados_)
+            if (l <= tamanho.width() && l <= tamanho.height())
+                lado = std::max(lado, l);
+        return lado > 0 ? QSize(lado, lado) : tamanho;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override
+    {
+        if (DoTema())
+            return doTema_.availableSizes(modo, estado);
+        QList<QSize> tamanhos;
+        for (int l : lados_)
+            tamanhos << QSize(l, l);
+        return tamanhos;
+    }
+
+    QString iconName() override { return DoTema() ? doTema_.name() : QString(); }
+
+    QIconEngine* clone() const override { return new MotorIcone(*this); }
+
+private:
+    bool DoTema()
+    {
+        if (!procurado_) {
+            procurado_ = true;
+            if (!tema_.isEmpty() && QIcon::hasThemeIcon(tema_))
+                doTema_ = QIcon::fromTheme(tema_);
+        }
+        return !doTema_.isNull();
+    }
+
+    QString tema_;
+    QString glyph_;
+    QColor cor_;
+    QList<int> lados_;
+    bool procurado_ = false;
+    QIcon doTema_;
+    std::map<std::pair<int, bool>, QPixmap> feitos_;
+};
+
 } // namespace
 
 QIcon TIcones::Botao(const QString& tema, const QString& glyph, const QColor& cor)
 {
-    if (!tema.isEmpty() && QIcon::hasThemeIcon(tema))
-        return QIcon::fromTheme(tema);
-    QIcon icone(Desenhar(24, glyph, cor));
-    icone.addPixmap(Desenhar(24, glyph, QColor(160, 160, 160)), QIcon::Disabled);
-    return icone;
+    return QIcon(new MotorIcone(tema, glyph, cor, {24}));
 }
 
 void TIcones::EscolherTema()
@@ -57,7 +138,7 @@ void TIcones::EscolherTema()
 
 QPixmap TIcones::Programa(int lado)
 {
-    return Desenhar(lado, QStringLiteral("K"), QColor(0, 90, 60));
+    return Desenhar(lado, QStringLiteral("K"), kCorPrograma);
 }
 
 QIcon TIcones::Aplicacao(const QString& pastaPrograma)
@@ -65,10 +146,7 @@ QIcon TIcones::Aplicacao(const QString& pastaPrograma)
     const QPixmap arquivo(QDir(pastaPrograma).filePath(QStringLiteral("klt.ico")));
     if (!arquivo.isNull())
         return QIcon(arquivo);
-    QIcon icone;
-    for (int lado : {16, 32, 48})
-        icone.addPixmap(Programa(lado));
-    return icone;
+    return QIcon(new MotorIcone(QString(), QStringLiteral("K"), kCorPrograma, {16, 32, 48}));
 }
 
 QPixmap TIcones::Estado(int indice)

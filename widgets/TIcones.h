@@ -11,13 +11,14 @@
 class TIcones {
 public:
     // The theme's icon of that name; without one, a 24 x 24 face: a rounded square of the colour
-    // with a short glyph.
+    // with a short glyph. Looked up and drawn when first shown, not when made.
     static QIcon Botao(const QString& tema, const QString& glyph, const QColor& cor);
     // When the desktop names no icon theme, the one the install step brings stands in.
     static void EscolherTema();
     // The program's own drawn icon, `lado` pixels square.
     static QPixmap Programa(int lado);
-    // "klt.ico" from the folder of the program file, or a drawn icon when it cannot be read.
+    // "klt.ico" from the folder of the program file, or a drawn icon (16, 32 and 48 pixels, drawn
+    // when first shown) when it cannot be read.
     static QIcon Aplicacao(const QString& pastaPrograma);
     // State images of the declaration list (0 to 8, see TfrListaIdDeclaracoes).
     static QPixmap Estado(int indice);
