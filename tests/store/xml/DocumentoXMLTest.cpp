@@ -3,7 +3,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <time.h>
 
 #include "model/util/Utf8.h"
 #include "store/xml/DocumentoXML.h"
@@ -16,6 +19,17 @@
 namespace {
 
 const std::string kValorDificil = "a\"b&c'd<e>f\tg\nh\ri ÇÃO ª";
+
+// Gives the file a change time a minute ahead, so its last change can never lie a whole clock
+// tick before the reading, however slow the machine.
+void MarcarMudadoAgora(const std::string& caminho)
+{
+    timespec agora{};
+    ASSERT_EQ(::clock_gettime(CLOCK_REALTIME, &agora), 0);
+    agora.tv_sec += 60;
+    const timespec tempos[2] = {agora, agora};
+    ASSERT_EQ(::utimensat(AT_FDCWD, caminho.c_str(), tempos, 0), 0);
+}
 
 DocumentoXML Exemplo()
 {
@@ -124,12 +138,12 @@ TEST(DocumentoXML, MesmoArquivoSoEnquantoOArquivoNaoMuda)
     const std::string texto = "<Declaracao><Bem Codigo=\"11\"/></Declaracao>";
     const struct {
         const char* nome;
-        bool esperar;  // the file is older than a clock tick when read
+        bool esperar;  // the file is older than a clock tick when read; else changed just now
         void (*mudar)(const PastaTemporaria& pasta);
         bool mesmo;
     } casos[] = {
         {"sem mudança", true, [](const PastaTemporaria&) {}, true},
-        {"lido logo após a gravação", false, [](const PastaTemporaria&) {}, false},
+        {"mudado dentro do último passo do relógio", false, [](const PastaTemporaria&) {}, false},
         {"mesmo tamanho, reescrito no lugar",
          true,
          [](const PastaTemporaria& pasta) {
@@ -150,7 +164,10 @@ TEST(DocumentoXML, MesmoArquivoSoEnquantoOArquivoNaoMuda)
     for (const auto& caso : casos) {
         PastaTemporaria pasta;
         pasta.Gravar("dec.xml", texto);
-        if (caso.esperar) EsperarArquivoAntigo(pasta.Arquivo("dec.xml"));
+        if (caso.esperar)
+            EsperarArquivoAntigo(pasta.Arquivo("dec.xml"));
+        else
+            MarcarMudadoAgora(pasta.Arquivo("dec.xml"));
         DocumentoXML documento;
         documento.Carregar(pasta.Arquivo("dec.xml"));
         caso.mudar(pasta);
