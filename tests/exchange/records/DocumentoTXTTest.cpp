@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include "tests/apoio/EsperarExcecao.h"
 #include "tests/apoio/LimiteGravacao.h"
 #include "tests/apoio/PastaTemporaria.h"
+#include "tests/apoio/SemPrivilegios.h"
 
 namespace {
 
@@ -109,16 +111,21 @@ TEST(DocumentoTXT, GravacaoQueFalhaDeixaOArquivoAnteriorIntacto)
     EXPECT_EQ(pasta.Ler("X.BAK"), bak);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.Caminho()), {}), 2);
 
-    // A folder that does not exist, and (for a user other than root) a read-only one.
+    // A folder that does not exist, and a read-only one (written by a user without root's rights).
     EXPECT_THROW(Documento(pasta.Arquivo("FALTA/X.DEC"), {"N"})->Gravar(), EInvalido);
-    if (::geteuid() != 0) {
-        std::filesystem::permissions(pasta.Caminho(), std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::remove);
-        EXPECT_THROW(Documento(caminho, {"NOVA"})->Gravar(), EInvalido);
-        std::filesystem::permissions(pasta.Caminho(), std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::add);
-        EXPECT_EQ(pasta.Ler("X.DEC"), "ANTERIOR\r\n");
-    }
+    ::chmod(pasta.Caminho().c_str(), 0555);
+    const int resultado = SemPrivilegios([&] {
+        try {
+            Documento(caminho, {"NOVA"})->Gravar();
+        } catch (const EInvalido& e) {
+            return std::string(e.what()) == "Erro ao gravar arquivo - " + caminho ? 1 : 2;
+        }
+        return 0;
+    });
+    ::chmod(pasta.Caminho().c_str(), 0700);
+    EXPECT_EQ(resultado, 1);
+    EXPECT_EQ(pasta.Ler("X.DEC"), "ANTERIOR\r\n");
+    EXPECT_EQ(pasta.Ler("X.BAK"), bak);
 }
 
 TEST(DocumentoTXT, PastaSincronizadaDepoisDoNomeFinal)
