@@ -3,27 +3,47 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
+#include <vector>
+#include <zlib.h>
 
 #include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "exchange/records/SistemaOperacional.h"
-#include "model/bens/Bem.h"
 #include "model/declaracao/Declaracao.h"
-#include "model/dependentes/Dependente.h"
 #include "model/erros/Excecoes.h"
 #include "model/fachada/FachadaKIRU.h"
-#include "model/identificacao/Contribuinte.h"
-#include "model/rendpj/RendPJ.h"
 #include "store/fabrica/FabricaKIRU.h"
-#include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/DeclaracaoEntrega.h"
 #include "tests/apoio/PastaDados.h"
 
 namespace {
 
-const std::string Cpf = "11144477735";
+const std::string& Cpf = DeclaracaoEntrega::Cpf;
+
+// Lines of a delivery file are plain ASCII, so bytes are characters.
+uint32_t Crc(uint32_t inicial, const std::string& texto)
+{
+    return static_cast<uint32_t>(
+        crc32(inicial, reinterpret_cast<const Bytef*>(texto.data()), static_cast<uInt>(texto.size())));
+}
+
+std::string Digitos(uint32_t valor)
+{
+    char texto[11];
+    std::snprintf(texto, sizeof texto, "%010u", valor);
+    return texto;
+}
+
+// The trailer's counters, in the order of its layout.
+const char* const TiposContados[] = {"16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27",
+                                     "28", "29", "30", "31", "32", "35", "36", "40", "41", "50", "51", "52",
+                                     "53", "54", "55", "56", "60", "61", "62", "63", "64", "65", "66", "67",
+                                     "70", "71", "72", "73", "74", "75", "76", "77", "78"};
 
 std::string LerArquivo(const std::string& caminho)
 {
@@ -63,41 +83,9 @@ protected:
         SistemaOperacional::Fixar("", "");
     }
 
-    // A small declaration: address, one legal-entity income, one dependant, one asset.
-    IdDeclaracaoPtr Preencher(bool completa)
+    IdDeclaracaoPtr Preencher(bool completa, double retido = 300.25)
     {
-        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(Cpf, "JOSÉ DA CONCEIÇÃO", completa);
-        fachada->RecuperarDeclaracao(id);
-        Contribuinte* c = fachada->RecuperarContribuinte(id);
-        Endereco& e = c->GetEndereco();
-        e.SetLogradouro("Avenida São João");
-        e.SetNumero("100");
-        e.SetUF(ElementoTabela("SP", "SAO PAULO"));
-        e.SetMunicipio(ElementoTabela("7107", "SAO PAULO"));
-        double nascimento = 0;
-        Datas::Codificar(1960, 7, 15, nascimento);
-        c->SetDataNascimento(nascimento);
-        fachada->SalvarContribuinte(id);
-        auto rend = std::make_unique<RendPJ>();
-        rend->SetCGCCPF("12345678000195");
-        rend->SetNomeFontePagadora("Padaria Pão Quente");
-        rend->SetRendimentoPJ(24000.50);
-        rend->SetImpostoRetidoFonte(300.25);
-        fachada->IncluirRendimentoPJ(id, std::move(rend), false);
-        fachada->SalvarRendimentosPJ(id, false);
-        auto dependente = std::make_unique<Dependente>();
-        dependente->SetNome("Maria");
-        dependente->SetCodigo("21");
-        fachada->IncluirDependente(id, std::move(dependente));
-        fachada->SalvarDependentes(id);
-        auto bem = std::make_unique<Bem>();
-        bem->SetCodigo("11");
-        bem->SetDiscriminacao("\"Casa\" na praia");
-        bem->SetValorAnoAnterior(50000);
-        bem->SetValorAnoAtual(50000);
-        fachada->IncluirBem(id, std::move(bem));
-        fachada->SalvarBens(id);
-        return id;
+        return DeclaracaoEntrega::Preencher(*fachada, completa, retido);
     }
 
     std::string Caminho(const std::string& extensao) const
@@ -133,8 +121,95 @@ TEST_F(Repositorio, ModeloCompleto)
     EXPECT_TRUE(chave->GetGerada());
     EXPECT_NO_THROW(lido.Verificar());
     EXPECT_EQ(lido.GetNrHash(), lido.GetDocumento().GetLinhas()[0].substr(101, 10));
-    ASSERT_TRUE(lido.ObterRegistroDR());
-    EXPECT_EQ(lido.TemImpostoPagarGateway(), lido.ObterRegistroDR()->ObterCampo("VR_IMPPAGAR").GetComoDecimal() >= 10);
+}
+
+// Each model's file as the facade writes it, recomputed here: every trailer counter is the
+// number of lines of its type, the total counts the lines before the trailer, the header holds
+// the chain of the lines after it up to the trailer, R9 continues it over HR and DR; and the
+// figures of the summaries, worked out by hand from the tax table. Taxable 24,000.50, withheld
+// 300.25. Simplified: discount 4,800.10, base 19,200.40, tax 19,200.40 × 0.15 − 1,904.40 =
+// 975.66. Complete: one dependant, 1,272.00, base 22,728.50, tax 3,409.275 − 1,904.40 cut to
+// 1,504.87.
+TEST_F(Repositorio, ContadoresCadeiaEResumoRecalculados)
+{
+    const struct {
+        bool completa;
+        const char* resumo;
+        std::vector<std::pair<const char*, const char*>> valores;
+        const char* impDev;
+        const char* impPagar;
+    } casos[] = {
+        {false, "18",
+         {{"VR_RENDTRIB", "0000002400050"}, {"VR_DESCSIMP", "0000000480010"}, {"VR_BASECALC", "0000001920040"},
+          {"VR_IMPDEVIDO", "0000000097566"}, {"VR_IMPOSTO", "0000000030025"}, {"VR_IMPPAGAR", "0000000067541"},
+          {"VR_IMPRESTIT", "0000000000000"}},
+         "0000000097566", "0000000067541"},
+        {true, "20",
+         {{"VR_TOTTRIB", "0000002400050"}, {"VR_DEPEN", "0000000127200"}, {"VR_BASECALC", "0000002272850"},
+          {"VR_IMPOSTO", "0000000150487"}, {"VR_IMPDEV", "0000000150487"}, {"VR_IMPFONTE", "0000000030025"},
+          {"VR_IMPPAGAR", "0000000120462"}, {"VR_IMPREST", "0000000000000"}},
+         "0000000150487", "0000000120462"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.resumo);
+        IdDeclaracaoPtr id = Preencher(caso.completa);
+        RepositorioDeclaracaoCentralTXT(fachada, 1, nullptr, Caminho("DEC")).Gravar(id);
+        const auto l = Linhas(LerArquivo(Caminho("DEC")));
+        ASSERT_GE(l.size(), 5u);
+        ASSERT_EQ(l[l.size() - 4].substr(0, 2), "T9");
+        const size_t t9 = l.size() - 4;
+        const std::string& trailer = l[t9];
+        EXPECT_EQ(trailer.substr(13, 6), Digitos(static_cast<uint32_t>(t9)).substr(4)) << "QT_TOTAL";
+        for (size_t i = 0; i < std::size(TiposContados); ++i) {
+            const auto n = std::count_if(l.begin() + 1, l.begin() + static_cast<long>(t9),
+                                         [&](const std::string& linha) { return linha.substr(0, 2) == TiposContados[i]; });
+            EXPECT_EQ(trailer.substr(19 + 5 * i, 5), Digitos(static_cast<uint32_t>(n)).substr(5)) << TiposContados[i];
+        }
+        uint32_t cadeia = 0;
+        for (size_t i = 1; i <= t9; ++i)
+            cadeia = Crc(cadeia, l[i]);
+        EXPECT_EQ(l[0].substr(101, 10), Digitos(cadeia));
+        EXPECT_EQ(l[t9 + 3].substr(0, 16), "R9" + Cpf + "   ");
+        EXPECT_EQ(l[t9 + 3].substr(16, 10), Digitos(Crc(Crc(cadeia, l[t9 + 1]), l[t9 + 2])));
+        for (size_t i = 1; i < l.size(); ++i)
+            EXPECT_EQ(l[i].substr(l[i].size() - 10), Digitos(Crc(0, l[i].substr(0, l[i].size() - 10)))) << i;
+
+        RepositorioDeclaracaoCentralTXT lido(fachada, 1, nullptr, Caminho("DEC"));
+        const auto resumo = lido.ObterRegistros(caso.resumo);
+        ASSERT_EQ(resumo.size(), 1u);
+        for (const auto& [campo, valor] : caso.valores)
+            EXPECT_EQ(resumo[0]->ObterCampo(campo).GetConteudoFormatado(), valor) << campo;
+        const auto dr = lido.ObterRegistroDR();
+        ASSERT_TRUE(dr);
+        EXPECT_EQ(dr->ObterCampo("VR_TOTTRIB").GetConteudoFormatado(), "0000002400050");
+        EXPECT_EQ(dr->ObterCampo("VR_IMPDEV").GetConteudoFormatado(), caso.impDev);
+        EXPECT_EQ(dr->ObterCampo("VR_IMPPAGAR").GetConteudoFormatado(), caso.impPagar);
+        EXPECT_EQ(dr->ObterCampo("VR_IMPREST").GetConteudoFormatado(), std::string(13, '0'));
+
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        fachada = FabricaKIRU::ObterFachada();
+        fachada->ExcluirDeclaracao(id);
+    }
+}
+
+// The gateway is offered from 10.00 to pay: tax 975.66 (above) less 965.67 or 965.66 withheld.
+TEST_F(Repositorio, GatewayDesdeDezReais)
+{
+    for (const auto& [retido, pagar, gateway] :
+         {std::tuple{965.67, "0000000000999", false}, std::tuple{965.66, "0000000001000", true}}) {
+        SCOPED_TRACE(pagar);
+        IdDeclaracaoPtr id = Preencher(false, retido);
+        RepositorioDeclaracaoCentralTXT(fachada, 1, nullptr, Caminho("DEC")).Gravar(id);
+        RepositorioDeclaracaoCentralTXT lido(fachada, 1, nullptr, Caminho("DEC"));
+        ASSERT_TRUE(lido.ObterRegistroDR());
+        EXPECT_EQ(lido.ObterRegistroDR()->ObterCampo("VR_IMPPAGAR").GetConteudoFormatado(), pagar);
+        EXPECT_EQ(lido.TemImpostoPagarGateway(), gateway);
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        fachada = FabricaKIRU::ObterFachada();
+        fachada->ExcluirDeclaracao(id);
+    }
 }
 
 TEST_F(Repositorio, CopiaDeSegurancaMantemAcentosESemRecibo)
@@ -180,8 +255,6 @@ TEST_F(Repositorio, ArquivoIgualAoFixture)
         const std::string gravado = LerArquivo(Caminho("DEC"));
         const std::string fixture =
             std::string(KIRU_FIXTURES) + (completa ? "/exchange/completa.DEC" : "/exchange/simplificada.DEC");
-        if (std::getenv("KIRU_ATUALIZAR_FIXTURES"))
-            std::ofstream(fixture, std::ios::binary) << gravado;
         // The header (first line): "KIRU    " 2005 2004 1500, not amending "0", the CPF, 3 blanks,
         // TIPO_NI 1, version "100", the name folded to capitals, "SP", the file hash, "1", birth
         // date 15071960, "N" simplified or "S" complete, the tax-to-pay flag, "S" (recorded), ...
