@@ -8,6 +8,8 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 
+#include <utility>
+
 #include "model/erros/Excecoes.h"
 #include "print/relatorio/DestinoImpressao.h"
 #include "print/relatorio/Diagramador.h"
@@ -24,7 +26,23 @@ SaidaRelatorio::FabricaImpressora& Fabrica()
     return fabrica;
 }
 
+bool& SemImpressora()
+{
+    static bool sem = false;
+    return sem;
+}
+
+QPrinterInfo ImpressoraPadrao()
+{
+    return SemImpressora() ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
+}
+
 }  // namespace
+
+bool SaidaRelatorio::SimularSemImpressora(bool semImpressora)
+{
+    return std::exchange(SemImpressora(), semImpressora);
+}
 
 SaidaRelatorio::FabricaImpressora SaidaRelatorio::InstalarImpressora(FabricaImpressora fabrica)
 {
@@ -44,7 +62,7 @@ std::string DestinoRelatorio::Arquivo(const std::string& nomeDocumento) const
 
 bool SaidaRelatorio::ExisteImpressora()
 {
-    return Fabrica() || !QPrinterInfo::defaultPrinter().isNull();
+    return Fabrica() || !ImpressoraPadrao().isNull();
 }
 
 int SaidaRelatorio::Emitir(QPagedPaintDevice& dispositivo, const DocumentoRelatorio& documento)
@@ -71,7 +89,7 @@ int SaidaRelatorio::Imprimir(const DocumentoRelatorio& documento, bool carta, co
         if (Fabrica()) {
             impressora = Fabrica()();
         } else {
-            const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+            const QPrinterInfo info = ImpressoraPadrao();
             if (info.isNull()) throw EErroKiru("Nenhuma impressora padrão está instalada");
             impressora = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
         }

@@ -39,6 +39,9 @@ public:
     // Tests put a printer of their own in place of the default one; an empty one restores it.
     using FabricaImpressora = std::function<std::unique_ptr<QPrinter>()>;
     static FabricaImpressora InstalarImpressora(FabricaImpressora fabrica);
+    // Tests see a machine without a default printer, whatever is installed; returns the former
+    // setting. A printer of their own (above) still counts.
+    static bool SimularSemImpressora(bool semImpressora);
 
 private:
     static int Emitir(QPagedPaintDevice& dispositivo, const DocumentoRelatorio& documento);

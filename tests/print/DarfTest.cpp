@@ -11,6 +11,7 @@
 #include "print/darf/TfrImpressaoDarfRB.h"
 #include "tests/print/DeclaracaoComSaldo.h"
 #include "tests/print/LeitorPdf.h"
+#include "tests/print/SemImpressora.h"
 
 namespace {
 
@@ -112,8 +113,7 @@ TEST_F(Darf, BibliotecaDoDarfDevolveZeroQuandoNaoImprime)
     EXPECT_EQ(darf.Imprimir(), 0);
     darf.SetDestino({pdf});
     EXPECT_NE(darf.Imprimir(), 0);
-    if (!SaidaRelatorio::ExisteImpressora()) {
-        darf.SetDestino({});
-        EXPECT_EQ(darf.Imprimir(), 0);
-    }
+    SemImpressora semImpressora;
+    darf.SetDestino({});
+    EXPECT_EQ(darf.Imprimir(), 0);
 }

@@ -12,6 +12,7 @@
 #include "tests/apoio/ApresentadorGravador.h"
 #include "tests/print/DeclaracaoComSaldo.h"
 #include "tests/print/LeitorPdf.h"
+#include "tests/print/SemImpressora.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(Listas, DeclaracoesNaOrdemDaLista)
 
 TEST_F(Listas, SemImpressoraOferecePdfEDesistirNaoImprime)
 {
-    if (SaidaRelatorio::ExisteImpressora()) GTEST_SKIP() << "a printer is installed";
+    SemImpressora semImpressora;
     ApresentadorGravador::Instalacao caixas;
     caixas->Responder(mrNo);
     DestinoRelatorio destino;

@@ -40,6 +40,7 @@
 #include "tests/apoio/PastaTemporaria.h"
 #include "tests/apoio/TransmissorInstalado.h"
 #include "tests/print/LeitorPdf.h"
+#include "tests/print/SemImpressora.h"
 #include "tests/shell/principal/ShellTeste.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +50,18 @@ namespace {
 using ShellTeste::Clicar;
 
 const char* const kCpf = "11144477735";
+
+// Key clicks of a text; letters beyond ASCII come as keys that carry only their text, as a
+// keyboard with dead keys gives them.
+void DigitarComAcentos(QWidget* campo, const QString& texto)
+{
+    for (const QChar c : texto) {
+        if (c.unicode() < 128)
+            QTest::keyClick(campo, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
 
 // Answers the message boxes by their text; any other box as Enter would.
 class Respostas : public IApresentadorMensagens {
@@ -127,9 +140,10 @@ protected:
             }
             return;
         }
-        if (dialogo == ultimo)
+        // Each dialog is answered once, also when it is active again after one it opened.
+        if (std::find(tratados.begin(), tratados.end(), dialogo) != tratados.end())
             return;
-        ultimo = dialogo;
+        tratados.emplace_back(dialogo);
         vistos.push_back(nome.isEmpty() ? QString::fromLatin1(dialogo->metaObject()->className()) : nome);
         auto clicar = [dialogo](const QString& botao) {
             if (auto* b = dialogo->findChild<QPushButton*>(botao))
@@ -144,7 +158,7 @@ protected:
             nova->EdCPF()->setFocus();
             QTest::keyClicks(nova->EdCPF(), kCpf);
             QTest::keyClick(nova->EdCPF(), Qt::Key_Tab);
-            QTest::keyClicks(nova->EdNome(), "MARIA DA SILVA");
+            DigitarComAcentos(nova->EdNome(), QString::fromUtf8("Maria da Conceição"));
             QTimer::singleShot(0, nova->BtOK(), &QPushButton::click);
         } else if (qobject_cast<TfrImpostoPagar*>(dialogo))
             clicar("bOK");
@@ -152,8 +166,14 @@ protected:
             clicar("BtGerar");
         else if (nome == "frMsgGateway")
             clicar("OKBtn");
+        else {
+            // Fails at once instead of waiting for the test's time limit.
+            ADD_FAILURE() << "diálogo inesperado: " << vistos.back().toStdString();
+            QTimer::singleShot(0, dialogo, &QDialog::reject);
+        }
     }
 
+    SemImpressora semImpressora;
     PastaTemporaria pdfs;
     TransmissorInstalado vextor{pasta.Inicial()};
     std::shared_ptr<Respostas> respostas = std::make_shared<Respostas>();
@@ -162,15 +182,13 @@ protected:
     TAbridorEnderecos::Abridor anteriorAbridor;
     std::vector<std::string> abertos;
     std::vector<QString> vistos;
-    QPointer<QDialog> ultimo;
+    std::vector<QPointer<QDialog>> tratados;
     bool gravou = false;
     bool gravando = false;
 };
 
 TEST_F(Entrega, CriarPreencherGravarTransmitirImprimirReiniciar)
 {
-    if (SaidaRelatorio::ExisteImpressora())
-        GTEST_SKIP() << "a printer is installed";
     QTimer robo;
     robo.setInterval(5);
     QObject::connect(&robo, &QTimer::timeout, [this] { Robo(); });
@@ -227,18 +245,48 @@ TEST_F(Entrega, CriarPreencherGravarTransmitirImprimirReiniciar)
         EXPECT_TRUE(gravou);
         ASSERT_TRUE(fs::exists(gravada + "DEC"));
         ASSERT_TRUE(fs::exists(gravada + "REC"));
-        numero = RepositorioDeclaracaoCentralTXT(nullptr, 1, nullptr, gravada + "DEC").GetNrHash();
+        // What was typed, as the delivery file holds it: the name in capitals without accents,
+        // the income and the tax. 60,000.00 taxable, the discount capped at 9,400.00, base
+        // 50,600.00, tax 50,600.00 × 0.275 − 5,076.90 = 8,838.10, 100.00 withheld: 8,738.10 to pay.
+        RepositorioDeclaracaoCentralTXT entregue(nullptr, 1, nullptr, gravada + "DEC");
+        numero = entregue.GetNrHash();
+        const ListaLinhas& linhas = entregue.GetDocumento().GetLinhas();
+        ASSERT_FALSE(linhas.empty());
+        EXPECT_EQ(linhas[0].substr(39, 60), "MARIA DA CONCEICAO" + std::string(42, ' '));
+        const auto r16 = entregue.ObterRegistros("16");
+        ASSERT_EQ(r16.size(), 1u);
+        EXPECT_EQ(r16[0]->ObterCampo("NM_NOME").GetConteudo(), "MARIA DA CONCEICAO");
+        EXPECT_EQ(r16[0]->ObterCampo("NM_BAIRRO").GetConteudo(), "CENTRO");
+        const auto r18 = entregue.ObterRegistros("18");
+        ASSERT_EQ(r18.size(), 1u);
+        const struct {
+            const char* campo;
+            const char* valor;
+        } resumo[] = {
+            {"VR_RENDTRIB", "0000006000000"}, {"VR_DESCSIMP", "0000000940000"},  {"VR_BASECALC", "0000005060000"},
+            {"VR_IMPDEVIDO", "0000000883810"}, {"VR_IMPOSTO", "0000000010000"}, {"VR_IMPPAGAR", "0000000873810"},
+        };
+        for (const auto& r : resumo)
+            EXPECT_EQ(r18[0]->ObterCampo(r.campo).GetConteudoFormatado(), r.valor) << r.campo;
+        const auto dr = entregue.ObterRegistroDR();
+        ASSERT_TRUE(dr);
+        EXPECT_EQ(dr->ObterCampo("VR_IMPPAGAR").GetConteudoFormatado(), "0000000873810");
         const std::string recibo = pdfs.Arquivo("111.444.777-35-Recibo-KIRU 2005.pdf");
         ASSERT_TRUE(fs::exists(recibo));
         EXPECT_NE(LeitorPdf::Texto(recibo).find(ClasseNumeroRecibo::Formatar(numero)), std::string::npos);
         EXPECT_EQ(abertos, std::vector<std::string>{pasta.Inicial() + "/url.htm"});
         EXPECT_NE(std::find(vistos.begin(), vistos.end(), "frMsgGateway"), vistos.end());
 
-        // The slip of the tax to pay, to PDF.
+        // The slip of the single quota, to PDF: the whole tax to pay, due on the first date.
         TfrImpressaoDarfRB darf(FabricaKIRU::ObterFachada());
         darf.SetDestino({pdfs.Arquivo("darf.pdf")});
         darf.Imprimir(1, true, FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf));
-        EXPECT_NE(LeitorPdf::Texto(pdfs.Arquivo("darf.pdf")).find("111.444.777-35"), std::string::npos);
+        const std::string textoDarf = LeitorPdf::Texto(pdfs.Arquivo("darf.pdf"));
+        EXPECT_NE(textoDarf.find("111.444.777-35"), std::string::npos);
+        EXPECT_EQ(LeitorPdf::ValorApos(textoDarf, "VALOR DO PRINCIPAL"), "8.738,10");
+        EXPECT_EQ(LeitorPdf::Contar(textoDarf, "8.738,10"), 2);  // two copies
+        EXPECT_EQ(LeitorPdf::ValorApos(textoDarf, "DATA DE VENCIMENTO"), "29/04/2005");
+        EXPECT_EQ(LeitorPdf::Contar(textoDarf, "Quota única do KIRU 2005"), 2);
         delete JanelaPendencias();
     }
     Reiniciar();
