@@ -120,6 +120,11 @@ protected:
         auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialogo || !dialogo->isVisible())
             return;
+        if (desistiu) {
+            // After an unknown dialog every dialog is closed, so the flow ends at once.
+            QTimer::singleShot(0, dialogo, &QDialog::reject);
+            return;
+        }
         const QString nome = dialogo->objectName();
         if (nome == "fmGravarDeclaracao") {
             if (gravando)
@@ -153,6 +158,7 @@ protected:
             clicar("bNao");
         else if (nome == "frOpcaoDeclaracao")
             clicar("btSimplificada");
+
         else if (nome == "fmNovaDeclaracao") {
             auto* nova = static_cast<TfmNovaDeclaracao*>(dialogo);
             nova->EdCPF()->setFocus();
@@ -169,7 +175,7 @@ protected:
         else {
             // Fails at once instead of waiting for the test's time limit.
             ADD_FAILURE() << "diálogo inesperado: " << vistos.back().toStdString();
-            QTimer::singleShot(0, dialogo, &QDialog::reject);
+            desistiu = true;
         }
     }
 
@@ -183,6 +189,7 @@ protected:
     std::vector<std::string> abertos;
     std::vector<QString> vistos;
     std::vector<QPointer<QDialog>> tratados;
+    bool desistiu = false;
     bool gravou = false;
     bool gravando = false;
 };
