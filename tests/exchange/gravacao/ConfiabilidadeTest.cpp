@@ -1,5 +1,6 @@
-// Recording and restore when writes fail or the program is killed in the middle of a write:
-// no declaration is lost, and a failed restore leaves the one it would replace as it was.
+// Recording and restore when writes fail (a file-size limit, as a full disk), in this process or
+// in a child: no declaration is lost, and a failed restore leaves the one it would replace as it
+// was. Kills at each file call of a restore: SubstituicaoInterrompidaTest.
 
 #include <gtest/gtest.h>
 
@@ -137,11 +138,12 @@ TEST_F(Confiabilidade, FalhasDeEscritaNaoMudamNada)
         {
             LimiteGravacao falha(limite);
             // A store failure goes on to the window's handler; the file's own failure is shown.
-            try {
-                GravacaoDeclaracao(fachada, std::make_shared<GeradorTXT>(fachada), {})
-                    .Gravar(fachada->RecuperarIdDeclaracao(A), {"", false, true});
-            } catch (const ERepositorioXMLError&) {
-            }
+            // The recording stops with the file's error; nothing is reported as recorded.
+            EXPECT_EQ(GravacaoDeclaracao(fachada, std::make_shared<GeradorTXT>(fachada), {})
+                          .Gravar(fachada->RecuperarIdDeclaracao(A), {"", false, true}),
+                      GravacaoDeclaracao::Resultado::Parada);
+            EXPECT_EQ(caixas->Ultimo().Texto, "Erro ao gravar arquivo - " + entregue + ".");
+            EXPECT_EQ(caixas->Ultimo().Tipo, TipoDialogo::Erro);
             caixas->Responder(mrYes);
             EXPECT_EQ(RecuperarCopia(fachada, std::make_shared<ImportadorTXT>(fachada)).Restaurar({Copia()}), 0);
         }
@@ -153,7 +155,7 @@ TEST_F(Confiabilidade, FalhasDeEscritaNaoMudamNada)
     }
 }
 
-TEST_F(Confiabilidade, MortoNoMeioDaRestauracaoNadaSePerde)
+TEST_F(Confiabilidade, LimiteDeTamanhoNoMeioDaRestauracaoNadaSePerde)
 {
     const size_t tamanhoDEC = Disco().at(DeclaracaoDisco::Arquivo("DEC", A)).size();
     Liberar();
@@ -161,7 +163,7 @@ TEST_F(Confiabilidade, MortoNoMeioDaRestauracaoNadaSePerde)
         SCOPED_TRACE(limite);
         const pid_t filho = ::fork();
         if (filho == 0) {
-            // A write past the limit kills the process where it stands.
+            // A write past the limit fails as on a full disk (the program ignores SIGXFSZ).
             std::signal(SIGXFSZ, SIG_DFL);
             rlimit semCore{0, 0};
             setrlimit(RLIMIT_CORE, &semCore);
@@ -169,11 +171,17 @@ TEST_F(Confiabilidade, MortoNoMeioDaRestauracaoNadaSePerde)
             setrlimit(RLIMIT_FSIZE, &limiteArquivo);
             caixas->Responder(mrYes);
             auto propria = FabricaKIRU::ObterFachada();
-            RecuperarCopia(propria, std::make_shared<ImportadorTXT>(propria)).Restaurar({Copia()});
-            ::_exit(0);
+            const int restauradas =
+                RecuperarCopia(propria, std::make_shared<ImportadorTXT>(propria)).Restaurar({Copia()});
+            // Nothing restored, and the store's error shown: the child's code tells the parent.
+            const bool avisou = restauradas == 0 && !caixas->Pedidos().empty() &&
+                                caixas->Pedidos().back().Texto == "Repositório XML - Erro salvando o arquivo de Declaração!";
+            ::_exit(avisou ? 0 : 1);
         }
         int estado = 0;
         ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+        // The child lived through the failed write and reported it.
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "estado " << estado;
         fachada = FabricaKIRU::ObterFachada();
         ConferirNadaPerdido();
         Liberar();
