@@ -2,7 +2,8 @@
 // A piece of work run in a child process that may be killed in the middle, as a power cut or a
 // kill -9 would stop the program: the child runs `preparar`, tells the parent, then runs
 // `trabalho` and ends; the parent kills it (SIGKILL) `espera` after it told, or lets it end when
-// `espera` is negative. Returns how long the child ran after it told.
+// `espera` is negative. Returns how long the child ran after it told; `estado`, when given, gets
+// the child's wait status.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -16,7 +17,7 @@
 namespace ProcessoFilho {
 
 inline std::chrono::microseconds Executar(const std::function<void()>& preparar, const std::function<void()>& trabalho,
-                                          std::chrono::microseconds espera)
+                                          std::chrono::microseconds espera, int* estado = nullptr)
 {
     int canal[2];
     if (::pipe(canal) != 0) return {};
@@ -42,6 +43,7 @@ inline std::chrono::microseconds Executar(const std::function<void()>& preparar,
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
+    if (estado) *estado = status;
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inicio);
 }
 

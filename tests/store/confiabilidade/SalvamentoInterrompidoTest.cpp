@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
+#include <vector>
 #include <fcntl.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 #include "model/fachada/FachadaKIRU.h"
@@ -23,8 +23,8 @@
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/ProcessoFilho.h"
 
-// A save of a large declaration that never finishes, because the process is killed at a random
-// moment or because one of its file calls fails: afterwards the declaration opens as it was
+// A save of a large declaration that never finishes, because the process is killed at one of its
+// file calls or because one of them fails: afterwards the declaration opens as it was
 // before or after the save, the index agrees with the DEC document and the next start leaves no
 // temporary file behind.
 
@@ -169,40 +169,46 @@ TEST_F(SalvamentoInterrompido, FalhaEmCadaChamadaDeArquivo)
     }
 }
 
-TEST_F(SalvamentoInterrompido, ProcessoMortoNoMeioDoSalvamento)
+// The child is killed where it stands at each file call of the save in turn (SIGKILL, as a
+// power cut would): at the first one nothing has changed, at the last one (the folder's sync)
+// all has.
+TEST_F(SalvamentoInterrompido, ProcessoMortoEmCadaChamadaDeArquivo)
 {
-    // The child reports when it starts the save; it is killed a random time after.
-    auto executar = [](std::chrono::microseconds espera) {
+    int chamadas = 0;
+    {
+        auto fachada = FabricaKIRU::ObterFachada();
+        ChamadasArquivo contar;
+        Salvar(*fachada);
+        chamadas = ChamadasArquivo::Feitas();
+    }
+    FachadaKIRU::LiberarInstancia();
+    ASSERT_GE(chamadas, 10);
+
+    std::vector<bool> depois;
+    for (int qual = 0; qual < chamadas; ++qual) {
+        SCOPED_TRACE(qual);
+        Restaurar();
         std::shared_ptr<IFachadaKIRU> fachada;
         IdDeclaracaoPtr id;
-        return static_cast<int>(ProcessoFilho::Executar(
-                                    [&] {
-                                        fachada = FabricaKIRU::ObterFachada();
-                                        id = fachada->RecuperarIdDeclaracao(kCpf);
-                                        fachada->RecuperarDeclaracao(id);
-                                    },
-                                    [&] { Salvar(*fachada, id); }, espera)
-                                    .count());
-    };
-
-    // How long a whole save takes here.
-    const int duracao = executar(std::chrono::microseconds(-1));
-    ASSERT_GT(duracao, 0);
-    EXPECT_EQ(Reabrir(), kDepois);
-
-    std::mt19937 aleatorio(2005);
-    std::uniform_int_distribution<int> momento(0, duracao);
-    int antes = 0, depois = 0;
-    for (int tentativa = 0; tentativa < 30; ++tentativa) {
-        SCOPED_TRACE(tentativa);
-        Restaurar();
-        executar(std::chrono::microseconds(momento(aleatorio)));
+        int status = 0;
+        ProcessoFilho::Executar(
+            [&] {
+                fachada = FabricaKIRU::ObterFachada();
+                id = fachada->RecuperarIdDeclaracao(kCpf);
+                fachada->RecuperarDeclaracao(id);
+            },
+            [&] {
+                ChamadasArquivo morte(qual, EIO, true);
+                Salvar(*fachada, id);
+            },
+            std::chrono::microseconds(-1), &status);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "o filho não morreu na chamada " << qual;
         const Estado estado = Reabrir();
         EXPECT_TRUE(estado == kAntes || estado == kDepois) << estado.nome << " " << estado.bens;
-        ASSERT_FALSE(HasFailure());
-        antes += estado == kAntes;
-        depois += estado == kDepois;
+        depois.push_back(estado == kDepois);
     }
-    RecordProperty("antes", antes);
-    RecordProperty("depois", depois);
+    // Killed at the first call the save had not begun; the states change once, from before to after.
+    EXPECT_FALSE(depois.front());
+    EXPECT_TRUE(depois.back());
+    EXPECT_TRUE(std::is_sorted(depois.begin(), depois.end())) << ::testing::PrintToString(depois);
 }
