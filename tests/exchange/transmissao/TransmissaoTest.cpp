@@ -30,6 +30,7 @@
 #include "store/fabrica/FabricaKIRU.h"
 #include "tests/apoio/ApresentadorGravador.h"
 #include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/EsperarExcecao.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/TransmissorInstalado.h"
 
@@ -245,15 +246,17 @@ TEST_F(Transmissao, VersaoBibliotecaENomeDoArquivo)
     }
     TransmissorInstalado instalado(pasta.Inicial());
     std::ofstream(pasta.Inicial() + "/vextor.ini") << "[Vextor]\nPath=Vextor\n";
-    EXPECT_THROW(VextorAdaptor::Transmitir(Arquivo(), mensagem, 0, nullptr), Ekiru);
+    EsperarExcecao<Ekiru>([&] { VextorAdaptor::Transmitir(Arquivo(), mensagem, 0, nullptr); }, naoInstalado);
     vextor.Desinstalar();
     EXPECT_FALSE(VextorAdaptor::EstaInstalado());
-    EXPECT_THROW(VextorAdaptor::Transmitir(Arquivo(), mensagem, 0, nullptr), Ekiru);
+    EsperarExcecao<Ekiru>([&] { VextorAdaptor::Transmitir(Arquivo(), mensagem, 0, nullptr); }, naoInstalado);
 
     // A name that does not fit the library's buffer is refused before the call.
     TransmissorInstalado outra(pasta.Inicial());
     const std::string longo = pasta.Inicial() + "/" + std::string(260, 'x') + ".DEC";
-    EXPECT_THROW(VextorAdaptor::Transmitir(longo, mensagem, 0, nullptr), Ekiru);
+    EsperarExcecao<Ekiru>([&] { VextorAdaptor::Transmitir(longo, mensagem, 0, nullptr); },
+                          "O caminho do arquivo da declaração é longo demais para a transmissão (até " +
+                              std::to_string(VextorAdaptor::TamanhoArquivo - 1) + " caracteres): " + longo);
 
     // The settings name the folder where "vextor.ini" is looked for.
     const std::string sistema = pasta.Inicial() + "/Sistema";
@@ -300,24 +303,6 @@ TEST_F(Transmissao, ArquivoListadoGuardaONumeroAntesDasCopias)
     EXPECT_THROW(transmissor.Selecionar(1), Ekiru);
 }
 
-namespace {
-
-std::string Hex(unsigned long long n)
-{
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "%llX", n);
-    return n ? texto : "";
-}
-
-std::string Codigos(const std::string& t)
-{
-    std::string r;
-    for (unsigned char c : t) r += "0" + std::to_string(c);
-    return r;
-}
-
-} // namespace
-
 TEST_F(Transmissao, ParametrosDoPagamentoEPagina)
 {
     // 19,99 to pay: the cents are 1999 (19.99 x 100 truncated would give 1998).
@@ -330,26 +315,18 @@ TEST_F(Transmissao, ParametrosDoPagamentoEPagina)
     const std::string quotas = std::to_string(dr->ObterCampo("NR_QUOTAS").GetComoInteiro());
     ASSERT_EQ(dr->ObterCampo("VR_IMPPAGAR").GetConteudoFormatado(), "0000000001999");
 
-    const std::string linha = Cpf + "0000000001999" + quotas + h + uf + "31415926";
-    ASSERT_EQ(linha.size(), 45u);
-    const std::string c = HashAdaptor::CalcularCRC(linha);
-    std::string partes[] = {
-        Hex(std::stoull("31415" + c)) + "kq",
-        Codigos("777" + h) + "wd",
-        Hex(std::stoull("35" + std::string("0000000001999"))) + "mz",
-        Codigos(quotas + "111") + "tb",
-        Hex(std::stoull("926444")) + "hx",
-        Codigos(uf + "2005") + "pj",
-    };
-    unsigned long long soma = 0;
-    std::string esperado;
-    for (const std::string& parte : partes) {
-        for (unsigned char ch : parte) soma += ch;
-        esperado += parte;
-    }
-    esperado += Hex(soma) + "v";
-    EXPECT_EQ(GatewayAdaptor::MontarParametros(Arquivo(), *id), esperado);
-    EXPECT_EQ(partes[2], "13E52B9ABE7CFmz"); // 350000000001999
+    // The file is the same on every run, so are its parameters: the hash of the control line
+    // with the constant's first digits in hexadecimal + "kq"; the CPF's digits 7 to 9 and the
+    // file's hash as character codes + "wd"; the cents after the CPF's last two digits,
+    // 350000000001999, in hexadecimal + "mz"; the quotas and the CPF's first three digits as
+    // character codes + "tb"; the constant's last digits and the CPF's middle ones, 926444, in
+    // hexadecimal + "hx"; the state (none given) and "2005" as character codes + "pj"; the sum of
+    // the characters before, 6720, in hexadecimal + "v".
+    ASSERT_EQ(h, "2806584193");
+    ASSERT_EQ(quotas + uf, "1  ");
+    EXPECT_EQ(GatewayAdaptor::MontarParametros(Arquivo(), *id),
+              "11DB8BF17BB65kq" "055055055050056048054053056052049057051wd" "13E52B9ABE7CFmz" "049049049049tb"
+              "E22EChx" "032032050048048053pj" "1A40v");
 
     // The page opened is "url.htm" in the program folder, exactly.
     std::string aberta;
@@ -360,7 +337,8 @@ TEST_F(Transmissao, ParametrosDoPagamentoEPagina)
     EXPECT_EQ(aberta, pasta.Inicial() + "/url.htm");
     EXPECT_EQ(Ler(aberta), "<html>\r\n<head>\r\n<title>Redireção ao Ambiente de Pagamentos</title>\r\n</head>\r\n"
                            "<body bgcolor=\"#ffffff\">\r\n<script language=\"JavaScript\">\r\n"
-                           " location='https://pagamento.klt.gov.br/pir2005/grxpf2005.asp?parametros=" + esperado + "'\r\n"
+                           " location='https://pagamento.klt.gov.br/pir2005/grxpf2005.asp?parametros=" +
+                               GatewayAdaptor::MontarParametros(Arquivo(), *id) + "'\r\n"
                            " setTimeout(\"window.location='http://www.klt.gov.br'\", 5000)\r\n"
                            "</script>\r\n</body>\r\n</html>\r\n");
     // A browser that does not start, a folder that cannot take the page.
@@ -373,6 +351,13 @@ TEST_F(Transmissao, ParametrosDoPagamentoEPagina)
     }
     EXPECT_THROW(GatewayAdaptor::AbrirPaginaKLT(pasta.Inicial() + "/naoexiste", [](const std::string&) { return true; }),
                  EInternetInvalido);
-    // Any change in the file changes the parameters.
+    // The test transmitter's receipt offers the gateway.
     EXPECT_EQ(GatewayAdaptor::ObterGateway(Recibo()), 1);
+    // A file changed after its recording gives no parameters.
+    std::string alterado = Ler(Arquivo());
+    const size_t valor = alterado.find("0000000001999");
+    ASSERT_NE(valor, std::string::npos);
+    alterado[valor + 10] = '2';
+    std::ofstream(Arquivo(), std::ios::binary | std::ios::trunc) << alterado;
+    EXPECT_THROW(GatewayAdaptor::MontarParametros(Arquivo(), *id), EInvalido);
 }
