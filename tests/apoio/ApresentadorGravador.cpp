@@ -4,6 +4,25 @@
 
 #include "model/erros/TMsgErro.h"
 
+ApresentadorGravador::~ApresentadorGravador()
+{
+    ConferirRespostasUsadas();
+}
+
+void ApresentadorGravador::ConferirRespostasUsadas() const
+{
+    if (!respostas_.empty())
+        ADD_FAILURE() << respostas_.size() << " resposta(s) não usada(s); a última caixa mostrada: "
+                      << (pedidos_.empty() ? std::string("nenhuma") : pedidos_.back().Texto);
+}
+
+void ApresentadorGravador::Limpar()
+{
+    ConferirRespostasUsadas();
+    pedidos_.clear();
+    respostas_.clear();
+}
+
 int ApresentadorGravador::Exibir(const PedidoDialogo& pedido)
 {
     pedidos_.push_back(pedido);

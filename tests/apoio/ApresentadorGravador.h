@@ -1,7 +1,9 @@
 #pragma once
 // A message presenter for tests: records every box it is asked to show and answers
 // with scripted modal results, or, when the script is empty, as if the user pressed
-// Enter (the focused button: the default one, or the next one with FocarProximo).
+// Enter (the focused button: the default one, or the next one with FocarProximo). Answers
+// left unused when it is cleared or goes fail the test: a box more or less than the script
+// expects would otherwise shift them silently.
 //
 //   ApresentadorGravador::Instalacao caixas;   // installed for this scope
 //   caixas->Responder(mrNo);
@@ -16,6 +18,7 @@
 
 class ApresentadorGravador : public IApresentadorMensagens {
 public:
+    ~ApresentadorGravador() override;
     int Exibir(const PedidoDialogo& pedido) override;
 
     // Queues the answer of the next box.
@@ -26,7 +29,7 @@ public:
     const PedidoDialogo& Ultimo() const;
     // Texts of all boxes shown, in order.
     std::vector<std::string> Textos() const;
-    void Limpar() { pedidos_.clear(); respostas_.clear(); }
+    void Limpar();
 
     // Installs a fresh recorder for the scope and restores the previous presenter after.
     class Instalacao {
@@ -44,6 +47,8 @@ public:
     };
 
 private:
+    void ConferirRespostasUsadas() const;
+
     std::vector<PedidoDialogo> pedidos_;
     std::deque<int> respostas_;
 };

@@ -121,10 +121,14 @@ TEST(CopiaSeguranca, PastaEscolhidaComTecladoEhODestino)
 
 TEST(ImportacaoAnterior, PerguntaSimNaoOuCancelada)
 {
-    QuandoVisivel("frImpExercAnterior", [](QWidget& d) { QTest::mouseClick(d.findChild<QPushButton*>("bSim"), Qt::LeftButton); });
-    EXPECT_TRUE(TfrImpExercAnterior::Perguntar(nullptr));
-    QuandoVisivel("frImpExercAnterior", [](QWidget& d) { QTest::mouseClick(d.findChild<QPushButton*>("bNao"), Qt::LeftButton); });
-    EXPECT_FALSE(TfrImpExercAnterior::Perguntar(nullptr));
-    QuandoVisivel("frImpExercAnterior", [](QWidget& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    {
+        QuandoVisivel sim("frImpExercAnterior", [](QWidget& d) { QTest::mouseClick(d.findChild<QPushButton*>("bSim"), Qt::LeftButton); });
+        EXPECT_TRUE(TfrImpExercAnterior::Perguntar(nullptr));
+    }
+    {
+        QuandoVisivel nao("frImpExercAnterior", [](QWidget& d) { QTest::mouseClick(d.findChild<QPushButton*>("bNao"), Qt::LeftButton); });
+        EXPECT_FALSE(TfrImpExercAnterior::Perguntar(nullptr));
+    }
+    QuandoVisivel esc("frImpExercAnterior", [](QWidget& d) { QTest::keyClick(&d, Qt::Key_Escape); });
     EXPECT_THROW(TfrImpExercAnterior::Perguntar(nullptr), EAbort);
 }

@@ -101,7 +101,7 @@ TEST_F(GravarDeclaracao, SoAvisosGravaAposGravarComErroNunca)
     TfmGravarDeclaracao dialogo(bancada.fachada, nullptr);
     dialogo.show();
     QString titulo;
-    QuandoVisivel("TMsgPendencia", [&](QWidget& caixa) {
+    QuandoVisivel pendencias("TMsgPendencia", [&](QWidget& caixa) {
         titulo = caixa.windowTitle();
         QTest::mouseClick(caixa.findChild<QPushButton*>("BtGerar"), Qt::LeftButton);
     });
@@ -124,8 +124,8 @@ TEST_F(GravarDeclaracao, PastaAusenteDaAMensagemDaParteENaoECriada)
     fs::remove(Gravadas());
     TfmGravarDeclaracao dialogo(bancada.fachada, nullptr);
     dialogo.show();
-    QuandoVisivel("TMsgPendencia",
-                  [](QWidget& caixa) { QTest::mouseClick(caixa.findChild<QPushButton*>("BtGerar"), Qt::LeftButton); });
+    QuandoVisivel pendencias("TMsgPendencia",
+                             [](QWidget& caixa) { QTest::mouseClick(caixa.findChild<QPushButton*>("BtGerar"), Qt::LeftButton); });
     Gravar(dialogo);
     EXPECT_EQ(bancada.caixas->Ultimo().Texto, "Pasta de gravação não encontrada: " + Gravadas() + ".");
     EXPECT_EQ(bancada.caixas->Ultimo().Tipo, TipoDialogo::Erro);

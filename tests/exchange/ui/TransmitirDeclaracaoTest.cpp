@@ -131,20 +131,22 @@ TEST_F(TransmitirDeclaracao, OfertaDePagamentoEhUmFormulario)
     const IdDeclaracaoPtr id = bancada.fachada->RecuperarIdDeclaracao(CpfA);
 
     // Any message but "msg1": the home page's button, which opens it and closes the form.
-    QuandoVisivel("frMsgGateway", [](QWidget& janela) {
-        auto& formulario = static_cast<TfrMsgGateway&>(janela);
-        EXPECT_EQ(formulario.windowTitle(), "KIRU2005");
-        EXPECT_FALSE(formulario.LabelMsg1->isVisible());
-        EXPECT_TRUE(formulario.LabelMsg2->isVisible());
-        EXPECT_EQ(formulario.OKBtn->text(), "Página da KLT");
-        QTest::mouseClick(formulario.OKBtn, Qt::LeftButton);
-    });
-    ExibirMensagemGateway(nullptr, "msg2", a, id);
+    {
+        QuandoVisivel pagina("frMsgGateway", [](QWidget& janela) {
+            auto& formulario = static_cast<TfrMsgGateway&>(janela);
+            EXPECT_EQ(formulario.windowTitle(), "KIRU2005");
+            EXPECT_FALSE(formulario.LabelMsg1->isVisible());
+            EXPECT_TRUE(formulario.LabelMsg2->isVisible());
+            EXPECT_EQ(formulario.OKBtn->text(), "Página da KLT");
+            QTest::mouseClick(formulario.OKBtn, Qt::LeftButton);
+        });
+        ExibirMensagemGateway(nullptr, "msg2", a, id);
+    }
     ASSERT_EQ(abertos.size(), 1u);
     EXPECT_TRUE(abertos.front().isLocalFile());
 
     // "msg1" without a receipt beside the file: the error stays on the form, "&Sair" closes it.
-    QuandoVisivel("frMsgGateway", [&](QWidget& janela) {
+    QuandoVisivel sair("frMsgGateway", [&](QWidget& janela) {
         auto& formulario = static_cast<TfrMsgGateway&>(janela);
         EXPECT_TRUE(formulario.LabelMsg1->isVisible());
         EXPECT_FALSE(formulario.LabelMsg2->isVisible());
