@@ -1,11 +1,12 @@
 // Text readers and shapers over arbitrary input: numbers, dates, names, e-mail, the
 // declaration-file normalisation and message shaping. A number read is written and read
 // again within half a cent, a date read is written and read again to the same day, and a
-// message holds the text put into it.
+// message holds the text put into it; numbers of any size are rounded as the reference does.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "model/erros/Excecoes.h"
@@ -16,6 +17,7 @@
 #include "model/util/TClasseStr.h"
 #include "model/util/Utf8.h"
 #include "model/util/Validador.h"
+#include "tests/apoio/FormatacaoReferencia.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
 {
@@ -61,5 +63,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     const std::string argumento = !texto.empty() && texto.back() == '^' ? texto.substr(0, texto.size() - 1) : texto;
     if (TMsgErro::FmtMsgErr("Texto: %s", {texto}).find(argumento) == std::string::npos)
         std::abort();
+
+    // The wide sweep of the general rounding: the input's first eight bytes as a double, and
+    // the cents of its first six as a money value, each give the reference text.
+    if (tamanho >= 8) {
+        double bruto = 0;
+        std::memcpy(&bruto, dados, sizeof bruto);
+        uint64_t centavos = 0;
+        std::memcpy(&centavos, dados, 6);
+        for (double v : {bruto, static_cast<double>(static_cast<int64_t>(centavos)) / 100.0 * (dados[7] & 1 ? -1 : 1)}) {
+            if (!std::isfinite(v))
+                continue;
+            for (int casas : {0, 1, 2, 4})
+                for (int precisao : {13, 15}) {
+                    const std::string esperado = FormatarReferencia(v, casas, true, precisao);
+                    if (!esperado.empty() && Numeros::Formatar(v, casas, true, precisao) != esperado)
+                        std::abort();
+                }
+        }
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/util/Numeros.h"
+#include "tests/apoio/FormatacaoReferencia.h"
 
 #include <algorithm>
 #include <charconv>
@@ -33,48 +34,6 @@ TEST(Numeros, Formatar)
             << static_cast<double>(c.valor);
 }
 
-namespace {
-
-// An independent reference: the value rounded to `precisao` significant digits by to_chars,
-// then to `casas` decimals half away from zero in integer arithmetic. "" for the scientific form.
-std::string FormatarReferencia(double valor, int casas, bool milhar, int precisao)
-{
-    char buf[64];
-    const auto fim = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific, precisao - 1);
-    std::string mantissa(buf, static_cast<size_t>(std::find(buf, fim.ptr, 'e') - buf));
-    std::erase(mantissa, '.');
-    const int expoente = std::stoi(std::string(std::find(buf, fim.ptr, 'e') + 1, fim.ptr));
-    if (expoente + 1 > precisao)
-        return "";
-    // valor ~ mantissa x 10^escala; in units of 10^-casas:
-    const int escala = expoente - (precisao - 1) + casas;
-    __int128 unidades = std::stoll(mantissa);
-    if (escala >= 0) {
-        for (int i = 0; i < escala; ++i)
-            unidades *= 10;
-    } else {
-        __int128 divisor = 1;
-        for (int i = 0; i < -escala && divisor < static_cast<__int128>(1e30); ++i)
-            divisor *= 10;
-        const __int128 resto = unidades % divisor;
-        unidades = unidades / divisor + (2 * resto >= divisor ? 1 : 0);
-    }
-    std::string numero;
-    for (__int128 u = unidades; u > 0; u /= 10)
-        numero.insert(numero.begin(), static_cast<char>('0' + static_cast<int>(u % 10)));
-    if (numero.size() < static_cast<size_t>(casas) + 1)
-        numero.insert(0, static_cast<size_t>(casas) + 1 - numero.size(), '0');
-    std::string inteira = numero.substr(0, numero.size() - static_cast<size_t>(casas));
-    if (milhar)
-        for (int p = static_cast<int>(inteira.size()) - 3; p > 0; p -= 3)
-            inteira.insert(static_cast<size_t>(p), ".");
-    std::string r = (unidades != 0 && std::signbit(valor) ? "-" : "") + inteira;
-    if (casas > 0)
-        r += "," + numero.substr(numero.size() - static_cast<size_t>(casas));
-    return r;
-}
-
-} // namespace
 
 // Money values (the nearest double to a number of cents) take a shortcut: every value must
 // still give the text of the general rounding.
@@ -85,7 +44,8 @@ TEST(Numeros, FormatarComoOArredondamentoGeral)
                                    999999999999.995, 9999999999999.99, 99999999999999.99, 1e15, 123456789012345.0,
                                    4503599627370495.5, 0.1 + 0.2, 1234.5, -1234567.891, 1e13, 1e14 - 0.01};
     std::mt19937_64 aleatorio(20050430);
-    for (int i = 0; i < 200000; ++i) {
+    // A few thousand here; the wide sweep is fuzz_texto's.
+    for (int i = 0; i < 1000; ++i) {
         // Cents of every magnitude, their neighbouring doubles, and values with any fraction.
         const long long centavos = static_cast<long long>(aleatorio() % 100000000000000000ULL) >> (aleatorio() % 60);
         const double v = static_cast<double>(centavos) / 100.0 * (aleatorio() % 2 ? -1 : 1);
