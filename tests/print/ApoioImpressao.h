@@ -39,7 +39,9 @@ inline bool ValorNaLinha(const std::string& texto, std::string rotulo, const std
             const size_t inicio = pos + rotulo.size();
             std::string resto = texto.substr(inicio, texto.find('\n', inicio) - inicio);
             resto.erase(0, resto.find_first_not_of(' '));
-            if (resto.compare(0, valor.size(), valor) == 0) return true;
+            // The value whole: "1" is not found in "10".
+            if (resto.compare(0, valor.size(), valor) == 0 && (resto.size() == valor.size() || resto[valor.size()] == ' '))
+                return true;
         }
         const size_t espaco = rotulo.find_last_of(' ', rotulo.find_last_not_of(' '));
         if (espaco == std::string::npos || std::count(rotulo.begin(), rotulo.begin() + espaco, ' ') < 2) return false;

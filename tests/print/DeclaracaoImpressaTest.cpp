@@ -129,18 +129,17 @@ TEST_F(DeclaracaoImpressa, CompletaSecoesTotaisEResumoDoModelo)
                     "Sem informações", "INFORMAÇÕES DO CÔNJUGE", "Sem informações", "ESPÓLIO", "RESUMO"});
 
     EXPECT_EQ(LeitorPdf::Contar(texto, "Nome do dependente/alimentando:"), 1);
-    using TextosRelatorio::Dinheiro;
-    using TextosRelatorio::Valor;
-    EXPECT_TRUE(ApoioImpressao::ValorNaLinha(texto, "TOTAL", Dinheiro(fachada->CalcularTotalRendimentosPJ(id, false))));
-    EXPECT_TRUE(ApoioImpressao::ValorNaLinha(texto, "TOTAL", Dinheiro(fachada->CalcularTotalRendPF(id, false))));
-    CalculosResumoCompleta resumo(id);
-    fachada->CalcularResumoCompleta(resumo);
-    ASSERT_GT(resumo.GetSaldoPagar(), 0);
-    EXPECT_TRUE(ApoioImpressao::ValorNaLinha(texto, "TOTAL", Valor(resumo.GetTotalRendTributaveis())));
-    EXPECT_TRUE(ApoioImpressao::ValorNaLinha(texto, "Imposto devido", Valor(resumo.GetImpostoDevido())));
-    EXPECT_TRUE(ApoioImpressao::ValorNaLinha(texto, "SALDO DE IMPOSTO A PAGAR", Valor(resumo.GetSaldoPagar())));
+    // Worked out by hand: legal entities 30,000.00 + 12,345.67, individuals 1,500.00, taxable
+    // 43,845.67; deductions: one dependant 1,272.00, education of two keys 2 × 800.00, medical
+    // 800.00, 3,672.00; base 40,173.67, tax 40,173.67 × 0.275 − 5,076.90 = 5,970.85925, cut to
+    // 5,970.85; withheld 2,000.00; 3,970.85 to pay in one quota.
+    EXPECT_TRUE(ApoioImpressao::ValorNaLinha(texto, "TOTAL", "42.345,67"));
+    EXPECT_TRUE(ApoioImpressao::ValorNaLinha(texto, "TOTAL", "1.500,00"));
+    EXPECT_TRUE(ApoioImpressao::ValorNaLinha(texto, "TOTAL", "43.845,67"));
+    EXPECT_TRUE(ApoioImpressao::ValorNaLinha(texto, "Imposto devido", "5.970,85"));
+    EXPECT_TRUE(ApoioImpressao::ValorNaLinha(texto, "SALDO DE IMPOSTO A PAGAR", "3.970,85"));
     EXPECT_TRUE(ApoioImpressao::ValorNaLinha(texto, "Número de Quotas", "1"));
-    EXPECT_TRUE(ApoioImpressao::ValorNaLinha(texto, "Valor da quota", Valor(resumo.GetSaldoPagar())));
+    EXPECT_TRUE(ApoioImpressao::ValorNaLinha(texto, "Valor da quota", "3.970,85"));
 
     EXPECT_EQ(fachada->RecuperarDeclaracao(id)->GetNumeroQuotas(), 0);
     fachada.reset();

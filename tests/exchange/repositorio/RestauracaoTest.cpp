@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "exchange/GeradorTXT.h"
@@ -58,6 +59,14 @@
 namespace {
 
 const std::string Cpf = "11144477735";
+
+std::string LerArquivo(const std::string& caminho)
+{
+    std::ifstream arquivo(caminho, std::ios::binary);
+    std::stringstream texto;
+    texto << arquivo.rdbuf();
+    return texto.str();
+}
 
 std::vector<std::string> Linhas(const std::string& caminho)
 {
@@ -390,6 +399,14 @@ TEST_F(Restauracao, ArquivoDefeituosoERecusadoAntesDeGravarQualquerCoisa)
         auto fachada = FabricaKIRU::ObterFachada();
         RepositorioDeclaracaoCentralTXT leitura(fachada, 1, nullptr, Caminho("DBK"));
         IdDeclaracaoPtr id = leitura.RecuperarIdDeclaracao();
+        // Every file of the data folder and its bytes.
+        auto disco = [&vazia] {
+            std::map<std::string, std::string> arquivos;
+            for (const auto& e : std::filesystem::recursive_directory_iterator(vazia.Dados()))
+                arquivos[e.path().string()] = e.is_regular_file() ? LerArquivo(e.path().string()) : "(pasta)";
+            return arquivos;
+        };
+        const auto antes = disco();
         try {
             leitura.Recuperar(id);
             ADD_FAILURE() << "sem exceção";
@@ -397,6 +414,7 @@ TEST_F(Restauracao, ArquivoDefeituosoERecusadoAntesDeGravarQualquerCoisa)
             EXPECT_EQ(std::string(e.what()), "Arquivo de leitura inválido - " + Caminho("DBK"));
         }
         EXPECT_FALSE(fachada->ExisteDeclaracao(id)); // nothing reached the store
+        EXPECT_EQ(disco(), antes);
         fachada.reset();
         FachadaKIRU::LiberarInstancia();
     }

@@ -1,6 +1,5 @@
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -149,8 +148,7 @@ TEST_F(Declaracoes, EstadoEReciboDeCadaLinha)
         EXPECT_EQ(TfrListaIdDeclaracoes::CodigoEstado(id), c.codigo);
         EXPECT_EQ(TfrListaIdDeclaracoes::ImagemEstado(c.codigo), c.imagem);
     }
-    EXPECT_TRUE(QString::fromStdString(TfrListaIdDeclaracoes::TextoRecibo("1234567890"))
-                    .contains(QRegularExpression("^1234567890-[0-9]{2}$")));
+    EXPECT_EQ(TfrListaIdDeclaracoes::TextoRecibo("1234567890"), "1234567890-91");
     EXPECT_EQ(TfrListaIdDeclaracoes::TextoRecibo(""), "");
 }
 
@@ -192,8 +190,11 @@ TEST_F(Declaracoes, ExcluirRemoveExatamenteAsEscolhidas)
         ASSERT_TRUE(dialogo.BtExcluir()->isEnabled());
         Responder(c.respostas);
         dialogo.BtExcluir()->click();
-        for (int i = 0; i < 3; ++i)
+        const std::string indice = pasta.Ler("declaracoes.xml");
+        for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(Existe(porNome[i]), c.restam[i]) << i;
+            EXPECT_EQ(indice.find(porNome[i]) != std::string::npos, c.restam[i]) << i << " no índice";
+        }
         for (const std::string& cpf : porNome)
             if (Existe(cpf))
                 FabricaKIRU::ObterFachada()->ExcluirDeclaracao(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(cpf));
