@@ -1055,6 +1055,14 @@ bool TFMPrincipal::EhDestaJanela(const QObject* objeto) const
 
 bool TFMPrincipal::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // A command's shortcut wins over the focused control's own use of the key (Ctrl+A, "Abrir",
+    // would select the text of a field).
+    if (evento->type() == QEvent::ShortcutOverride && EhDestaJanela(objeto)) {
+        const QKeySequence sequencia(static_cast<QKeyEvent*>(evento)->keyCombination());
+        for (const QAction* a : acoes_)
+            if (a->isEnabled() && a->shortcut() == sequencia)
+                return true;
+    }
     if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease)
         return QMainWindow::eventFilter(objeto, evento);
     auto* tecla = static_cast<QKeyEvent*>(evento);

@@ -26,6 +26,7 @@
 #include "model/util/TIni.h"
 #include "forms/importacao/OfertasImportacao.h"
 #include "forms/navegacao/TArvoreFichas.h"
+#include "forms/pendencias/TfmPendencia.h"
 #include "widgets/TAjuda.h"
 #include "shell/TFMPrincipal.h"
 #include "widgets/TTratadorExcecoes.h"
@@ -316,8 +317,7 @@ TEST_F(Principal, OutrasFalhasMostramSuaMensagemEAbortoSilenciosoNada)
         TTratadorExcecoes::Tratar(std::runtime_error(""));
         EXPECT_TRUE(caixas->Pedidos().empty());
         TTratadorExcecoes::Tratar(EErroKiru("Valor inválido"));
-        const std::string esperado = status ? TMsgErro::FmtMsgErr("Mensagem de exceção não tratada :%l--> %s", {"Valor inválido"})
-                                            : "Valor inválido.";
+        const std::string esperado = status ? "Mensagem de exceção não tratada :\r--> Valor inválido." : "Valor inválido.";
         EXPECT_EQ(caixas->Textos(), std::vector<std::string>{esperado});
         EXPECT_EQ(caixas->Ultimo().Tipo, TipoDialogo::Erro);
     }
@@ -461,5 +461,54 @@ TEST_F(Principal, ImportarCarneLeaoPeloMenuSaiDaGradeEAMostraDeNovo)
     EXPECT_FALSE(chamadas[1].fichaVisivel);
     EXPECT_TRUE(janela->FichaAtual()->isVisible());
     EXPECT_EQ(janela->FichaAtual()->GetTitulo(), QString::fromUtf8(RendimentoPFExterior::Ficha));
+    janela->SetDeclaracaoAberta(nullptr);
+}
+
+// Real keys reach their commands: each shortcut pressed in the open declaration's sheet fires
+// its command and no other (the commands are cut from their work here); F5 opens the pending
+// items; a click on the tool bar's "Próxima ficha" moves to the next sheet.
+TEST_F(Principal, AtalhosF5EBotaoDaBarraPorTeclasECliques)
+{
+    auto janela = JanelaAberta();
+    QWidget* ficha = janela->FichaAtual();
+    ASSERT_NE(ficha, nullptr);
+    const struct {
+        QKeySequence tecla;
+        const char* comando;
+    } atalhos[] = {
+        {QKeySequence("Ctrl+N"), "acNova"},           {QKeySequence("Ctrl+A"), "acAbrir"},
+        {QKeySequence("Ctrl+P"), "acImprimirDeclaracao"}, {QKeySequence("Ctrl+M"), "acImportarAnterior"},
+        {QKeySequence("Ctrl+G"), "acGravarEntrega"},  {QKeySequence("Ctrl+I"), "acTransmitir"},
+        {QKeySequence("Alt+F4"), "acSair"},           {QKeySequence("Ctrl+B"), "acGravarCopia"},
+        {QKeySequence("Ctrl+T"), "acRestaurarCopia"},
+    };
+    std::map<QString, int> disparos;
+    for (const auto& atalho : atalhos) {
+        QAction* acao = janela->Acao(atalho.comando);
+        ASSERT_NE(acao, nullptr) << atalho.comando;
+        QObject::disconnect(acao, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(acao, &QAction::triggered, [&disparos, acao] { ++disparos[acao->objectName()]; });
+    }
+    for (const auto& atalho : atalhos) {
+        SCOPED_TRACE(atalho.comando);
+        disparos.clear();
+        QApplication::setActiveWindow(janela.get());
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_TRUE(foco && ficha->isAncestorOf(foco));
+        const QKeyCombination tecla = atalho.tecla[0];
+        QTest::keyClick(foco, tecla.key(), tecla.keyboardModifiers());
+        EXPECT_EQ(disparos, (std::map<QString, int>{{atalho.comando, 1}}));
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    ASSERT_NE(JanelaPendencias(), nullptr);
+    EXPECT_TRUE(JanelaPendencias()->isVisible());
+    delete JanelaPendencias();
+
+    QApplication::setActiveWindow(janela.get());
+    QTest::mouseClick(janela->Botao("acProximaFicha"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_NE(janela->FichaAtual(), ficha);
+    EXPECT_NE(janela->FichaAtual(), nullptr);
     janela->SetDeclaracaoAberta(nullptr);
 }
