@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <map>
+#include <vector>
+
 #include "forms/comum/TFrameGenerico.h"
 #include "forms/pendencias/TLabelLink.h"
 #include "forms/pendencias/TPanelLink.h"
@@ -88,10 +91,18 @@ TEST_F(FonteNova, JanelaFechadaComAFichaAberta)
     auto janela = std::make_unique<TFMPrincipal>(FabricaKIRU::ObterFachada());
     janela->show();
     janela->SetDeclaracaoAberta(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf));
+    std::vector<QObject*> fichas{janela->FichaAtual()};
     janela->Acao("acProximaFicha")->trigger();
     QApplication::processEvents();
     ASSERT_NE(qobject_cast<TFMRendPJ*>(janela->FichaAtual()), nullptr);
+    fichas.push_back(janela->FichaAtual());
+    ASSERT_NE(fichas[0], nullptr);
+    ASSERT_NE(fichas[0], fichas[1]);
+    std::map<QObject*, int> liberadas;
+    for (QObject* ficha : fichas)
+        QObject::connect(ficha, &QObject::destroyed, [&liberadas](QObject* objeto) { ++liberadas[objeto]; });
     janela.reset();
+    EXPECT_EQ(liberadas, (std::map<QObject*, int>{{fichas[0], 1}, {fichas[1], 1}}));
 }
 
 } // namespace
