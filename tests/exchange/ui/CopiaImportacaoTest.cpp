@@ -9,6 +9,10 @@
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "exchange/records/SistemaOperacional.h"
 #include "exchange/ui/TfmGravarCopia.h"
@@ -20,6 +24,36 @@
 #include "tests/exchange/ui/QuandoVisivel.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A backup copy as written: the header's CPF and name, the record types in order, and the name
+// in record 16.
+void ConferirCopia(const std::string& arquivo, const std::string& cpf, const std::string& nome, const std::string& tipos)
+{
+    SCOPED_TRACE(arquivo);
+    std::ifstream entrada(arquivo, std::ios::binary);
+    std::stringstream texto;
+    texto << entrada.rdbuf();
+    std::vector<std::string> linhas;
+    std::string todos;
+    const std::string conteudo = texto.str();
+    for (size_t inicio = 0, fim; inicio < conteudo.size(); inicio = fim + 2) {
+        fim = conteudo.find("\r\n", inicio);
+        ASSERT_NE(fim, std::string::npos);
+        linhas.push_back(conteudo.substr(inicio, fim - inicio));
+        todos += (todos.empty() ? "" : " ") + linhas.back().substr(0, 2);
+    }
+    ASSERT_GE(linhas.size(), 2u);
+    EXPECT_EQ(linhas[0].substr(0, 8), "KIRU    ");
+    EXPECT_EQ(linhas[0].substr(21, 11), cpf);
+    EXPECT_EQ(linhas[0].substr(39, 60), nome + std::string(60 - nome.size(), ' '));
+    EXPECT_EQ(linhas[0].substr(101, 10), "0000000000");  // a backup copy carries no hash
+    EXPECT_EQ(todos, tipos);
+    EXPECT_EQ(linhas[1].substr(0, 73), "16" + cpf + nome + std::string(60 - nome.size(), ' '));
+}
+
+}  // namespace
 
 
 TEST(CopiaSeguranca, DuasDeclaracoesCopiadasNaPastaEscolhida)
@@ -49,8 +83,8 @@ TEST(CopiaSeguranca, DuasDeclaracoesCopiadasNaPastaEscolhida)
         EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Gravação concluída com sucesso."});
         EXPECT_EQ(dialogo.result(), QDialog::Accepted);
     }
-    EXPECT_TRUE(fs::is_regular_file(destino + "/11144477735-KIRU-2005-2004-ORIGI.DBK"));
-    EXPECT_TRUE(fs::is_regular_file(destino + "/52998224725-KIRU-2005-2004-ORIGI.DBK"));
+    ConferirCopia(destino + "/11144477735-KIRU-2005-2004-ORIGI.DBK", "11144477735", "FULANO DE TAL", "KI 16 17 18 T9");
+    ConferirCopia(destino + "/52998224725-KIRU-2005-2004-ORIGI.DBK", "52998224725", "MARIA SOUZA", "KI 16 19 20 T9");
     SistemaOperacional::Fixar("", "");
 }
 
@@ -114,7 +148,7 @@ TEST(CopiaSeguranca, PastaEscolhidaComTecladoEhODestino)
         QTest::mouseClick(dialogo.bGravar, Qt::LeftButton);
         EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Gravação concluída com sucesso."});
     }
-    EXPECT_TRUE(fs::is_regular_file(destino + "/b/11144477735-KIRU-2005-2004-ORIGI.DBK"));
+    ConferirCopia(destino + "/b/11144477735-KIRU-2005-2004-ORIGI.DBK", "11144477735", "FULANO DE TAL", "KI 16 17 18 T9");
     EXPECT_TRUE(fs::is_empty(destino + "/a"));
     SistemaOperacional::Fixar("", "");
 }
