@@ -18,6 +18,11 @@ std::unique_ptr<TRegistroTXT> Primeiro(RepositorioDeclaracaoCentralTXT& reposito
     return registros.empty() ? nullptr : std::move(registros.front());
 }
 
+[[noreturn]] void SemRecibo()
+{
+    throw EInvalido("Registro com as informações do recibo de entrega não encontrado.\rO recibo não será impresso.");
+}
+
 }  // namespace
 
 std::string CaminhoRecibo(const std::string& declaracao)
@@ -42,25 +47,27 @@ void Verificar(IFachadaKIRU& fachada, const Par& par)
 {
     std::shared_ptr<IFachadaKIRU> semDono(&fachada, [](IFachadaKIRU*) {});
     if (par.recibo.empty())
-        throw EInvalido("Registro com as informações do recibo de entrega não encontrado.\rO recibo não será impresso.");
+        SemRecibo();
     TransmissorTXT::Verificar(par, true);
     RepositorioDeclaracaoCentralTXT declaracao(semDono, kDeclaracao, nullptr, par.declaracao);
     RepositorioDeclaracaoCentralTXT recibo(semDono, kRecibo, nullptr, par.recibo);
     const auto rc = Primeiro(recibo, "RC");
     if (!rc)
-        throw EInvalido("Registro com as informações do recibo de entrega não encontrado.\rO recibo não será impresso.");
+        SemRecibo();
     TRegistroKIRUTXT::VerificarAssinaturaRecibo(*rc, declaracao.GetNrHash());
 }
 
 Registros Ler(IFachadaKIRU& fachada, const Par& par)
 {
+    if (par.recibo.empty())
+        SemRecibo();
     std::shared_ptr<IFachadaKIRU> semDono(&fachada, [](IFachadaKIRU*) {});
     RepositorioDeclaracaoCentralTXT declaracao(semDono, kDeclaracao, nullptr, par.declaracao);
     RepositorioDeclaracaoCentralTXT recibo(semDono, kRecibo, nullptr, par.recibo);
     Registros r{Primeiro(declaracao, "KI"), Primeiro(declaracao, "16"), Primeiro(declaracao, "DR"),
                 Primeiro(recibo, "RC"), Primeiro(recibo, "NC")};
     if (!r.cabecalho || !r.r16 || !r.dr || !r.rc)
-        throw EInvalido("Registro com as informações do recibo de entrega não encontrado.\rO recibo não será impresso.");
+        SemRecibo();
     return r;
 }
 

@@ -123,7 +123,8 @@ TEST_F(Recibo, SemReciboOuComAssinaturaDeOutraDeclaracaoNaoImprime)
     ArquivosRecibo::Par par = Gravar(1000, 1);
     EsperarExcecao<EInvalido>([&] { ArquivosRecibo::Verificar(*fachada, par); },
                               "Registro com as informações do recibo de entrega não encontrado.\rO recibo não será impresso.");
-    EXPECT_ANY_THROW(ImprimirRecibo(par));
+    EsperarExcecao<EInvalido>([&] { ImprimirRecibo(par); },
+                              "Registro com as informações do recibo de entrega não encontrado.\rO recibo não será impresso.");
     EXPECT_FALSE(fs::exists(pdf));
 
     par.recibo = fs::path(par.declaracao).replace_extension(".REC").string();

@@ -8,6 +8,7 @@
 #include "model/identificacao/Contribuinte.h"
 #include "model/rendpj/RendPJ.h"
 #include "tests/apoio/DeclaracaoTeste.h"
+#include "tests/apoio/EsperarExcecao.h"
 #include "tests/exchange/records/CampoRegistro.h"
 
 TEST(CabecalhoKI, DeclaracaoNoBrasil)
@@ -81,8 +82,9 @@ TEST(CabecalhoKI, CpfDoCabecalhoLidoEConferido)
         ListaRegistros ki;
         ki.push_back(FabricaDeclaracaoCentralTXT::CriarRegistro(1, "KI"));
         ki.front()->ObterCampo("NR_CPF").SetConteudo(cpf);
-        EXPECT_THROW(FabricaDeclaracaoCentralTXT::LerIdDeclaracao(ki), EInvalido);
-        EXPECT_THROW(FabricaDeclaracaoCentralTXT::LerIdDeclaracaoAnterior(ki), EInvalido);
+        const std::string mensagem = std::string("O CPF do cabeçalho da declaração (") + cpf + ") é inválido.";
+        EsperarExcecao<EInvalido>([&] { FabricaDeclaracaoCentralTXT::LerIdDeclaracao(ki); }, mensagem);
+        EsperarExcecao<EInvalido>([&] { FabricaDeclaracaoCentralTXT::LerIdDeclaracaoAnterior(ki); }, mensagem);
     }
     ListaRegistros ki;
     ki.push_back(FabricaDeclaracaoCentralTXT::CriarRegistro(1, "KI"));

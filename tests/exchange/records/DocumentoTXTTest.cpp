@@ -133,11 +133,16 @@ TEST(DocumentoTXT, PastaSincronizadaDepoisDoNomeFinal)
     PastaTemporaria pasta;
     const std::string caminho = pasta.Arquivo("X.DEC");
     Documento(caminho, {"PRIMEIRA"})->Gravar();
-    const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
-    ArquivoAtomico::Sistema() = {Abrir, Escrever, Sincronizar, Fechar, Renomear};
     eventos.clear();
-    Documento(caminho, {"SEGUNDA"})->Gravar();
-    ArquivoAtomico::Sistema() = anteriores;
+    {
+        // Put back however the write ends.
+        struct Ganchos {
+            ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
+            ~Ganchos() { ArquivoAtomico::Sistema() = anteriores; }
+        } ganchos;
+        ArquivoAtomico::Sistema() = {Abrir, Escrever, Sincronizar, Fechar, Renomear};
+        Documento(caminho, {"SEGUNDA"})->Gravar();
+    }
     const std::string pastaSincronizada = "sincronizar " + std::filesystem::path(caminho).parent_path().string();
     ASSERT_GE(eventos.size(), 2U);
     EXPECT_EQ(eventos[eventos.size() - 2], "renomear X.DEC");

@@ -20,6 +20,7 @@
 #include "model/rural/rebanho/RebanhoAR.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/EsperarExcecao.h"
 #include "tests/apoio/PastaDados.h"
 
 namespace {
@@ -113,7 +114,8 @@ TEST(AnoAnterior, CabecalhoQueNaoConfereComONomeERecusado)
     auto fachada = FabricaKIRU::ObterFachada();
     {
         RepositorioDeclaracaoCentralTXT repositorio(fachada, 5, nullptr, outro);
-        EXPECT_THROW(repositorio.RecuperarIdDeclaracaoAnterior(), EInvalido);
+        EsperarExcecao<EInvalido>([&] { repositorio.RecuperarIdDeclaracaoAnterior(); },
+                                  "As informações do Header da declaração foram corrompidas após sua gravação.");
     }
     fachada.reset();
     FachadaKIRU::LiberarInstancia();
