@@ -9,6 +9,7 @@
 #include "forms/assistente/TfrWizardComprovante.h"
 #include "model/rendisentos/RendIsentosNaoTributaveis.h"
 #include "model/rendpj/ColecaoRendPJ.h"
+#include "model/rendpj/RendPJ.h"
 #include "widgets/TCurrencyEdit.h"
 #include "tests/apoio/BancadaFicha.h"
 
@@ -36,7 +37,13 @@ TEST(Assistente, FinalizarTransportaParaAsFichas)
     QTest::mouseClick(w.btnAvancar, Qt::LeftButton);
     EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Os dados foram transportados com sucesso."});
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(bancada.fachada->RecuperarRendimentosPJ(bancada.id, false)->Quantidade(), 1);
+    auto fontes = bancada.fachada->RecuperarRendimentosPJ(bancada.id, false);
+    ASSERT_EQ(fontes->Quantidade(), 1);
+    // The typed source and income reached the income sheet, nothing else on it.
+    EXPECT_EQ(fontes->Primeiro()->GetNomeFontePagadora(), "EMPRESA");
+    EXPECT_DOUBLE_EQ(fontes->Primeiro()->GetRendimentoPJ(), 1000);
+    EXPECT_DOUBLE_EQ(fontes->Primeiro()->GetImpostoRetidoFonte(), 0);
+    EXPECT_DOUBLE_EQ(fontes->Primeiro()->GetPrevidenciaOficial(), 0);
     const auto* isentos = bancada.fachada->RecuperarRendIsentosNaoTributaveis(bancada.id);
     EXPECT_DOUBLE_EQ(isentos->GetIsentoOutros(), 200);
     EXPECT_EQ(isentos->GetIsentoDescricao(), "Diárias e ajuda de custo");
