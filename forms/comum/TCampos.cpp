@@ -48,12 +48,13 @@ TCampo Regra(QWidget* controle, Tipo<T> tipo, Ler<T> ler, Gravar<T> gravar, std:
     campo.AoErrar = opcoes.AoErrar;
     campo.Depois = std::move(opcoes.Depois);
     campo.SempreModificado = opcoes.SempreModificado;
+    campo.SemSalvar = opcoes.SemSalvar;
     campo.AoEntrar = std::move(opcoes.AoEntrar);
     campo.Exibir = [tipo, ler] { tipo.Mostrar(ler()); };
     // Unchanged: nothing is written, and the stored value is shown as it is shown when not edited.
     const bool sempre = opcoes.SempreGravar;
-    campo.Mudou = [controle, tipo, ler, sempre] {
-        if (sempre)
+    campo.Mudou = [controle, tipo, ler, sempre, sempreQue = std::move(opcoes.SempreQue)] {
+        if (sempre || (sempreQue && sempreQue()))
             return true;
         const T guardado = ler();
         if (!tipo.Igual(tipo.Digitado(), guardado))
@@ -188,7 +189,12 @@ TCampo Data(TEditMascara* edit, Ler<double> ler, Gravar<double> gravar, Checar c
 TCampo Texto(QLineEdit* edit, Ler<std::string> ler, Gravar<std::string> gravar, Checar checar, TOpcoesCampo opcoes)
 {
     Tipo<std::string> tipo{
-        [edit] { return TClasseStr::NormalizarEspacos(TextoDoEdit(*edit)); },
+        [edit, inalterado = opcoes.TextoInalterado, semPontuacao = opcoes.SemPontuacao] {
+            std::string texto = TextoDoEdit(*edit);
+            if (semPontuacao)
+                texto = TClasseStr::RemoverMascara(texto);
+            return inalterado ? texto : TClasseStr::NormalizarEspacos(texto);
+        },
         [edit](const std::string& texto) {
             if (auto* mascarado = dynamic_cast<TEditMascara*>(edit))
                 mascarado->SetValor(texto);
@@ -217,7 +223,9 @@ TCampo Codigo(TGridBox* caixa, TBevelLabel* descricao, Ler<std::string> ler, Gra
         },
         [exibir, digitos, zeros](const std::string& codigo) { exibir(digitos > 0 && codigo == zeros ? "" : codigo); },
     };
-    auto checar = [descricao, invalido, exibir](const std::string& codigo) {
+    auto checar = [descricao, invalido, exibir, vazio = opcoes.CodigoVazio](const std::string& codigo) {
+        if (codigo.empty() && vazio)
+            return;
         if (codigo.empty() || !exibir(codigo)) {
             descricao->BLabel()->setText(invalido);
             throw EErroKiru(invalido);
@@ -252,6 +260,13 @@ TCampo CpfCnpj(QLineEdit* edit, Ler<std::string> ler, Gravar<std::string> gravar
         },
     };
     return Regra<std::string>(edit, tipo, std::move(ler), std::move(gravar), std::move(checar), std::move(opcoes));
+}
+
+TCampo Escolha(QWidget* controle, Ler<std::string> digitado, Gravar<std::string> mostrar, Ler<std::string> ler,
+               Gravar<std::string> gravar, Checar checar, TOpcoesCampo opcoes)
+{
+    Tipo<std::string> tipo{std::move(digitado), std::move(mostrar)};
+    return Regra<std::string>(controle, tipo, std::move(ler), std::move(gravar), std::move(checar), std::move(opcoes));
 }
 
 TCampo Memo(QPlainTextEdit* memo, Ler<std::string> ler, Gravar<std::string> gravar, Checar checar,

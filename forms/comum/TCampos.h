@@ -39,10 +39,20 @@ struct TOpcoesCampo {
     bool SempreModificado = false;
     // Every exit writes and checks, changed or not (a field whose Part runs its exit each time).
     bool SempreGravar = false;
+    // Every exit writes and checks while this holds (a check some records always need).
+    std::function<bool()> SempreQue = {};
+    // An accepted change is stored and marks the sheet modified; the save waits for the next one.
+    bool SemSalvar = false;
     std::function<void()> AoEntrar = {};
     // A coded box of numeric codes: the typed code is read with zeros in front up to this many
     // digits ("58" is "058"), an empty box as all zeros, and an all-zero code shows an empty box.
     int Digitos = 0;
+    // A coded box: an empty code is accepted (stored, its description cleared).
+    bool CodigoVazio = false;
+    // Text: kept as typed, blanks included (no trimming or collapsing).
+    bool TextoInalterado = false;
+    // Text of a masked edit: read without the mask's punctuation ('.', '-', '/', '_').
+    bool SemPontuacao = false;
 };
 
 // One line of a sheet's table of fields over members of a record: the control, its pending-item
@@ -82,6 +92,11 @@ TCampo Codigo(TGridBox* caixa, TBevelLabel* descricao, Ler<std::string> ler, Gra
 // while it has the focus.
 TCampo CpfCnpj(QLineEdit* edit, Ler<std::string> ler, Gravar<std::string> gravar, Checar checar = {},
                TOpcoesCampo opcoes = {});
+// A value the sheet reads from its control and shows in it itself (a box whose row stands for
+// the value, a code shown with its description), under the same rule set: `digitado` reads what
+// the control holds, `mostrar` shows a stored value.
+TCampo Escolha(QWidget* controle, Ler<std::string> digitado, Gravar<std::string> mostrar, Ler<std::string> ler,
+               Gravar<std::string> gravar, Checar checar = {}, TOpcoesCampo opcoes = {});
 // A description memo (see ControlesRegistro::Memo).
 TCampo Memo(QPlainTextEdit* memo, Ler<std::string> ler, Gravar<std::string> gravar, Checar checar = {},
             TOpcoesCampo opcoes = {});

@@ -183,7 +183,7 @@ bool TFicha::SairDoCampo(QWidget* controle)
         // stays stored, and what follows a change still runs.
         if (campo->Validar)
             aceito = Tentar(campo->Validar);
-        if (aceito)
+        if (aceito && !campo->SemSalvar)
             aceito = Tentar([&] { SalvarCampo(); });
         if (campo->Depois)
             aceito = Tentar(campo->Depois) && aceito;

@@ -42,6 +42,8 @@ struct TCampo {
     std::function<void()> Validar = {};
     // Every exit marks the sheet modified, changed or not.
     bool SempreModificado = false;
+    // An accepted change is not saved by the field's exit (it waits for the next save).
+    bool SemSalvar = false;
     // Run when the user enters the field (Tab, Backtab, a click).
     std::function<void()> AoEntrar = {};
 };

@@ -319,4 +319,112 @@ TEST(CamposDeTabela, GravamPeloSetterDoObjetoDaFicha)
     EXPECT_EQ(ficha.guardada.banco, "237");
 }
 
+// Options a field's own rule asks for: a text kept as typed, a masked text without its
+// punctuation, an empty code accepted, a change that waits for the next save, a check run on
+// every exit while a condition holds.
+struct Cadastro {
+    std::string Rua = "RUA A";
+    std::string Cep;
+    std::string Codigo = "01";
+    std::string Cpf;
+    std::string Nome;
+    bool Exigir = false;
+    int Escritas = 0;
+};
+
+class FichaOpcoes : public TFicha {
+public:
+    FichaOpcoes() : TFicha("Ficha Opcoes")
+    {
+        rua = new QLineEdit(this);
+        cep = new TEditMascara("!99999-999;1;_", this);
+        codigo = ControlesRegistro::Caixa(this, "codigo", 2);
+        descricao = ControlesRegistro::Bevel(this, "descricao");
+        cpf = new QLineEdit(this);
+        nome = new QLineEdit(this);
+        auto* layout = new QVBoxLayout(this);
+        for (QWidget* w : std::initializer_list<QWidget*>{rua, cep, codigo, descricao, cpf, nome})
+            layout->addWidget(w);
+        codigo->Items().Add("\"01\",\"Casa\"");
+        auto escrever = [this](std::string Cadastro::*membro) {
+            return [this, membro](const std::string& v) {
+                dados.*membro = v;
+                ++dados.Escritas;
+            };
+        };
+        Vincular(TCampos::Texto(rua, [this] { return dados.Rua; }, escrever(&Cadastro::Rua), {},
+                                {.TextoInalterado = true}));
+        Vincular(TCampos::Texto(cep, [this] { return dados.Cep; }, escrever(&Cadastro::Cep), {},
+                                {.SemPontuacao = true}));
+        Vincular(TCampos::Codigo(codigo, descricao, [this] { return dados.Codigo; }, escrever(&Cadastro::Codigo),
+                                 "Código inválido", {.CodigoVazio = true}));
+        Vincular(TCampos::CpfCnpj(cpf, [this] { return dados.Cpf; }, escrever(&Cadastro::Cpf), {},
+                                  {.SemSalvar = true}));
+        Vincular(TCampos::Texto(nome, [this] { return dados.Nome; }, escrever(&Cadastro::Nome),
+                                [this](const std::string& n) {
+                                    if (n.empty() && dados.Exigir)
+                                        throw EErroKiru("Falta nome");
+                                },
+                                {.AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true,
+                                 .SempreQue = [this] { return dados.Exigir; }}));
+    }
+    void CarregarFicha(const IdDeclaracaoPtr&) override { ExibirCampos(); }
+    void Salvar() override { ++gravacoes; }
+
+    QLineEdit* rua;
+    TEditMascara* cep;
+    TGridBox* codigo;
+    TBevelLabel* descricao;
+    QLineEdit* cpf;
+    QLineEdit* nome;
+    Cadastro dados;
+    int gravacoes = 0;
+};
+
+TEST(OpcoesDosCampos, CadaOpcaoMudaSoASuaRegra)
+{
+    BancadaFicha bancada;
+    FichaOpcoes ficha;
+    bancada.Ativar(ficha);
+    const struct {
+        const char* nome;
+        QWidget* campo;
+        const char* digitado;
+        std::string Cadastro::*membro;
+        const char* gravado;
+        int gravacoes;
+    } casos[] = {
+        {"texto como digitado", ficha.rua, "  RUA   B ", &Cadastro::Rua, "  RUA   B ", 1},
+        {"máscara sem pontuação", ficha.cep, "01310100", &Cadastro::Cep, "01310100", 2},
+        {"código vazio aceito", ficha.codigo, "", &Cadastro::Codigo, "", 3},
+        {"mudança sem salvar", ficha.cpf, "11144477735", &Cadastro::Cpf, "11144477735", 3},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ficha.SetModificado(false);
+        BancadaFicha::Digitar(caso.campo, caso.digitado);
+        EXPECT_EQ(ficha.dados.*caso.membro, caso.gravado);
+        EXPECT_EQ(ficha.gravacoes, caso.gravacoes);
+        EXPECT_TRUE(ficha.GetModificado());
+        EXPECT_TRUE(bancada.caixas->Textos().empty());
+    }
+    EXPECT_EQ(ficha.rua->text(), "  RUA   B ");
+    EXPECT_EQ(ficha.descricao->BLabel()->text(), "");
+    EXPECT_EQ(ficha.dados.Escritas, 4);
+
+    // An unknown code is still refused; an unchanged exit checks nothing until the condition holds.
+    BancadaFicha::Digitar(ficha.codigo, "07");
+    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Código inválido."});
+    EXPECT_EQ(ficha.dados.Codigo, "");
+    bancada.caixas->Limpar();
+    BancadaFicha::Focar(ficha.nome);
+    BancadaFicha::Tab(ficha.nome);
+    EXPECT_TRUE(bancada.caixas->Textos().empty());
+    ficha.dados.Exigir = true;
+    BancadaFicha::Focar(ficha.nome);
+    BancadaFicha::Tab(ficha.nome);
+    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Falta nome."});
+    EXPECT_NE(BancadaFicha::Foco(), ficha.nome);
+}
+
 } // namespace
