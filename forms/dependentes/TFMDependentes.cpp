@@ -50,6 +50,7 @@ TFMDependentes::TFMDependentes()
                   return d.GetCodigo().empty() && d.GetNome().empty() && d.GetCPF().empty() &&
                          !Validador::EhDataPreenchida(d.GetDataNascimento());
               },
+          .Atualizar = {},
           .NovoRetido = true,
       })
 {

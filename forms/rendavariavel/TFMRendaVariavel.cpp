@@ -1,5 +1,7 @@
 #include "forms/rendavariavel/TFMRendaVariavel.h"
 
+#include <functional>
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -198,9 +200,9 @@ void TFMRendaVariavel::Gravar(int campo, double valor)
     RendaVariavel::ValidarValor(valor);
     RendaVariavel& e = *entrada_;
     if (campo < 13)
-        (e.GetGCComuns().*kMercados[campo].Gravar)(valor);
+        std::invoke(kMercados[campo].Gravar, e.GetGCComuns(), valor);
     else if (campo < 26)
-        (e.GetGCDayTrade().*kMercados[campo - 13].Gravar)(valor);
+        std::invoke(kMercados[campo - 13].Gravar, e.GetGCDayTrade(), valor);
     else if (campo == IRFonteMes)
         e.SetIRFonteDayTradeMes(valor);
     else if (campo == ImpostoPago)

@@ -1,5 +1,7 @@
 #include "forms/rendisentos/TfmRendimentoIsento.h"
 
+#include <functional>
+
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -183,7 +185,7 @@ void TfmRendimentoIsento::LinhaSimples(int indice)
 
 void TfmRendimentoIsento::GravarSimples(int indice, double valor)
 {
-    (rend_->*kSimples[indice].Gravar)(valor);
+    std::invoke(kSimples[indice].Gravar, rend_, valor);
     linhas_.AtualizarCalculados();
 }
 

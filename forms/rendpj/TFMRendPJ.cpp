@@ -52,6 +52,7 @@ TFMRendPJ::TFMRendPJ(bool dependentes)
                          r.GetPrevidenciaOficial() == 0 && r.GetImpostoRetidoFonte() == 0 &&
                          r.GetDecimoTerceiro() == 0 && r.GetCpfBeneficiario().empty();
               },
+          .Atualizar = {},
           .NovoRetido = true,
           .NumerarRetido = true,
       })
