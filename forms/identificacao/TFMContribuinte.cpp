@@ -291,7 +291,7 @@ void TFMContribuinte::Montar()
     };
     CBCodigoNaturezaOcupacao->OnClickItem = [this](int indice, int, bool&) {
         CBCodigoNaturezaOcupacao->SetItemIndex(indice);
-        SairNatureza();
+        SairDoCampo(CBCodigoNaturezaOcupacao);
     };
     connect(BtOcupacao, &QPushButton::clicked, this, [this] { TTratadorExcecoes::Executar([this] { EscolherOcupacao(); }); });
     connect(BtCodigoExterior, &QPushButton::clicked, this,
@@ -309,145 +309,137 @@ void TFMContribuinte::VincularCampos()
         LBLEDTDataNascimento, [this] { return contribuinte_->GetDataNascimento(); },
         [this](double data) { contribuinte_->SetDataNascimento(data); }, &Contribuinte::ValidarDataNascimento,
         {.Rotulos = {"Data de Nascimento"}}));
-    Vincular({LBLEDTTituloEleitoral, {"Título Eleitoral"},
-              [this] { LBLEDTTituloEleitoral->SetValor(contribuinte_->GetTituloEleitoral()); },
-              [this] {
-                  const std::string titulo =
-                      TClasseStr::FormatarTituloEleitoral(TClasseStr::RemoverMascara(LBLEDTTituloEleitoral->Valor()));
-                  LBLEDTTituloEleitoral->SetValor(titulo);
-                  contribuinte_->SetTituloEleitoral(titulo);
-                  Contribuinte::ValidarTituloEleitoral(titulo);
-              },
-              TAoErrar::Nada});
-    Vincular({gbTipoLogradouros, {"Tipo do Logradouro"}, nullptr,
-              [this] { SelecionarTipoLogradouro(LinhaTipoLogradouro()); }, TAoErrar::Nada});
-    const std::pair<QLineEdit*, std::pair<const char*, void (Endereco::*)(const std::string&)>> livres[] = {
-        {LBLEDTEndereco, {"Nome do Logradouro", &Endereco::SetLogradouro}},
-        {LBLEDTNumero, {"Número", &Endereco::SetNumero}},
-        {LBLEDTComplemento, {"Complemento do Logradouro", &Endereco::SetComplemento}},
-        {LBLEDTBairro, {"Bairro", &Endereco::SetBairro}},
-        {LBLEDTCidade, {"Cidade", &Endereco::SetCidade}},
-        {LBLEDTTelefone, {"", &Endereco::SetNumeroFone}},
-        {LBLEDTFax, {"", &Endereco::SetNumeroFax}},
+    // Stored with zeros in front (all zeros is no title), then checked.
+    Vincular(TCampos::Texto(
+        LBLEDTTituloEleitoral, [this] { return contribuinte_->GetTituloEleitoral(); },
+        [this](const std::string& titulo) {
+            contribuinte_->SetTituloEleitoral(TClasseStr::FormatarTituloEleitoral(titulo));
+        },
+        &Contribuinte::ValidarTituloEleitoral,
+        {.Rotulos = {"Título Eleitoral"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true, .SemPontuacao = true}));
+    // The street type stored is the description of the row the box shows.
+    Vincular(TCampos::Escolha(
+        gbTipoLogradouros,
+        [this] {
+            const int linha = LinhaTipoLogradouro();
+            return linha >= 0 ? gbTipoLogradouros->ObterTextoCelula(linha, 1) : std::string();
+        },
+        [this](const std::string& tipo) { MostrarTipoLogradouro(tipo); }, [this] { return End().GetTipoLogradouro(); },
+        [this](const std::string& tipo) { End().SetTipoLogradouro(tipo); }, {},
+        {.Rotulos = {"Tipo do Logradouro"}, .AoErrar = TAoErrar::Nada}));
+    // Free texts are stored as typed, without checks.
+    using Livre = TMembro<Endereco, QLineEdit, std::string>;
+    const Livre livres[] = {
+        {LBLEDTEndereco, "Nome do Logradouro", &Endereco::GetLogradouro, &Endereco::SetLogradouro},
+        {LBLEDTNumero, "Número", &Endereco::GetNumero, &Endereco::SetNumero},
+        {LBLEDTComplemento, "Complemento do Logradouro", &Endereco::GetComplemento, &Endereco::SetComplemento},
+        {LBLEDTBairro, "Bairro", &Endereco::GetBairro, &Endereco::SetBairro},
+        {LBLEDTCidade, "Cidade", &Endereco::GetCidade, &Endereco::SetCidade},
+        {LBLEDTTelefone, "", &Endereco::GetNumeroFone, &Endereco::SetNumeroFone},
+        {LBLEDTFax, "", &Endereco::GetNumeroFax, &Endereco::SetNumeroFax},
     };
-    for (const auto& livre : livres) {
-        QLineEdit* edit = livre.first;
-        const auto& campo = livre.second;
-        const auto setter = campo.second;
-        std::vector<std::string> rotulos;
-        if (*campo.first)
-            rotulos.push_back(campo.first);
-        Vincular({edit, rotulos, nullptr,
-                  [this, edit, setter] {
-                      auto* mascarado = dynamic_cast<TEditMascara*>(edit);
-                      (End().*setter)(mascarado ? mascarado->Valor() : S(edit->text()));
-                  },
-                  TAoErrar::Nada});
-    }
-    Vincular({GBuf, {"UF"}, nullptr,
-              [this] {
-                  if (GBuf->isModified())
-                      EscolherUF(true);
-              },
-              TAoErrar::Nada});
+    for (const Livre& livre : livres)
+        Vincular(TCampos::Texto(livre, [this]() -> Endereco& { return End(); }, {},
+                                {.AoErrar = TAoErrar::Nada, .TextoInalterado = true}));
+    // A UF left that is no row clears the UF and locks the municipality; "EX" (abroad) is no UF.
+    Vincular(TCampos::Escolha(
+        GBuf, [this] { return Maiusculas(Aparado(S(GBuf->text()))); },
+        [this](const std::string& uf) { MostrarUF(uf); },
+        [this] {
+            const std::string uf = End().GetUF().GetCodigo();
+            return uf == "EX" ? std::string() : uf;
+        },
+        [this](const std::string&) { EscolherUF(true); },
+        [this](const std::string& uf) {
+            if (Aparado(uf).empty() || GBuf->LocalizarItem(0, uf) < 0)
+                throw EErroKiru("UF em branco ou sigla inválida");
+        },
+        {.Rotulos = {"UF"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
     RotuloPendencia("Município", [this]() -> QWidget* { return gbMunicipio->isEnabled() ? gbMunicipio : GBuf; });
-    Vincular({gbMunicipio, {}, nullptr,
-              [this] {
-                  if (!gbMunicipio->isModified())
-                      return;
-                  gbMunicipio->setModified(false);
-                  EscolherMunicipio(gbMunicipio->LocalizarItem(0, S(gbMunicipio->text())));
-                  if (!LBLEDTCEP->Valor().empty())
-                      VerificarCepMunicipio();
-              },
-              TAoErrar::Nada});
-    Vincular({gbPaises, {"Código do País"}, nullptr,
-              [this] {
-                  const std::string codigo = TClasseStr::PreencherComZeros(Aparado(S(gbPaises->text())), 3, '.', ',');
-                  const int linha = gbPaises->LocalizarItem(0, codigo);
-                  gbPaises->SetItemIndex(linha);
-                  if (linha < 0)
-                      gbPaises->setText(Q(codigo));
-                  End().SetCodigoPais(codigo);
-                  Endereco::ValidarCodigoPais(codigo);
-              },
-              TAoErrar::Nada});
+    // The municipality is kept by its code; the postcode typed is checked against its ranges.
+    Vincular(TCampos::Escolha(
+        gbMunicipio,
+        [this] {
+            const int linha = gbMunicipio->LocalizarItem(0, S(gbMunicipio->text()));
+            return linha >= 0 ? Aparado(gbMunicipio->ObterTextoCelula(linha, 1)) : std::string();
+        },
+        [this](const std::string& codigo) { MostrarMunicipio(codigo); },
+        [this] { return End().GetMunicipio().GetCodigo(); },
+        [this](const std::string& codigo) { EscolherMunicipio(codigo.empty() ? -1 : gbMunicipio->LocalizarItem(1, codigo)); },
+        [this](const std::string&) { VerificarCepMunicipio(); },
+        {.AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+    Vincular(TCampos::Escolha(
+        gbPaises, [this] { return TClasseStr::PreencherComZeros(Aparado(S(gbPaises->text())), 3, '.', ','); },
+        [this](const std::string& pais) { MostrarPais(pais); }, [this] { return End().GetCodigoPais(); },
+        [this](const std::string& pais) { End().SetCodigoPais(pais); }, &Endereco::ValidarCodigoPais,
+        {.Rotulos = {"Código do País"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
     RotuloPendencia("Cod. EX", [this] { return BtCodigoExterior; });
-    Vincular({LBLEDTCEP, {"CEP"}, nullptr,
-              [this] {
-                  const std::string cep = TClasseStr::RemoverMascara(TClasseStr::NormalizarEspacos(LBLEDTCEP->Valor()));
-                  End().SetCEP(cep);
-                  if (End().EhExterior() || cep.empty())
-                      return;
-                  Endereco::ValidarCEP(cep);
-                  VerificarCepMunicipio();
-              },
-              TAoErrar::Nada});
-    Vincular({LBLEDTDDDTelefone, {}, nullptr,
-              [this] {
-                  const std::string ddd = TClasseStr::NormalizarEspacos(LBLEDTDDDTelefone->Valor());
-                  End().SetDDDFone(ddd);
-                  if (ddd.empty())
-                      return;
-                  try {
-                      End().ValidarDDDFone(ddd);
-                  } catch (const EAvisoKiru& e) {
-                      TMsgErro::MostrarAtencao(e.what());
-                  }
-              },
-              TAoErrar::Nada});
-    Vincular({LBLEDTDDDFax, {}, nullptr,
-              [this] {
-                  const std::string ddd = TClasseStr::NormalizarEspacos(LBLEDTDDDFax->Valor());
-                  End().SetDDDFax(ddd);
-                  if (!ddd.empty())
-                      End().ValidarDDDFax(ddd);
-              },
-              TAoErrar::Nada});
-    Vincular({LBLEDTCorreioEletronico, {"Correio Eletrônico"}, nullptr,
-              [this] {
-                  if (!LBLEDTCorreioEletronico->isModified())
-                      return;
-                  LBLEDTCorreioEletronico->setModified(false);
-                  const std::string email = TClasseStr::NormalizarEspacos(S(LBLEDTCorreioEletronico->text()));
-                  End().SetEmail(email);
-                  if (email.empty())
-                      return;
-                  Endereco::ValidarEmail(email);
-                  const int resposta = TMsgErro::ExibirDialogo(
-                      TMsgErro::FmtMsgErr("O contribuinte pode receber informações sobre o processamento de sua "
-                                          "declaração por meio de correio eletrônico.%lAutoriza o envio dessas "
-                                          "informações para este endereço eletrônico?"),
-                      "Informação", TipoDialogo::Informacao, {BotaoDialogo::Sim, BotaoDialogo::Nao}, true, 3003);
-                  End().SetContactarViaEmail(resposta == mrYes);
-              },
-              TAoErrar::Nada});
-    Vincular({CBCodigoNaturezaOcupacao, {"Código de Natureza da Ocupação"}, nullptr,
-              [this] {
-                  if (CBCodigoNaturezaOcupacao->isModified())
-                      SairNatureza();
-              },
-              TAoErrar::Nada});
-    Vincular({LBLDescricaoOcupacaoPrincipal, {"Código de Ocupação Principal"}, nullptr,
-              [this] {
-                  if (LBLDescricaoOcupacaoPrincipal->isModified())
-                      SairOcupacao();
-              },
-              TAoErrar::Nada});
+    // Only an address in Brazil has its postcode checked.
+    Vincular(TCampos::Texto(
+        LBLEDTCEP, [this] { return End().GetCEP(); },
+        [this](const std::string& cep) { End().SetCEP(TClasseStr::RemoverMascara(cep)); },
+        [this](const std::string& cep) {
+            if (End().EhExterior() || cep.empty())
+                return;
+            Endereco::ValidarCEP(cep);
+            VerificarCepMunicipio();
+        },
+        {.Rotulos = {"CEP"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+    // The phone's area code warns under the caption "Atenção"; the fax's in a plain warning.
+    Vincular(TCampos::Texto(
+        LBLEDTDDDTelefone, [this] { return End().GetDDDFone(); }, [this](const std::string& ddd) { End().SetDDDFone(ddd); },
+        [this](const std::string& ddd) {
+            try {
+                if (!ddd.empty())
+                    End().ValidarDDDFone(ddd);
+            } catch (const EAvisoKiru& e) {
+                TMsgErro::MostrarAtencao(e.what());
+            }
+        },
+        {.AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+    Vincular(TCampos::Texto(
+        LBLEDTDDDFax, [this] { return End().GetDDDFax(); }, [this](const std::string& ddd) { End().SetDDDFax(ddd); },
+        [this](const std::string& ddd) {
+            if (!ddd.empty())
+                End().ValidarDDDFax(ddd);
+        },
+        {.AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+    Vincular(TCampos::Texto(
+        LBLEDTCorreioEletronico, [this] { return End().GetEmail(); },
+        [this](const std::string& email) { End().SetEmail(email); }, [this](const std::string& email) { ConfirmarEmail(email); },
+        {.Rotulos = {"Correio Eletrônico"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+    // An unknown nature or occupation is stored without a description, then refused by the check.
+    Vincular(TCampos::Escolha(
+        CBCodigoNaturezaOcupacao, [this] { return TClasseStr::NormalizarEspacos(S(CBCodigoNaturezaOcupacao->text())); },
+        [this](const std::string& codigo) { MostrarNatureza(codigo); },
+        [this] { return contribuinte_->GetNaturezaOcupacao().GetCodigo(); },
+        [this](const std::string& codigo) {
+            contribuinte_->SetNaturezaOcupacao(ElementoTabela(codigo, DescricaoNatureza(codigo)));
+        },
+        [this](const std::string& codigo) { ConferirNatureza(codigo); },
+        {.Rotulos = {"Código de Natureza da Ocupação"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+    Vincular(TCampos::Escolha(
+        LBLDescricaoOcupacaoPrincipal,
+        [this] { return TClasseStr::NormalizarEspacos(LBLDescricaoOcupacaoPrincipal->Valor()); },
+        [this](const std::string& codigo) { MostrarOcupacao(codigo); },
+        [this] { return contribuinte_->GetOcupacaoPrincipal().GetCodigo(); },
+        [this](const std::string& codigo) {
+            contribuinte_->SetOcupacaoPrincipal(ElementoTabela(codigo, DescricaoOcupacao(codigo)));
+        },
+        [this](const std::string& codigo) {
+            Contribuinte::ValidarOcupacaoPrincipal(codigo, contribuinte_->GetNaturezaOcupacao().GetCodigo());
+        },
+        {.Rotulos = {"Código de Ocupação Principal"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
     RotuloPendencia("Pergunta \"Esta declaração é retificadora\"", [this]() -> QWidget* {
         const int indice = RGDeclaracaoRetificadora->ItemIndex();
         return RGDeclaracaoRetificadora->Botao(indice < 0 ? 1 : indice);
     });
-    Vincular({MENumeroReciboDeclaracaoAnter, {"Nº do recibo da declaração anterior"}, nullptr,
-              [this] {
-                  if (!GetModificado())
-                      return;
-                  const std::string recibo =
-                      Aparado(TClasseStr::RemoverMascara(MENumeroReciboDeclaracaoAnter->Valor()));
-                  declaracao_->SetNumeroReciboDeclaracaoAnterior(recibo);
-                  Declaracao::ValidarNumeroReciboDeclaracaoAnterior(recibo);
-              },
-              TAoErrar::Nada});
+    Vincular(TCampos::Texto(
+        MENumeroReciboDeclaracaoAnter, [this] { return declaracao_->GetNumeroReciboDeclaracaoAnterior(); },
+        [this](const std::string& recibo) { declaracao_->SetNumeroReciboDeclaracaoAnterior(recibo); },
+        &Declaracao::ValidarNumeroReciboDeclaracaoAnterior,
+        {.Rotulos = {"Nº do recibo da declaração anterior"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true,
+         .SemPontuacao = true}));
     RotuloPendencia("CPF do Cônjuge", [this] { return LBLEDTCPFmeeiro; });
 }
 
@@ -461,7 +453,6 @@ void TFMContribuinte::CarregarFicha(const IdDeclaracaoPtr& id)
     MostrarRecibo(false);
     MENumeroReciboDeclaracaoAnter->clear();
     RGDeclaracaoRetificadora->SetItemIndex(TClasseStr::ConverterSimNaoParaIndice(id_->GetRetificadora()));
-    MENumeroReciboDeclaracaoAnter->SetValor(declaracao_->GetNumeroReciboDeclaracaoAnterior());
     if (id_->GetRetificadora() == TClasseStr::Sim)
         MostrarRecibo(true);
 
@@ -475,27 +466,15 @@ void TFMContribuinte::CarregarFicha(const IdDeclaracaoPtr& id)
         endereco.SetTipoEndereco(0);
     RGTipoEndereco->SetItemIndex(endereco.GetTipoEndereco());
 
-    gbTipoLogradouros->SetItemIndex(-1);
-    gbTipoLogradouros->clear();
-    if (!Aparado(endereco.GetTipoLogradouro()).empty()) {
-        const int linha = gbTipoLogradouros->LocalizarItem(1, Maiusculas(Aparado(endereco.GetTipoLogradouro())));
-        gbTipoLogradouros->SetItemIndex(linha);
-    }
-
-    const std::string uf = endereco.GetUF().GetCodigo();
-    GBuf->SetItemIndex(-1);
-    GBuf->clear();
+    // The municipalities of the stored UF, and the postcode ranges of the stored municipality.
+    MostrarUF(endereco.GetUF().GetCodigo());
     gbMunicipio->SetItemIndex(-1);
     gbMunicipio->clear();
     gbCEP->Items().Clear();
-    if (!Aparado(uf).empty() && uf != "EX")
-        GBuf->SetItemIndex(GBuf->LocalizarItem(0, uf));
     if (!GBuf->text().isEmpty()) {
         gbMunicipio->setEnabled(true);
         RecarregarMunicipios();
-        const int linha = gbMunicipio->LocalizarItem(1, endereco.GetMunicipio().GetCodigo());
-        gbMunicipio->SetItemIndex(linha);
-        if (linha >= 0)
+        if (gbMunicipio->LocalizarItem(1, endereco.GetMunicipio().GetCodigo()) >= 0)
             TGUITools::CarregarCeps(*gbCEP, endereco.GetMunicipio().GetCodigo(), {}, fonte);
     } else {
         gbMunicipio->setEnabled(false);
@@ -511,11 +490,8 @@ void TFMContribuinte::CarregarFicha(const IdDeclaracaoPtr& id)
                     ocupacoes << Q(filho->GetDescricao());
         TRegraLayout::Descricao(BOcupacaoPrincipal, ocupacoes);
     }
+    // A stored code without its description gets the table's.
     ElementoTabela natureza = contribuinte_->GetNaturezaOcupacao();
-    CBCodigoNaturezaOcupacao->SetItemIndex(CBCodigoNaturezaOcupacao->LocalizarItem(0, natureza.GetCodigo()));
-    if (CBCodigoNaturezaOcupacao->ItemIndex() < 0)
-        CBCodigoNaturezaOcupacao->setText(Q(natureza.GetCodigo()));
-    MostrarDescricao(LBLEDTNaturezaOcupacao, natureza.GetCodigo(), DescricaoNatureza(natureza.GetCodigo()));
     if (Aparado(natureza.GetDescricao()).empty() && !DescricaoNatureza(natureza.GetCodigo()).empty()) {
         natureza.SetDescricao(DescricaoNatureza(natureza.GetCodigo()));
         contribuinte_->SetNaturezaOcupacao(natureza);
@@ -524,34 +500,15 @@ void TFMContribuinte::CarregarFicha(const IdDeclaracaoPtr& id)
     LBLDescricaoOcupacaoPrincipal->setEnabled(!espolio);
     LBLDescricaoOcupacaoPrincipal->setReadOnly(espolio);
     BtOcupacao->setEnabled(!espolio);
-
     ElementoTabela ocupacao = contribuinte_->GetOcupacaoPrincipal();
-    LBLDescricaoOcupacaoPrincipal->SetValor(ocupacao.GetCodigo());
-    MostrarDescricao(BOcupacaoPrincipal, ocupacao.GetCodigo(), DescricaoOcupacao(ocupacao.GetCodigo()));
     if (Aparado(ocupacao.GetDescricao()).empty() && !DescricaoOcupacao(ocupacao.GetCodigo()).empty()) {
         ocupacao.SetDescricao(DescricaoOcupacao(ocupacao.GetCodigo()));
         contribuinte_->SetOcupacaoPrincipal(ocupacao);
     }
 
-    ExibirCampos();
-    LBLEDTCorreioEletronico->setText(Q(endereco.GetEmail()));
-    LBLEDTCorreioEletronico->setModified(false);
+    // The masks of the address kind first, so each value is shown under its own.
     AplicarTipoEndereco();
-    LBLEDTEndereco->setText(Q(endereco.GetLogradouro()));
-    LBLEDTNumero->setText(Q(endereco.GetNumero()));
-    LBLEDTComplemento->setText(Q(endereco.GetComplemento()));
-    LBLEDTBairro->setText(Q(endereco.GetBairro()));
-    LBLEDTCEP->SetValor(TClasseStr::NormalizarEspacos(endereco.GetCEP()));
-    LBLEDTCidade->setText(Q(endereco.GetCidade()));
-    LBLEDTDDDTelefone->SetValor(endereco.GetDDDFone());
-    LBLEDTTelefone->SetValor(endereco.GetNumeroFone());
-    LBLEDTDDDFax->SetValor(endereco.GetDDDFax());
-    LBLEDTFax->SetValor(endereco.GetNumeroFax());
-
-    const std::string pais = TClasseStr::PreencherComZeros(endereco.GetCodigoPais(), 3, '.', ',');
-    gbPaises->SetItemIndex(gbPaises->LocalizarItem(0, pais));
-    if (gbPaises->ItemIndex() < 0)
-        gbPaises->setText(Q(Aparado(endereco.GetCodigoPais())));
+    ExibirCampos();
     const std::string exterior = endereco.GetCodigoExterior();
     BLEnderecoExterior->BLabel()->setText(
         Aparado(exterior).empty() ? QString() : Q(TClasseStr::PreencherComZeros(exterior, 3, '.', ',')));
@@ -611,17 +568,33 @@ void TFMContribuinte::SelecionarTipoLogradouro(int linha)
     if (!contribuinte_)
         return;
     End().SetTipoLogradouro(linha >= 0 ? gbTipoLogradouros->ObterTextoCelula(linha, 1) : std::string());
+    MostrarTipoLogradouro(End().GetTipoLogradouro());
+}
+
+void TFMContribuinte::MostrarTipoLogradouro(const std::string& tipo)
+{
     const QSignalBlocker bloqueio(gbTipoLogradouros);
+    const int linha = Aparado(tipo).empty() ? -1 : gbTipoLogradouros->LocalizarItem(1, Maiusculas(Aparado(tipo)));
     gbTipoLogradouros->SetItemIndex(linha);
     if (linha < 0)
         gbTipoLogradouros->clear();
 }
 
-// The UF typed or left: its row selected and stored, the municipalities reloaded and the
-// stored municipality cleared; an unknown UF clears the UF and locks the municipality.
-bool TFMContribuinte::EscolherUF(bool avisar)
+void TFMContribuinte::MostrarUF(const std::string& uf)
 {
-    if (avisar)
+    const QSignalBlocker bloqueio(GBuf);
+    const int linha = Aparado(uf).empty() || uf == "EX" ? -1 : GBuf->LocalizarItem(0, uf);
+    GBuf->SetItemIndex(linha);
+    if (linha < 0)
+        GBuf->clear();
+}
+
+// The UF typed: its row selected and stored, the municipalities reloaded and the stored
+// municipality cleared. A text that is no row clears the UF and locks the municipality (while
+// typing, once it has two letters).
+void TFMContribuinte::EscolherUF(bool saindo)
+{
+    if (saindo)
         GBuf->setModified(false);
     const std::string uf = Maiusculas(Aparado(S(GBuf->text())));
     const int linha = GBuf->LocalizarItem(0, uf);
@@ -631,26 +604,23 @@ bool TFMContribuinte::EscolherUF(bool avisar)
     }
     Endereco& endereco = End();
     if (linha < 0) {
-        if (avisar || uf.size() >= 2) {
+        if (saindo || uf.size() >= 2) {
             endereco.SetUF(ElementoTabela());
             gbMunicipio->SetItemIndex(-1);
             gbMunicipio->clear();
             gbMunicipio->Items().Clear();
             gbMunicipio->setEnabled(false);
         }
-        if (avisar)
-            TMsgErro::MostrarErro("UF em branco ou sigla inválida");
-        return false;
+        return;
     }
     const ElementoTabela escolhida(GBuf->ObterTextoCelula(linha, 0), GBuf->ObterTextoCelula(linha, 1));
     if (endereco.GetUF().GetCodigo() == escolhida.GetCodigo() && gbMunicipio->isEnabled() && gbMunicipio->ItemCount() > 0)
-        return true;
+        return;
     endereco.SetUF(escolhida);
     endereco.SetMunicipio(ElementoTabela());
     gbMunicipio->setEnabled(true);
     RecarregarMunicipios();
     SetModificado(true);
-    return true;
 }
 
 void TFMContribuinte::RecarregarMunicipios()
@@ -676,10 +646,9 @@ bool TFMContribuinte::eventFilter(QObject* objeto, QEvent* evento)
             const QChar letra = texto[0].toUpper();
             for (int linha = 0; linha < gbMunicipio->ItemCount(); ++linha) {
                 if (Q(gbMunicipio->ObterTextoCelula(linha, 0)).trimmed().startsWith(letra, Qt::CaseInsensitive)) {
-                    TTratadorExcecoes::Executar([&] {
+                    Tentar([&] {
                         EscolherMunicipio(linha);
-                        if (!LBLEDTCEP->Valor().empty())
-                            VerificarCepMunicipio();
+                        VerificarCepMunicipio();
                     });
                     break;
                 }
@@ -688,6 +657,15 @@ bool TFMContribuinte::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     return TFicha::eventFilter(objeto, evento);
+}
+
+void TFMContribuinte::MostrarMunicipio(const std::string& codigo)
+{
+    const QSignalBlocker bloqueio(gbMunicipio);
+    const int linha = Aparado(codigo).empty() ? -1 : gbMunicipio->LocalizarItem(1, codigo);
+    gbMunicipio->SetItemIndex(linha);
+    if (linha < 0)
+        gbMunicipio->clear();
 }
 
 void TFMContribuinte::EscolherMunicipio(int linha)
@@ -724,6 +702,8 @@ void TFMContribuinte::AplicarCepUnico()
     End().SetCEP(cep);
 }
 
+// A postcode of eight digits in Brazil must lie in one of the municipality's ranges (a warning:
+// the postcode stays).
 void TFMContribuinte::VerificarCepMunicipio()
 {
     const std::string cep = TClasseStr::RemoverMascara(LBLEDTCEP->Valor());
@@ -738,7 +718,29 @@ void TFMContribuinte::VerificarCepMunicipio()
         if (std::stoll(inicial) <= valor && valor <= std::stoll(final))
             return;
     }
-    TMsgErro::MostrarAviso("O CEP não pertence ao município.");
+    throw EAvisoKiru("O CEP não pertence ao município.");
+}
+
+void TFMContribuinte::MostrarPais(const std::string& pais)
+{
+    const QSignalBlocker bloqueio(gbPaises);
+    gbPaises->SetItemIndex(gbPaises->LocalizarItem(0, TClasseStr::PreencherComZeros(pais, 3, '.', ',')));
+    if (gbPaises->ItemIndex() < 0)
+        gbPaises->setText(Q(Aparado(pais)));
+}
+
+// A valid address asks whether the declarant may be told about the declaration through it.
+void TFMContribuinte::ConfirmarEmail(const std::string& email)
+{
+    if (email.empty())
+        return;
+    Endereco::ValidarEmail(email);
+    const int resposta = TMsgErro::ExibirDialogo(
+        TMsgErro::FmtMsgErr("O contribuinte pode receber informações sobre o processamento de sua "
+                            "declaração por meio de correio eletrônico.%lAutoriza o envio dessas "
+                            "informações para este endereço eletrônico?"),
+        "Informação", TipoDialogo::Informacao, {BotaoDialogo::Sim, BotaoDialogo::Nao}, true, 3003);
+    End().SetContactarViaEmail(resposta == mrYes);
 }
 
 std::string TFMContribuinte::DescricaoNatureza(const std::string& codigo) const
@@ -777,22 +779,19 @@ void TFMContribuinte::MostrarDescricao(TBevelLabel* rotulo, const std::string& c
     }
 }
 
-void TFMContribuinte::SairNatureza()
+void TFMContribuinte::MostrarNatureza(const std::string& codigo)
 {
-    if (!contribuinte_)
-        return;
-    CBCodigoNaturezaOcupacao->setModified(false);
-    const std::string codigo = TClasseStr::NormalizarEspacos(S(CBCodigoNaturezaOcupacao->text()));
-    const int linha = CBCodigoNaturezaOcupacao->LocalizarItem(0, codigo);
-    if (linha >= 0 && linha != CBCodigoNaturezaOcupacao->ItemIndex()) {
-        const QSignalBlocker bloqueio(CBCodigoNaturezaOcupacao);
-        CBCodigoNaturezaOcupacao->SetItemIndex(linha);
-    }
-    const std::string descricao = DescricaoNatureza(codigo);
-    MostrarDescricao(LBLEDTNaturezaOcupacao, codigo, descricao);
-    // An unknown code is stored without a description, never with the "invalid" text.
-    contribuinte_->SetNaturezaOcupacao(ElementoTabela(codigo, descricao));
-    SetModificado(true);
+    const QSignalBlocker bloqueio(CBCodigoNaturezaOcupacao);
+    CBCodigoNaturezaOcupacao->SetItemIndex(CBCodigoNaturezaOcupacao->LocalizarItem(0, codigo));
+    if (CBCodigoNaturezaOcupacao->ItemIndex() < 0)
+        CBCodigoNaturezaOcupacao->setText(Q(codigo));
+    MostrarDescricao(LBLEDTNaturezaOcupacao, codigo, DescricaoNatureza(codigo));
+}
+
+// What the nature allows of the main occupation: the estate's locks and clears it, the others
+// open it (13, 61, 62, 71 and 72 are told they need none).
+void TFMContribuinte::ConferirNatureza(const std::string& codigo)
+{
     auto liberarOcupacao = [this] {
         LBLDescricaoOcupacaoPrincipal->setEnabled(true);
         LBLDescricaoOcupacaoPrincipal->setReadOnly(false);
@@ -801,33 +800,27 @@ void TFMContribuinte::SairNatureza()
     try {
         if (!codigo.empty())
             Contribuinte::ValidarNaturezaOcupacao(codigo);
-        if (codigo == "13" || codigo == "61" || codigo == "62" || codigo == "71" || codigo == "72")
-            TMsgErro::MostrarInformacao("Códigos 13, 61, 62, 71 e 72 não exigem ocupação principal");
-        liberarOcupacao();
     } catch (const ENaturezaOcupacaoEspolio& e) {
-        LBLDescricaoOcupacaoPrincipal->SetValor("");
+        contribuinte_->SetOcupacaoPrincipal(ElementoTabela());
+        MostrarOcupacao("");
         LBLDescricaoOcupacaoPrincipal->setEnabled(false);
         LBLDescricaoOcupacaoPrincipal->setReadOnly(true);
-        BOcupacaoPrincipal->BLabel()->clear();
-        BOcupacaoPrincipal->setToolTip(QString());
         BtOcupacao->setEnabled(false);
-        contribuinte_->SetOcupacaoPrincipal(ElementoTabela());
         TMsgErro::MostrarInformacao(e.what());
-    } catch (const EErroKiru& e) {
+        return;
+    } catch (const EErroKiru&) {
         liberarOcupacao();
-        TMsgErro::MostrarErro(e.what());
+        throw;
     }
+    if (codigo == "13" || codigo == "61" || codigo == "62" || codigo == "71" || codigo == "72")
+        TMsgErro::MostrarInformacao("Códigos 13, 61, 62, 71 e 72 não exigem ocupação principal");
+    liberarOcupacao();
 }
 
-void TFMContribuinte::SairOcupacao()
+void TFMContribuinte::MostrarOcupacao(const std::string& codigo)
 {
-    LBLDescricaoOcupacaoPrincipal->setModified(false);
-    const std::string codigo = TClasseStr::NormalizarEspacos(LBLDescricaoOcupacaoPrincipal->Valor());
-    const std::string descricao = DescricaoOcupacao(codigo);
-    MostrarDescricao(BOcupacaoPrincipal, codigo, descricao);
-    contribuinte_->SetOcupacaoPrincipal(ElementoTabela(codigo, descricao));
-    SetModificado(true);
-    Contribuinte::ValidarOcupacaoPrincipal(codigo, contribuinte_->GetNaturezaOcupacao().GetCodigo());
+    LBLDescricaoOcupacaoPrincipal->SetValor(codigo);
+    MostrarDescricao(BOcupacaoPrincipal, codigo, DescricaoOcupacao(codigo));
 }
 
 void TFMContribuinte::EscolherOcupacao()
@@ -837,10 +830,8 @@ void TFMContribuinte::EscolherOcupacao()
     const std::string codigo = SelecionarOcupacaoPrincipal(Fachada());
     if (codigo == "-1")
         return;
-    LBLDescricaoOcupacaoPrincipal->SetValor(codigo);
-    const std::string descricao = DescricaoOcupacao(codigo);
-    MostrarDescricao(BOcupacaoPrincipal, codigo, descricao);
-    contribuinte_->SetOcupacaoPrincipal(ElementoTabela(codigo, descricao));
+    contribuinte_->SetOcupacaoPrincipal(ElementoTabela(codigo, DescricaoOcupacao(codigo)));
+    MostrarOcupacao(codigo);
     SetModificado(true);
 }
 

@@ -77,16 +77,22 @@ private:
     void AplicarTipoEndereco();
     void MostrarRecibo(bool mostrar);
 
-    // Grid boxes of reference tables.
+    // Grid boxes of reference tables, and the codes shown with their descriptions.
     int LinhaTipoLogradouro() const;
     void SelecionarTipoLogradouro(int linha);
-    bool EscolherUF(bool avisar);
+    void MostrarTipoLogradouro(const std::string& tipo);
+    void MostrarUF(const std::string& uf);
+    void EscolherUF(bool saindo);
     void RecarregarMunicipios();
+    void MostrarMunicipio(const std::string& codigo);
     void EscolherMunicipio(int linha);
     void AplicarCepUnico();
     void VerificarCepMunicipio();
-    void SairNatureza();
-    void SairOcupacao();
+    void MostrarPais(const std::string& pais);
+    void ConfirmarEmail(const std::string& email);
+    void MostrarNatureza(const std::string& codigo);
+    void ConferirNatureza(const std::string& codigo);
+    void MostrarOcupacao(const std::string& codigo);
     void EscolherOcupacao();
     void EscolherRepresentacao();
     void MudarRetificadora(int indice);

@@ -306,4 +306,83 @@ TEST_F(Identificacao, EscolhaDeOcupacaoEDeRepresentacao)
     EXPECT_EQ(End().GetCodigoExterior(), primeira);
 }
 
+// Each address field by its own rule: free texts as typed, the title with zeros in front (a
+// wrong title warns and stays), area codes and the e-mail checked, the e-mail's question asked
+// once per change; an unchanged exit writes and asks nothing.
+TEST_F(Identificacao, CamposDoEnderecoCadaUmPelaSuaRegra)
+{
+    const auto aviso = TipoDialogo::Aviso;
+    const auto erro = TipoDialogo::Erro;
+    const struct {
+        const char* nome;
+        QLineEdit* campo;
+        const char* digitado;
+        std::function<std::string()> gravado;
+        const char* esperado;
+        std::vector<TipoDialogo> mensagens;
+    } casos[] = {
+        {"logradouro", ficha.LBLEDTEndereco, "  RUA   DAS FLORES ", [&] { return End().GetLogradouro(); },
+         "  RUA   DAS FLORES ", {}},
+        {"número", ficha.LBLEDTNumero, " 12 A", [&] { return End().GetNumero(); }, " 12 A", {}},
+        {"complemento", ficha.LBLEDTComplemento, "APTO  3", [&] { return End().GetComplemento(); }, "APTO  3", {}},
+        {"bairro", ficha.LBLEDTBairro, "CENTRO ", [&] { return End().GetBairro(); }, "CENTRO ", {}},
+        {"telefone", ficha.LBLEDTTelefone, "32345678", [&] { return End().GetNumeroFone(); }, "32345678", {}},
+        {"título", ficha.LBLEDTTituloEleitoral, "12345678", [&] { return Contrib().GetTituloEleitoral(); },
+         "0000012345678", {aviso}},
+        {"DDD", ficha.LBLEDTDDDTelefone, "11", [&] { return End().GetDDDFone(); }, "11", {}},
+        {"e-mail inválido", ficha.LBLEDTCorreioEletronico, "fulano", [&] { return End().GetEmail(); }, "fulano",
+         {erro}},
+        {"e-mail", ficha.LBLEDTCorreioEletronico, "fulano@exemplo.com.br", [&] { return End().GetEmail(); },
+         "fulano@exemplo.com.br", {TipoDialogo::Informacao}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        bancada.caixas->Limpar();
+        BancadaFicha::Digitar(caso.campo, caso.digitado);
+        QApplication::processEvents();
+        EXPECT_EQ(caso.gravado(), caso.esperado);
+        EXPECT_EQ(Tipos(), caso.mensagens) << (bancada.caixas->Pedidos().empty() ? "" : bancada.caixas->Ultimo().Texto);
+        EXPECT_NE(BancadaFicha::Foco(), caso.campo);
+        // Left again unchanged: nothing written, nothing told.
+        bancada.caixas->Limpar();
+        BancadaFicha::Focar(caso.campo);
+        BancadaFicha::Tab(caso.campo);
+        EXPECT_EQ(caso.gravado(), caso.esperado);
+        EXPECT_TRUE(bancada.caixas->Pedidos().empty());
+    }
+    EXPECT_EQ(ficha.LBLEDTTituloEleitoral->Valor(), "0000012345678");
+    EXPECT_FALSE(End().GetContactarViaEmail()) << "Enter answers No";
+    bancada.caixas->Limpar();
+    bancada.caixas->Responder(mrYes);
+    BancadaFicha::Digitar(ficha.LBLEDTCorreioEletronico, "beltrano@exemplo.com.br");
+    EXPECT_TRUE(End().GetContactarViaEmail());
+
+    ficha.Desativar();
+    bancada.ReabrirDoDisco();
+    EXPECT_EQ(End().GetLogradouro(), "  RUA   DAS FLORES ");
+    EXPECT_EQ(End().GetEmail(), "beltrano@exemplo.com.br");
+    EXPECT_TRUE(End().GetContactarViaEmail());
+}
+
+// The country abroad is read with zeros in front and checked; the receipt of the amended
+// declaration is stored without its mask and checked.
+TEST_F(Identificacao, PaisEReciboGuardadosEConferidos)
+{
+    BancadaFicha::Clicar(ficha.RGTipoEndereco->Botao(1));
+    BancadaFicha::Digitar(ficha.gbPaises, "23");
+    EXPECT_EQ(End().GetCodigoPais(), "023");
+    EXPECT_TRUE(bancada.caixas->Pedidos().empty()) << bancada.caixas->Ultimo().Texto;
+    BancadaFicha::Digitar(ficha.gbPaises, "998");
+    EXPECT_EQ(End().GetCodigoPais(), "998");
+    EXPECT_EQ(Tipos(), std::vector<TipoDialogo>{TipoDialogo::Erro});
+
+    bancada.caixas->Limpar();
+    BancadaFicha::Clicar(ficha.RGDeclaracaoRetificadora->Botao(0));
+    bancada.caixas->Limpar();
+    BancadaFicha::Digitar(ficha.MENumeroReciboDeclaracaoAnter, "1234");
+    EXPECT_EQ(bancada.Decl().GetNumeroReciboDeclaracaoAnterior(), "1234");
+    EXPECT_EQ(bancada.caixas->Pedidos().size(), 1u);
+    EXPECT_EQ(ficha.MENumeroReciboDeclaracaoAnter->Valor(), "1234________");
+}
+
 } // namespace
