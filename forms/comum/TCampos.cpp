@@ -49,6 +49,7 @@ TCampo Regra(QWidget* controle, Tipo<T> tipo, Ler<T> ler, Gravar<T> gravar, std:
     campo.Depois = std::move(opcoes.Depois);
     campo.SempreModificado = opcoes.SempreModificado;
     campo.SemSalvar = opcoes.SemSalvar;
+    campo.AvisoNaoSalva = opcoes.AvisoNaoSalva;
     campo.AoEntrar = std::move(opcoes.AoEntrar);
     campo.Exibir = [tipo, ler] { tipo.Mostrar(ler()); };
     // Unchanged: nothing is written, and the stored value is shown as it is shown when not edited.

@@ -35,6 +35,8 @@ struct TOpcoesCampo {
     // The value is stored before it is checked: a failed check is told, skips the save, and the
     // value stays stored and shown.
     bool GravarAntesDeChecar = false;
+    // With GravarAntesDeChecar: a warning of the check is told and, as an error does, skips the save.
+    bool AvisoNaoSalva = false;
     // Every exit marks the sheet modified, changed or not.
     bool SempreModificado = false;
     // Every exit writes and checks, changed or not (a field whose Part runs its exit each time).

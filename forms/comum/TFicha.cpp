@@ -181,8 +181,18 @@ bool TFicha::SairDoCampo(QWidget* controle)
     if (campo->Mudou && mudou && aceito) {
         // A value stored before its check: a failed check is told and skips the save, the value
         // stays stored, and what follows a change still runs.
-        if (campo->Validar)
-            aceito = Tentar(campo->Validar);
+        if (campo->Validar) {
+            bool avisou = false;
+            aceito = Tentar([&] {
+                try {
+                    campo->Validar();
+                } catch (const EAvisoKiru&) {
+                    avisou = true;
+                    throw;
+                }
+            });
+            aceito = aceito && !(avisou && campo->AvisoNaoSalva);
+        }
         if (aceito && !campo->SemSalvar)
             aceito = Tentar([&] { SalvarCampo(); });
         if (campo->Depois)

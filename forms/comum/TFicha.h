@@ -44,6 +44,8 @@ struct TCampo {
     bool SempreModificado = false;
     // An accepted change is not saved by the field's exit (it waits for the next save).
     bool SemSalvar = false;
+    // A warning of Validar skips the save as an error does.
+    bool AvisoNaoSalva = false;
     // Run when the user enters the field (Tab, Backtab, a click).
     std::function<void()> AoEntrar = {};
 };

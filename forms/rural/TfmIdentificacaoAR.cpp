@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+#include "forms/comum/TCampos.h"
 #include "forms/comum/TControlesRegistro.h"
 #include "forms/comum/TEditMascara.h"
 #include "forms/comum/TFonteTabelasFachada.h"
@@ -33,11 +34,6 @@ void Exigir(const std::function<void()>& verificar, const char* mensagem)
     } catch (const EErroKiru&) {
         throw EErroKiru(mensagem);
     }
-}
-
-std::string Aparado(const QLineEdit& edit)
-{
-    return TClasseStr::NormalizarEspacos(S(edit.text()));
 }
 
 } // namespace
@@ -125,81 +121,90 @@ TfmIdentificacaoAR::TfmIdentificacaoAR()
     Corpo()->addLayout(grade);
     DefinirCampos({gbCodImovel, eNomeImovel, eLocalizacao, eNumeroKLT, meArea, meParticipacao, gbCondExploracao});
 
-    VincularRegistro({gbCodImovel, {"Código da Atividade"},
-                      [this] { ExibirCodigo(*gbCodImovel, *bvlCodImovel, Atual().GetCodigo(), kCodigoInvalido); },
-                      [this] { GravarCodigo(); }, TAoErrar::Nada});
-    VincularRegistro({eNomeImovel, {"Nome do Imóvel"},
-                      [this] { eNomeImovel->setText(Q(Atual().GetNomeImovel())); },
-                      [this] {
-                          const std::string nome = Aparado(*eNomeImovel);
-                          const std::string codigo = Atual().GetCodigo();
-                          const bool mudou = nome != Atual().GetNomeImovel();
-                          if (mudou) {
-                              Atual().SetNomeImovel(nome);
-                              AtualizarImovel();
-                          }
-                          if (mudou || codigo == "10" || codigo == "11" || codigo == "12") {
-                              Exigir([&] { Atual().ValidarNomeImovel(nome); },
-                                     "Para códigos 10,11 ou 12, é obrigatória a informação do nome do imóvel.");
-                              SalvarLista();
-                          }
-                      },
-                      TAoErrar::Nada});
-    VincularRegistro({eLocalizacao, {"Localização do Imóvel"},
-                      [this] { eLocalizacao->setText(Q(Atual().GetLocalizacaoImovel())); },
-                      [this] {
-                          const std::string localizacao = Aparado(*eLocalizacao);
-                          if (localizacao == Atual().GetLocalizacaoImovel())
-                              return;
-                          Atual().SetLocalizacaoImovel(localizacao);
-                          AtualizarImovel();
-                          Exigir([&] { Atual().ValidarLocalizacaoImovel(localizacao); },
-                                 "Para códigos 10,11 ou 12, é obrigatória a informação de localização do imóvel.");
-                          SalvarLista();
-                      },
-                      TAoErrar::Nada});
-    VincularRegistro({eNumeroKLT, {"Número do Imóvel na KLT"},
-                      [this] { eNumeroKLT->SetValor(TClasseStr::NormalizarEspacos(Atual().GetNumeroKLT())); },
-                      [this] {
-                          const std::string numero = TClasseStr::NormalizarEspacos(eNumeroKLT->Valor());
-                          if (numero == Atual().GetNumeroKLT())
-                              return;
-                          Atual().SetNumeroKLT(numero);
-                          AtualizarImovel();
-                          IdentificacaoAR::ValidarNumeroKLT(numero);
-                          SalvarLista();
-                      },
-                      TAoErrar::Nada});
-    VincularRegistro({meArea, {"Área do Imóvel"}, [this] { meArea->SetValue(Atual().GetArea()); },
-                      [this] {
-                          const double area = meArea->Value();
-                          if (area == Atual().GetArea())
-                              return;
-                          Atual().SetArea(area);
-                          AtualizarImovel();
-                          Exigir([&] { Atual().ValidarArea(area); },
-                                 "Para códigos 10,11 ou 12, é obrigatória a informação da área do imóvel.");
-                          SalvarLista();
-                      },
-                      TAoErrar::Nada});
-    VincularRegistro({meParticipacao, {"Percentual de Participação"},
-                      [this] { meParticipacao->SetValue(Atual().GetParticipacao()); },
-                      [this] {
-                          const double participacao = meParticipacao->Value();
-                          if (participacao == Atual().GetParticipacao())
-                              return;
-                          Atual().SetParticipacao(participacao);
-                          AtualizarImovel();
-                          IdentificacaoAR::ValidarParticipacao(participacao);
-                          SalvarLista();
-                      },
-                      TAoErrar::Nada});
-    VincularRegistro({gbCondExploracao, {"Condição de Exploração"},
-                      [this] {
-                          ExibirCodigo(*gbCondExploracao, *bvlCondExploracao, Atual().GetCondicaoExploracao(),
-                                       kCondicaoInvalida);
-                      },
-                      [this] { GravarCondicao(); }, TAoErrar::Nada});
+    // Each change marks the property changed in the store's cache; a failed check is told,
+    // skips the save and leaves the value stored. A code typed is kept while typing (DigitarCodigo):
+    // leaving the box saves it while the sheet is modified.
+    VincularRegistro(TCampos::Codigo(
+        gbCodImovel, bvlCodImovel, [this] { return Atual().GetCodigo(); },
+        [this](const std::string& codigo) {
+            Atual().SetCodigo(codigo);
+            AtualizarImovel();
+        },
+        kCodigoInvalido,
+        {.Rotulos = {"Código da Atividade"}, .AoErrar = TAoErrar::Nada, .SempreQue = [this] { return GetModificado(); },
+         .CodigoVazio = true}));
+    // Codes 10, 11 and 12 require the name: it is checked on every exit while the code is one of
+    // them (or the sheet is modified).
+    VincularRegistro(TCampos::Texto(
+        eNomeImovel, [this] { return Atual().GetNomeImovel(); },
+        [this](const std::string& nome) {
+            Atual().SetNomeImovel(nome);
+            AtualizarImovel();
+        },
+        [this](const std::string& nome) {
+            Exigir([&] { Atual().ValidarNomeImovel(nome); },
+                   "Para códigos 10,11 ou 12, é obrigatória a informação do nome do imóvel.");
+        },
+        {.Rotulos = {"Nome do Imóvel"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true,
+         .SempreQue = [this] { return ExigeDados() || GetModificado(); }}));
+    VincularRegistro(TCampos::Texto(
+        eLocalizacao, [this] { return Atual().GetLocalizacaoImovel(); },
+        [this](const std::string& localizacao) {
+            Atual().SetLocalizacaoImovel(localizacao);
+            AtualizarImovel();
+        },
+        [this](const std::string& localizacao) {
+            Exigir([&] { Atual().ValidarLocalizacaoImovel(localizacao); },
+                   "Para códigos 10,11 ou 12, é obrigatória a informação de localização do imóvel.");
+        },
+        {.Rotulos = {"Localização do Imóvel"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+    VincularRegistro(TCampos::Texto(
+        eNumeroKLT, [this] { return TClasseStr::NormalizarEspacos(Atual().GetNumeroKLT()); },
+        [this](const std::string& numero) {
+            Atual().SetNumeroKLT(numero);
+            AtualizarImovel();
+        },
+        &IdentificacaoAR::ValidarNumeroKLT,
+        {.Rotulos = {"Número do Imóvel na KLT"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true,
+         .AvisoNaoSalva = true}));
+    VincularRegistro(TCampos::Valor(
+        meArea, [this] { return Atual().GetArea(); },
+        [this](double area) {
+            Atual().SetArea(area);
+            AtualizarImovel();
+        },
+        {.Rotulos = {"Área do Imóvel"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true},
+        [this](const double& area) {
+            Exigir([&] { Atual().ValidarArea(area); },
+                   "Para códigos 10,11 ou 12, é obrigatória a informação da área do imóvel.");
+        }));
+    VincularRegistro(TCampos::Valor(
+        meParticipacao, [this] { return Atual().GetParticipacao(); },
+        [this](double participacao) {
+            Atual().SetParticipacao(participacao);
+            AtualizarImovel();
+        },
+        {.Rotulos = {"Percentual de Participação"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true},
+        [](const double& participacao) { IdentificacaoAR::ValidarParticipacao(participacao); }));
+    // The condition is stored whatever it is and checked by the model on every exit; then the
+    // code box is the field to focus.
+    VincularRegistro(TCampos::Escolha(
+        gbCondExploracao, [this] { return CodigoDigitado(*gbCondExploracao); },
+        [this](const std::string& condicao) {
+            ExibirCodigo(*gbCondExploracao, *bvlCondExploracao, condicao, kCondicaoInvalida);
+        },
+        [this] { return Atual().GetCondicaoExploracao(); },
+        [this](const std::string& condicao) {
+            Atual().SetCondicaoExploracao(condicao);
+            AtualizarImovel();
+        },
+        [this](const std::string& condicao) {
+            if (SelecionarCodigo(*gbCondExploracao, condicao).empty())
+                bvlCondExploracao->BLabel()->setText(kCondicaoInvalida);
+            Atual().ValidarCondicaoExploracao(condicao);
+        },
+        {.Rotulos = {"Condição de Exploração"}, .AoErrar = TAoErrar::Nada,
+         .Depois = [this] { SetControleFoco(gbCodImovel); }, .GravarAntesDeChecar = true, .SempreGravar = true}));
 
     gbCodImovel->OnChange = [this] { DigitarCodigo(); };
     gbCondExploracao->OnChange = [this] { DigitarCondicao(); };
@@ -231,15 +236,16 @@ void TfmIdentificacaoAR::CarregarLista()
     lista_.Carregar(Fachada().RecuperarIdentificacoesAR(Id(), Exterior(), Ordem::Documento));
 }
 
+bool TfmIdentificacaoAR::ExigeDados() const
+{
+    const std::string& codigo = Atual().GetCodigo();
+    return codigo == "10" || codigo == "11" || codigo == "12";
+}
+
 void TfmIdentificacaoAR::AtualizarImovel()
 {
     lista_.Atualizar();
     SetModificado(true);
-}
-
-void TfmIdentificacaoAR::SalvarLista()
-{
-    lista_.Salvar();
 }
 
 // A typed or chosen two-character code is shown and kept at once when it is a row.
@@ -259,18 +265,6 @@ void TfmIdentificacaoAR::DigitarCodigo()
     });
 }
 
-void TfmIdentificacaoAR::GravarCodigo()
-{
-    const std::string codigo = CodigoDigitado(*gbCodImovel);
-    if (!codigo.empty() && !ExibirCodigo(*gbCodImovel, *bvlCodImovel, codigo, kCodigoInvalido))
-        throw EErroKiru(kCodigoInvalido);
-    if (codigo != Atual().GetCodigo()) {
-        Atual().SetCodigo(codigo);
-        AtualizarImovel();
-    }
-    SalvarLista();
-}
-
 void TfmIdentificacaoAR::DigitarCondicao()
 {
     if (!lista_.Atual() || Carregando())
@@ -283,21 +277,6 @@ void TfmIdentificacaoAR::DigitarCondicao()
         return;
     Atual().SetCondicaoExploracao(condicao);
     AtualizarImovel();
-}
-
-// The condition is kept whatever it is; the model's check then tells what is wrong with it.
-void TfmIdentificacaoAR::GravarCondicao()
-{
-    const std::string condicao = CodigoDigitado(*gbCondExploracao);
-    if (!ExibirCodigo(*gbCondExploracao, *bvlCondExploracao, condicao, kCondicaoInvalida))
-        bvlCondExploracao->BLabel()->setText(kCondicaoInvalida);
-    if (condicao != Atual().GetCondicaoExploracao()) {
-        Atual().SetCondicaoExploracao(condicao);
-        AtualizarImovel();
-    }
-    Atual().ValidarCondicaoExploracao(condicao);
-    SalvarLista();
-    SetControleFoco(gbCodImovel);
 }
 
 // Shown on the first load after the tree is built and on every second load after that.

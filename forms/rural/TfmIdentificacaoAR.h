@@ -41,11 +41,10 @@ private:
     IdentificacaoAR& Atual() const { return *lista_.Atual(); }
     // Marks the shown property changed in the store's cache.
     void AtualizarImovel();
-    void SalvarLista();
+    // Codes 10, 11 and 12 require the property's name, location and area.
+    bool ExigeDados() const;
     void DigitarCodigo();
-    void GravarCodigo();
     void DigitarCondicao();
-    void GravarCondicao();
     void MostrarAviso();
 
     TListaRegistros<IIteratorIdentificacaoAR> lista_;

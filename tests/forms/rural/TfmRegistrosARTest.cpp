@@ -121,6 +121,44 @@ TEST_F(Imoveis, MensagensDoNomeEDaCondicao)
     EXPECT_EQ(ficha.bvlCondExploracao->BLabel()->text(), "Condição da Exploração inválida.");
 }
 
+// An emptied code is accepted and saved; the condition is stored and checked by the model on
+// every exit, changed or not; the name of codes 10-12 likewise.
+TEST_F(Imoveis, CodigoVazioAceitoCondicaoENomeConferidosEmCadaSaida)
+{
+    BancadaFicha::Digitar(ficha.gbCodImovel, "13");
+    BancadaFicha::Digitar(ficha.gbCodImovel, "");
+    EXPECT_TRUE(bancada.caixas->Textos().empty());
+    EXPECT_EQ(Lista(kBrasil)->Obter(0)->GetCodigo(), "");
+    EXPECT_EQ(ficha.bvlCodImovel->BLabel()->text(), "");
+
+    const std::string participacao = "Para proprietário único ou posseiro, o percentual de participação é sempre 100%.";
+    BancadaFicha::Digitar(ficha.meParticipacao, "50");
+    for (int saida = 0; saida < 2; ++saida) {
+        SCOPED_TRACE(saida);
+        bancada.caixas->Limpar();
+        if (saida == 0)
+            BancadaFicha::Digitar(ficha.gbCondExploracao, "1");
+        else {
+            BancadaFicha::Focar(ficha.gbCondExploracao);
+            BancadaFicha::Tab(ficha.gbCondExploracao);
+        }
+        EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{participacao});
+        EXPECT_EQ(Lista(kBrasil)->Obter(0)->GetCondicaoExploracao(), "1");
+    }
+
+    const std::string nome = "Para códigos 10,11 ou 12, é obrigatória a informação do nome do imóvel.";
+    BancadaFicha::Digitar(ficha.gbCodImovel, "11");
+    for (const char* codigo : {"11", "13"}) {
+        SCOPED_TRACE(codigo);
+        BancadaFicha::Digitar(ficha.gbCodImovel, codigo);
+        bancada.caixas->Limpar();
+        BancadaFicha::Focar(ficha.eNomeImovel);
+        BancadaFicha::Tab(ficha.eNomeImovel);
+        EXPECT_EQ(bancada.caixas->Textos(), std::string(codigo) == "11" ? std::vector<std::string>{nome}
+                                                                          : std::vector<std::string>{});
+    }
+}
+
 // The search heading reads "Pesquisar por"; a property number that fails its check is not
 // saved (the other fields typed before it are).
 TEST_F(Imoveis, NumeroInvalidoNaoEhGravado)
