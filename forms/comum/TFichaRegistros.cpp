@@ -126,25 +126,46 @@ TCampo& TFichaRegistros::VincularRegistro(TCampo campo)
             return resultado;
         };
     }
+    // A field stored before its check is accepted once the check passes (a warning passes); a
+    // field that does not save by itself never commits the record.
+    const bool checarDepois = static_cast<bool>(campo.Validar);
+    const bool semSalvar = campo.SemSalvar;
+    auto aceitar = [this, semSalvar] {
+        if (semSalvar)
+            aceito_ = true;
+        else
+            Aceitar();
+    };
     if (campo.Validar)
-        campo.Validar = [this, validar = std::move(campo.Validar)] {
-            if (Registros().TemAtual())
+        campo.Validar = [this, aceitar, validar = std::move(campo.Validar)] {
+            if (!Registros().TemAtual())
+                return;
+            try {
                 validar();
+            } catch (const EAvisoKiru&) {
+                aceitar();
+                throw;
+            }
+            aceitar();
         };
     if (campo.Gravar) {
-        campo.Gravar = [this, gravar = std::move(campo.Gravar)] {
+        campo.Gravar = [this, aceitar, checarDepois, semSalvar, gravar = std::move(campo.Gravar)] {
             if (!Registros().TemAtual())
                 return;
             try {
                 gravar();
             } catch (const EAvisoKiru&) {
-                Aceitar();
+                aceitar();
                 throw;
             } catch (...) {
-                IncluirNovo();  // what was stored before the refusal is kept
+                if (!semSalvar)
+                    IncluirNovo();  // what was stored before the refusal is kept
                 throw;
             }
-            Aceitar();
+            if (!checarDepois)
+                aceitar();
+            else if (!semSalvar)
+                IncluirNovo();
         };
     }
     return Vincular(std::move(campo));

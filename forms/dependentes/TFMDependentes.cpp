@@ -87,40 +87,27 @@ TFMDependentes::TFMDependentes()
     DefinirCampos({gbTipoDep, edNome, meCPF, meData});
 
     // An invalid code is refused: it stays in the box, the focus comes back, nothing is stored.
-    VincularRegistro({gbTipoDep, {"Código do Dependente"},
-                      [this] {
-                          ExibirCodigo(*gbTipoDep, *bvlTipoDep, Atual().GetCodigo(), kCodigoInvalido);
-                          bvlTipoDep->setToolTip(bvlTipoDep->BLabel()->text());
-                      },
-                      [this] {
-                          const std::string codigo = CodigoDigitado(*gbTipoDep);
-                          if (codigo == Atual().GetCodigo())
-                              return;
-                          try {
-                              Dependente::ValidarCodigo(codigo);
-                          } catch (const Ekiru&) {
-                              bvlTipoDep->BLabel()->setText(kCodigoInvalido);
-                              throw;
-                          }
-                          ExibirCodigo(*gbTipoDep, *bvlTipoDep, codigo, kCodigoInvalido);
-                          Atual().SetCodigo(codigo);
-                      }});
-    VincularRegistro({edNome, {"Nome do Dependente"}, [this] { edNome->setText(Q(Atual().GetNome())); },
-                      [this] {
-                          const std::string nome = TClasseStr::NormalizarEspacos(S(edNome->text()));
-                          Atual().SetNome(nome);
-                          Dependente::ValidarNome(nome);
-                      },
-                      TAoErrar::Nada});
-    VincularRegistro({meCPF, {"CPF do Dependente"},
-                      [this] { meCPF->SetValor(Atual().GetCPF().empty() ? "" : Formatador::FormatarCpf(Atual().GetCPF())); },
-                      [this] {
-                          const std::string cpf(Utf8::Aparar(TClasseStr::RemoverMascara(meCPF->Valor())));
-                          Atual().SetCPF(cpf);
-                          if (!cpf.empty())
-                              Dependente::ValidarCPF(cpf);
-                      },
-                      TAoErrar::Nada});
+    VincularRegistro(TCampos::Codigo(
+        gbTipoDep, bvlTipoDep, [this] { return Atual().GetCodigo(); },
+        [this](const std::string& codigo) { Atual().SetCodigo(codigo); }, kCodigoInvalido,
+        {.Rotulos = {"Código do Dependente"}, .AoErrar = TAoErrar::ManterFoco}, [this](const std::string& codigo) {
+            const bool valido = ExibirCodigo(*gbTipoDep, *bvlTipoDep, codigo, kCodigoInvalido);
+            bvlTipoDep->setToolTip(bvlTipoDep->BLabel()->text());
+            return valido;
+        }));
+    // The name is stored, then checked: a refused name stays, and the dependant is not committed.
+    VincularRegistro(TCampos::Texto(
+        edNome, [this] { return Atual().GetNome(); }, [this](const std::string& nome) { Atual().SetNome(nome); },
+        &Dependente::ValidarNome, {.Rotulos = {"Nome do Dependente"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+    // The CPF is stored, then checked; it reaches the disk with the next accepted field, a move or
+    // the save on leaving, never by itself.
+    VincularRegistro(TCampos::CpfCnpj(
+        meCPF, [this] { return Atual().GetCPF(); }, [this](const std::string& cpf) { Atual().SetCPF(cpf); },
+        [](const std::string& cpf) {
+            if (!cpf.empty())
+                Dependente::ValidarCPF(cpf);
+        },
+        {.Rotulos = {"CPF do Dependente"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true, .SemSalvar = true}));
     // A refused date is told and the stored one shown again; the focus moves on.
     VincularRegistro(TCampos::Data(
         meData, [this] { return Atual().GetDataNascimento(); }, [this](double data) { Atual().SetDataNascimento(data); },

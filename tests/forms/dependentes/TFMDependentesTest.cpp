@@ -11,6 +11,7 @@
 #include "widgets/TGridBox.h"
 #include "widgets/TKIRUNavigator.h"
 #include "tests/apoio/BancadaFicha.h"
+#include "tests/apoio/DeclaracaoDisco.h"
 
 namespace {
 
@@ -61,6 +62,30 @@ TEST_F(Dependentes, PrimeiroCampoAceitoIncluiEOTabDaDataComecaOutro)
     EXPECT_EQ(ana.GetChaveBeneficiario(), 1);
     EXPECT_EQ(ficha.meCPF->Valor(), "529.982.247-25");
     EXPECT_EQ(ficha.meData->Valor(), "02/03/1998");
+}
+
+// The CPF's exit stores and checks it, and never commits the dependant by itself: a new one joins
+// the list with the next accepted field, and a refused CPF reaches the disk when the sheet is left.
+TEST_F(Dependentes, CpfNaoGravaSozinhoVaiComOProximoCampoOuASaida)
+{
+    BancadaFicha::Digitar(ficha.meCPF, "52998224725");
+    EXPECT_TRUE(bancada.caixas->Textos().empty());
+    EXPECT_EQ(Lista()->Quantidade(), 0);
+    EXPECT_EQ(ficha.lNumero->text(), "");
+    EXPECT_EQ(ficha.meCPF->Valor(), "529.982.247-25");
+
+    BancadaFicha::Digitar(ficha.edNome, "ANA SOUZA");
+    ASSERT_EQ(Lista()->Quantidade(), 1);
+    EXPECT_EQ(Lista()->Primeiro()->GetCPF(), "52998224725");
+    EXPECT_EQ(ficha.lNumero->text(), "1");
+
+    BancadaFicha::Digitar(ficha.meCPF, "11111111112");
+    ASSERT_EQ(bancada.caixas->Textos().size(), 1u);
+    EXPECT_EQ(Lista()->Primeiro()->GetCPF(), "11111111112");
+    EXPECT_EQ(bancada.pasta.Ler(DeclaracaoDisco::Arquivo("DEC", "11144477735")).find("11111111112"), std::string::npos);
+    ficha.Desativar();
+    bancada.ReabrirDoDisco();
+    EXPECT_EQ(Lista()->Primeiro()->GetCPF(), "11111111112");
 }
 
 TEST_F(Dependentes, CodigoInvalidoNuncaEGuardado)
