@@ -109,12 +109,14 @@ TfmBens::TfmBens()
             AtualizarBem();
         },
         kCodigoInvalido, {.Rotulos = {"Tipo do Bem ou Direito"}, .AoErrar = TAoErrar::Nada}));
-    VincularRegistro({rbLocalizacao, {"Localizacao do bem ou direito"},
-                      [this] {
-                          rbLocalizacao->SetItemIndex(Atual().GetLocalizacao() == 1 ? 1 : 0);
-                          AjustarLocalizacao(Atual().GetCodigo());
-                      },
-                      {}});
+    // Stored when an answer is clicked (Localizar).
+    VincularRegistro(TCampos::Exibicao(
+        rbLocalizacao,
+        [this] {
+            rbLocalizacao->SetItemIndex(Atual().GetLocalizacao() == 1 ? 1 : 0);
+            AjustarLocalizacao(Atual().GetCodigo());
+        },
+        {"Localizacao do bem ou direito"}));
     // Stored, then checked: a code outside the table is told and kept.
     VincularRegistro(TCampos::Codigo(
         gbPaises, bvPais, [this] { return TClasseStr::PreencherComZeros(std::to_string(Atual().GetCodigoPais()), 3, '0', '0'); },

@@ -280,6 +280,15 @@ TCampo Memo(QPlainTextEdit* memo, Ler<std::string> ler, Gravar<std::string> grav
     return Regra<std::string>(memo, tipo, std::move(ler), std::move(gravar), std::move(checar), std::move(opcoes));
 }
 
+TCampo Exibicao(QWidget* controle, std::function<void()> exibir, std::vector<std::string> rotulos)
+{
+    TCampo campo;
+    campo.Controle = controle;
+    campo.Rotulos = std::move(rotulos);
+    campo.Exibir = std::move(exibir);
+    return campo;
+}
+
 TCampo AoEntrar(QWidget* controle, std::function<void()> acao, std::vector<std::string> rotulos)
 {
     TCampo campo;

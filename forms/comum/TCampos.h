@@ -102,6 +102,9 @@ TCampo Escolha(QWidget* controle, Ler<std::string> digitado, Gravar<std::string>
 // A description memo (see ControlesRegistro::Memo).
 TCampo Memo(QPlainTextEdit* memo, Ler<std::string> ler, Gravar<std::string> gravar, Checar checar = {},
             TOpcoesCampo opcoes = {});
+// A control the sheet shows from the model and that stores by its own handlers (a choice stored
+// when clicked): shown with the fields, no exit work.
+TCampo Exibicao(QWidget* controle, std::function<void()> exibir, std::vector<std::string> rotulos = {});
 // A control whose entering runs an action (a dialog that fills it); it writes nothing itself.
 TCampo AoEntrar(QWidget* controle, std::function<void()> acao, std::vector<std::string> rotulos = {});
 // A value grid: shown from the model; leaving it stores every cell the user changed (the grid

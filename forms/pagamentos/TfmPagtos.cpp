@@ -123,27 +123,23 @@ TfmPagtos::TfmPagtos()
     Corpo()->addLayout(grade);
     DefinirCampos({gbTipopagto, leNomeDependenteAlimentando, leNomebenef, eCnpjcpf, ceValorPago, ceValorDedutivel});
 
-    VincularRegistro({gbTipopagto, {"Código do Pagamento"},
-                      [this] {
-                          ExibirCodigo(*gbTipopagto, *bvlTipopagto, Atual().GetCodigo(), kCodigoInvalido);
-                          AplicarRegras(Atual().GetCodigo());
-                      },
-                      [this] {
-                          const std::string digitado = CodigoDigitado(*gbTipopagto);
-                          if (digitado == "15")
-                              TMsgErro::MostrarAtencao(
-                                  "Não é permitida dedução de doações efetuadas diretamente às entidades assistenciais. "
-                                  "Somente aquelas contribuições feitas diretamente aos fundos controlados pelos "
-                                  "Conselhos Municipais, Estaduais e Nacional dos Direitos da Criança e do Adolescente "
-                                  "poderão ser deduzidas na Declaração de %s, observado o limite de 6%s (para o total "
-                                  "das deduções, incluindo também as doações de incentivo à cultura e de incentivo às "
-                                  "atividades audiovisuais, se houver) do imposto apurado",
-                                  {"KIRU", "%"});
-                          if (const auto codigo =
-                                  SairCodigo(*gbTipopagto, *bvlTipopagto, Atual().GetCodigo(), kCodigoInvalido))
-                              NovoCodigo(*codigo);
-                      },
-                      TAoErrar::Nada});
+    // A changed code must be a row of the table; leaving the box with code 15 tells its notice
+    // every time.
+    VincularRegistro(TCampos::Escolha(
+        gbTipopagto, [this] { return CodigoDigitado(*gbTipopagto); },
+        [this](const std::string& codigo) {
+            ExibirCodigo(*gbTipopagto, *bvlTipopagto, codigo, kCodigoInvalido);
+            AplicarRegras(codigo);
+        },
+        [this] { return Atual().GetCodigo(); }, [this](const std::string& codigo) { NovoCodigo(codigo); },
+        [this](const std::string& codigo) {
+            if (!ExibirCodigo(*gbTipopagto, *bvlTipopagto, codigo, kCodigoInvalido)) {
+                bvlTipopagto->BLabel()->setText(kCodigoInvalido);
+                throw EErroKiru(kCodigoInvalido);
+            }
+        },
+        {.Rotulos = {"Código do Pagamento"}, .AoErrar = TAoErrar::Nada, .Depois = [this] { AvisarCodigo15(); },
+         .SempreQue = [this] { return CodigoDigitado(*gbTipopagto) == "15"; }}));
     TCampo pessoa = TCampos::AoEntrar(leNomeDependenteAlimentando, [this] { EscolherPessoa(); },
                                       {"Nome do Dependente / Alimentando"});
     pessoa.Exibir = [this] { ExibirPessoa(); };
@@ -226,6 +222,19 @@ void TfmPagtos::NovoCodigo(const std::string& codigo)
     leNomeDependenteAlimentando->clear();
     AtualizarPagamento();
     AplicarRegras(codigo);
+}
+
+void TfmPagtos::AvisarCodigo15()
+{
+    if (Atual().GetCodigo() != "15")
+        return;
+    TMsgErro::MostrarAtencao(
+        "Não é permitida dedução de doações efetuadas diretamente às entidades assistenciais. Somente aquelas "
+        "contribuições feitas diretamente aos fundos controlados pelos Conselhos Municipais, Estaduais e Nacional "
+        "dos Direitos da Criança e do Adolescente poderão ser deduzidas na Declaração de %s, observado o limite de "
+        "6%s (para o total das deduções, incluindo também as doações de incentivo à cultura e de incentivo às "
+        "atividades audiovisuais, se houver) do imposto apurado",
+        {"KIRU", "%"});
 }
 
 void TfmPagtos::AplicarRegras(const std::string& codigo)

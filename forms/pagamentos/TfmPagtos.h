@@ -40,6 +40,8 @@ private:
     void AtualizarPagamento();
     void MudarCodigo();
     void NovoCodigo(const std::string& codigo);
+    // Code 15's notice, told on every exit from the code with it.
+    void AvisarCodigo15();
     // The part and dependant-field rules of the code.
     void AplicarRegras(const std::string& codigo);
     void ExibirPessoa();

@@ -11,6 +11,7 @@
 #include "model/dependentes/Dependente.h"
 #include "model/pagamentos/Pagamento.h"
 #include "model/util/TIni.h"
+#include "widgets/TBevelLabel.h"
 #include "widgets/TCurrencyEdit.h"
 #include "widgets/TGridBox.h"
 #include "tests/apoio/BancadaFicha.h"
@@ -90,6 +91,37 @@ TEST_F(Pagamentos, Codigo03AbreOEscolhedorE10LimpaODependente)
     BancadaFicha::Digitar(ficha.gbTipopagto, "17", false);
     EXPECT_FALSE(ficha.ceValorDedutivel->isEnabled());
     EXPECT_DOUBLE_EQ(Lista()->Primeiro()->GetValorDedutivel(), 0);
+}
+
+// A code outside the table is refused and the payment keeps its code; code 15 tells its notice on
+// every exit from the box, changed or not.
+TEST_F(Pagamentos, CodigoInvalidoRecusadoE15AvisaEmCadaSaida)
+{
+    const std::string invalido = "Código de pagamentos e doações em branco ou inválido";
+    BancadaFicha::Digitar(ficha.gbTipopagto, "01");
+    bancada.caixas->Limpar();
+    BancadaFicha::Focar(ficha.gbTipopagto);
+    ficha.gbTipopagto->selectAll();
+    QTest::keyClicks(ficha.gbTipopagto, "9");
+    BancadaFicha::Tab(ficha.gbTipopagto);
+    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{invalido + "."});
+    EXPECT_EQ(ficha.bvlTipopagto->BLabel()->text().toStdString(), invalido);
+    EXPECT_EQ(Lista()->Primeiro()->GetCodigo(), "01");
+
+    for (int saida = 0; saida < 2; ++saida) {
+        SCOPED_TRACE(saida);
+        bancada.caixas->Limpar();
+        if (saida == 0)
+            BancadaFicha::Digitar(ficha.gbTipopagto, "15");
+        else {
+            BancadaFicha::Focar(ficha.gbTipopagto);
+            BancadaFicha::Tab(ficha.gbTipopagto);
+        }
+        ASSERT_EQ(bancada.caixas->Pedidos().size(), 1u);
+        EXPECT_EQ(bancada.caixas->Ultimo().Titulo, "Atenção");
+        EXPECT_NE(bancada.caixas->Ultimo().Texto.find("Declaração de KIRU, observado o limite de 6%"), std::string::npos);
+        EXPECT_EQ(Lista()->Primeiro()->GetCodigo(), "15");
+    }
 }
 
 TEST_F(Pagamentos, PrevidenciaAcimaDe12PorCentoMostraODemonstrativo)
