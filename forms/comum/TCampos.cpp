@@ -289,11 +289,10 @@ TCampo Exibicao(QWidget* controle, std::function<void()> exibir, std::vector<std
     return campo;
 }
 
-TCampo AoEntrar(QWidget* controle, std::function<void()> acao, std::vector<std::string> rotulos)
+TCampo AoEntrar(QWidget* controle, std::function<void()> acao, std::vector<std::string> rotulos,
+                std::function<void()> exibir)
 {
-    TCampo campo;
-    campo.Controle = controle;
-    campo.Rotulos = std::move(rotulos);
+    TCampo campo = Exibicao(controle, std::move(exibir), std::move(rotulos));
     campo.AoEntrar = std::move(acao);
     return campo;
 }

@@ -106,7 +106,9 @@ TCampo Memo(QPlainTextEdit* memo, Ler<std::string> ler, Gravar<std::string> grav
 // when clicked): shown with the fields, no exit work.
 TCampo Exibicao(QWidget* controle, std::function<void()> exibir, std::vector<std::string> rotulos = {});
 // A control whose entering runs an action (a dialog that fills it); it writes nothing itself.
-TCampo AoEntrar(QWidget* controle, std::function<void()> acao, std::vector<std::string> rotulos = {});
+// `exibir`, when given, shows it from the model with the fields.
+TCampo AoEntrar(QWidget* controle, std::function<void()> acao, std::vector<std::string> rotulos = {},
+                std::function<void()> exibir = {});
 // A value grid: shown from the model; leaving it stores every cell the user changed (the grid
 // tells a refused cell itself), marks the sheet modified, then runs `depois`.
 TCampo Grade(TGradeValores* grade, std::function<void()> depois = {});

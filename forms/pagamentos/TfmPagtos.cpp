@@ -140,10 +140,8 @@ TfmPagtos::TfmPagtos()
         },
         {.Rotulos = {"Código do Pagamento"}, .AoErrar = TAoErrar::Nada, .Depois = [this] { AvisarCodigo15(); },
          .SempreQue = [this] { return CodigoDigitado(*gbTipopagto) == "15"; }}));
-    TCampo pessoa = TCampos::AoEntrar(leNomeDependenteAlimentando, [this] { EscolherPessoa(); },
-                                      {"Nome do Dependente / Alimentando"});
-    pessoa.Exibir = [this] { ExibirPessoa(); };
-    VincularRegistro(std::move(pessoa));
+    VincularRegistro(TCampos::AoEntrar(leNomeDependenteAlimentando, [this] { EscolherPessoa(); },
+                                       {"Nome do Dependente / Alimentando"}, [this] { ExibirPessoa(); }));
     VincularRegistro(TCampos::Texto(
         leNomebenef, [this] { return Atual().GetNome(); },
         [this](const std::string& nome) {
