@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class GatewayAdaptor {
 public:

@@ -4,12 +4,12 @@
 
 #include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "exchange/records/SobrasGravacao.h"
+#include "model/comum/TArqTools.h"
+#include "model/comum/Validador.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
-#include "model/util/TArqTools.h"
 #include "model/util/TIni.h"
-#include "model/util/Validador.h"
 
 namespace {
 

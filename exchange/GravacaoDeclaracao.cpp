@@ -4,11 +4,11 @@
 
 #include "exchange/GeradorTXT.h"
 #include "exchange/VextorAdaptor.h"
+#include "model/comum/TArqTools.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/Conversao.h"
 #include "model/fachada/IFachadaKIRU.h"
-#include "model/util/TArqTools.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "exchange/TransmissaoDeclaracao.h"
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class Declaracao;
 class IFachadaKIRU;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class IImportacao {
 public:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 // A recorded file, the receipt file found for it ("" when none) and the key of its header.
 struct ArquivoTransmissao {

@@ -7,7 +7,7 @@
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
-#include "model/util/Utf8.h"
+#include "model/texto/Utf8.h"
 
 namespace fs = std::filesystem;
 

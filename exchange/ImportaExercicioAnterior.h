@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class IFachadaKIRU;
 class IImportacao;

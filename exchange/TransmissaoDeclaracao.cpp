@@ -9,7 +9,7 @@
 #include "model/declaracao/Declaracao.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
-#include "model/util/ClasseNumeroRecibo.h"
+#include "model/comum/ClasseNumeroRecibo.h"
 #include "model/util/Formatador.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class IFachadaKIRU;
 class IGravacao;

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "model/erros/Excecoes.h"
-#include "model/util/Cp1252.h"
+#include "model/texto/Cp1252.h"
+#include "model/texto/Numeros.h"
+#include "model/texto/Utf8.h"
 #include "model/util/LeituraIni.h"
-#include "model/util/Numeros.h"
 #include "model/util/TIni.h"
-#include "model/util/Utf8.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "forms/comum/IHospedeFicha.h"
 #include "forms/comum/TFrameGenerico.h"
 #include "forms/pendencias/IMostraCampos.h"
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class IFachadaKIRU;
 class QAction;

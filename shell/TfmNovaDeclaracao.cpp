@@ -15,7 +15,7 @@
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Validador.h"
+#include "model/comum/Validador.h"
 #include "widgets/TDialogos.h"
 #include "shell/TfrOpcaoDeclaracao.h"
 #include "widgets/TTratadorExcecoes.h"

@@ -1,6 +1,6 @@
 #include "widgets/TCalculadora.h"
 
-#include "model/util/Numeros.h"
+#include "model/texto/Numeros.h"
 #include "widgets/TFormatoNumerico.h"
 
 #include <cfloat>

@@ -1,6 +1,6 @@
 #include "widgets/TFormatoNumerico.h"
 
-#include "model/util/Numeros.h"
+#include "model/texto/Numeros.h"
 
 #include <charconv>
 #include <cmath>

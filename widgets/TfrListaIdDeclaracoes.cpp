@@ -12,7 +12,7 @@
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/declaracao/IIteratorIdDeclaracao.h"
-#include "model/util/ClasseNumeroRecibo.h"
+#include "model/comum/ClasseNumeroRecibo.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"
 #include "widgets/TAjuda.h"

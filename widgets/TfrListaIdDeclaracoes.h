@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class QFrame;
 class QTreeWidget;

@@ -10,9 +10,9 @@
 #include "exchange/imports/ConversaoRegistros.h"
 #include "exchange/records/CatalogoLayouts.h"
 #include "exchange/records/TRegistroTXT.h"
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/erros/Excecoes.h"
-#include "model/util/Utf8.h"
+#include "model/texto/Utf8.h"
 
 // A line of the export file of kind Tipo: the fields of Campos() when built for that kind.
 template <int Tipo, Layout (*Campos)()>

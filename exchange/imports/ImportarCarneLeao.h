@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "exchange/imports/ArquivoExportacaoTXT.h"
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class ColecaoRendimentosPF;
 class RendimentoPFExterior;

@@ -4,7 +4,7 @@
 #include <limits>
 #include <map>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 

@@ -1,7 +1,7 @@
 #include "exchange/imports/SomaControle.h"
 
-#include "model/util/Cp1252.h"
-#include "model/util/Utf8.h"
+#include "model/texto/Cp1252.h"
+#include "model/texto/Utf8.h"
 
 int64_t CalcularSomaControle(std::string_view bytes)
 {

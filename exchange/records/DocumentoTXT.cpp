@@ -8,12 +8,12 @@
 #include "exchange/records/SobrasGravacao.h"
 
 #include "model/erros/Excecoes.h"
+#include "model/texto/Cp1252.h"
+#include "model/texto/Utf8.h"
 #include "model/util/ArquivoAtomico.h"
-#include "model/util/Cp1252.h"
 #include "model/util/Formatador.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"
-#include "model/util/Utf8.h"
 
 namespace fs = std::filesystem;
 

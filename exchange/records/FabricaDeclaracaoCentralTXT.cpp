@@ -7,8 +7,8 @@
 #include "model/conjuge/Conjuge.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/identificacao/Contribuinte.h"
+#include "model/texto/Utf8.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Utf8.h"
 
 std::unique_ptr<TRegistroTXT> FabricaDeclaracaoCentralTXT::CriarRegistro(int tipoArquivo,
                                                                          const std::string& tipoRegistro)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "exchange/records/TRegistroTXT.h"
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class Alimentando;
 class Bem;

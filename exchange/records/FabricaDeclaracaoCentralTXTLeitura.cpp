@@ -6,6 +6,7 @@
 
 #include "model/alimentandos/Alimentando.h"
 #include "model/bens/Bem.h"
+#include "model/comum/Validador.h"
 #include "model/conjuge/Conjuge.h"
 #include "model/declaracao/DeclaracaoCompleta.h"
 #include "model/dependentes/Dependente.h"
@@ -32,7 +33,6 @@
 #include "model/rural/receitas/ReceitaDespesaExteriorAR.h"
 #include "model/rural/resultado/ResultadoAR.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Validador.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "model/dividas/Divida.h"
 #include "model/dividas/IIteratorDivida.h"
 #include "model/inventariante/Inventariante.h"
+#include "model/texto/Utf8.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Utf8.h"
 
 namespace {
 

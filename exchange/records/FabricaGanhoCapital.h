@@ -7,7 +7,7 @@
 #include <string>
 
 #include "exchange/records/TRegistroTXT.h"
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class IFachadaKIRU;
 

@@ -3,7 +3,7 @@
 // currency and on foreign cash, reached through the facade.
 
 #include "exchange/records/TRegistroTXT.h"
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class IFachadaKIRU;
 

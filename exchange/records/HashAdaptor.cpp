@@ -4,8 +4,8 @@
 #include <zlib.h>
 
 #include "model/erros/Excecoes.h"
-#include "model/util/Cp1252.h"
-#include "model/util/Utf8.h"
+#include "model/texto/Cp1252.h"
+#include "model/texto/Utf8.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The declaration file as a whole: its key, the full read, the delivery file, the backup
 // copy and the file checks.
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class Declaracao;
 

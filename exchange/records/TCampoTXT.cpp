@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/comum/Validador.h"
 #include "model/erros/Excecoes.h"
+#include "model/texto/Numeros.h"
+#include "model/texto/Utf8.h"
 #include "model/util/Datas.h"
 #include "model/util/Formatador.h"
-#include "model/util/Numeros.h"
-#include "model/util/Utf8.h"
-#include "model/util/Validador.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "exchange/records/CatalogoLayouts.h"
 #include "exchange/records/HashAdaptor.h"
 #include "model/erros/Excecoes.h"
+#include "model/texto/Utf8.h"
 #include "model/util/Formatador.h"
-#include "model/util/Utf8.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
+#include "model/texto/Utf8.h"
 #include "model/util/Formatador.h"
-#include "model/util/Utf8.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 #include <memory>
 

@@ -13,7 +13,7 @@
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/identificacao/Contribuinte.h"
-#include "model/util/Utf8.h"
+#include "model/texto/Utf8.h"
 #include "widgets/TAjuda.h"
 #include "widgets/TBevelLabel.h"
 #include "widgets/TGUITools.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class QLabel;
 class QPushButton;

@@ -6,7 +6,7 @@
 #include <QDialog>
 
 #include "model/comprovante/ComprovanteRendimentos.h"
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 #include "forms/comum/TGrupoOpcoes.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
-#include "model/util/Utf8.h"
+#include "model/texto/Utf8.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"

@@ -17,7 +17,7 @@
 #include "model/util/Datas.h"
 #include "model/util/Formatador.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Validador.h"
+#include "model/comum/Validador.h"
 #include "widgets/TBevelLabel.h"
 #include "widgets/TCurrencyEdit.h"
 #include "widgets/TGridBox.h"

@@ -14,7 +14,7 @@
 #include "widgets/TTextoQt.h"
 #include "model/erros/Excecoes.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Utf8.h"
+#include "model/texto/Utf8.h"
 #include "model/util/Formatador.h"
 #include "widgets/TBevelLabel.h"
 #include "widgets/TCurrencyEdit.h"

@@ -14,10 +14,10 @@
 #include <QVBoxLayout>
 
 #include "forms/importacao/TFMImportacaoGanhoCapital.h"
+#include "model/comum/Validador.h"
 #include "model/util/Datas.h"
 #include "model/util/Formatador.h"
 #include "model/util/TIni.h"
-#include "model/util/Validador.h"
 #include "widgets/TBevelLabel.h"
 #include "widgets/TGUITools.h"
 #include "widgets/TTratadorExcecoes.h"

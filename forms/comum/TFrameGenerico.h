@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/pendencias/Pendencia.h"
 
 class IFachadaKIRU;

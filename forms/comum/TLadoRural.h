@@ -12,7 +12,7 @@
 
 #include <QString>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class TFrameGenerico;
 

@@ -17,7 +17,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/Formatador.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Utf8.h"
+#include "model/texto/Utf8.h"
 #include "widgets/TCurrencyEdit.h"
 #include "widgets/TTratadorExcecoes.h"
 

@@ -10,7 +10,7 @@
 
 #include <QDialog>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class IFachadaKIRU;
 class RendEspecificacao;

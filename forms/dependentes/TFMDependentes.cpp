@@ -7,11 +7,11 @@
 #include "forms/comum/TCampos.h"
 #include "forms/comum/TControlesRegistro.h"
 #include "forms/comum/TEditMascara.h"
+#include "model/comum/Validador.h"
 #include "model/dependentes/Dependente.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/Datas.h"
 #include "model/util/Formatador.h"
-#include "model/util/Validador.h"
 #include "widgets/TGUITools.h"
 #include "widgets/TRegraLayout.h"
 

@@ -11,7 +11,7 @@
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Validador.h"
+#include "model/comum/Validador.h"
 
 TFmEditarNomeDependenteAlimentando::TFmEditarNomeDependenteAlimentando(QWidget* pai) : QDialog(pai)
 {

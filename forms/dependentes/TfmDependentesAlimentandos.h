@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class IFachadaKIRU;
 class IIteratorAlimentandos;

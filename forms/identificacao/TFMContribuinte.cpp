@@ -27,7 +27,7 @@
 #include "model/tabelas/ElementoTabelaComposite.h"
 #include "model/util/Datas.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Validador.h"
+#include "model/comum/Validador.h"
 #include "widgets/TBevelLabel.h"
 #include "widgets/TGUITools.h"
 #include "widgets/TGridBox.h"

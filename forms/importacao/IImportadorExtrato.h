@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class IFachadaKIRU;
 

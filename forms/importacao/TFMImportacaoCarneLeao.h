@@ -4,7 +4,7 @@
 
 #include "forms/importacao/TFMImportacaoTelaInicialGenerica.h"
 #include "forms/importacao/TFMImportacaoTelaSelecaoGenerica.h"
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 #include <memory>
 

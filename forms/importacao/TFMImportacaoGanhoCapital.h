@@ -5,7 +5,7 @@
 #include "forms/importacao/TFMImportacaoTelaInicialGenerica.h"
 #include "forms/importacao/TFMImportacaoTelaSelecaoGenerica.h"
 #include "forms/importacao/IImportadorExtrato.h"
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 #include <memory>
 

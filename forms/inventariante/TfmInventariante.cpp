@@ -13,7 +13,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/inventariante/Inventariante.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Utf8.h"
+#include "model/texto/Utf8.h"
 
 TfmInventariante::TfmInventariante() : TFicha(Titulo)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's door through which the pendency window opens a sheet at a pending field.
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/pendencias/Pendencia.h"
 
 class IMostraCampos {

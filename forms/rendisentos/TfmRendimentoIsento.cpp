@@ -14,7 +14,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/rendespecificacao/RendEspecificacao.h"
 #include "model/rendisentos/RendIsentosNaoTributaveis.h"
-#include "model/util/Numeros.h"
+#include "model/texto/Numeros.h"
 #include "widgets/TBevelLabel.h"
 #include "widgets/TCurrencyEdit.h"
 #include "widgets/TTratadorExcecoes.h"

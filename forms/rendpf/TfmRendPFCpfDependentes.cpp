@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "forms/comum/TEditMascara.h"
+#include "model/comum/Validador.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Validador.h"
 #include "widgets/TAjuda.h"
 #include "widgets/TTratadorExcecoes.h"
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "forms/comum/TFicha.h"
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class IFachadaKIRU;
 class InformacoesBancarias;

@@ -11,8 +11,8 @@
 #include "model/erros/Excecoes.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/rural/RegrasAR.h"
+#include "model/texto/Utf8.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Utf8.h"
 #include "widgets/TGUITools.h"
 #include "widgets/TRegraLayout.h"
 

@@ -4,8 +4,8 @@
 
 #include "model/erros/Excecoes.h"
 #include "model/fachada/IFachadaKIRU.h"
+#include "model/texto/Utf8.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Utf8.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "model/comum/Campos.h"
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class IFachadaKIRU;
 

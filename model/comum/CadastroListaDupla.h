@@ -9,9 +9,9 @@
 #include <memory>
 #include <utility>
 
+#include "model/comum/IdDeclaracao.h"
 #include "model/comum/Ordem.h"
 #include "model/comum/PercursoLista.h"
-#include "model/declaracao/IdDeclaracao.h"
 #include "model/pendencias/Pendencia.h"
 
 template <typename IRepositorio>

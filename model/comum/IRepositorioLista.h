@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 template <typename T, typename IIterator>
 class IRepositorioLista {

@@ -2,7 +2,7 @@
 // Repository interface of a sheet that holds one record per declaration (identification, estate
 // administrator, spouse): the record is cached by the store; callers edit it in place and save.
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 template <typename T>
 class IRepositorioRegistro {

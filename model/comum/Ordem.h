@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "model/util/Numeros.h"
+#include "model/texto/Numeros.h"
 
 namespace Ordem {
 constexpr int Documento = 0;  // order of the document, insertions last

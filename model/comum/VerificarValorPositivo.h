@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/comum/Validador.h"
 #include "model/pendencias/Pendencia.h"
-#include "model/util/Validador.h"
 
 inline void VerificarValorPositivo(ListaPendencias& lista, std::string_view ficha, std::string_view campo, int32_t item,
                                    double valor)

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "model/comum/Conversao.h"
+#include "model/comum/Validador.h"
+#include "model/texto/Utf8.h"
 #include "model/util/Formatador.h"
-#include "model/util/Utf8.h"
-#include "model/util/Validador.h"
 
 void Conjuge::ValidarCPF(const std::string& cpf)
 {

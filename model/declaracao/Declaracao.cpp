@@ -25,9 +25,9 @@
 #include "model/variacaocambial/CadastroVariacaoCambial.h"
 #include "model/variacaocambial/Especie.h"
 #include "model/variacaocambial/VariacaoCambialMista.h"
-#include "model/util/ClasseNumeroRecibo.h"
+#include "model/comum/ClasseNumeroRecibo.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Utf8.h"
+#include "model/texto/Utf8.h"
 
 namespace {
 const char* const FichaIdentificacao = "Identificação do Contribuinte";

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/declaracao/MemoriaCalculo.h"
 #include "model/identificacao/InformacoesBancarias.h"
 #include "model/pendencias/Pendencia.h"

@@ -9,6 +9,7 @@
 #include "model/alimentandos/CadastroAlimentandos.h"
 #include "model/comum/Conversao.h"
 #include "model/comum/Ordem.h"
+#include "model/comum/Validador.h"
 #include "model/dependentes/CadastroDependentes.h"
 #include "model/erros/Excecoes.h"
 #include "model/pagamentos/CadastroPagamentos.h"
@@ -17,7 +18,6 @@
 #include "model/rendpf/CadastroRendimentosPFExterior.h"
 #include "model/rendpj/CadastroRendPJ.h"
 #include "model/rural/resultado/CadastroResultadoAR.h"
-#include "model/util/Validador.h"
 
 namespace {
 const char* const FichaImpostoPago = "Imposto Pago";

@@ -1,8 +1,8 @@
 #include "model/dependentes/Dependente.h"
 
 #include "model/comum/Conversao.h"
+#include "model/comum/Validador.h"
 #include "model/erros/Excecoes.h"
-#include "model/util/Validador.h"
 
 void Dependente::ValidarCodigo(const std::string& codigo)
 {

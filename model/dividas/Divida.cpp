@@ -3,7 +3,7 @@
 #include "model/comum/Conversao.h"
 #include "model/comum/VerificarValorPositivo.h"
 #include "model/erros/Excecoes.h"
-#include "model/util/Utf8.h"
+#include "model/texto/Utf8.h"
 
 void Divida::ValidarCodigo(const std::string& codigo)
 {

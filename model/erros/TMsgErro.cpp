@@ -6,8 +6,8 @@
 #include <iostream>
 #include <optional>
 
-#include "model/util/Numeros.h"
-#include "model/util/Utf8.h"
+#include "model/texto/Numeros.h"
+#include "model/texto/Utf8.h"
 
 const char* const TMsgErro::FalhaFormatacao = "Argumento de formatação da função FmtMsgErr inválido";
 

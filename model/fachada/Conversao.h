@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/fachada/IConfirmacaoConversao.h"
 
 class IFachadaKIRU;

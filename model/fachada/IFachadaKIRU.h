@@ -12,7 +12,7 @@
 #include "model/bens/ControladorBens.h"
 #include "model/conjuge/ControladorConjuge.h"
 #include "model/declaracao/ControladorDeclaracao.h"
-#include "model/dependentes/ControladorDependente.h"
+#include "model/declaracao/ControladorDependente.h"
 #include "model/dividas/ControladorDividas.h"
 #include "model/ganhocapital/ControladorGanhosCapital.h"
 #include "model/identificacao/ControladorIdentificacao.h"

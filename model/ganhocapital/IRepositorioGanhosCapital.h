@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/ganhocapital/BemImovelGanhoCapital.h"
 #include "model/ganhocapital/BemMovelGanhoCapital.h"
 #include "model/ganhocapital/BemParticipacaoSocietariaGanhoCapital.h"

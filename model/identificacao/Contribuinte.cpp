@@ -1,9 +1,9 @@
 #include "model/identificacao/Contribuinte.h"
 
 #include "model/comum/Conversao.h"
+#include "model/comum/Validador.h"
 #include "model/tabelas/CadastroTabelas.h"
-#include "model/util/Utf8.h"
-#include "model/util/Validador.h"
+#include "model/texto/Utf8.h"
 
 namespace {
 

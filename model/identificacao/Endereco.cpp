@@ -1,10 +1,10 @@
 #include "model/identificacao/Endereco.h"
 
 #include "model/comum/Conversao.h"
+#include "model/comum/Validador.h"
 #include "model/tabelas/CadastroTabelas.h"
+#include "model/texto/Utf8.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Utf8.h"
-#include "model/util/Validador.h"
 
 namespace {
 

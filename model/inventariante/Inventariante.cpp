@@ -1,9 +1,9 @@
 #include "model/inventariante/Inventariante.h"
 
 #include "model/comum/Conversao.h"
+#include "model/comum/Validador.h"
+#include "model/texto/Utf8.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Utf8.h"
-#include "model/util/Validador.h"
 
 void Inventariante::SetCPFInventariante(const std::string& cpf)
 {

@@ -1,12 +1,12 @@
 #include "model/pagamentos/Pagamento.h"
 
 #include "model/comum/Conversao.h"
+#include "model/comum/Validador.h"
 #include "model/comum/VerificarValorPositivo.h"
 #include "model/erros/Excecoes.h"
-#include "model/util/Numeros.h"
+#include "model/texto/Numeros.h"
+#include "model/texto/Utf8.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Utf8.h"
-#include "model/util/Validador.h"
 
 namespace {
 

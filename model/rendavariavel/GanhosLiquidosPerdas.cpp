@@ -1,8 +1,8 @@
 #include "model/rendavariavel/GanhosLiquidosPerdas.h"
 
 #include "model/comum/Conversao.h"
+#include "model/comum/Validador.h"
 #include "model/rendavariavel/RendaVariavel.h"
-#include "model/util/Validador.h"
 
 const std::array<GanhosLiquidosPerdas::Linha, 13>& GanhosLiquidosPerdas::Linhas()
 {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/rendavariavel/ColecaoRendaVariavel.h"
 
 class IRepositorioRendaVariavel {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/rendespecificacao/IIteratorRendEspecificacoes.h"
 
 class IRepositorioRendEspecificacao {

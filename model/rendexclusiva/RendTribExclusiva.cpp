@@ -1,12 +1,12 @@
 #include "model/rendexclusiva/RendTribExclusiva.h"
 
 #include "model/comum/Conversao.h"
+#include "model/comum/Validador.h"
 #include "model/comum/VerificarValorPositivo.h"
 #include "model/ganhocapital/CadastroGanhosCapital.h"
 #include "model/rendavariavel/CadastroRendaVariavel.h"
 #include "model/rendpj/CadastroRendPJ.h"
-#include "model/util/Utf8.h"
-#include "model/util/Validador.h"
+#include "model/texto/Utf8.h"
 #include "model/variacaocambial/CadastroVariacaoCambial.h"
 
 void RendTribExclusiva::ValidarValorNaoNegativo(double valor)

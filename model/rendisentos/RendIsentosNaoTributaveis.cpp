@@ -3,9 +3,9 @@
 #include "model/comum/VerificarValorPositivo.h"
 #include "model/ganhocapital/CadastroGanhosCapital.h"
 #include "model/rural/resultado/CadastroResultadoAR.h"
-#include "model/util/Numeros.h"
+#include "model/texto/Numeros.h"
+#include "model/texto/Utf8.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Utf8.h"
 #include "model/variacaocambial/CadastroVariacaoCambial.h"
 
 // A link the store has not set (a record built elsewhere) carries nothing.

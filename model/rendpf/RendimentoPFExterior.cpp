@@ -6,7 +6,7 @@
 
 #include "model/comum/VerificarValorPositivo.h"
 #include "model/erros/Excecoes.h"
-#include "model/util/Numeros.h"
+#include "model/texto/Numeros.h"
 
 void RendimentoPFExterior::ValidarDeducaoDependentes(double valor)
 {

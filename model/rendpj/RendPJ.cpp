@@ -1,12 +1,12 @@
 #include "model/rendpj/RendPJ.h"
 
 #include "model/comum/Conversao.h"
+#include "model/comum/Validador.h"
 #include "model/comum/VerificarValorPositivo.h"
 #include "model/erros/Excecoes.h"
+#include "model/texto/Utf8.h"
 #include "model/util/Formatador.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Utf8.h"
-#include "model/util/Validador.h"
 
 namespace {
 const char* const CampoNumero = "CNPJ/CPF da Principal Fonte Pagadora";

@@ -1,7 +1,7 @@
 #pragma once
 // The computed figures of a full-model declaration, filled by ControladorResumos.
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/resumos/ValorResumo.h"
 
 class CalculosResumoCompleta {

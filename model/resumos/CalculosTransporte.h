@@ -2,7 +2,7 @@
 // The totals carried into a simplified declaration from the special statements, filled by
 // ControladorResumos.
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/resumos/ValorResumo.h"
 
 class CalculosTransporte {

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "model/comum/Conversao.h"
+#include "model/comum/Validador.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Validador.h"
 
 std::string RegrasAR::Ficha(const std::string& ficha, const std::string& pais)
 {

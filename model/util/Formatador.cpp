@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "model/util/Cp1252.h"
-#include "model/util/Numeros.h"
+#include "model/texto/Cp1252.h"
+#include "model/texto/Numeros.h"
+#include "model/texto/Utf8.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Utf8.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <sys/stat.h>
 
 #include "model/erros/Excecoes.h"
+#include "model/texto/Numeros.h"
+#include "model/texto/Utf8.h"
 #include "model/util/Datas.h"
-#include "model/util/Numeros.h"
 #include "model/util/TIni.h"
-#include "model/util/Utf8.h"
 
 namespace {
 

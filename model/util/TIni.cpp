@@ -7,9 +7,9 @@
 
 #include "model/util/ArquivoAtomico.h"
 #include "model/util/LeituraIni.h"
-#include "model/util/Cp1252.h"
-#include "model/util/Numeros.h"
-#include "model/util/Utf8.h"
+#include "model/texto/Cp1252.h"
+#include "model/texto/Numeros.h"
+#include "model/texto/Utf8.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "print/relatorio/SaidaRelatorio.h"
 
 class IFachadaKIRU;

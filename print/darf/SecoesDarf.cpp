@@ -1,6 +1,6 @@
 #include "print/darf/SecoesDarf.h"
 
-#include "model/util/Utf8.h"
+#include "model/texto/Utf8.h"
 #include "print/relatorio/Montagem.h"
 
 namespace SecoesDarf {

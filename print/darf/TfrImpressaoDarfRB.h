@@ -2,7 +2,7 @@
 // The payment slip of one quota of the tax to pay: one A4 page with two copies. The number of
 // quotas and the value are those of the summary (Declaracao::CalcularQuotas), read when it prints.
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "print/darf/SecoesDarf.h"
 #include "print/relatorio/TRelatorioKIRU.h"
 

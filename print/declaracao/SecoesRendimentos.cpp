@@ -3,8 +3,8 @@
 
 #include <QString>
 
+#include "model/comum/IdDeclaracao.h"
 #include "model/declaracao/DeclaracaoCompleta.h"
-#include "model/declaracao/IdDeclaracao.h"
 #include "model/identificacao/Contribuinte.h"
 #include "model/rendexclusiva/RendTribExclusiva.h"
 #include "model/rendimpostopago/RendImpostoPago.h"
@@ -12,8 +12,8 @@
 #include "model/rendpf/RendimentoPFExterior.h"
 #include "model/rendpj/RendPJ.h"
 #include "model/resumos/CalculosTransporte.h"
+#include "model/texto/Utf8.h"
 #include "model/util/Formatador.h"
-#include "model/util/Utf8.h"
 #include "print/declaracao/SecoesDeclaracao.h"
 #include "print/relatorio/Montagem.h"
 #include "print/relatorio/TextosRelatorio.h"

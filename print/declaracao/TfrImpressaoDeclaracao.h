@@ -3,7 +3,7 @@
 // model. Each section is loaded through the facade at print time; values read in a guard that
 // fail are left blank and named in one warning after printing.
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "print/declaracao/SrVisible.h"
 #include "print/relatorio/TRelatorioKIRU.h"
 

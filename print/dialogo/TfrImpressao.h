@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "print/declaracao/SrVisible.h"
 #include "print/relatorio/DestinoImpressao.h"
 #include "print/relatorio/SaidaRelatorio.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "model/util/ClasseNumeroRecibo.h"
+#include "model/comum/ClasseNumeroRecibo.h"
 #include "print/relatorio/Montagem.h"
 
 namespace SecoesListas {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "print/relatorio/Bloco.h"
 
 namespace SecoesListas {

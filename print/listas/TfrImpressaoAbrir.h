@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "print/relatorio/TRelatorioKIRU.h"
 
 class QWidget;

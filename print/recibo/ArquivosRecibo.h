@@ -9,7 +9,7 @@
 
 #include "exchange/ITransmissao.h"
 #include "exchange/records/TRegistroTXT.h"
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class IFachadaKIRU;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "exchange/records/TRegistroTXT.h"
-#include "model/util/ClasseNumeroRecibo.h"
+#include "model/comum/ClasseNumeroRecibo.h"
+#include "model/texto/Utf8.h"
 #include "model/util/Formatador.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Utf8.h"
 #include "print/declaracao/SecoesDeclaracao.h"
 #include "print/relatorio/Montagem.h"
 

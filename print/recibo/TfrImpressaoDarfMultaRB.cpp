@@ -1,8 +1,8 @@
 #include "print/recibo/TfrImpressaoDarfMultaRB.h"
 
 #include "model/erros/Excecoes.h"
+#include "model/texto/Utf8.h"
 #include "model/util/Formatador.h"
-#include "model/util/Utf8.h"
 
 SecoesDarf::DadosDarf TfrImpressaoDarfMultaRB::Dados(const TRegistroTXT& r16, const TRegistroTXT& nc,
                                                      const std::string& cpfFormatado)

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "print/relatorio/Bloco.h"
 #include "print/relatorio/SaidaRelatorio.h"
 

@@ -1,9 +1,9 @@
 #include "print/relatorio/TextosRelatorio.h"
 
+#include "model/comum/Validador.h"
+#include "model/texto/Numeros.h"
 #include "model/util/Datas.h"
 #include "model/util/Formatador.h"
-#include "model/util/Numeros.h"
-#include "model/util/Validador.h"
 
 namespace TextosRelatorio {
 

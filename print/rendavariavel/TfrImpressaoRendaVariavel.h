@@ -2,7 +2,7 @@
 // The variable-income statement: one block per month, January to December. Nothing is printed
 // (and nothing said) when no month is filled.
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "print/relatorio/TRelatorioKIRU.h"
 
 class TfrImpressaoRendaVariavel : public TRelatorioKIRU {

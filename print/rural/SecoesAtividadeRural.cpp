@@ -6,7 +6,7 @@
 #include "model/rural/rebanho/RebanhoAR.h"
 #include "model/rural/receitas/ReceitaDespesaAR.h"
 #include "model/rural/receitas/ReceitaDespesaExteriorAR.h"
-#include "model/util/Numeros.h"
+#include "model/texto/Numeros.h"
 #include "print/declaracao/SecoesDeclaracao.h"
 #include "print/relatorio/Montagem.h"
 #include "print/relatorio/TextosRelatorio.h"

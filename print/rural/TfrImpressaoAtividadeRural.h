@@ -2,7 +2,7 @@
 // The rural-activity statement of one side, Brazil or abroad. A side without any property is
 // not printed.
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "print/relatorio/TRelatorioKIRU.h"
 
 class TfrImpressaoAtividadeRural : public TRelatorioKIRU {

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/util/Numeros.h"
+#include "model/texto/Numeros.h"
 
 class ValorXML {
 public:

@@ -3,16 +3,16 @@
 #include <filesystem>
 #include <string>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
+#include "model/comum/TArqTools.h"
 #include "model/util/ArquivoAtomico.h"
-#include "model/util/TArqTools.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"
 
 #include "model/declaracao/DeclaracaoCompleta.h"
 #include "model/declaracao/DeclaracaoSimplificada.h"
 #include "model/fachada/FachadaKIRU.h"
-#include "model/tabelas/RepositorioTabelasArquivo.h"
+#include "model/tabelas/arquivo/RepositorioTabelasArquivo.h"
 #include "store/alimentandos/RepositorioAlimentandoXML.h"
 #include "store/bens/RepositorioBemXML.h"
 #include "store/conjuge/RepositorioConjugeXML.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "model/comum/TArqTools.h"
 #include "model/erros/Excecoes.h"
-#include "model/util/TArqTools.h"
 #include "model/util/TClasseStr.h"
 #include "store/comum/RecarregarDocumento.h"
 #include "store/comum/RelancarErro.h"

@@ -5,7 +5,7 @@
 
 #include <pugixml.hpp>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class FabricaIdDeclaracao {
 public:

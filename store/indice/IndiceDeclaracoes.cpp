@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "model/comum/TArqTools.h"
 #include "model/declaracao/ColecaoIdDeclaracoes.h"
 #include "model/util/ArquivoAtomico.h"
-#include "model/util/TArqTools.h"
 #include "model/util/TClasseStr.h"
 #include "store/indice/FabricaIdDeclaracao.h"
 #include "store/xml/NoXML.h"

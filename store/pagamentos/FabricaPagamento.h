@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/pagamentos/Pagamento.h"
 #include "store/comum/FabricaXML.h"
 

@@ -8,7 +8,7 @@
 // (FabricaAtividadeRural).
 // The containers it lacks are created by their sheet repositories when they first load.
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "store/xml/DocumentoXML.h"
 
 class EsqueletoDeclaracao {

@@ -6,7 +6,7 @@
 // forgets the cache owners, every cache forgets its own as well: a list never takes itself for
 // current because another list of a shared cache kind was reloaded.
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 class ICacheFolha {
 public:

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "store/raiz/ICacheFolha.h"
 #include "store/xml/DocumentoXML.h"
 

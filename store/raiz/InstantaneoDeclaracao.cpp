@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "model/comum/TArqTools.h"
 #include "model/erros/Excecoes.h"
 #include "model/util/ArquivoAtomico.h"
-#include "model/util/TArqTools.h"
 #include "model/util/TClasseStr.h"
 #include "store/raiz/RepositorioKIRUXML.h"
 

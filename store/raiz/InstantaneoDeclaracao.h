@@ -13,8 +13,8 @@
 
 #include <string>
 
+#include "model/comum/IdDeclaracao.h"
 #include "model/declaracao/IGuardaDeclaracao.h"
-#include "model/declaracao/IdDeclaracao.h"
 
 class RepositorioKIRUXML;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "model/comum/TArqTools.h"
 #include "model/erros/TMsgErro.h"
 #include "model/util/ArquivoAtomico.h"
-#include "model/util/TArqTools.h"
 #include "model/util/TClasseStr.h"
 #include "store/comum/RelancarErro.h"
 #include "store/declaracao/FabricaDadosDeclaracao.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "model/util/Utf8.h"
+#include "model/texto/Utf8.h"
 
 const MapaXML<RendPJ>& FabricaRendPJ::Atributos()
 {

@@ -1,6 +1,6 @@
 #include "store/rural/FabricaBemAR.h"
 
-#include "model/util/Utf8.h"
+#include "model/texto/Utf8.h"
 
 const MapaXML<BemAR>& FabricaBemAR::Atributos()
 {

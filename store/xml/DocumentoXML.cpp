@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model/texto/Utf8.h"
 #include "model/util/ArquivoAtomico.h"
-#include "model/util/Utf8.h"
 #include "store/xml/EErroCargaXML.h"
 #include "store/xml/EscritorXML.h"
 #include "store/xml/NoXML.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/util/Utf8.h"
+#include "model/texto/Utf8.h"
 #include "store/xml/DocumentoXML.h"
 
 namespace {

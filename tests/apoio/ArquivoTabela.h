@@ -3,7 +3,7 @@
 // by CR LF, then the control line with the byte sum; and a file repository whose files are
 // held in memory.
 
-#include "model/tabelas/RepositorioTabelasArquivo.h"
+#include "model/tabelas/arquivo/RepositorioTabelasArquivo.h"
 
 #include <cstdio>
 #include <map>

@@ -12,8 +12,8 @@
 #include "exchange/imports/SomaControle.h"
 #include "exchange/imports/TRegistroVoloTXT.h"
 #include "exchange/records/CatalogoLayouts.h"
-#include "model/util/Cp1252.h"
-#include "model/util/Utf8.h"
+#include "model/texto/Cp1252.h"
+#include "model/texto/Utf8.h"
 #include "tests/apoio/PastaTemporaria.h"
 
 namespace ArquivoVolo {

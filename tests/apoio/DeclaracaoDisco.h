@@ -9,7 +9,7 @@
 
 #include <pugixml.hpp>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/erros/Excecoes.h"
 #include "store/xml/DocumentoXML.h"
 #include "store/xml/NoXML.h"

@@ -2,7 +2,7 @@
 // CadastroTabelas over the committed table files (TabelasBase/) for the life of the object.
 
 #include "model/tabelas/CadastroTabelas.h"
-#include "model/tabelas/RepositorioTabelasArquivo.h"
+#include "model/tabelas/arquivo/RepositorioTabelasArquivo.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // Loading all seventeen reference tables through the file repository, beside a baseline that
 // only reads the same files and sums their bytes.
 
-#include "model/tabelas/RepositorioTabelasArquivo.h"
 #include "model/tabelas/TDefRepositorios.h"
+#include "model/tabelas/arquivo/RepositorioTabelasArquivo.h"
 
 #include <benchmark/benchmark.h>
 

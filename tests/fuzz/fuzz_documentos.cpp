@@ -10,7 +10,7 @@
 #include "exchange/records/CatalogoLayouts.h"
 #include "exchange/records/DocumentoAjusteTXT.h"
 #include "exchange/RepositorioDeclaracaoCentralTXT.h"
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/erros/Excecoes.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "exchange/imports/RepositorioImportacaoGanhoCapitalTXT.h"
 #include "exchange/imports/SomaControle.h"
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/erros/Excecoes.h"
 #include "tests/fuzz/PastaFuzz.h"
 

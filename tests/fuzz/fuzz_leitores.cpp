@@ -35,9 +35,9 @@
 #include "model/rural/receitas/ColecaoReceitasDespesasAR.h"
 #include "model/rural/receitas/ReceitaDespesaExteriorAR.h"
 #include "model/rural/resultado/ResultadoAR.h"
-#include "model/util/Cp1252.h"
+#include "model/texto/Cp1252.h"
 #include "model/util/Formatador.h"
-#include "model/util/Utf8.h"
+#include "model/texto/Utf8.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "exchange/records/HashAdaptor.h"
 #include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "exchange/records/TRegistroKIRUTXT.h"
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/erros/Excecoes.h"
 #include "tests/fuzz/PastaFuzz.h"
 

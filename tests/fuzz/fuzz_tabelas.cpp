@@ -6,8 +6,8 @@
 #include "model/tabelas/ElementoTabela.h"
 #include "model/tabelas/ElementoTabelaComposite.h"
 #include "model/tabelas/Representacao.h"
-#include "model/tabelas/RepositorioTabelasArquivo.h"
-#include "model/util/Utf8.h"
+#include "model/tabelas/arquivo/RepositorioTabelasArquivo.h"
+#include "model/texto/Utf8.h"
 
 #include <cstdint>
 #include <string>

@@ -9,14 +9,14 @@
 #include <cstring>
 #include <string>
 
+#include "model/comum/Validador.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
+#include "model/texto/Numeros.h"
+#include "model/texto/Utf8.h"
 #include "model/util/Datas.h"
 #include "model/util/Formatador.h"
-#include "model/util/Numeros.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Utf8.h"
-#include "model/util/Validador.h"
 #include "tests/apoio/FormatacaoReferencia.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)

@@ -13,8 +13,8 @@
 #include "exchange/records/FabricaDeclaracaoCentralTXT.h"
 #include "exchange/records/HashAdaptor.h"
 #include "exchange/RepositorioDeclaracaoCentralTXT.h"
-#include "model/declaracao/IdDeclaracao.h"
-#include "model/util/Cp1252.h"
+#include "model/comum/IdDeclaracao.h"
+#include "model/texto/Cp1252.h"
 
 namespace ArquivosGravados {
 

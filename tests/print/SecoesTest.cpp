@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "model/bens/Bem.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/conjuge/Conjuge.h"
-#include "model/declaracao/IdDeclaracao.h"
 #include "model/dependentes/Dependente.h"
 #include "model/identificacao/Contribuinte.h"
 #include "model/rendexclusiva/RendTribExclusiva.h"

@@ -5,7 +5,7 @@
 #include "model/comum/Conversao.h"
 #include "model/comum/VerificarValorPositivo.h"
 #include "model/rural/RegrasAR.h"
-#include "model/util/Utf8.h"
+#include "model/texto/Utf8.h"
 
 void BemAR::ValidarCodigo(const std::string& codigo)
 {

@@ -1,9 +1,9 @@
 #include "model/rural/imoveis/IdentificacaoAR.h"
 
 #include "model/comum/Conversao.h"
+#include "model/comum/Validador.h"
 #include "model/rural/RegrasAR.h"
-#include "model/util/Utf8.h"
-#include "model/util/Validador.h"
+#include "model/texto/Utf8.h"
 
 void IdentificacaoAR::ValidarCodigo() const
 {

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/rural/rebanho/IIteratorRebanhoAR.h"
 
 class IRepositorioRebanhoAR {

@@ -1,9 +1,9 @@
 #include "model/rural/receitas/ReceitaDespesaExteriorAR.h"
 
 #include "model/comum/Conversao.h"
+#include "model/comum/Validador.h"
 #include "model/rural/RegrasAR.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Validador.h"
 
 void ReceitaDespesaExteriorAR::ValidarValor(double valor)
 {

@@ -5,7 +5,7 @@
 // another declaration is asked for. Salvar of a side requires its record to be held for that
 // declaration. Every record read gets the two receipts-and-expenses registries.
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/rural/resultado/ResultadoAR.h"
 
 class IRepositorioResultadoAR {

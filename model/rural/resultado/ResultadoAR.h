@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/comum/Campos.h"
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/pendencias/Pendencia.h"
 
 class CadastroReceitasDespesasAR;

@@ -9,7 +9,7 @@
 #include "exchange/records/DocumentoAjusteTXT.h"
 #include "exchange/records/FabricaDeclaracaoCentralTXT.h"
 #include "exchange/records/HashAdaptor.h"
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/erros/Excecoes.h"
 #include "tests/apoio/EsperarExcecao.h"
 #include "tests/apoio/PastaTemporaria.h"

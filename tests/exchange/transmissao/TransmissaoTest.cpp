@@ -26,7 +26,7 @@
 #include "model/erros/Excecoes.h"
 #include "model/fachada/FachadaKIRU.h"
 #include "model/rendpj/RendPJ.h"
-#include "model/util/ClasseNumeroRecibo.h"
+#include "model/comum/ClasseNumeroRecibo.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "tests/apoio/ApresentadorGravador.h"
 #include "tests/apoio/DeclaracaoDisco.h"

@@ -13,7 +13,7 @@
 #include "forms/comum/TLinhasValor.h"
 #include "model/erros/Excecoes.h"
 #include "model/util/Datas.h"
-#include "model/util/Validador.h"
+#include "model/comum/Validador.h"
 #include "widgets/TBevelLabel.h"
 #include "widgets/TCurrencyEdit.h"
 #include "widgets/TGridBox.h"

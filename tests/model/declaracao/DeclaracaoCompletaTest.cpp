@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "model/comum/Validador.h"
 #include "model/rendexclusiva/RendTribExclusiva.h"
 #include "model/rendisentos/RendIsentosNaoTributaveis.h"
 #include "model/rendpf/RendimentoPFExterior.h"
-#include "model/util/Validador.h"
 #include "tests/apoio/DeclaracaoTeste.h"
 #include "tests/apoio/PendenciaTeste.h"
 

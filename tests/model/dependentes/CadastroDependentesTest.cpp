@@ -5,8 +5,8 @@
 
 #include "model/alimentandos/ColecaoAlimentandos.h"
 #include "model/alimentandos/ControladorAlimentando.h"
+#include "model/declaracao/ControladorDependente.h"
 #include "model/dependentes/ColecaoDependentes.h"
-#include "model/dependentes/ControladorDependente.h"
 #include "model/pagamentos/ColecaoPagamentos.h"
 #include "tests/apoio/PendenciaTeste.h"
 #include "tests/apoio/RepositorioListaMemoria.h"

@@ -1,5 +1,5 @@
-#include "model/tabelas/RepositorioTabelasArquivo.h"
 #include "model/tabelas/TDefRepositorios.h"
+#include "model/tabelas/arquivo/RepositorioTabelasArquivo.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "model/tabelas/ElementoTabela.h"
 #include "model/tabelas/ElementoTabelaComposite.h"
 #include "model/tabelas/Representacao.h"
-#include "model/tabelas/RepositorioTabelasArquivo.h"
+#include "model/tabelas/arquivo/RepositorioTabelasArquivo.h"
 
 #include <gtest/gtest.h>
 

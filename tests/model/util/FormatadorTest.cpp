@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "model/texto/Utf8.h"
 #include "model/util/Formatador.h"
-#include "model/util/Utf8.h"
 
 TEST(Formatador, CpfCnpj)
 {

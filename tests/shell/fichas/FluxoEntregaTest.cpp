@@ -27,7 +27,7 @@
 #include "model/erros/TMsgErro.h"
 #include "model/identificacao/Contribuinte.h"
 #include "model/rendpj/RendPJ.h"
-#include "model/util/ClasseNumeroRecibo.h"
+#include "model/comum/ClasseNumeroRecibo.h"
 #include "print/darf/TfrImpressaoDarfRB.h"
 #include "print/relatorio/DestinoImpressao.h"
 #include "widgets/TAbridorEnderecos.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "model/texto/Numeros.h"
 #include "model/util/Datas.h"
-#include "model/util/Numeros.h"
 #include "store/comum/ValorXML.h"
 
 TEST(ValorXML, NumeroComoODocumentoEscreve)

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/comum/TArqTools.h"
 #include "model/erros/Excecoes.h"
-#include "model/util/TArqTools.h"
 #include "model/util/TClasseStr.h"
 #include "store/indice/FabricaIdDeclaracao.h"
 #include "store/indice/IndiceDeclaracoes.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/util/TArqTools.h"
+#include "model/comum/TArqTools.h"
 #include "store/indice/IndiceDeclaracoes.h"
 #include "store/xml/NoXML.h"
 #include "tests/apoio/LimiteGravacao.h"

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <time.h>
 
-#include "model/util/Utf8.h"
+#include "model/texto/Utf8.h"
 #include "store/xml/DocumentoXML.h"
 #include "store/xml/EErroCargaXML.h"
 #include "store/xml/EscritorXML.h"

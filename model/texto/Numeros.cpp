@@ -1,4 +1,4 @@
-#include "model/util/Numeros.h"
+#include "model/texto/Numeros.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "model/comum/Validador.h"
 #include "model/erros/Excecoes.h"
 #include "model/util/Datas.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Validador.h"
 
 // Checks whose answer depends only on the text or value given: not on the clock, not on the
 // rounding noise of a binary value, not on a control character passing for a blank.

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
+#include "model/comum/TArqTools.h"
 #include "model/erros/Excecoes.h"
-#include "model/util/TArqTools.h"
 #include "tests/apoio/EsperarExcecao.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/SemPrivilegios.h"

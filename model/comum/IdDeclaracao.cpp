@@ -1,10 +1,10 @@
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 
 #include "model/comum/Conversao.h"
+#include "model/comum/Validador.h"
+#include "model/texto/Utf8.h"
 #include "model/util/Formatador.h"
 #include "model/util/TClasseStr.h"
-#include "model/util/Utf8.h"
-#include "model/util/Validador.h"
 
 bool IdDeclaracao::EhIdentificadorValido(const std::string& identificador)
 {

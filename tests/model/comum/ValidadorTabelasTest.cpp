@@ -1,7 +1,7 @@
+#include "model/comum/Validador.h"
 #include "model/erros/Excecoes.h"
 #include "model/tabelas/CadastroTabelas.h"
 #include "model/tabelas/ElementoTabela.h"
-#include "model/util/Validador.h"
 #include "tests/apoio/ArquivoTabela.h"
 #include "tests/apoio/TabelasBaseTeste.h"
 

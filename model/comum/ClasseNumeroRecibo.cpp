@@ -1,10 +1,10 @@
-#include "model/util/ClasseNumeroRecibo.h"
+#include "model/comum/ClasseNumeroRecibo.h"
 
 #include <algorithm>
 
+#include "model/comum/Validador.h"
 #include "model/erros/Excecoes.h"
-#include "model/util/Utf8.h"
-#include "model/util/Validador.h"
+#include "model/texto/Utf8.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/dependentes/ControladorDependente.h"
+#include "model/declaracao/ControladorDependente.h"
 
 #include "model/declaracao/DeclaracaoCompleta.h"
 #include "model/erros/Excecoes.h"

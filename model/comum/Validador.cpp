@@ -1,4 +1,4 @@
-#include "model/util/Validador.h"
+#include "model/comum/Validador.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,10 +11,10 @@
 #include "model/tabelas/Cep.h"
 #include "model/tabelas/ElementoTabela.h"
 #include "model/tabelas/Representacao.h"
+#include "model/texto/Numeros.h"
+#include "model/texto/Utf8.h"
 #include "model/util/Datas.h"
 #include "model/util/Formatador.h"
-#include "model/util/Numeros.h"
-#include "model/util/Utf8.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/util/Numeros.h"
+#include "model/texto/Numeros.h"
 #include "tests/apoio/FormatacaoReferencia.h"
 
 #include <algorithm>

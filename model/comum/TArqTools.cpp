@@ -1,4 +1,4 @@
-#include "model/util/TArqTools.h"
+#include "model/comum/TArqTools.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "model/declaracao/IdDeclaracao.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/tabelas/TDefRepositorios.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/util/Cp1252.h"
-#include "model/util/Utf8.h"
+#include "model/texto/Cp1252.h"
+#include "model/texto/Utf8.h"
 
 TEST(Cp1252, IdaEVoltaDeTodosOsBytes)
 {

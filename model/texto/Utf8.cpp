@@ -1,4 +1,4 @@
-#include "model/util/Utf8.h"
+#include "model/texto/Utf8.h"
 
 #include <cstring>
 

@@ -1,5 +1,6 @@
-#include "model/tabelas/RepositorioTabelasArquivo.h"
+#include "model/tabelas/arquivo/RepositorioTabelasArquivo.h"
 
+#include "model/comum/TArqTools.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/tabelas/Cep.h"
@@ -10,8 +11,7 @@
 #include "model/tabelas/ElementoTabelaComposite.h"
 #include "model/tabelas/OcupacaoPrincipalNivel2.h"
 #include "model/tabelas/Representacao.h"
-#include "model/util/Cp1252.h"
-#include "model/util/TArqTools.h"
+#include "model/texto/Cp1252.h"
 
 #include <cstdint>
 #include <cstdio>

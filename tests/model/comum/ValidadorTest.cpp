@@ -6,11 +6,11 @@
 #include <functional>
 #include <optional>
 
+#include "model/comum/ClasseNumeroRecibo.h"
+#include "model/comum/Validador.h"
 #include "model/erros/Excecoes.h"
-#include "model/util/ClasseNumeroRecibo.h"
 #include "model/util/Datas.h"
 #include "model/util/DiscoUtil.h"
-#include "model/util/Validador.h"
 #include "tests/apoio/PastaTemporaria.h"
 #include "tests/apoio/SemPrivilegios.h"
 

@@ -1,6 +1,6 @@
-#include "model/util/Cp1252.h"
+#include "model/texto/Cp1252.h"
 
-#include "model/util/Utf8.h"
+#include "model/texto/Utf8.h"
 
 namespace {
 // Code points of bytes 0x80 to 0x9F; the unassigned bytes keep their C1 code point.
