@@ -1,6 +1,6 @@
 #include "store/alimentandos/RepositorioAlimentandoXML.h"
 
-#include "store/raiz/TipoCache.h"
+#include "store/comum/TipoCache.h"
 
 RepositorioAlimentandoXML::RepositorioAlimentandoXML(std::shared_ptr<IRepositorioKIRUXML> raiz)
     : RepositorioListaXML(std::move(raiz),

@@ -30,8 +30,8 @@
 #include "model/erros/Excecoes.h"
 #include "model/util/TClasseStr.h"
 #include "store/comum/FabricaColecaoXML.h"
+#include "store/comum/IRepositorioKIRUXML.h"
 #include "store/comum/RelancarErro.h"
-#include "store/raiz/IRepositorioKIRUXML.h"
 #include "store/xml/NoXML.h"
 
 struct DescricaoListaXML {

@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 
+#include "store/comum/IRepositorioKIRUXML.h"
 #include "store/comum/RelancarErro.h"
-#include "store/raiz/IRepositorioKIRUXML.h"
 #include "store/xml/NoXML.h"
 
 struct DescricaoRegistroXML {

@@ -1,7 +1,7 @@
 #include "store/dividas/RepositorioDividaXML.h"
 
 #include "model/comum/Ordem.h"
-#include "store/raiz/TipoCache.h"
+#include "store/comum/TipoCache.h"
 
 RepositorioDividaXML::RepositorioDividaXML(std::shared_ptr<IRepositorioKIRUXML> raiz)
     : RepositorioListaXML(std::move(raiz), SobDemanda({"Dividas", "Bens", TipoCache::Dividas, "Dividas", "Divida"}))

@@ -7,11 +7,11 @@
 #include "model/util/TClasseStr.h"
 #include "store/comum/RecarregarDocumento.h"
 #include "store/comum/RelancarErro.h"
+#include "store/comum/TipoCache.h"
 #include "store/ganhocapital/FabricaBemImovelGanhoCapital.h"
 #include "store/ganhocapital/FabricaBemMovelGanhoCapital.h"
 #include "store/ganhocapital/FabricaBemParticipacaoSocietariaGanhoCapital.h"
 #include "store/ganhocapital/FabricaTransportesGanhoCapital.h"
-#include "store/raiz/TipoCache.h"
 #include "store/xml/NoXML.h"
 
 namespace {

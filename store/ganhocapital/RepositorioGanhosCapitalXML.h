@@ -17,7 +17,7 @@
 #include "model/comum/ListaCache.h"
 #include "model/ganhocapital/ColecaoBemGanhoCapital.h"
 #include "model/ganhocapital/IRepositorioGanhosCapital.h"
-#include "store/raiz/IRepositorioKIRUXML.h"
+#include "store/comum/IRepositorioKIRUXML.h"
 
 class RepositorioGanhosCapitalXML : public IRepositorioGanhosCapital, private ICacheFolha {
 public:

@@ -1,6 +1,6 @@
 #include "store/identificacao/RepositorioContribuinteXML.h"
 
-#include "store/raiz/TipoCache.h"
+#include "store/comum/TipoCache.h"
 
 RepositorioContribuinteXML::RepositorioContribuinteXML(std::shared_ptr<IRepositorioKIRUXML> raiz)
     : RepositorioRegistroXML(std::move(raiz), {"IdDeclaracao", TipoCache::Contribuinte,

@@ -1,6 +1,6 @@
 #include "store/inventariante/RepositorioInventarianteXML.h"
 
-#include "store/raiz/TipoCache.h"
+#include "store/comum/TipoCache.h"
 
 RepositorioInventarianteXML::RepositorioInventarianteXML(std::shared_ptr<IRepositorioKIRUXML> raiz)
     : RepositorioRegistroXML(std::move(raiz), {"Dividas", TipoCache::Inventariante,

@@ -1,6 +1,6 @@
 #include "store/pagamentos/RepositorioPagamentoXML.h"
 
-#include "store/raiz/TipoCache.h"
+#include "store/comum/TipoCache.h"
 
 RepositorioPagamentoXML::RepositorioPagamentoXML(std::shared_ptr<IRepositorioKIRUXML> raiz)
     : RepositorioListaXML(std::move(raiz), SobDemanda({"Pagamentos", "Alimentandos", TipoCache::Pagamentos, "Pagamentos", "Pagamentos"}))

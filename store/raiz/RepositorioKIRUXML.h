@@ -26,9 +26,9 @@
 
 #include "model/declaracao/Declaracao.h"
 #include "model/declaracao/IRepositorioDeclaracao.h"
+#include "store/comum/IRepositorioKIRUXML.h"
+#include "store/comum/TipoCache.h"
 #include "store/indice/IndiceDeclaracoes.h"
-#include "store/raiz/IRepositorioKIRUXML.h"
-#include "store/raiz/TipoCache.h"
 
 class RepositorioKIRUXML : public IRepositorioDeclaracao, public IRepositorioKIRUXML {
 public:

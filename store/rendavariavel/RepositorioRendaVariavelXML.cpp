@@ -2,7 +2,7 @@
 
 #include "model/erros/Excecoes.h"
 #include "store/comum/RelancarErro.h"
-#include "store/raiz/TipoCache.h"
+#include "store/comum/TipoCache.h"
 #include "store/rendavariavel/FabricaColecaoRendaVariavel.h"
 #include "store/xml/NoXML.h"
 

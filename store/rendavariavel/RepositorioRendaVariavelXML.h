@@ -11,7 +11,7 @@
 
 #include "model/comum/ListaCache.h"
 #include "model/rendavariavel/IRepositorioRendaVariavel.h"
-#include "store/raiz/IRepositorioKIRUXML.h"
+#include "store/comum/IRepositorioKIRUXML.h"
 
 class RepositorioRendaVariavelXML : public IRepositorioRendaVariavel {
 public:

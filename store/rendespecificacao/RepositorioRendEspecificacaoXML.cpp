@@ -3,7 +3,7 @@
 #include "model/erros/Excecoes.h"
 #include "model/util/TClasseStr.h"
 #include "store/comum/RelancarErro.h"
-#include "store/raiz/TipoCache.h"
+#include "store/comum/TipoCache.h"
 #include "store/rendespecificacao/FabricaColecaoRendEspecificacoes.h"
 #include "store/xml/NoXML.h"
 

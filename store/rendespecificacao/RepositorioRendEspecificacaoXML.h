@@ -19,7 +19,7 @@
 #include "model/comum/ListaCache.h"
 #include "model/rendespecificacao/ColecaoRendEspecificacoes.h"
 #include "model/rendespecificacao/IRepositorioRendEspecificacao.h"
-#include "store/raiz/IRepositorioKIRUXML.h"
+#include "store/comum/IRepositorioKIRUXML.h"
 
 class RepositorioRendEspecificacaoXML : public IRepositorioRendEspecificacao, private ICacheFolha {
 public:

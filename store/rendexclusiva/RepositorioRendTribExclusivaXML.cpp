@@ -1,6 +1,6 @@
 #include "store/rendexclusiva/RepositorioRendTribExclusivaXML.h"
 
-#include "store/raiz/TipoCache.h"
+#include "store/comum/TipoCache.h"
 
 RepositorioRendTribExclusivaXML::RepositorioRendTribExclusivaXML(std::shared_ptr<IRepositorioKIRUXML> raiz)
     : RepositorioRegistroXML(

@@ -1,6 +1,6 @@
 #include "store/rendimpostopago/RepositorioRendImpostoPagoXML.h"
 
-#include "store/raiz/TipoCache.h"
+#include "store/comum/TipoCache.h"
 
 RepositorioRendImpostoPagoXML::RepositorioRendImpostoPagoXML(std::shared_ptr<IRepositorioKIRUXML> raiz)
     : RepositorioRegistroXML(std::move(raiz),

@@ -1,6 +1,6 @@
 #include "store/rendisentos/RepositorioRendIsentosNaoTributaveisXML.h"
 
-#include "store/raiz/TipoCache.h"
+#include "store/comum/TipoCache.h"
 
 RepositorioRendIsentosNaoTributaveisXML::RepositorioRendIsentosNaoTributaveisXML(std::shared_ptr<IRepositorioKIRUXML> raiz)
     : RepositorioRegistroXML(

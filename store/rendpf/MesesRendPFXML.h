@@ -9,7 +9,7 @@
 
 #include "model/rendpf/ColecaoRendimentosPF.h"
 #include "model/comum/ListaCache.h"
-#include "store/raiz/IRepositorioKIRUXML.h"
+#include "store/comum/IRepositorioKIRUXML.h"
 
 struct DescricaoMesesRendPFXML {
     const char* elemento;  // "RendsPF"

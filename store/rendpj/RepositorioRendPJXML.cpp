@@ -2,7 +2,7 @@
 
 #include "model/comum/Ordem.h"
 #include "model/erros/Excecoes.h"
-#include "store/raiz/TipoCache.h"
+#include "store/comum/TipoCache.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <pugixml.hpp>
 
-#include "store/raiz/IRepositorioKIRUXML.h"
+#include "store/comum/IRepositorioKIRUXML.h"
 #include "store/xml/DocumentoXML.h"
 
 class FabricaAtividadeRural {

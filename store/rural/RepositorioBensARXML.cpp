@@ -1,6 +1,6 @@
 #include "store/rural/RepositorioBensARXML.h"
 
-#include "store/raiz/TipoCache.h"
+#include "store/comum/TipoCache.h"
 #include "store/rural/FabricaAtividadeRural.h"
 
 RepositorioBensARXML::RepositorioBensARXML(const std::shared_ptr<IRepositorioKIRUXML>& raiz)

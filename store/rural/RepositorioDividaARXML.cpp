@@ -1,6 +1,6 @@
 #include "store/rural/RepositorioDividaARXML.h"
 
-#include "store/raiz/TipoCache.h"
+#include "store/comum/TipoCache.h"
 #include "store/rural/FabricaAtividadeRural.h"
 
 RepositorioDividaARXML::RepositorioDividaARXML(const std::shared_ptr<IRepositorioKIRUXML>& raiz)

@@ -1,6 +1,6 @@
 #include "store/rural/RepositorioIdentificacaoARXML.h"
 
-#include "store/raiz/TipoCache.h"
+#include "store/comum/TipoCache.h"
 #include "store/rural/FabricaAtividadeRural.h"
 
 RepositorioIdentificacaoARXML::RepositorioIdentificacaoARXML(const std::shared_ptr<IRepositorioKIRUXML>& raiz)

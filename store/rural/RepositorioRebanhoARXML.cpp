@@ -1,7 +1,7 @@
 #include "store/rural/RepositorioRebanhoARXML.h"
 
 #include "model/comum/Ordem.h"
-#include "store/raiz/TipoCache.h"
+#include "store/comum/TipoCache.h"
 #include "store/rural/FabricaAtividadeRural.h"
 
 RepositorioRebanhoARXML::RepositorioRebanhoARXML(const std::shared_ptr<IRepositorioKIRUXML>& raiz)

@@ -1,7 +1,7 @@
 #include "store/rural/RepositorioReceitasDespesasARXML.h"
 
 #include "model/comum/Ordem.h"
-#include "store/raiz/TipoCache.h"
+#include "store/comum/TipoCache.h"
 #include "store/rural/FabricaAtividadeRural.h"
 
 RepositorioReceitasDespesasARXML::RepositorioReceitasDespesasARXML(std::shared_ptr<IRepositorioKIRUXML> raiz)

@@ -1,6 +1,6 @@
 #include "store/rural/RepositorioReceitasDespesasExteriorARXML.h"
 
-#include "store/raiz/TipoCache.h"
+#include "store/comum/TipoCache.h"
 #include "store/rural/FabricaAtividadeRural.h"
 
 RepositorioReceitasDespesasExteriorARXML::RepositorioReceitasDespesasExteriorARXML(std::shared_ptr<IRepositorioKIRUXML> raiz)

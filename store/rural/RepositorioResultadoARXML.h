@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "model/rural/resultado/IRepositorioResultadoAR.h"
-#include "store/raiz/IRepositorioKIRUXML.h"
+#include "store/comum/IRepositorioKIRUXML.h"
 
 class RepositorioResultadoARXML : public IRepositorioResultadoAR {
 public:

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "model/variacaocambial/IRepositorioVariacaoCambial.h"
-#include "store/raiz/IRepositorioKIRUXML.h"
+#include "store/comum/IRepositorioKIRUXML.h"
 
 class RepositorioVariacaoCambialXML : public IRepositorioVariacaoCambial {
 public:

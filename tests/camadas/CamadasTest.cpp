@@ -114,10 +114,10 @@ TEST(Camadas, GrafoDeAlvosSemCicloENenhumaTelaLigaOArmazenamento)
     EXPECT_EQ(Ciclo(grafo), "");
 }
 
-// The folders of the model, exchange and the Qt half include one another without a cycle.
+// The folders of the model, the store, exchange and the Qt half include one another without a cycle.
 TEST(CamadasFontes, PastasSemCiclo)
 {
-    const std::vector<std::string> raizes = {"model", "widgets", "forms", "print", "exchange", "shell"};
+    const std::vector<std::string> raizes = {"model", "store", "widgets", "forms", "print", "exchange", "shell"};
     const std::regex inclusao(R"re(#\s*include\s*"([^"]+)/[^"/]+")re");
     Grafo pastas;
     for (const std::string& raiz : raizes) {

@@ -9,8 +9,8 @@
 #include "model/erros/Excecoes.h"
 #include "store/bens/FabricaBem.h"
 #include "store/comum/ListaXML.h"
+#include "store/comum/TipoCache.h"
 #include "store/raiz/RepositorioKIRUXML.h"
-#include "store/raiz/TipoCache.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
 

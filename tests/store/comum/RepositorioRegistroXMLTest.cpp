@@ -5,8 +5,8 @@
 #include <string>
 
 #include "store/comum/RepositorioRegistroXML.h"
+#include "store/comum/TipoCache.h"
 #include "store/raiz/RepositorioKIRUXML.h"
-#include "store/raiz/TipoCache.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
 

@@ -14,7 +14,7 @@
 #include "store/ganhocapital/FabricaTransportesGanhoCapital.h"
 #include "store/ganhocapital/RepositorioGanhosCapitalXML.h"
 #include "store/raiz/RepositorioKIRUXML.h"
-#include "store/raiz/TipoCache.h"
+#include "store/comum/TipoCache.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/LojaXMLTeste.h"
 #include "tests/apoio/LimiteGravacao.h"

@@ -11,8 +11,8 @@
 
 #include "model/erros/Excecoes.h"
 #include "model/util/ArquivoAtomico.h"
+#include "store/comum/TipoCache.h"
 #include "store/raiz/RepositorioKIRUXML.h"
-#include "store/raiz/TipoCache.h"
 #include "tests/apoio/ArquivoAntigo.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/LimiteGravacao.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/comum/IdDeclaracao.h"
-#include "store/raiz/ICacheFolha.h"
+#include "store/comum/ICacheFolha.h"
 #include "store/xml/DocumentoXML.h"
 
 enum class DocumentoKIRU { Declaracao, GanhosCapital, VariacaoCambial };
