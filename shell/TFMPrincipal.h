@@ -4,8 +4,10 @@
 // pendency panel, the keyboard rules shared by all sheets and the application-wide exception
 // handler.
 //
-// Commands live in one table (TFMPrincipal.cpp): a command whose feature is not built yet is
-// shown but stays disabled; each one is reached by its name through Acao().
+// Commands live in one table (TFMPrincipalComandos.cpp): a command whose feature is not built
+// yet is shown but stays disabled; each one is reached by its name through Acao(). The sheet
+// area is in TFMPrincipalFichas.cpp, the exchange and print commands in
+// TFMPrincipalIntercambio.cpp, the keyboard rules in TFMPrincipalTeclado.cpp.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -133,6 +135,8 @@ private:
     // that it shows what the action did; without a sheet it only runs the action.
     void ForaDaFicha(TFrameGenerico* ficha, const std::function<void()>& acao);
     void CriarComandos();
+    void ConectarImpressao();
+    void ConectarImportacoes();
     void CriarMenus();
     void CriarBarras();
     void CriarPaineis();

@@ -15,14 +15,9 @@
 #include <exception>
 
 #include "model/erros/TMsgErro.h"
+#include "widgets/CursorEspera.h"
 
 namespace {
-
-class CursorEspera {
-public:
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-};
 
 const char* kOutraPasta = "Outra pasta...";
 const char* kAcima = "..";
