@@ -17,7 +17,10 @@ TFicha::TFicha(const QString& titulo) : TFrameGenerico(titulo) {}
 // must not reach the bindings.
 TFicha::~TFicha()
 {
-    for (const TCampo& campo : campos_) campo.Controle->removeEventFilter(this);
+    for (const TCampo& campo : campos_) {
+        campo.Controle->removeEventFilter(this);
+        for (QWidget* parte : campo.Controle->findChildren<QWidget*>()) parte->removeEventFilter(this);
+    }
     campos_.clear();
 }
 
@@ -115,6 +118,8 @@ bool TFicha::ConfirmarEdicao()
 TCampo& TFicha::Vincular(TCampo campo)
 {
     campo.Controle->installEventFilter(this);
+    // A press on a part of the field (a drop-down's arrow or its list) may change it too.
+    for (QWidget* parte : campo.Controle->findChildren<QWidget*>()) parte->installEventFilter(this);
     campos_.push_back(std::move(campo));
     TCampo& vinculado = campos_.back();
     QWidget* controle = vinculado.Controle;
@@ -259,12 +264,33 @@ TCampo* TFicha::CampoDe(QObject* objeto)
     return nullptr;
 }
 
+namespace {
+
+// Tab, Backtab, a click or a shortcut: the user enters the field. The focus coming back from a
+// pop-up, a menu or another window finds the field as it was left, changed or not.
+bool EntradaDoUsuario(Qt::FocusReason razao)
+{
+    return razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason || razao == Qt::MouseFocusReason ||
+           razao == Qt::ShortcutFocusReason;
+}
+
+bool ParteDe(QObject* objeto, const QWidget* campo)
+{
+    for (; objeto; objeto = objeto->parent())
+        if (objeto == campo)
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool TFicha::eventFilter(QObject* objeto, QEvent* evento)
 {
-    // A field just entered holds what is stored; typing, a click, a drop or a paste may change it.
+    // A field the user just entered holds what is stored; typing, a click, a drop or a paste,
+    // on the field or on a part of it, may change it.
     switch (evento->type()) {
     case QEvent::FocusIn:
-        if (CampoDe(objeto))
+        if (CampoDe(objeto) && EntradaDoUsuario(static_cast<QFocusEvent*>(evento)->reason()))
             confirmado_ = static_cast<QWidget*>(objeto);
         break;
     case QEvent::KeyPress:
@@ -272,7 +298,7 @@ bool TFicha::eventFilter(QObject* objeto, QEvent* evento)
     case QEvent::Drop:
     case QEvent::ContextMenu:
     case QEvent::InputMethod:
-        if (objeto == confirmado_)
+        if (ParteDe(objeto, confirmado_))
             confirmado_ = nullptr;
         break;
     default:

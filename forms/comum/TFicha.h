@@ -105,7 +105,7 @@ private:
     std::deque<TCampo> campos_;
     std::vector<std::pair<std::string, std::function<QWidget*()>>> rotulos_;
     QWidget* campoAtual_ = nullptr;
-    QWidget* confirmado_ = nullptr;  // entered or committed, and not touched since
+    QWidget* confirmado_ = nullptr;  // entered by the user or committed, and not touched since
     std::vector<QWidget*> desabilitadosPelaFalha_;
     bool carregada_ = false;
     bool carregando_ = false;

@@ -4,7 +4,9 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "forms/comum/TCampos.h"
@@ -16,6 +18,7 @@
 #include "model/comum/Validador.h"
 #include "widgets/TBevelLabel.h"
 #include "widgets/TCurrencyEdit.h"
+#include "widgets/TDropDownGrid.h"
 #include "widgets/TGridBox.h"
 #include "tests/apoio/BancadaFicha.h"
 
@@ -239,6 +242,56 @@ TEST_F(Campos, ConfirmarUmaVezAntesDeUmComando)
     QApplication::processEvents();
     EXPECT_EQ(BancadaFicha::Foco(), ficha.nome);
     EXPECT_TRUE(ficha.ConfirmarEdicao());
+}
+
+// The focus coming back without the user entering the field (its drop-down closed, the window
+// active again, a menu left) keeps what was changed: a commit that moves no focus writes it.
+TEST_F(Campos, FocoQueVoltaSemEntrarNaoPerdeOValorAlterado)
+{
+    // Entered by Tab, a code picked with the mouse from the list its arrow opened.
+    BancadaFicha::Focar(ficha.data);
+    BancadaFicha::Tab(ficha.data);
+    ASSERT_EQ(BancadaFicha::Foco(), ficha.codigo);
+    QTest::mouseClick(ficha.codigo->findChild<QToolButton*>(), Qt::LeftButton);
+    ASSERT_TRUE(ficha.codigo->ListaAberta());
+    QTableWidget* grade = ficha.codigo->Lista()->Grade();
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(grade->model()->index(1, 0)).center());
+    QApplication::processEvents();
+    ASSERT_FALSE(ficha.codigo->ListaAberta());
+    // Offscreen nothing gives the window back its activation when the list closes.
+    QApplication::setActiveWindow(&bancada.janela);
+    QApplication::processEvents();
+    ASSERT_EQ(BancadaFicha::Foco(), ficha.codigo);
+    EXPECT_EQ(ficha.codigo->text(), "02");
+    EXPECT_TRUE(ficha.ConfirmarEdicao());
+    EXPECT_EQ(ficha.registro.Codigo, "02");
+    EXPECT_EQ(ficha.registro.Escritas, 1);
+
+    // Typed, then the focus leaves and comes back for a reason that is not the user entering.
+    int escritas = ficha.registro.Escritas;
+    for (Qt::FocusReason razao : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
+        const std::string nome = "NOME " + std::to_string(razao);
+        BancadaFicha::Digitar(ficha.nome, QString::fromStdString(nome), false);
+        QFocusEvent saida(QEvent::FocusOut, razao);
+        QApplication::sendEvent(ficha.nome, &saida);
+        QFocusEvent volta(QEvent::FocusIn, razao);
+        QApplication::sendEvent(ficha.nome, &volta);
+        EXPECT_TRUE(ficha.ConfirmarEdicao()) << razao;
+        EXPECT_EQ(ficha.registro.Nome, nome) << razao;
+        EXPECT_EQ(ficha.registro.Escritas, ++escritas) << razao;
+    }
+
+    // Another window activated and this one again, for real.
+    BancadaFicha::Digitar(ficha.nome, "OUTRA JANELA", false);
+    QWidget outra;
+    outra.show();
+    QApplication::setActiveWindow(&outra);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&bancada.janela);
+    QApplication::processEvents();
+    ASSERT_EQ(BancadaFicha::Foco(), ficha.nome);
+    EXPECT_TRUE(ficha.ConfirmarEdicao());
+    EXPECT_EQ(ficha.registro.Nome, "OUTRA JANELA");
 }
 
 TEST_F(Campos, EntrarPorTabOuCliqueRodaAAcaoUmaVez)
