@@ -50,11 +50,7 @@ int TInstanciaUnica::AbrirTrava(const QString& caminho) const
     // Another user's lock can still be tested, not written.
     if (fd < 0 && errno == EACCES)
         fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
-    // Nobody can hold a lock on a file nobody can open: it is replaced.
-    if (fd < 0 && errno == EACCES && ::unlink(nome.constData()) == 0) {
-        TClasseStr::GravarLog("Trava de execução única ilegível substituída: " + caminho.toStdString());
-        fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    }
+    // One this user cannot open at all stays: its owner may be running on this folder.
     return fd;
 }
 

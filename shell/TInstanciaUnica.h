@@ -33,7 +33,7 @@ public:
 
 private:
     void AtenderPedido();
-    // The lock file opened (taken over when unreadable); -1 when it cannot be.
+    // The lock file opened (read-only when it cannot be written); -1 when it cannot be.
     int AbrirTrava(const QString& caminho) const;
 
     QString pastaDados_;

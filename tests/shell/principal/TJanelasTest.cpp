@@ -12,6 +12,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "model/erros/Excecoes.h"
@@ -179,11 +182,21 @@ TEST_F(Janelas, TravaQueNaoPertenceAQuemRodaNaoImpedeAPartida)
         EXPECT_TRUE(segundaRecusada());
     }
     {
-        // Nobody can open it, so nobody holds it: it is replaced.
+        // Another user's lock this one cannot open: its owner may hold it, so it is left alone and
+        // the program runs without a lock of its own.
         std::filesystem::permissions(pasta.Inicial(), std::filesystem::perms::all);
         std::filesystem::permissions(dados, std::filesystem::perms::all);
         std::filesystem::permissions(trava, std::filesystem::perms::none);
+        const int dono = ::open(trava.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(dono, 0);
+        ASSERT_EQ(::flock(dono, LOCK_EX | LOCK_NB), 0);
+        struct stat antes {};
+        ASSERT_EQ(::fstat(dono, &antes), 0);
         EXPECT_EQ(SemPrivilegios([&] { return TInstanciaUnica(QString::fromStdString(dados)).VerificarInstanciaUnica() ? 1 : 0; }), 1);
+        struct stat depois {};
+        EXPECT_EQ(::stat(trava.c_str(), &depois), 0);
+        EXPECT_EQ(depois.st_ino, antes.st_ino);
+        ::close(dono);
     }
     {
         pasta.Gravar("../KIRU2005.INI", "[Preferencias]\r\nEfetuarLog=1\r\n");
