@@ -26,11 +26,11 @@ class TEditMascara;
 class TGradeValores;
 class TGridBox;
 
-// What a field's own Part states beyond the rule set.
+// What a field's own rule adds to the rule set.
 struct TOpcoesCampo {
     std::vector<std::string> Rotulos = {};  // pending-item labels that point at the field
     TAoErrar AoErrar = TAoErrar::RestaurarEManterFoco;
-    // After an accepted change: the totals, or another field the Part names.
+    // After an accepted change: the totals, or another field the sheet's rule names.
     std::function<void()> Depois = {};
     // The value is stored before it is checked: a failed check is told, skips the save, and the
     // value stays stored and shown.
@@ -39,7 +39,7 @@ struct TOpcoesCampo {
     bool AvisoNaoSalva = false;
     // Every exit marks the sheet modified, changed or not.
     bool SempreModificado = false;
-    // Every exit writes and checks, changed or not (a field whose Part runs its exit each time).
+    // Every exit writes and checks, changed or not (a field whose sheet runs its exit each time).
     bool SempreGravar = false;
     // Every exit writes and checks while this holds (a check some records always need).
     std::function<bool()> SempreQue = {};
