@@ -1,6 +1,6 @@
 // Loading and verifying documents of the declaration file (kind 1, also as a backup copy),
 // last year's file (5) and the receipt file (6): the first byte picks the kind, the rest is
-// the file.
+// the file. Its folder goes when the run ends.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,17 +12,14 @@
 #include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "model/comum/IdDeclaracao.h"
 #include "model/erros/Excecoes.h"
+#include "tests/fuzz/PastaFuzz.h"
 
 namespace {
 
 const std::string& Pasta()
 {
-    static const std::string pasta = [] {
-        char modelo[] = "/tmp/fuzz_documentos_XXXXXX";
-        const char* p = ::mkdtemp(modelo);
-        return std::string(p ? p : "/tmp");
-    }();
-    return pasta;
+    static const PastaFuzz pasta("documentos");
+    return pasta.Caminho();
 }
 
 } // namespace
@@ -61,7 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     try { doc.CalcularHash(); } catch (const EInvalido&) {}
     if (tipoArquivo == 1) {
         // The restore's checks of a whole body: a delivery file's hash, a backup copy's trailer.
-        try { doc.VerificarTrailer(true); } catch (const EInvalido&) {}
+        // A file that ends at a trailer whose header passes the hash check holds the hash
+        // CalcularHash gives.
+        bool hashConfere = true;
+        try { doc.VerificarTrailer(true); } catch (const EInvalido&) { hashConfere = false; }
+        const ListaLinhas& linhas = doc.GetLinhas();
+        if (hashConfere && linhas.back().substr(0, 2) == "T9") {
+            std::string hash;
+            try { hash = doc.CalcularHash(); } catch (const EInvalido&) { std::abort(); }
+            if (linhas[0].size() < 111 || linhas[0].substr(101, 10) != hash)
+                std::abort();
+        }
         try { doc.VerificarTrailer(false); } catch (const EInvalido&) {}
         // A backup copy's key takes its name from record 16.
         const std::string copia = Pasta() + "/11144477735-KIRU-2005-2004-ORIGI.DBK";

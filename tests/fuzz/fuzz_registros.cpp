@@ -1,7 +1,10 @@
 // Parsing one line with every record layout of the declaration-related files: the first
-// byte picks the layout, the second whether the line is cut or padded to its length.
+// byte picks the layout, the second whether the line is cut or padded to its length. A record
+// read writes a line of its length; a declaration record whose control is computed afresh passes
+// the control check.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     } catch (const EInvalido&) {
         return 0;
     }
-    registro->GerarLinha();
+    // A generated line is exactly the record's length.
+    const std::string gerada = registro->GerarLinha();
+    if (Utf8::Comprimento(gerada) != static_cast<size_t>(registro->GetTamanho()))
+        std::abort();
     registro->AlgumCampoPreenchido();
     for (const auto& placed : registro->GetCampos()) {
         const TCampoTXT& campo = placed.GetCampo();
@@ -75,6 +81,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
         try { TRegistroKIRUTXT::VerificarControle(*registro, linha); } catch (const EInvalido&) {}
         std::string cadeia = "0";
         try { TRegistroKIRUTXT::VerificarControleEncadeado(*registro, linha, cadeia); } catch (const EInvalido&) {}
+        // A control computed afresh passes the check.
+        if (!e.vc && e.tipoArquivo == 1) {
+            try {
+                TRegistroKIRUTXT::CalcularControle(*registro);
+            } catch (const EInvalido&) {
+                return 0;  // a line too long for a control
+            }
+            try {
+                TRegistroKIRUTXT::VerificarControle(*registro);
+            } catch (const EInvalido&) {
+                std::abort();
+            }
+        }
     }
     if (e.tipo == "RC") {
         try { TRegistroKIRUTXT::VerificarAssinaturaRecibo(*registro, "0123456789"); } catch (const EInvalido&) {}
