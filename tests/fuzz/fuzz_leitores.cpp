@@ -1,9 +1,12 @@
 // The readers of the declaration file's restore over arbitrary lines whose controls are
-// recomputed, so that the records get past the checks and reach the readers.
+// recomputed, so that the records get past the checks and reach the readers. Such lines are
+// never refused for their control.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/records/DocumentoAjusteTXT.h"
@@ -84,7 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     std::map<std::string, ListaRegistros> r;
     try {
         r = RepositorioDeclaracaoCentralTXT::LerRegistrosVerificados(doc);
-    } catch (const EKiruExcecao&) {
+    } catch (const EKiruExcecao& e) {
+        if (std::string_view(e.what()).starts_with("Número de controle inválido"))
+            std::abort();
         return 0;
     }
     using F = FabricaDeclaracaoCentralTXT;

@@ -1,11 +1,14 @@
 // The receipt file (".REC") as the transmission, the receipt printing and the payment read it:
 // the chained controls and the CPF, the receipt record and its signature, the gateway flag and
 // the fine notice. Each input is read as it is and again with its controls recomputed, so that
-// the records get past the chain and reach the field readers.
+// the records get past the chain and reach the field readers; a file of plain lines whose chain
+// was recomputed is never refused for a control.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "exchange/GatewayAdaptor.h"
 #include "exchange/records/HashAdaptor.h"
@@ -13,6 +16,7 @@
 #include "exchange/records/TRegistroKIRUTXT.h"
 #include "model/comum/IdDeclaracao.h"
 #include "model/erros/Excecoes.h"
+#include "model/util/Formatador.h"
 #include "tests/fuzz/PastaFuzz.h"
 
 namespace {
@@ -41,13 +45,34 @@ std::string Encadear(const std::string& texto)
     return resultado;
 }
 
-void Ler(const std::string& caminho)
+// Printable ASCII that the upper-casing and accent folding leave as it is, line by line.
+bool Simples(const std::string& texto)
+{
+    size_t inicio = 0;
+    while (inicio < texto.size()) {
+        const size_t fim = texto.find("\r\n", inicio);
+        if (fim == std::string::npos)
+            return false;
+        const std::string linha = texto.substr(inicio, fim - inicio);
+        for (unsigned char c : linha)
+            if (c < 0x20 || c > 0x7E)
+                return false;
+        if (Formatador::NormalizarTexto(linha) != linha)
+            return false;
+        inicio = fim + 2;
+    }
+    return true;
+}
+
+void Ler(const std::string& caminho, bool encadeado)
 {
     IdDeclaracao id("11144477735");
     id.SetCPF("11144477735");
     try {
         RepositorioDeclaracaoCentralTXT(nullptr, 6, nullptr, caminho).VerificarRecibo(id);
-    } catch (const EKiruExcecao&) {
+    } catch (const EKiruExcecao& e) {
+        if (encadeado && std::string_view(e.what()).starts_with("Número de controle inválido"))
+            std::abort();
     }
     try {
         GatewayAdaptor::ObterGateway(caminho);
@@ -73,9 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     static const PastaFuzz pasta("recibo");
     const std::string caminho = pasta.Caminho() + "/11144477735-KIRU-2005-2004-ORIGI.REC";
     const std::string texto(reinterpret_cast<const char*>(dados), tamanho);
-    for (const std::string& conteudo : {texto, Encadear(texto)}) {
-        std::ofstream(caminho, std::ios::binary | std::ios::trunc) << conteudo;
-        Ler(caminho);
-    }
+    std::ofstream(caminho, std::ios::binary | std::ios::trunc) << texto;
+    Ler(caminho, false);
+    const std::string encadeado = Encadear(texto);
+    std::ofstream(caminho, std::ios::binary | std::ios::trunc) << encadeado;
+    Ler(caminho, Simples(encadeado));
     return 0;
 }
