@@ -60,28 +60,30 @@ protected:
     MostraGravador mostra;
 };
 
+// A new declaration: nine errors of the identification (birth date, occupation, nature, street
+// type, street, state, postcode, municipality, the joint-declaration question) and the blank
+// voter title as a warning.
 TEST_F(Janela, ListaOQueODeclaracaoListaECliqueAbreOCampo)
 {
-    ListaPendencias modelo;
-    bancada.Decl().VerificarPendencias(modelo);
-    ASSERT_FALSE(modelo.empty());
-    int erros = 0;
-    for (const Pendencia& p : modelo) erros += p.GetErro() ? 1 : 0;
-
-    EXPECT_EQ(VerificarPendencias(bancada.fachada, bancada.id), erros > 0 ? 2 : 1);
+    EXPECT_EQ(VerificarPendencias(bancada.fachada, bancada.id), 2);
     EXPECT_EQ(ExibirPendencias(bancada.fachada, bancada.id, &mostra, false), nullptr);
     TfmPendencia* janela = JanelaPendencias();
     ASSERT_NE(janela, nullptr);
     EXPECT_TRUE(janela->isVisible());
     EXPECT_EQ(janela->windowTitle(), "Verificação de Pendências");
-    EXPECT_EQ(janela->Erros()->text().toInt(), erros);
-    EXPECT_EQ(janela->Avisos()->text().toInt(), static_cast<int>(modelo.size()) - erros);
+    EXPECT_EQ(janela->Erros()->text(), "9");
+    EXPECT_EQ(janela->Avisos()->text(), "1");
+    ASSERT_EQ(janela->PanelLink()->Linhas().size(), 11u);
+    EXPECT_EQ(janela->PanelLink()->Linhas()[0].first, "Identificação do Contribuinte");
+    EXPECT_EQ(janela->PanelLink()->Linhas()[1].first, "Data de nascimento em branco.");
 
     TLabelLink* linha = janela->PanelLink()->Linhas()[1].second;
     QTest::mouseClick(linha, Qt::LeftButton);
     ASSERT_EQ(mostra.chamadas.size(), 1u);
     EXPECT_EQ(mostra.chamadas[0].first, bancada.id->IDDeclaracao());
-    EXPECT_EQ(mostra.chamadas[0].second, modelo[0]);
+    EXPECT_EQ(mostra.chamadas[0].second.GetFicha(), "Identificação do Contribuinte");
+    EXPECT_EQ(mostra.chamadas[0].second.GetCampo(), "Data de Nascimento");
+    EXPECT_EQ(mostra.chamadas[0].second.GetMensagem(), "Data de nascimento em branco");
 
     QTest::mouseClick(janela->PanelLink()->Linhas()[0].second, Qt::LeftButton);
     EXPECT_EQ(mostra.chamadas.size(), 1u) << "a heading opens nothing";

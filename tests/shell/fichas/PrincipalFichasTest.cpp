@@ -76,23 +76,13 @@ protected:
         return janela;
     }
 
-    static ListaPendencias PendenciasDoModelo(const IdDeclaracaoPtr& id)
+    static void ConferirContagens(const char* erros, const char* avisos)
     {
-        ListaPendencias lista;
-        FabricaKIRU::ObterFachada()->RecuperarDeclaracao(id)->VerificarPendencias(lista);
-        return lista;
-    }
-
-    static void ConferirContagens(const IdDeclaracaoPtr& id)
-    {
-        const ListaPendencias lista = PendenciasDoModelo(id);
-        int erros = 0;
-        for (const Pendencia& p : lista) erros += p.GetErro() ? 1 : 0;
         TfmPendencia* pendencias = JanelaPendencias();
         ASSERT_NE(pendencias, nullptr);
         EXPECT_TRUE(pendencias->isVisible());
-        EXPECT_EQ(pendencias->Erros()->text().toInt(), erros);
-        EXPECT_EQ(pendencias->Avisos()->text().toInt(), static_cast<int>(lista.size()) - erros);
+        EXPECT_EQ(pendencias->Erros()->text(), erros);
+        EXPECT_EQ(pendencias->Avisos()->text(), avisos);
     }
 
     static TLabelLink* LinhaDoCampo(const std::string& campo)
@@ -155,12 +145,13 @@ TEST_F(Estrada, NovaPreencherNavegarPendenciasFecharReabrir)
         EXPECT_EQ(arvore->currentItem()->text(0), "pelo Titular");
         EXPECT_EQ(FabricaKIRU::ObterFachada()->RecuperarContribuinte(id)->GetEndereco().GetNumero(), "123");
 
-        // F5 lists what the declaration lists.
+        // F5 lists what is left: the birth date and the street type (errors), the voter title
+        // (warning).
         ClicarNo(arvore, "Espólio");
         caixas->Limpar();
         janela->Acao("acVerificarPendencias")->trigger();
         QApplication::processEvents();
-        ConferirContagens(id);
+        ConferirContagens("2", "1");
         TLabelLink* nascimento = LinhaDoCampo("Data de Nascimento");
         ASSERT_NE(nascimento, nullptr);
 
@@ -174,7 +165,7 @@ TEST_F(Estrada, NovaPreencherNavegarPendenciasFecharReabrir)
         Digitar(ficha->LBLEDTDataNascimento, "01021970", true);
         janela->Acao("acVerificarPendencias")->trigger();
         QApplication::processEvents();
-        ConferirContagens(id);
+        ConferirContagens("1", "1");
         EXPECT_EQ(LinhaDoCampo("Data de Nascimento"), nullptr);
 
         janela->Acao("acFechar")->trigger();
