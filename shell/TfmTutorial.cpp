@@ -54,7 +54,12 @@ TfmTutorial::TfmTutorial(QWidget* parent)
         pagina_->setSource(QUrl::fromLocalFile(pagina));
     const QScreen* tela = QGuiApplication::primaryScreen();
     const QSize area = tela ? tela->availableGeometry().size() : QSize(1024, 768);
-    resize(360, area.width() < 800 || area.height() < 600 ? 480 : 485);
+    resize(360, Altura(area));
+}
+
+int TfmTutorial::Altura(const QSize& tela)
+{
+    return tela.width() < 800 || tela.height() < 600 ? 480 : 485;
 }
 
 TfmTutorial::~TfmTutorial() = default;

@@ -15,6 +15,8 @@ public:
     ~TfmTutorial() override;
     // The window shown now, or null.
     static TfmTutorial* Atual();
+    // The window's height on a screen of that size.
+    static int Altura(const QSize& tela);
     QTextBrowser* Pagina() const { return pagina_; }
 
 protected:

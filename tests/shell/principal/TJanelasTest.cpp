@@ -2,10 +2,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLocalSocket>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -15,6 +17,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <string>
 #include <unistd.h>
 
 #include "model/erros/Excecoes.h"
@@ -66,6 +69,23 @@ TEST_F(Janelas, ArquivoDeTabelaCorrompidoEncerraPeloLacoDeEventos)
     EXPECT_TRUE(janela.Terminando());
 }
 
+// The value of a key of the settings file's preferences, as written on disk ("" when absent).
+std::string PreferenciaNoArquivo(const std::string& pasta, const std::string& chave)
+{
+    std::ifstream arquivo(pasta + "/KIRU2005.INI", std::ios::binary);
+    std::string linha;
+    bool secao = false;
+    while (std::getline(arquivo, linha)) {
+        if (!linha.empty() && linha.back() == '\r')
+            linha.pop_back();
+        if (linha.starts_with("["))
+            secao = linha == "[Preferencias]";
+        else if (secao && linha.starts_with(chave + "="))
+            return linha.substr(chave.size() + 1);
+    }
+    return "";
+}
+
 TEST_F(Janelas, PreferenciasDeAberturaGravadasEMarcadasNoMenu)
 {
     TFMPrincipal janela(FabricaKIRU::ObterFachada());
@@ -74,15 +94,15 @@ TEST_F(Janelas, PreferenciasDeAberturaGravadasEMarcadasNoMenu)
         auto* caixa = TfmMostraQuadroAberturaFicha::Exibir(quadro);
         Clicar(caixa, botao);
         const bool sim = QString(botao) == "btSim";
-        EXPECT_EQ(TIni::Referencia()->GetMostraTelasMensagens(), sim);
+        EXPECT_EQ(PreferenciaNoArquivo(pasta.Inicial(), "MostraTelasMensagens"), sim ? "1" : "0");
         EXPECT_EQ(quadro->isChecked(), sim);
     }
     QAction* animacao = janela.Acao("acMostrarAnimacao");
     animacao->trigger();
-    EXPECT_TRUE(TIni::Referencia()->GetMostraAnimacaoAbertura());
+    EXPECT_EQ(PreferenciaNoArquivo(pasta.Inicial(), "MostraAnimacaoAbertura"), "1");
     EXPECT_TRUE(animacao->isChecked());
     animacao->trigger();
-    EXPECT_FALSE(TIni::Referencia()->GetMostraAnimacaoAbertura());
+    EXPECT_EQ(PreferenciaNoArquivo(pasta.Inicial(), "MostraAnimacaoAbertura"), "0");
 }
 
 TEST_F(Janelas, AberturaLevaAoTutorialQueEhUmaSoJanela)
@@ -104,8 +124,20 @@ TEST_F(Janelas, AberturaLevaAoTutorialQueEhUmaSoJanela)
     QTRY_COMPARE(TfmTutorial::Atual(), nullptr);
     ExibirTutorial();
     EXPECT_NE(TfmTutorial::Atual(), nullptr);
-    EXPECT_EQ(TfmTutorial::Atual()->height(), 485); // the test screen is 800 x 600
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(TfmTutorial::Atual()->height(), TfmTutorial::Altura(tela->availableGeometry().size()));
     delete TfmTutorial::Atual();
+}
+
+TEST(Tutorial, AlturaPeloTamanhoDaTela)
+{
+    const struct {
+        QSize tela;
+        int altura;
+    } casos[] = {{{800, 600}, 485}, {{1280, 1024}, 485}, {{640, 480}, 480}, {{799, 600}, 480}, {{800, 599}, 480}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TfmTutorial::Altura(c.tela), c.altura) << c.tela.width() << "x" << c.tela.height();
 }
 
 TEST_F(Janelas, PumitoAbreOEnderecoPeloAbridor)
