@@ -18,6 +18,7 @@
 #include "model/erros/Excecoes.h"
 #include "model/fachada/FachadaKIRU.h"
 #include "store/fabrica/FabricaKIRU.h"
+#include "tests/apoio/ArquivosDourados.h"
 #include "tests/apoio/DeclaracaoEntrega.h"
 #include "tests/apoio/PastaDados.h"
 
@@ -276,6 +277,23 @@ TEST_F(Repositorio, ArquivoIgualAoFixture)
         fachada = FabricaKIRU::ObterFachada();
         fachada->ExcluirDeclaracao(id);
     }
+}
+
+// Every golden file, the backup copies and the benchmarks' shape included, recorded again byte
+// for byte.
+TEST(ArquivosDourados, GravadosIguaisAosFixtures)
+{
+    SistemaOperacional::Fixar("", "61");
+    for (const ArquivosDourados::Arquivo& arquivo : ArquivosDourados::Todos) {
+        SCOPED_TRACE(arquivo.nome);
+        PastaDados pasta;
+        std::shared_ptr<IFachadaKIRU> fachada = FabricaKIRU::ObterFachada();
+        const std::string gravado = LerArquivo(ArquivosDourados::Gravar(fachada, arquivo, pasta.Inicial()));
+        EXPECT_EQ(gravado, LerArquivo(std::string(KIRU_FIXTURES) + "/exchange/" + arquivo.nome));
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+    }
+    SistemaOperacional::Fixar("", "");
 }
 
 TEST_F(Repositorio, CopiaParaTransmitidasSemBAKNemMudarOCaminho)
