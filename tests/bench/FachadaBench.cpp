@@ -19,37 +19,13 @@
 #include "model/util/ArquivoAtomico.h"
 #include "model/util/TIni.h"
 #include "store/fabrica/FabricaKIRU.h"
-#include "tests/apoio/DeclaracaoDisco.h"
-#include "tests/apoio/DeclaracaoGrande.h"
-#include "tests/apoio/PastaDados.h"
+#include "tests/bench/BenchGrande.h"
 
 namespace {
 
-const std::string kCpf = "11144477735";
-
-// The data folder and the declaration, made once for the whole run.
-struct Grande {
-    Grande()
-    {
-        auto fachada = FabricaKIRU::ObterFachada();
-        DeclaracaoGrande::Preencher(*fachada, DeclaracaoDisco::Chave(kCpf));
-        fachada.reset();
-        FachadaKIRU::LiberarInstancia();
-    }
-    ~Grande() { FachadaKIRU::LiberarInstancia(); }
-
-    std::string Arquivo(const char* tipo) const { return pasta.Dados() + DeclaracaoDisco::Arquivo(tipo, kCpf); }
-
-    PastaDados pasta;
-    // The settings, read once and held as the program's main window holds them.
-    TIni::Referencia ini;
-};
-
-Grande& Declaracao()
-{
-    static Grande grande;
-    return grande;
-}
+const std::string& kCpf = BenchGrande::Cpf;
+using BenchGrande::Declaracao;
+using BenchGrande::Grande;
 
 // The declaration and its four big lists, through the facade; the number of records.
 int Abrir(IFachadaKIRU& fachada)

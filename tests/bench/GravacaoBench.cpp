@@ -3,35 +3,29 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "model/fachada/FachadaKIRU.h"
 #include "model/util/ArquivoAtomico.h"
 #include "store/fabrica/FabricaKIRU.h"
-#include "tests/apoio/DeclaracaoDisco.h"
-#include "tests/apoio/DeclaracaoGrande.h"
-#include "tests/apoio/PastaDados.h"
+#include "tests/bench/BenchGrande.h"
 
 namespace {
 
-const std::string kCpfGravacao = "11144477735";
-
+// Both on the shared large declaration: a data folder of their own would not be the one the
+// held settings name, and each repetition would add the declaration's items again.
 void BM_GravarDeclaracaoEntrega(benchmark::State& state)
 {
-    PastaDados pasta;
+    const BenchGrande::Grande& grande = BenchGrande::Declaracao();
     auto fachada = FabricaKIRU::ObterFachada();
-    IdDeclaracaoPtr id = DeclaracaoDisco::Chave(kCpfGravacao);
-    DeclaracaoGrande::Preencher(*fachada, id);
-    const std::string caminho = pasta.Inicial() + "/" + kCpfGravacao + "-KIRU-2005-2004-ORIGI.DEC";
+    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(BenchGrande::Cpf);
+    const std::string caminho = grande.pasta.Inicial() + "/" + BenchGrande::Cpf + "-KIRU-2005-2004-ORIGI.DEC";
     for (auto _ : state)
         RepositorioDeclaracaoCentralTXT(fachada, 1, nullptr, caminho).Gravar(id);
-    std::ifstream arquivo(caminho, std::ios::binary);
-    std::stringstream bytes;
-    bytes << arquivo.rdbuf();
-    state.counters["bytes"] = static_cast<double>(bytes.str().size());
+    std::string bytes;
+    ArquivoAtomico::Ler(caminho, bytes);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
     fachada.reset();
     FachadaKIRU::LiberarInstancia();
 }
@@ -40,11 +34,10 @@ BENCHMARK(BM_GravarDeclaracaoEntrega)->Unit(benchmark::kMillisecond);
 // The baseline: the same bytes, already made, written whole to the same kind of file.
 void BM_GravarMesmosBytes(benchmark::State& state)
 {
-    PastaDados pasta;
+    const BenchGrande::Grande& grande = BenchGrande::Declaracao();
     auto fachada = FabricaKIRU::ObterFachada();
-    IdDeclaracaoPtr id = DeclaracaoDisco::Chave(kCpfGravacao);
-    DeclaracaoGrande::Preencher(*fachada, id);
-    const std::string caminho = pasta.Inicial() + "/" + kCpfGravacao + "-KIRU-2005-2004-ORIGI.DEC";
+    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(BenchGrande::Cpf);
+    const std::string caminho = grande.pasta.Inicial() + "/" + BenchGrande::Cpf + "-KIRU-2005-2004-ORIGI.DEC";
     RepositorioDeclaracaoCentralTXT(fachada, 1, nullptr, caminho).Gravar(id);
     std::string bytes;
     ArquivoAtomico::Ler(caminho, bytes);
