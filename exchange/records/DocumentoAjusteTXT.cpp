@@ -23,6 +23,14 @@ std::string TipoDaLinha(const std::string& linha)
     return Utf8::Cortar(linha, 2);
 }
 
+// TipoDaLinha(a) == TipoDaLinha(b).
+bool MesmoTipo(const std::string& a, const std::string& b)
+{
+    const bool ascii = a.size() >= 2 && b.size() >= 2 &&
+                       static_cast<unsigned char>(a[0] | a[1] | b[0] | b[1]) < 0x80;
+    return ascii ? a[0] == b[0] && a[1] == b[1] : TipoDaLinha(a) == TipoDaLinha(b);
+}
+
 std::string Maiusculas(std::string texto)
 {
     for (char& c : texto)
@@ -60,10 +68,12 @@ ListaLinhas DocumentoAjusteTXT::Converter(ListaRegistros& registros, std::vector
     linhas.reserve(registros.size());
     for (auto& registro : registros) {
         std::optional<uint32_t> valor;
-        std::string linha = registro->GetTipo() != TipoCabecalho
-                                ? TRegistroKIRUTXT::CalcularControle(*registro, normalizar_, &valor)
-                                : normalizar_ ? Formatador::NormalizarTexto(registro->GerarLinha())
-                                              : registro->GerarLinha();
+        // The records are dropped once they are lines: their own controls need no update.
+        std::string linha = registro->GetTipo() == TipoCabecalho
+                                ? (normalizar_ ? Formatador::NormalizarTexto(registro->GerarLinha())
+                                               : registro->GerarLinha())
+                            : normalizar_ ? TRegistroKIRUTXT::LinhaNormalizada(*registro, valor)
+                                          : TRegistroKIRUTXT::CalcularControle(*registro, false, &valor);
         if (!registro->GetOpcional() || registro->AlgumCampoPreenchido()) {
             linhas.push_back(std::move(linha));
             if (valores)
@@ -130,11 +140,10 @@ void DocumentoAjusteTXT::AdicionarRegistros(ListaRegistros registros)
     ListaLinhas linhas = Converter(registros, &valores);
     size_t i = 0;
     while (i < linhas.size()) {
-        const std::string tipo = TipoDaLinha(linhas[i]);
         size_t j = i + 1;
-        while (j < linhas.size() && TipoDaLinha(linhas[j]) == tipo)
+        while (j < linhas.size() && MesmoTipo(linhas[j], linhas[i]))
             ++j;
-        IncrementarContador(tipo, static_cast<int>(j - i));
+        IncrementarContador(TipoDaLinha(linhas[i]), static_cast<int>(j - i));
         i = j;
     }
     AdicionarEncadeando(std::move(linhas), valores);

@@ -27,7 +27,7 @@ std::unique_ptr<TRegistroTXT> FabricaDeclaracaoCentralTXT::NovoRegistro(const st
                                                                         const std::string& tipoRegistro, bool opcional)
 {
     auto r = CriarRegistroOpcional(CatalogoLayouts::Declaracao, tipoRegistro, opcional);
-    r->ObterCampo("NR_CPF").SetConteudo(cpf);
+    r->Atribuir("NR_CPF", [&](TCampoTXT& campo) { campo.SetConteudo(cpf); });
     return r;
 }
 

@@ -15,12 +15,13 @@ void PreenchedorRegistro::Recusar(const TCampoTXT& c, const std::exception& e) c
 template <typename Atribuicao>
 PreenchedorRegistro& PreenchedorRegistro::Atribuir(const char* campo, Atribuicao&& atribuir)
 {
-    TCampoTXT& c = registro_.ObterCampo(campo);
-    try {
-        atribuir(c);
-    } catch (const EInvalido& e) {
-        Recusar(c, e);
-    }
+    registro_.Atribuir(campo, [&](TCampoTXT& c) {
+        try {
+            atribuir(c);
+        } catch (const EInvalido& e) {
+            Recusar(c, e);
+        }
+    });
     return *this;
 }
 

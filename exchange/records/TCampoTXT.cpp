@@ -331,3 +331,9 @@ bool TCampoTXT::EstaPreenchido() const
         return true;
     }
 }
+
+bool TCampoTXT::NumeroPreenchido(std::string_view formatado) const
+{
+    long long valor = 0;
+    return !chave_ && (!Numeros::LerInteiro(formatado, valor) || valor != 0);
+}

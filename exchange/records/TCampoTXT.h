@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TCampoTXT {
 public:
@@ -32,6 +33,8 @@ public:
     double GetComoData() const;
     int GetSimNao() const;
     bool EstaPreenchido() const;
+    // EstaPreenchido of an N field set to the content whose rendering is `formatado`.
+    bool NumeroPreenchido(std::string_view formatado) const;
 
     const std::string& GetNome() const { return nome_; }
     char GetTipo() const { return tipo_; }

@@ -38,7 +38,7 @@ void VerificarEncadeado(const TRegistroTXT& registro, const std::string& texto, 
 
 TRegistroKIRUTXT::TRegistroKIRUTXT(int tipoArquivo, const std::string& tipoRegistro, bool opcional)
 {
-    CopiarLayout(Prototipo(tipoArquivo, tipoRegistro));
+    UsarMolde(Prototipo(tipoArquivo, tipoRegistro));
     SetOpcional(opcional);
 }
 
@@ -50,6 +50,11 @@ TRegistroKIRUTXT::TRegistroKIRUTXT(int tipoArquivo, const std::string& tipoRegis
 
 const TRegistroKIRUTXT& TRegistroKIRUTXT::Prototipo(int tipoArquivo, const std::string& tipoRegistro)
 {
+    // Writers ask for the same type many times in a row.
+    thread_local const TRegistroKIRUTXT* ultimo = nullptr;
+    thread_local int ultimoArquivo = 0;
+    if (ultimo && ultimoArquivo == tipoArquivo && ultimo->GetTipo() == tipoRegistro)
+        return *ultimo;
     // Each (file kind, record type) is laid out once; kept for the life of the program.
     static std::mutex guarda;
     static std::map<std::pair<int, std::string>, std::unique_ptr<const TRegistroKIRUTXT>> prototipos;
@@ -57,6 +62,8 @@ const TRegistroKIRUTXT& TRegistroKIRUTXT::Prototipo(int tipoArquivo, const std::
     auto& prototipo = prototipos[{tipoArquivo, tipoRegistro}];
     if (!prototipo)
         prototipo.reset(new TRegistroKIRUTXT(tipoArquivo, tipoRegistro, Montar{}));
+    ultimo = prototipo.get();
+    ultimoArquivo = tipoArquivo;
     return *prototipo;
 }
 
@@ -133,19 +140,35 @@ bool TRegistroKIRUTXT::LinhaConfere(const std::string& linha)
 std::string TRegistroKIRUTXT::CalcularControle(TRegistroTXT& registro, bool normalizar,
                                                std::optional<uint32_t>* valorCorpo)
 {
-    const std::string linha = normalizar ? std::string() : registro.GerarLinha();
-    std::string normalizada = normalizar ? registro.GerarLinhaNormalizada() : Formatador::NormalizarTexto(linha);
-    // A normalised line is ASCII: its control is its last ten bytes.
-    const size_t corpo = normalizada.size() >= TamanhoControle ? normalizada.size() - TamanhoControle : 0;
-    const uint32_t valor = HashAdaptor::Valor(std::string_view(normalizada).substr(0, corpo));
-    const std::string controle = HashAdaptor::FormatarControle(valor);
-    registro.ObterCampo("NR_CONTROLE").SetConteudo(controle);
-    if (normalizar && normalizada.size() >= TamanhoControle) {
+    if (normalizar && registro.GetTamanho() >= TamanhoControle) {
+        std::optional<uint32_t> valor;
+        std::string linha = LinhaNormalizada(registro, valor);
+        const std::string controle = linha.substr(linha.size() - TamanhoControle);
+        registro.Atribuir("NR_CONTROLE", [&](TCampoTXT& campo) { campo.SetConteudo(controle); });
         if (valorCorpo)
             *valorCorpo = valor;
-        return normalizada.replace(corpo, TamanhoControle, controle);
+        return linha;
     }
+    const std::string linha = normalizar ? std::string() : registro.GerarLinha();
+    const std::string normalizada = normalizar ? registro.GerarLinhaNormalizada() : Formatador::NormalizarTexto(linha);
+    const size_t corpo = normalizada.size() >= TamanhoControle ? normalizada.size() - TamanhoControle : 0;
+    const std::string controle =
+        HashAdaptor::FormatarControle(HashAdaptor::Valor(std::string_view(normalizada).substr(0, corpo)));
+    registro.Atribuir("NR_CONTROLE", [&](TCampoTXT& campo) { campo.SetConteudo(controle); });
     return LinhaSemControle(normalizar ? normalizada : linha) + controle;
+}
+
+std::string TRegistroKIRUTXT::LinhaNormalizada(const TRegistroTXT& registro, std::optional<uint32_t>& valorCorpo)
+{
+    std::string linha = registro.GerarLinhaNormalizada();
+    if (linha.size() < TamanhoControle)
+        return linha;
+    // A normalised line is ASCII: its control is its last ten bytes.
+    const size_t corpo = linha.size() - TamanhoControle;
+    const uint32_t valor = HashAdaptor::Valor(std::string_view(linha).substr(0, corpo));
+    linha.replace(corpo, TamanhoControle, HashAdaptor::FormatarControle(valor));
+    valorCorpo = valor;
+    return linha;
 }
 
 std::string TRegistroKIRUTXT::CalcularControleComPrefixo(const TRegistroTXT& registro, const std::string& prefixo)

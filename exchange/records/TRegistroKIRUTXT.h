@@ -21,6 +21,9 @@ public:
     // given, gets the checksum of the line less its control.
     static std::string CalcularControle(TRegistroTXT& registro, bool normalizar = false,
                                         std::optional<uint32_t>* valorCorpo = nullptr);
+    // The normalised line with its control, the record left as it is; valorCorpo gets the
+    // checksum of the line less its control (a line shorter than a control is left without).
+    static std::string LinhaNormalizada(const TRegistroTXT& registro, std::optional<uint32_t>& valorCorpo);
     // Control code of prefixo followed by the normalised line less its control.
     static std::string CalcularControleComPrefixo(const TRegistroTXT& registro, const std::string& prefixo);
     // Checks NR_CONTROLE against the line the record was read from (normalised, as stored).

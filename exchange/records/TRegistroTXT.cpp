@@ -8,7 +8,7 @@
 namespace {
 
 // Field names are ASCII: equal ignoring the case of letters.
-bool MesmoNome(const std::string& a, const std::string& b)
+bool MesmoNome(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
@@ -29,10 +29,14 @@ void TRegistroTXT::IniciarLayout(const std::string& tipoRegistro)
     tamanho_ = 0;
     tipo_ = tipoRegistro;
     nomesDistintos_ = false;
+    molde_ = nullptr;
+    linha_.clear();
 }
 
 void TRegistroTXT::AdicionarCampo(const std::string& nome, const std::string& especificacao, bool chave)
 {
+    Materializar();
+    linha_.clear();
     TCampoReg campo(nome, chave, especificacao);
     campo.SetInicio(tamanho_);
     tamanho_ += campo.GetCampo().GetTamanho();
@@ -40,24 +44,107 @@ void TRegistroTXT::AdicionarCampo(const std::string& nome, const std::string& es
     nomesDistintos_ = false;
 }
 
+std::vector<TCampoReg>& TRegistroTXT::CamposEditaveis()
+{
+    Materializar();
+    linha_.clear();
+    return campos_;
+}
+
+const std::vector<TCampoReg>& TRegistroTXT::GetCampos() const
+{
+    Materializar();
+    return campos_;
+}
+
 void TRegistroTXT::CopiarLayout(const TRegistroTXT& modelo)
 {
+    modelo.Materializar();
     campos_ = modelo.campos_;
     tipo_ = modelo.tipo_;
     tamanho_ = modelo.tamanho_;
     opcional_ = modelo.opcional_;
     nomesDistintos_ = modelo.nomesDistintos_;
     proximo_ = 0;
+    molde_ = nullptr;
+    linha_.clear();
 }
 
 void TRegistroTXT::FixarLayout()
 {
+    Materializar();
     nomesDistintos_ = false;
+    linha_.clear();
     for (size_t i = 0; i < campos_.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (MesmoNome(campos_[i].GetCampo().GetNome(), campos_[j].GetCampo().GetNome()))
                 return;
     nomesDistintos_ = true;
+    // The line records made from this one start from; one byte per character.
+    std::string linha;
+    AcrescentarLinha(linha);
+    if (campos_.size() > MaximoCamposNaLinha || linha.size() != static_cast<size_t>(tamanho_))
+        return;
+    for (size_t i = 0; i < campos_.size(); ++i)
+        preenchidos_.set(i, campos_[i].GetCampo().EstaPreenchido());
+    linha_ = std::move(linha);
+}
+
+void TRegistroTXT::UsarMolde(const TRegistroTXT& molde)
+{
+    if (molde.molde_ || molde.linha_.empty()) {
+        CopiarLayout(molde);
+        return;
+    }
+    campos_.clear();
+    tipo_ = molde.tipo_;
+    tamanho_ = molde.tamanho_;
+    opcional_ = molde.opcional_;
+    nomesDistintos_ = molde.nomesDistintos_;
+    proximo_ = 0;
+    molde_ = &molde;
+    linha_ = molde.linha_;
+    atribuidos_.reset();
+    preenchidos_ = molde.preenchidos_;
+}
+
+void TRegistroTXT::Escrever(size_t indice, TCampoTXT&& campo)
+{
+    thread_local std::string formatado;
+    formatado.clear();
+    campo.AcrescentarFormatado(formatado);
+    const size_t tamanho = static_cast<size_t>(campo.GetTamanho());
+    // The line holds ASCII renderings (as many bytes as characters) from which the field reads
+    // back as filled as it is: not a text of blanks only (a blank date, a question unanswered).
+    const bool brancos = campo.GetTipo() == 'C' && !campo.GetConteudo().empty() &&
+                         formatado.find_first_not_of(' ') == std::string::npos;
+    if (formatado.size() != tamanho || brancos) {
+        Materializar();
+        campos_[indice].GetCampo() = std::move(campo);
+        return;
+    }
+    linha_.replace(static_cast<size_t>(molde_->campos_[indice].GetInicio()), tamanho, formatado);
+    atribuidos_.set(indice);
+    // A number's is read from the line when asked (it costs a parse).
+    if (campo.GetTipo() != 'N')
+        preenchidos_.set(indice, campo.EstaPreenchido());
+}
+
+void TRegistroTXT::Materializar() const
+{
+    if (!molde_)
+        return;
+    campos_ = molde_->campos_;
+    // A field's rendering read back renders the same.
+    for (size_t i = 0; i < campos_.size(); ++i) {
+        if (!atribuidos_.test(i))
+            continue;
+        TCampoTXT& campo = campos_[i].GetCampo();
+        campo.SetConteudo(linha_.substr(static_cast<size_t>(campos_[i].GetInicio()),
+                                        static_cast<size_t>(campo.GetTamanho())));
+    }
+    molde_ = nullptr;
+    linha_.clear();
 }
 
 void TRegistroTXT::MontarLayoutExportacao(const std::string& tipoRegistro, Layout corpo, bool cabecalho)
@@ -73,35 +160,43 @@ void TRegistroTXT::MontarLayoutExportacao(const std::string& tipoRegistro, Layou
     AdicionarCampo("NR_CONTROLE", "N10");
 }
 
-const TCampoReg* TRegistroTXT::Procurar(const std::string& nome) const
+const TCampoReg* TRegistroTXT::Procurar(std::string_view nome) const
 {
-    const size_t n = campos_.size();
+    const std::vector<TCampoReg>& campos = CamposDoLayout();
+    const size_t n = campos.size();
     // With distinct names the first match is the only one, wherever the search starts.
     const size_t inicio = nomesDistintos_ && proximo_ < n ? proximo_ : 0;
     for (size_t k = 0; k < n; ++k) {
         const size_t i = inicio + k < n ? inicio + k : inicio + k - n;
-        if (MesmoNome(campos_[i].GetCampo().GetNome(), nome)) {
+        if (MesmoNome(campos[i].GetCampo().GetNome(), nome)) {
             proximo_ = i + 1;
-            return &campos_[i];
+            return &campos[i];
         }
     }
     return nullptr;
 }
 
-bool TRegistroTXT::PossuiCampo(const std::string& nome) const
+size_t TRegistroTXT::Indice(std::string_view nome) const
+{
+    const TCampoReg* campo = Procurar(nome);
+    if (!campo)
+        throw EInvalido("Campo não encontrado: " + std::string(nome) + " no Registro tipo " + tipo_ + ".");
+    return static_cast<size_t>(campo - CamposDoLayout().data());
+}
+
+bool TRegistroTXT::PossuiCampo(std::string_view nome) const
 {
     return Procurar(nome) != nullptr;
 }
 
-const TCampoTXT& TRegistroTXT::ObterCampo(const std::string& nome) const
+const TCampoTXT& TRegistroTXT::ObterCampo(std::string_view nome) const
 {
-    const TCampoReg* campo = Procurar(nome);
-    if (!campo)
-        throw EInvalido("Campo não encontrado: " + nome + " no Registro tipo " + tipo_ + ".");
-    return campo->GetCampo();
+    const size_t i = Indice(nome);
+    Materializar();
+    return campos_[i].GetCampo();
 }
 
-TCampoTXT& TRegistroTXT::ObterCampo(const std::string& nome)
+TCampoTXT& TRegistroTXT::ObterCampo(std::string_view nome)
 {
     return const_cast<TCampoTXT&>(static_cast<const TRegistroTXT&>(*this).ObterCampo(nome));
 }
@@ -115,6 +210,8 @@ std::string TRegistroTXT::GerarLinha() const
 
 std::string TRegistroTXT::GerarLinhaNormalizada() const
 {
+    if (molde_)
+        return Formatador::NormalizarTexto(linha_);
     std::string linha;
     linha.reserve(static_cast<size_t>(tamanho_));
     bool normalizada = true;
@@ -126,6 +223,10 @@ std::string TRegistroTXT::GerarLinhaNormalizada() const
 
 void TRegistroTXT::AcrescentarLinha(std::string& linha) const
 {
+    if (molde_) {
+        linha += linha_;
+        return;
+    }
     linha.reserve(linha.size() + static_cast<size_t>(tamanho_));
     for (const TCampoReg& campo : campos_)
         campo.GetCampo().AcrescentarFormatado(linha);
@@ -133,6 +234,8 @@ void TRegistroTXT::AcrescentarLinha(std::string& linha) const
 
 void TRegistroTXT::LerLinha(const std::string& linha)
 {
+    Materializar();
+    linha_.clear();
     const size_t comprimento = Utf8::Comprimento(linha);
     if (comprimento != static_cast<size_t>(tamanho_))
         throw EInvalido(TMsgErro::FmtMsgErr("Tamanho da linha (%d) diferente do tamanho do registro %s (%d)",
@@ -151,6 +254,20 @@ void TRegistroTXT::LerLinha(const std::string& linha)
 
 bool TRegistroTXT::AlgumCampoPreenchido() const
 {
+    if (molde_) {
+        const std::vector<TCampoReg>& campos = molde_->campos_;
+        for (size_t i = 0; i < campos.size(); ++i) {
+            const TCampoTXT& campo = campos[i].GetCampo();
+            const bool preenchido =
+                atribuidos_.test(i) && campo.GetTipo() == 'N'
+                    ? campo.NumeroPreenchido(std::string_view(linha_).substr(
+                          static_cast<size_t>(campos[i].GetInicio()), static_cast<size_t>(campo.GetTamanho())))
+                    : preenchidos_.test(i);
+            if (preenchido)
+                return true;
+        }
+        return false;
+    }
     for (const TCampoReg& campo : campos_)
         if (campo.GetCampo().EstaPreenchido())
             return true;

@@ -122,20 +122,23 @@ bool FormatarExato(long double valor, int casas, bool milhar, int precisao, std:
     int n = 0;
     for (long long v = c; v > 0 || n <= casas; v /= 10)
         digitos[n++] = static_cast<char>('0' + v % 10);  // least significant first
-    r.clear();
+    // At most 25 characters: the sign, 19 digits, 4 separators and the comma.
+    char texto[32];
+    size_t t = 0;
     if (c != 0 && std::signbit(x))
-        r += '-';
+        texto[t++] = '-';
     const int inteiros = n - casas;
     for (int i = 0; i < inteiros; ++i) {
         if (milhar && i > 0 && (inteiros - i) % 3 == 0)
-            r += '.';
-        r += digitos[n - 1 - i];
+            texto[t++] = '.';
+        texto[t++] = digitos[n - 1 - i];
     }
     if (casas > 0) {
-        r += ',';
+        texto[t++] = ',';
         for (int i = casas - 1; i >= 0; --i)
-            r += digitos[i];
+            texto[t++] = digitos[i];
     }
+    r.assign(texto, t);
     return true;
 }
 

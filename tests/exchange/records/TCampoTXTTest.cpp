@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "exchange/records/TCampoTXT.h"
 #include "exchange/records/TRegistroKIRUTXT.h"
@@ -147,6 +150,138 @@ TEST(TCampoTXT, Preenchimento)
     EXPECT_FALSE(indicador.EstaPreenchido());
     indicador.SetComoBooleano(false);
     EXPECT_TRUE(indicador.EstaPreenchido());
+}
+
+// Whether a field is filled; for a number also told from the rendering of what it was set to,
+// as a record that holds only its line tells it.
+TEST(TCampoTXT, PreenchidoPelaLinha)
+{
+    struct Preenchido {
+        const char* descricao;
+        const char* especificacao;
+        bool chave;
+        std::function<void(TCampoTXT&)> atribuir;
+        bool preenchido;
+    };
+    const Preenchido casos[] = {
+        {"N zero", "N13,2", false, [](TCampoTXT& c) { c.SetComoDecimal(0); }, false},
+        {"N zero escrito", "N4", false, [](TCampoTXT& c) { c.SetConteudo("0000"); }, false},
+        {"N negativo", "N13,2", false, [](TCampoTXT& c) { c.SetComoDecimal(-0.01); }, true},
+        {"N inteiro", "N5", false, [](TCampoTXT& c) { c.SetComoInteiro(7); }, true},
+        {"N chave", "N5", true, [](TCampoTXT& c) { c.SetComoInteiro(7); }, false},
+        {"N de data vazia", "N8", false, [](TCampoTXT& c) { c.SetComoData(DataVazia); }, false},
+        {"C brancos", "C10", false, [](TCampoTXT& c) { c.SetConteudo("   "); }, false},
+        {"C texto com brancos dentro", "C10", false, [](TCampoTXT& c) { c.SetConteudo(" A B "); }, true},
+        {"C de booleano", "C1", false, [](TCampoTXT& c) { c.SetComoBooleano(false); }, true},
+        {"C de data vazia", "C8", false, [](TCampoTXT& c) { c.SetComoData(DataVazia); }, true},
+        {"I em branco", "I1", false, [](TCampoTXT& c) { c.SetConteudo(""); }, true},
+        {"I sim", "I1", false, [](TCampoTXT& c) { c.SetSimNao(1); }, true},
+        {"D de data vazia", "D8", false, [](TCampoTXT& c) { c.SetComoData(DataVazia); }, true},
+        {"D de data", "D8", false, [](TCampoTXT& c) { c.SetComoData(Data(5, 3, 2004)); }, true},
+    };
+    for (const Preenchido& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        TCampoTXT campo("CAMPO", caso.chave, caso.especificacao);
+        caso.atribuir(campo);
+        EXPECT_EQ(campo.EstaPreenchido(), caso.preenchido);
+        if (campo.GetTipo() == 'N')
+            EXPECT_EQ(campo.NumeroPreenchido(campo.GetConteudoFormatado()), caso.preenchido);
+    }
+}
+
+// A record of the catalogue holds only its line while its fields are set through Atribuir; it
+// renders, normalises, takes its control and says whether it is filled exactly as a record
+// holding its fields, and gives the same fields when they are asked for.
+TEST(TRegistroTXT, LinhaDoMoldeIgualAosCampos)
+{
+    using Atribuicao = std::pair<const char*, std::function<void(TCampoTXT&)>>;
+    struct Registro {
+        const char* descricao;
+        const char* tipo;
+        std::vector<Atribuicao> atribuicoes;
+        bool preenchido;
+    };
+    const Registro casos[] = {
+        {"bem com minúsculas e valores",
+         "27",
+         {{"NR_CPF", [](TCampoTXT& c) { c.SetConteudo("11144477735"); }},
+          {"CD_BEM", [](TCampoTXT& c) { c.SetConteudo("11"); }},
+          {"IN_EXTERIOR", [](TCampoTXT& c) { c.SetComoInteiro(0); }},
+          {"CD_PAIS", [](TCampoTXT& c) { c.SetComoInteiro(105); }},
+          {"TX_BEM", [](TCampoTXT& c) { c.SetConteudo("Casa na praia; R$ 1.000"); }},
+          {"VR_ANTER", [](TCampoTXT& c) { c.SetComoDecimal(1234.56); }},
+          {"VR_ATUAL", [](TCampoTXT& c) { c.SetComoDecimal(-0.5); }}},
+         true},
+        {"nome com acentos: o registro passa aos campos",
+         "16",
+         {{"NM_NOME", [](TCampoTXT& c) { c.SetConteudo("José da Conceição"); }},
+          {"CD_MUNICIP", [](TCampoTXT& c) { c.SetComoInteiro(7107); }},
+          {"IN_COMPLETA", [](TCampoTXT& c) { c.SetComoBooleano(true); }}},
+         true},
+        {"dependente só com a chave e o CPF",
+         "25",
+         {{"NR_CPF", [](TCampoTXT& c) { c.SetConteudo("11144477735"); }},
+          {"NR_CHAVE", [](TCampoTXT& c) { c.SetComoInteiro(0); }}},
+         false},
+        {"dependente com data vazia (zeros)",
+         "25",
+         {{"DT_NASCIM", [](TCampoTXT& c) { c.SetComoData(DataVazia); }}},
+         false},
+        {"dependente com nome em branco e código",
+         "25",
+         {{"NM_DEPEND", [](TCampoTXT& c) { c.SetConteudo("  "); }}, {"CD_DEPEND", [](TCampoTXT& c) { c.SetConteudo("21"); }}},
+         true},
+        {"contribuinte com data vazia (brancos): preenchida",
+         "16",
+         {{"DT_NASCIM", [](TCampoTXT& c) { c.SetComoData(DataVazia); }}},
+         true},
+        {"pagamento de valores zero, atribuído duas vezes",
+         "26",
+         {{"VR_PAGTO", [](TCampoTXT& c) { c.SetComoDecimal(10); }},
+          {"VR_PAGTO", [](TCampoTXT& c) { c.SetComoDecimal(0); }},
+          {"NM_BENEF", [](TCampoTXT& c) { c.SetConteudo(" "); }}},
+         false},
+    };
+    for (const Registro& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        TRegistroKIRUTXT linha(1, caso.tipo, true);
+        TRegistroKIRUTXT campos(1, caso.tipo, true);
+        campos.GetCampos();  // from here on it holds its fields
+        for (const auto& [nome, atribuir] : caso.atribuicoes) {
+            linha.Atribuir(nome, atribuir);
+            campos.Atribuir(nome, atribuir);
+        }
+        EXPECT_EQ(linha.AlgumCampoPreenchido(), caso.preenchido);
+        EXPECT_EQ(campos.AlgumCampoPreenchido(), caso.preenchido);
+        EXPECT_EQ(linha.GerarLinha(), campos.GerarLinha());
+        EXPECT_EQ(linha.GerarLinhaNormalizada(), campos.GerarLinhaNormalizada());
+        std::optional<uint32_t> valor;
+        const std::string normalizada = TRegistroKIRUTXT::LinhaNormalizada(linha, valor);
+        EXPECT_EQ(TRegistroKIRUTXT::CalcularControle(linha, true), normalizada);
+        EXPECT_EQ(TRegistroKIRUTXT::CalcularControle(campos, true), normalizada);
+        EXPECT_TRUE(TRegistroKIRUTXT::LinhaConfere(normalizada));
+        EXPECT_EQ(linha.GerarLinha(), campos.GerarLinha());
+        for (const TCampoReg& campo : campos.GetCampos()) {
+            const TCampoTXT& lido = linha.ObterCampo(campo.GetCampo().GetNome());
+            EXPECT_EQ(lido.GetConteudoFormatado(), campo.GetCampo().GetConteudoFormatado()) << campo.GetCampo().GetNome();
+            EXPECT_EQ(lido.EstaPreenchido(), campo.GetCampo().EstaPreenchido()) << campo.GetCampo().GetNome();
+        }
+        EXPECT_EQ(linha.GerarLinha(), campos.GerarLinha());
+    }
+}
+
+// A setter's refusal leaves the record's line as it was.
+TEST(TRegistroTXT, RecusaDeixaALinha)
+{
+    TRegistroKIRUTXT registro(1, "27");
+    registro.Atribuir("VR_ANTER", [](TCampoTXT& c) { c.SetComoDecimal(1.5); });
+    const std::string antes = registro.GerarLinha();
+    EsperarExcecao<EInvalido>([&] { registro.Atribuir("VR_ANTER", [](TCampoTXT& c) { c.SetComoDecimal(1e12); }); },
+                              "Erro atribuindo campo decimal com tamanho maior que o definido - VR_ANTER");
+    EsperarExcecao<EInvalido>([&] { registro.Atribuir("VR_OUTRO", [](TCampoTXT& c) { c.SetComoDecimal(1); }); },
+                              "Campo não encontrado: VR_OUTRO no Registro tipo 27.");
+    EXPECT_EQ(registro.GerarLinha(), antes);
+    EXPECT_DOUBLE_EQ(registro.Decimal("VR_ANTER"), 1.5);
 }
 
 TEST(TRegistroTXT, LinhaDeTamanhoErradoERecusadaSemLerNada)
