@@ -98,8 +98,21 @@ TEST_F(DialogosRecibo, ReciboDasDeclaracoesTransmitidas)
     EXPECT_EQ(Pdfs(), (std::vector<std::string>{"111.444.777-35-Recibo-KIRU 2005.pdf",
                                                 "222.333.444-05-Recibo-KIRU 2005.pdf"}));
     EXPECT_TRUE(dialogo->Lista()->selectedItems().isEmpty());
-    EXPECT_NE(LeitorPdf::Texto(pdfs + "/222.333.444-05-Recibo-KIRU 2005.pdf").find("NOTIFICAÇÃO DE LANÇAMENTO"),
-              std::string::npos);
+    // Each receipt is its own declaration's: CPF, name, balance; only the late one is notified.
+    const struct {
+        const char* cpf;
+        const char* nome;
+        bool notificada;
+    } recibos[] = {{"111.444.777-35", "EM DIA", false}, {"222.333.444-05", "ATRASADO", true}};
+    for (const auto& r : recibos) {
+        SCOPED_TRACE(r.cpf);
+        const std::string texto = LeitorPdf::Texto(pdfs + "/" + r.cpf + "-Recibo-KIRU 2005.pdf");
+        EXPECT_EQ(LeitorPdf::ValorApos(texto, "CPF do declarante"), r.cpf);
+        EXPECT_EQ(LeitorPdf::AposRotulo(texto, "Nome do declarante"), r.nome);
+        EXPECT_EQ(LeitorPdf::ValorApos(texto, "SALDO DO IMPOSTO A PAGAR"), "1.000,00");
+        EXPECT_NE(texto.find("Declaração recebida via Internet"), std::string::npos);
+        EXPECT_EQ(texto.find("NOTIFICAÇÃO DE LANÇAMENTO") != std::string::npos, r.notificada);
+    }
 }
 
 TEST_F(DialogosRecibo, DarfDeMultaSoDasAtrasadas)
