@@ -16,15 +16,6 @@ namespace {
 constexpr char SeparadorDecimal = ',';
 constexpr char SeparadorMilhar = '.';
 
-std::string_view Aparado(std::string_view t)
-{
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    return t;
-}
-
 bool LerNaoNegativo(const std::string& texto, int& valor)
 {
     long long v = 0;
@@ -78,7 +69,7 @@ void TCampoTXT::InterpretarEspecificacao(const std::string& especificacao)
 
 void TCampoTXT::SetConteudo(const std::string& texto)
 {
-    const std::string_view t = Aparado(texto);
+    const std::string_view t = Utf8::SemBrancos(texto);
     if (Utf8::Comprimento(t) > static_cast<size_t>(tamanho_))
         throw EInvalido("Erro atribuindo conteúdo (" + texto + ") maior que o tamanho do campo (" + nome_ + ")");
     switch (tipo_) {
@@ -180,7 +171,7 @@ std::string TCampoTXT::GetConteudoFormatado() const
 
 bool TCampoTXT::AcrescentarFormatado(std::string& linha, bool normalizar) const
 {
-    const std::string_view t = Aparado(conteudo_);
+    const std::string_view t = Utf8::SemBrancos(conteudo_);
     const size_t largura = static_cast<size_t>(tamanho_);
     const size_t inicio = linha.size();
     if (tipo_ != 'N') {
@@ -286,7 +277,7 @@ int64_t TCampoTXT::GetComoInteiro() const
     case 'N':
         return ValorNumerico();
     case 'C': {
-        const std::string t(Aparado(conteudo_));
+        const std::string t(Utf8::SemBrancos(conteudo_));
         if (t.empty())
             throw ENumericoNaoPreenchido("Campo numérico (" + nome_ + ") em branco.");
         long long v = 0;

@@ -29,16 +29,6 @@ bool SoDigitos(std::string_view t)
     return std::all_of(t.begin(), t.end(), [](char c) { return EhDigito(static_cast<unsigned char>(c)); });
 }
 
-// Blanks at both ends removed; a control character is not a blank.
-std::string_view SemBrancos(std::string_view t)
-{
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    return t;
-}
-
 // Blank, "-", letters and the accented letters of names.
 bool EhLetraDeNome(char32_t c)
 {
@@ -128,7 +118,7 @@ bool Validador::DigitoConfere(std::string_view texto, std::string_view pesos, in
 
 void Validador::ValidarCPF(const std::string& texto)
 {
-    const std::string_view cpf = SemBrancos(texto);
+    const std::string_view cpf = Utf8::SemBrancos(texto);
     if (cpf.empty())
         throw ECpfInvalido("Número de inscrição no CPF em branco");
     const bool valido = cpf.size() == 11 && SoDigitos(cpf) && cpf != "00000000000" && cpf != "00000000191" &&
@@ -160,7 +150,7 @@ void Validador::ValidarNI(const std::string& texto)
 
 void Validador::ValidarTituloEleitoral(const std::string& texto)
 {
-    if (SemBrancos(texto).empty())
+    if (Utf8::SemBrancos(texto).empty())
         throw ETituloEleitorInvalido("Número do título eleitoral em branco. Informe-o, se houver");
     const std::string_view t = texto;
     if (t.size() != 13 || !SoDigitos(t))

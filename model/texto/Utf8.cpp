@@ -154,6 +154,15 @@ std::string_view Utf8::Aparar(std::string_view t)
     return t;
 }
 
+std::string_view Utf8::SemBrancos(std::string_view t)
+{
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    return t;
+}
+
 void Utf8::InserirAntes(std::u32string& texto, size_t posicao, char32_t c)
 {
     texto.insert(posicao == 0 || posicao - 1 > texto.size() ? texto.size() : posicao - 1, 1, c);

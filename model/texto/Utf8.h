@@ -20,6 +20,8 @@ public:
     static size_t Comprimento(std::string_view texto);
     // Without blanks and control characters at both ends.
     static std::string_view Aparar(std::string_view texto);
+    // Without blanks at both ends; a control character is kept.
+    static std::string_view SemBrancos(std::string_view texto);
     // Inserts before the 1-based character position, or at the end when past it.
     static void InserirAntes(std::u32string& texto, size_t posicao, char32_t c);
     // The text as code points and back (for work by character position).
