@@ -26,10 +26,15 @@ inline std::chrono::microseconds Executar(const std::function<void()>& preparar,
         ::close(canal[0]);
         rlimit semCore{0, 0};
         setrlimit(RLIMIT_CORE, &semCore);
-        preparar();
-        const char pronto = 'p';
-        if (::write(canal[1], &pronto, 1) != 1) ::_exit(2);
-        trabalho();
+        // The child never returns into the test program, whatever happens to it.
+        try {
+            preparar();
+            const char pronto = 'p';
+            if (::write(canal[1], &pronto, 1) != 1) ::_exit(2);
+            trabalho();
+        } catch (...) {
+            ::_exit(3);
+        }
         ::_exit(0);
     }
     ::close(canal[1]);
@@ -46,5 +51,8 @@ inline std::chrono::microseconds Executar(const std::function<void()>& preparar,
     if (estado) *estado = status;
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inicio);
 }
+
+// Whether the wait status is that of a child killed by SIGKILL.
+inline bool Morto(int estado) { return WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL; }
 
 } // namespace ProcessoFilho

@@ -1,21 +1,19 @@
 // A restore and a previous-year import over a stored declaration that never finish: the process
-// is killed at a random moment or at one of its file calls, or one file call fails. Afterwards
+// is killed at one of its file calls (or at a random moment), or one file call fails. Afterwards
 // the next start finds the declaration as it was before or as the operation leaves it, the
 // other declaration untouched, and nothing the operation left on its way (kept copies,
-// temporary files, markers).
+// temporary files, markers). A failed call is reported (only a folder's sync, or the deletion of
+// what the finished change discards, may fail quietly).
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <random>
-#include <thread>
+#include <set>
 
 #include "exchange/GeradorTXT.h"
 #include "exchange/ImportaExercicioAnterior.h"
@@ -33,6 +31,7 @@
 #include "tests/apoio/ChamadasArquivo.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
+#include "tests/apoio/ProcessoFilho.h"
 
 namespace fs = std::filesystem;
 
@@ -43,20 +42,37 @@ const std::string B = "52998224725";
 
 enum class Operacao { Restauracao, Importacao };
 
-// What the next start finds: every file and folder below the data folder but the index (by
-// path, with its content), and every index entry.
+// What the next start finds: every file and folder below the data folder, by path, with its
+// content (the index's lines sorted: a declaration put back may change their order).
 struct Estado {
     std::map<std::string, std::string> arquivos;
-    std::vector<std::string> indice;
     bool operator==(const Estado&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& saida, const Estado& estado)
 {
     for (const auto& [caminho, conteudo] : estado.arquivos) saida << caminho << " (" << conteudo.size() << ") ";
-    for (const std::string& entrada : estado.indice) saida << "[" << entrada << "] ";
     return saida;
 }
+
+// The messages of a store that could not keep the declaration aside or write one of its files.
+bool ErroDoArmazenamento(const std::string& texto)
+{
+    static const std::set<std::string> erros = {
+        "Repositório XML - Erro Fatal, arquivo da declaração não pode ser aberto!",
+        "Repositório XML - Erro salvando o arquivo de Identificação de Declarações!",
+        "Repositório XML - Erro salvando o arquivo de Declaração!",
+        "Repositório XML - Erro salvando o arquivo de Ganhos de Capital!",
+        "Repositório XML - Erro salvando o arquivo de Variação Cambial!",
+    };
+    return erros.count(texto) > 0;
+}
+
+// What an operation reported: success, and the texts of the boxes it showed.
+struct Relato {
+    bool sucesso = false;
+    std::vector<std::string> textos;
+};
 
 void IncluirBens(IFachadaKIRU& f, const IdDeclaracaoPtr& id, int quantos, const std::string& texto)
 {
@@ -135,14 +151,18 @@ protected:
     std::string Anterior() const { return pasta.Inicial() + "/" + A + "-KIRU-2004-2003-ORIGI.DEC"; }
 
     // The operation under test, with "yes" to replacing A.
-    void Executar(Operacao operacao)
+    Relato Executar(Operacao operacao)
     {
         auto f = FabricaKIRU::ObterFachada();
+        caixas->Limpar();
         caixas->Responder(mrYes);
+        Relato relato;
         if (operacao == Operacao::Restauracao)
-            RecuperarCopia(f, std::make_shared<ImportadorTXT>(f)).Restaurar({Copia()});
+            relato.sucesso = RecuperarCopia(f, std::make_shared<ImportadorTXT>(f)).Restaurar({Copia()}) == 1;
         else
-            ImportaExercicioAnterior(f, std::make_shared<ImportadorTXT>(f)).Importar({Anterior()}, false);
+            relato.sucesso = ImportaExercicioAnterior(f, std::make_shared<ImportadorTXT>(f)).Importar({Anterior()}, false) != nullptr;
+        relato.textos = caixas->Textos();
+        return relato;
     }
 
     // The data folder as the test began.
@@ -153,77 +173,74 @@ protected:
         fs::copy(guardado_, pasta.Dados(), fs::copy_options::recursive);
     }
 
-    // The next start: the temporary files of interrupted writes go, the store starts, and
-    // every declaration of the index opens.
+    // The next start (the temporary files of interrupted writes go, the store puts back a kept
+    // state and checks its index), then the files as it leaves them.
     Estado Ler()
     {
         FachadaKIRU::LiberarInstancia();
         FabricaKIRU::RemoverTemporariosAbandonados();
-        Estado estado;
-        {
-            auto f = FabricaKIRU::ObterFachada();
-            auto chaves = f->RecuperarIdDeclaracoes();
-            for (IdDeclaracaoPtr id = chaves->Primeiro(); id; id = chaves->TemProximo(id) ? chaves->Proximo(id) : nullptr) {
-                estado.indice.push_back(id->IDDeclaracao() + " " + id->GetNome() + (id->GetCompleta() ? " C" : " S"));
-                f->RecuperarDeclaracao(id);
-                f->RecuperarBens(id, Ordem::Documento);
-            }
-            std::sort(estado.indice.begin(), estado.indice.end());
-        }
+        FabricaKIRU::ObterFachada();
         FachadaKIRU::LiberarInstancia();
+        Estado estado;
         for (const auto& entrada : fs::recursive_directory_iterator(pasta.Dados())) {
             const std::string relativo = entrada.path().string().substr(pasta.Dados().size());
-            if (relativo != "declaracoes.xml")
-                estado.arquivos[relativo] = entrada.is_regular_file() ? pasta.Ler(relativo) : "<pasta>";
+            estado.arquivos[relativo] = entrada.is_regular_file() ? pasta.Ler(relativo) : "<pasta>";
         }
+        std::string& indice = estado.arquivos["declaracoes.xml"];
+        std::vector<std::string> linhas;
+        for (size_t inicio = 0, fim; inicio < indice.size(); inicio = fim + 1) {
+            fim = std::min(indice.find('\n', inicio), indice.size());
+            linhas.push_back(indice.substr(inicio, fim - inicio));
+        }
+        std::sort(linhas.begin(), linhas.end());
+        indice.clear();
+        for (const std::string& linha : linhas) indice += linha + "\n";
         return estado;
     }
 
-    // The state the operation leaves when nothing goes wrong, and the number of file calls it makes.
-    Estado Depois(Operacao operacao, int& chamadas)
+    // Every declaration of the index opens: the states compared by their bytes are sound.
+    void Abrir()
+    {
+        auto f = FabricaKIRU::ObterFachada();
+        auto chaves = f->RecuperarIdDeclaracoes();
+        ASSERT_EQ(chaves->Quantidade(), 2);
+        for (IdDeclaracaoPtr id = chaves->Primeiro(); id; id = chaves->TemProximo(id) ? chaves->Proximo(id) : nullptr) {
+            f->RecuperarDeclaracao(id);
+            EXPECT_GT(f->RecuperarBens(id, Ordem::Documento)->Quantidade(), 0) << id->GetCPF();
+        }
+        FachadaKIRU::LiberarInstancia();
+    }
+
+    // The state the operation leaves when nothing goes wrong and what it reports then; its file
+    // calls in `chamadas`.
+    Estado Depois(Operacao operacao, std::vector<ChamadasArquivo::Chamada>& chamadas, Relato& relato)
     {
         Repor();
         {
             ChamadasArquivo contar(-1);
-            Executar(operacao);
-            chamadas = ChamadasArquivo::Feitas();
+            relato = Executar(operacao);
+            chamadas = ChamadasArquivo::Registro();
         }
+        EXPECT_TRUE(relato.sucesso);
         Estado depois = Ler();
         EXPECT_NE(depois, antes_);
+        Abrir();
         return depois;
     }
 
-    // Runs the operation in a child process; `interromper` is called once the child is ready,
-    // with its pid, and may kill it.
-    template <typename Interromper>
-    void EmFilho(Operacao operacao, int matarNaChamada, Interromper interromper)
+    // The operation in a child process, killed at the file call numbered `morrerNaChamada`, or
+    // `espera` after it starts (never when negative); how long the child ran. `situacao` gets
+    // its wait status.
+    std::chrono::microseconds EmFilho(Operacao operacao, int morrerNaChamada, std::chrono::microseconds espera,
+                                      int& situacao)
     {
         FachadaKIRU::LiberarInstancia();
-        int canal[2];
-        ASSERT_EQ(::pipe(canal), 0);
-        const pid_t filho = ::fork();
-        if (filho == 0) {
-            ::close(canal[0]);
-            auto f = FabricaKIRU::ObterFachada();
-            ChamadasArquivo matar(matarNaChamada, EIO, true);
-            const char pronto = 'p';
-            if (::write(canal[1], &pronto, 1) != 1) ::_exit(2);
-            Executar(operacao);
-            ::_exit(0);
-        }
-        ::close(canal[1]);
-        char pronto = 0;
-        const bool avisou = ::read(canal[0], &pronto, 1) == 1;
-        ::close(canal[0]);
-        if (avisou) interromper(filho);
-        int situacao = 0;
-        ASSERT_EQ(::waitpid(filho, &situacao, 0), filho);
-    }
-
-    void Conferir(const Estado& depois, const char* como, int qual)
-    {
-        const Estado estado = Ler();
-        EXPECT_TRUE(estado == antes_ || estado == depois) << como << " " << qual << "\n" << estado;
+        return ProcessoFilho::Executar([] { FabricaKIRU::ObterFachada(); },
+                                       [&] {
+                                           ChamadasArquivo matar(morrerNaChamada, EIO, true);
+                                           Executar(operacao);
+                                       },
+                                       espera, &situacao);
     }
 
     PastaDados pasta;
@@ -232,15 +249,26 @@ protected:
     Estado antes_;
 };
 
-// A few dozen of the n points 0 .. n-1, evenly spread, the last ones always included (the
-// moment of success and the deletion of the old copy come last).
-std::vector<int> Pontos(int n, int maximo)
+// The calls to interrupt: the first of each kind on each file (a rename by both its names; a
+// call made again on the same file in the same way takes the same path), and every call from
+// the last write of the index on (the moment of success and the deletion of the discarded
+// copy). For a kill, only the calls that change the disk: a kill at a file's sync or close, or
+// at a folder's sync, leaves what a kill at the call after it leaves.
+std::vector<int> Pontos(const std::vector<ChamadasArquivo::Chamada>& chamadas, const std::string& raiz, bool morte)
 {
+    std::vector<std::string> linhas;
+    for (const ChamadasArquivo::Chamada& chamada : chamadas) linhas.push_back(ChamadasArquivo::Linha(chamada, raiz));
+    const int n = static_cast<int>(chamadas.size());
+    int fim = n;
+    while (fim > 0 && linhas[static_cast<size_t>(fim - 1)] != "abrir declaracoes.xml.tmp") --fim;
+    std::set<std::string> vistos;
     std::vector<int> pontos;
-    const int passo = std::max(1, n / maximo);
-    for (int i = 0; i < n; i += passo) pontos.push_back(i);
-    for (int i = std::max(0, n - 6); i < n; ++i)
-        if (std::find(pontos.begin(), pontos.end(), i) == pontos.end()) pontos.push_back(i);
+    for (int i = 0; i < n; ++i) {
+        const ChamadasArquivo::Chamada& chamada = chamadas[static_cast<size_t>(i)];
+        const bool muda = !chamada.pasta && chamada.tipo != "sincronizar" && chamada.tipo != "fechar";
+        if ((vistos.insert(linhas[static_cast<size_t>(i)]).second || i >= fim - 1) && (muda || !morte))
+            pontos.push_back(i);
+    }
     return pontos;
 }
 
@@ -249,58 +277,91 @@ std::vector<int> Pontos(int n, int maximo)
 TEST_F(SubstituicaoInterrompida, CadaChamadaDeArquivoQueFalha)
 {
     for (Operacao operacao : {Operacao::Restauracao, Operacao::Importacao}) {
-        int chamadas = 0;
-        const Estado depois = Depois(operacao, chamadas);
-        ASSERT_GT(chamadas, 10);
-        for (int qual : Pontos(chamadas, 40)) {
+        SCOPED_TRACE(operacao == Operacao::Restauracao ? "restauração" : "importação");
+        std::vector<ChamadasArquivo::Chamada> chamadas;
+        Relato sucesso;
+        const Estado depois = Depois(operacao, chamadas, sucesso);
+        ASSERT_GT(chamadas.size(), 10u);
+        for (int qual : Pontos(chamadas, pasta.Dados(), false)) {
+            SCOPED_TRACE(ChamadasArquivo::Descrever(qual));
             Repor();
+            Relato relato;
             {
                 ChamadasArquivo falha(qual);
-                Executar(operacao);
+                relato = Executar(operacao);
             }
-            Conferir(depois, operacao == Operacao::Restauracao ? "restauração, falha" : "importação, falha", qual);
+            EXPECT_TRUE(!relato.sucesso || ChamadasArquivo::FalhaPodeSerCalada());
+            const Estado estado = Ler();
+            if (relato.sucesso) {
+                EXPECT_EQ(relato.textos, sucesso.textos);
+                EXPECT_EQ(estado, depois);
+            } else {
+                // Nothing restored, the question then the store's error.
+                ASSERT_EQ(relato.textos.size(), 2u) << ::testing::PrintToString(relato.textos);
+                EXPECT_EQ(relato.textos[0], sucesso.textos[0]);
+                EXPECT_TRUE(ErroDoArmazenamento(relato.textos[1])) << relato.textos[1];
+                EXPECT_EQ(estado, antes_) << estado;
+            }
             ASSERT_FALSE(HasFailure());
         }
     }
 }
 
+// The child is killed where it stands at each call (SIGKILL): the state changes once, from
+// before to after.
 TEST_F(SubstituicaoInterrompida, ProcessoMortoEmCadaChamadaDeArquivo)
 {
     for (Operacao operacao : {Operacao::Restauracao, Operacao::Importacao}) {
-        int chamadas = 0;
-        const Estado depois = Depois(operacao, chamadas);
-        for (int qual : Pontos(chamadas, 20)) {
+        SCOPED_TRACE(operacao == Operacao::Restauracao ? "restauração" : "importação");
+        std::vector<ChamadasArquivo::Chamada> chamadas;
+        Relato sucesso;
+        const Estado depois = Depois(operacao, chamadas, sucesso);
+        std::vector<bool> mudou;
+        for (int qual : Pontos(chamadas, pasta.Dados(), true)) {
+            SCOPED_TRACE(qual);
             Repor();
-            EmFilho(operacao, qual, [](pid_t) {});
-            Conferir(depois, operacao == Operacao::Restauracao ? "restauração, morto" : "importação, morto", qual);
+            int situacao = 0;
+            EmFilho(operacao, qual, std::chrono::microseconds(-1), situacao);
+            ASSERT_TRUE(ProcessoFilho::Morto(situacao)) << "o filho não morreu: " << situacao;
+            const Estado estado = Ler();
+            EXPECT_TRUE(estado == antes_ || estado == depois) << estado;
+            mudou.push_back(estado == depois);
             ASSERT_FALSE(HasFailure());
         }
+        EXPECT_FALSE(mudou.front());
+        EXPECT_TRUE(mudou.back());
+        EXPECT_TRUE(std::is_sorted(mudou.begin(), mudou.end())) << ::testing::PrintToString(mudou);
     }
 }
 
+// Kills at moments that cannot be replayed: each is logged, and a child that ended before its
+// kill has simply finished.
 TEST_F(SubstituicaoInterrompida, ProcessoMortoAQualquerMomento)
 {
     std::mt19937 aleatorio(2005);
     for (Operacao operacao : {Operacao::Restauracao, Operacao::Importacao}) {
-        int chamadas = 0;
-        const Estado depois = Depois(operacao, chamadas);
+        const char* nome = operacao == Operacao::Restauracao ? "restauração" : "importação";
+        std::vector<ChamadasArquivo::Chamada> chamadas;
+        Relato sucesso;
+        const Estado depois = Depois(operacao, chamadas, sucesso);
         // How long the whole operation takes in a child here.
         Repor();
-        auto inicio = std::chrono::steady_clock::now();
-        EmFilho(operacao, -1, [&](pid_t) { inicio = std::chrono::steady_clock::now(); });
-        const auto duracao =
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inicio).count();
+        int situacao = 0;
+        const long duracao = EmFilho(operacao, -1, std::chrono::microseconds(-1), situacao).count();
         ASSERT_GT(duracao, 0);
         std::uniform_int_distribution<long> momento(0, duracao);
         for (int tentativa = 0; tentativa < 12; ++tentativa) {
             Repor();
             const long espera = momento(aleatorio);
-            EmFilho(operacao, -1, [&](pid_t pid) {
-                std::this_thread::sleep_for(std::chrono::microseconds(espera));
-                ::kill(pid, SIGKILL);
-            });
-            Conferir(depois, operacao == Operacao::Restauracao ? "restauração, morto após µs" : "importação, morto após µs",
-                     static_cast<int>(espera));
+            EmFilho(operacao, -1, std::chrono::microseconds(espera), situacao);
+            const bool morto = ProcessoFilho::Morto(situacao);
+            std::cout << "[          ] " << nome << (morto ? ": morto após " : ": terminou antes de ") << espera << " µs\n";
+            SCOPED_TRACE(std::to_string(espera) + " µs");
+            const Estado estado = Ler();
+            if (morto)
+                EXPECT_TRUE(estado == antes_ || estado == depois) << estado;
+            else
+                EXPECT_EQ(estado, depois);
             ASSERT_FALSE(HasFailure());
         }
     }

@@ -1,15 +1,18 @@
-// The four companion imports when the program is killed in the middle of one (at random moments
-// and at each of its file calls) and when each of its file calls fails in turn (EIO, ENOSPC):
-// afterwards the declaration opens and holds its state from before the import or the one after
-// it, nothing in between, and the next start leaves no temporary file behind.
+// The four companion imports when the program is killed in the middle of one (at each of its
+// file calls, and at random moments) and when each of its file calls fails in turn (EIO,
+// ENOSPC): afterwards the declaration opens and holds its state from before the import or the
+// one after it, nothing in between, and the next start leaves no temporary file behind. A
+// failed call is reported (only a folder's sync may fail quietly); an import that reports
+// nothing has written the state after it.
 
 #include <gtest/gtest.h>
 
-
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -243,8 +246,9 @@ protected:
     }
 
     // The import in a child process, killed `espera` after it starts (never when negative) or
-    // at the file call numbered `morrerNaChamada`; how long the child ran.
-    std::chrono::microseconds Filho(std::chrono::microseconds espera, int morrerNaChamada = -1)
+    // at the file call numbered `morrerNaChamada`; how long the child ran. `estado` gets the
+    // child's wait status.
+    std::chrono::microseconds Filho(std::chrono::microseconds espera, int morrerNaChamada, int& estado)
     {
         std::shared_ptr<IFachadaKIRU> fachada;
         return ProcessoFilho::Executar(
@@ -256,7 +260,7 @@ protected:
                 ChamadasArquivo morte(morrerNaChamada, 0, true);
                 Importar(*fachada);
             },
-            espera);
+            espera, &estado);
     }
 
     PastaDados pasta;
@@ -277,11 +281,11 @@ TEST_P(ConfiabilidadeImportacao, CadaChamadaDeArquivoFalhaPorVez)
 
     for (int erro : {EIO, ENOSPC})
         for (int qual = 0; qual < chamadas; ++qual) {
-            SCOPED_TRACE(std::to_string(erro) + " na chamada " + std::to_string(qual));
+            SCOPED_TRACE(std::to_string(erro) + " na chamada " + ChamadasArquivo::Descrever(qual));
             Restaurar();
+            bool falhou = false;
             {
                 auto fachada = FabricaKIRU::ObterFachada();
-                bool falhou = false;
                 {
                     ChamadasArquivo falha(qual, erro);
                     try {
@@ -290,6 +294,7 @@ TEST_P(ConfiabilidadeImportacao, CadaChamadaDeArquivoFalhaPorVez)
                         falhou = true;
                     }
                 }
+                EXPECT_TRUE(falhou || ChamadasArquivo::FalhaPodeSerCalada());
                 // A failed import leaves the declaration as it was, in memory and on disk.
                 if (falhou) {
                     EXPECT_EQ(Arquivos(), antes_.arquivos);
@@ -297,7 +302,9 @@ TEST_P(ConfiabilidadeImportacao, CadaChamadaDeArquivoFalhaPorVez)
                 }
             }
             Liberar();
-            ConferirAntesOuDepois(Reabrir());
+            // One that reports nothing has written it all.
+            const Foto foto = Reabrir();
+            EXPECT_EQ(foto, falhou ? antes_ : depois_) << foto.resumo;
         }
 }
 
@@ -305,36 +312,52 @@ TEST_P(ConfiabilidadeImportacao, MortoEmCadaChamadaDeArquivo)
 {
     const int chamadas = ContarChamadas();
     ASSERT_GT(chamadas, 0);
+    // Killed at its first file call, nothing changed; never killed (past the last), all of it;
+    // in between the state changes once, from before to after.
+    std::vector<bool> depois;
     for (int qual = 0; qual <= chamadas; ++qual) {
         SCOPED_TRACE("morto na chamada " + std::to_string(qual));
         Restaurar();
-        Filho(std::chrono::microseconds(-1), qual);
+        int estado = 0;
+        Filho(std::chrono::microseconds(-1), qual, estado);
+        if (qual < chamadas)
+            ASSERT_TRUE(ProcessoFilho::Morto(estado)) << "o filho não morreu: " << estado;
+        else
+            ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
         const Foto foto = Reabrir();
         ConferirAntesOuDepois(foto);
-        // Killed at its first file call, nothing changed; never killed (past the last), all of it.
-        if (qual == 0) {
-            EXPECT_EQ(foto, antes_);
-        }
-        if (qual == chamadas) {
-            EXPECT_EQ(foto, depois_);
-        }
+        depois.push_back(foto == depois_);
     }
+    EXPECT_FALSE(depois.front());
+    EXPECT_TRUE(depois.back());
+    EXPECT_TRUE(std::is_sorted(depois.begin(), depois.end())) << ::testing::PrintToString(depois);
 }
 
 TEST_P(ConfiabilidadeImportacao, MortoEmMomentosAoAcaso)
 {
     Restaurar();
-    const auto duracao = Filho(std::chrono::microseconds(-1));
+    int estado = 0;
+    const auto duracao = Filho(std::chrono::microseconds(-1), -1, estado);
     ASSERT_GT(duracao.count(), 0);
     EXPECT_EQ(Reabrir(), depois_);
 
+    // Moments that cannot be replayed: each is logged, and a child that ended before its kill
+    // has simply imported.
     std::mt19937 aleatorio(2005);
     std::uniform_int_distribution<long> momento(0, duracao.count());
     for (int tentativa = 0; tentativa < 8; ++tentativa) {
-        SCOPED_TRACE(tentativa);
+        const long espera = momento(aleatorio);
         Restaurar();
-        Filho(std::chrono::microseconds(momento(aleatorio)));
-        ConferirAntesOuDepois(Reabrir());
+        Filho(std::chrono::microseconds(espera), -1, estado);
+        const bool morto = ProcessoFilho::Morto(estado);
+        std::cout << "[          ] " << GetParam().nome << ": " << (morto ? "morto após " : "terminou antes de ")
+                  << espera << " µs\n";
+        SCOPED_TRACE(std::to_string(espera) + " µs");
+        const Foto foto = Reabrir();
+        if (morto)
+            ConferirAntesOuDepois(foto);
+        else
+            EXPECT_EQ(foto, depois_);
     }
 }
 

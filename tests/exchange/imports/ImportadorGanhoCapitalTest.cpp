@@ -426,7 +426,7 @@ TEST_F(ImportacaoGanhoCapital, GravacaoQueFalhaDeixaODemonstrativoComoEstava)
     // Each file call of the import fails in turn, as on a faulty or a full disk.
     for (int erro : {EIO, ENOSPC})
         for (int qual = 0; qual < chamadas; ++qual) {
-            SCOPED_TRACE(std::to_string(erro) + " " + std::to_string(qual));
+            SCOPED_TRACE(std::to_string(erro) + " " + ChamadasArquivo::Descrever(qual));
             Importar(Completo());
             std::string mensagem;
             {
@@ -434,7 +434,9 @@ TEST_F(ImportacaoGanhoCapital, GravacaoQueFalhaDeixaODemonstrativoComoEstava)
                 mensagem = Erro(maior);
             }
             const std::string disco = pasta.Ler(DeclaracaoDisco::Arquivo("GC", Cpf));
-            if (mensagem.empty()) {  // only the folder's sync failed, after the file took its name
+            // Only the folder's sync, after the file took its name, may fail unreported.
+            EXPECT_TRUE(!mensagem.empty() || ChamadasArquivo::FalhaPodeSerCalada());
+            if (mensagem.empty()) {
                 EXPECT_EQ(disco, depois);
                 continue;
             }

@@ -201,7 +201,7 @@ TEST_F(ImportacaoAtividadeRural, GravacaoQueFalhaDeixaBrasilEExteriorComoEstavam
     };
     for (int erro : {EIO, ENOSPC})
         for (int qual = 0; qual < chamadas; ++qual) {
-            SCOPED_TRACE(std::to_string(erro) + " " + std::to_string(qual));
+            SCOPED_TRACE(std::to_string(erro) + " " + ChamadasArquivo::Descrever(qual));
             voltar();
             ASSERT_EQ(Atual(), antes);
             std::string mensagem;
@@ -209,7 +209,9 @@ TEST_F(ImportacaoAtividadeRural, GravacaoQueFalhaDeixaBrasilEExteriorComoEstavam
                 ChamadasArquivo falha(qual, erro);
                 mensagem = ArquivoExportacao::Erro([&] { ImportarArquivo(caminho); });
             }
-            if (mensagem.empty()) {  // only the folder's sync failed, after the file took its name
+            // Only the folder's sync, after the file took its name, may fail unreported.
+            EXPECT_TRUE(!mensagem.empty() || ChamadasArquivo::FalhaPodeSerCalada());
+            if (mensagem.empty()) {
                 EXPECT_EQ(pasta.Ler(dec), discoDepois);
                 EXPECT_EQ(Atual(), depois);
                 continue;

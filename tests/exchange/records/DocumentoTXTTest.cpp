@@ -11,7 +11,7 @@
 
 #include "exchange/records/DocumentoAjusteTXT.h"
 #include "model/erros/Excecoes.h"
-#include "model/util/ArquivoAtomico.h"
+#include "tests/apoio/ChamadasArquivo.h"
 #include "tests/apoio/EsperarExcecao.h"
 #include "tests/apoio/LimiteGravacao.h"
 #include "tests/apoio/PastaTemporaria.h"
@@ -24,29 +24,6 @@ std::unique_ptr<DocumentoAjusteTXT> Documento(const std::string& caminho, const 
     auto doc = std::make_unique<DocumentoAjusteTXT>(1, nullptr, caminho);
     doc->AdicionarLinhas(linhas);
     return doc;
-}
-
-// The file calls of a write, in order: renames by target, folder syncs by folder.
-std::vector<std::string> eventos;
-std::string pastaAberta;
-int Abrir(const char* caminho, int flags, mode_t modo)
-{
-    const int fd = ::open(caminho, flags, modo);
-    pastaAberta = (flags & O_DIRECTORY) ? caminho : "";
-    return fd;
-}
-ssize_t Escrever(int fd, const void* dados, size_t tamanho) { return ::write(fd, dados, tamanho); }
-int Sincronizar(int fd)
-{
-    if (!pastaAberta.empty())
-        eventos.push_back("sincronizar " + pastaAberta);
-    return ::fsync(fd);
-}
-int Fechar(int fd) { return ::close(fd); }
-int Renomear(const char* de, const char* para)
-{
-    eventos.push_back("renomear " + std::filesystem::path(para).filename().string());
-    return ::rename(de, para);
 }
 
 } // namespace
@@ -128,24 +105,21 @@ TEST(DocumentoTXT, GravacaoQueFalhaDeixaOArquivoAnteriorIntacto)
     EXPECT_EQ(pasta.Ler("X.BAK"), bak);
 }
 
+// The new content reaches the disk whole under a temporary name, then takes the file's name,
+// and the folder is synced after each rename.
 TEST(DocumentoTXT, PastaSincronizadaDepoisDoNomeFinal)
 {
     PastaTemporaria pasta;
     const std::string caminho = pasta.Arquivo("X.DEC");
     Documento(caminho, {"PRIMEIRA"})->Gravar();
-    eventos.clear();
     {
-        // Put back however the write ends.
-        struct Ganchos {
-            ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
-            ~Ganchos() { ArquivoAtomico::Sistema() = anteriores; }
-        } ganchos;
-        ArquivoAtomico::Sistema() = {Abrir, Escrever, Sincronizar, Fechar, Renomear};
+        ChamadasArquivo registro;
         Documento(caminho, {"SEGUNDA"})->Gravar();
     }
-    const std::string pastaSincronizada = "sincronizar " + std::filesystem::path(caminho).parent_path().string();
-    ASSERT_GE(eventos.size(), 2U);
-    EXPECT_EQ(eventos[eventos.size() - 2], "renomear X.DEC");
-    EXPECT_EQ(eventos.back(), pastaSincronizada);
+    EXPECT_EQ(ChamadasArquivo::Sequencia(pasta.Caminho()),
+              (std::vector<std::string>{"abrir X.DEC.novo.tmp", "escrever X.DEC.novo.tmp", "sincronizar X.DEC.novo.tmp",
+                                        "fechar X.DEC.novo.tmp", "renomear X.DEC.novo.tmp X.DEC.novo", "abrir pasta .",
+                                        "sincronizar pasta .", "fechar pasta .", "renomear X.DEC.novo X.DEC",
+                                        "abrir pasta .", "sincronizar pasta .", "fechar pasta ."}));
     EXPECT_EQ(pasta.Ler("X.DEC"), "SEGUNDA\r\n");
 }

@@ -26,7 +26,7 @@
 // A save of a large declaration that never finishes, because the process is killed at one of its
 // file calls or because one of them fails: afterwards the declaration opens as it was
 // before or after the save, the index agrees with the DEC document and the next start leaves no
-// temporary file behind.
+// temporary file behind. A failure is reported unless only a folder's sync failed.
 
 namespace fs = std::filesystem;
 
@@ -135,11 +135,23 @@ TEST_F(SalvamentoInterrompido, FalhaEmCadaChamadaDeArquivo)
         chamadas = ChamadasArquivo::Feitas();
     }
     FachadaKIRU::LiberarInstancia();
-    ASSERT_GE(chamadas, 10);  // two files, each opened, written, synced, closed, renamed, its folder synced
+    // Two files, the DEC document then the index, each written and synced under a temporary name,
+    // closed, renamed, its folder synced.
+    const std::string dec = DeclaracaoDisco::Arquivo("DEC", kCpf);
+    const std::string pastaDec = dec.substr(0, dec.rfind('/'));
+    EXPECT_EQ(ChamadasArquivo::Sequencia(pasta.Dados()),
+              (std::vector<std::string>{
+                  "abrir " + dec + ".tmp", "escrever " + dec + ".tmp", "sincronizar " + dec + ".tmp",
+                  "fechar " + dec + ".tmp", "renomear " + dec + ".tmp " + dec, "abrir pasta " + pastaDec,
+                  "sincronizar pasta " + pastaDec, "fechar pasta " + pastaDec, "abrir declaracoes.xml.tmp",
+                  "escrever declaracoes.xml.tmp", "sincronizar declaracoes.xml.tmp", "fechar declaracoes.xml.tmp",
+                  "renomear declaracoes.xml.tmp declaracoes.xml", "abrir pasta .", "sincronizar pasta .",
+                  "fechar pasta ."}));
+    ASSERT_GE(chamadas, 10);
     EXPECT_EQ(Reabrir(), kDepois);
 
     for (int qual = 0; qual < chamadas; ++qual) {
-        SCOPED_TRACE(qual);
+        SCOPED_TRACE(ChamadasArquivo::Descrever(qual));
         Restaurar();
         {
             auto fachada = FabricaKIRU::ObterFachada();
@@ -152,13 +164,15 @@ TEST_F(SalvamentoInterrompido, FalhaEmCadaChamadaDeArquivo)
                     falhou = true;
                 }
             }
+            // Only a folder's sync may fail without the save saying so.
+            EXPECT_TRUE(falhou || ChamadasArquivo::FalhaPodeSerCalada());
             // The files as the failure left them, before anything else writes.
             DocumentoXML dec;
             dec.Carregar(pasta.Dados() + DeclaracaoDisco::Arquivo("DEC", kCpf));
             const size_t bens = NoXML::Filhos(NoXML::Filho(dec.Raiz(), "Bens"), "Bem").size();
             EXPECT_TRUE(bens == static_cast<size_t>(kAntes.bens) || bens == static_cast<size_t>(kDepois.bens));
             if (!falhou) {
-                EXPECT_EQ(bens, static_cast<size_t>(kDepois.bens));  // only a folder sync may fail quietly
+                EXPECT_EQ(bens, static_cast<size_t>(kDepois.bens));
             }
             // The sheet's unsaved asset is written when the facade goes: no state in between.
             fachada.reset();
@@ -169,9 +183,10 @@ TEST_F(SalvamentoInterrompido, FalhaEmCadaChamadaDeArquivo)
     }
 }
 
-// The child is killed where it stands at each file call of the save in turn (SIGKILL, as a
-// power cut would): at the first one nothing has changed, at the last one (the folder's sync)
-// all has.
+// The child is killed where it stands at each file call of the save in turn (SIGKILL): at the
+// first one nothing has changed, at the last one (the folder's sync) all has. A kill is not a
+// power cut: what the child wrote stays in the system's cache, so this shows the order of the
+// renames, not the syncs (FalhaEmCadaChamadaDeArquivo checks those).
 TEST_F(SalvamentoInterrompido, ProcessoMortoEmCadaChamadaDeArquivo)
 {
     int chamadas = 0;
@@ -202,7 +217,7 @@ TEST_F(SalvamentoInterrompido, ProcessoMortoEmCadaChamadaDeArquivo)
                 Salvar(*fachada, id);
             },
             std::chrono::microseconds(-1), &status);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "o filho não morreu na chamada " << qual;
+        ASSERT_TRUE(ProcessoFilho::Morto(status)) << "o filho não morreu na chamada " << qual;
         const Estado estado = Reabrir();
         EXPECT_TRUE(estado == kAntes || estado == kDepois) << estado.nome << " " << estado.bens;
         depois.push_back(estado == kDepois);
