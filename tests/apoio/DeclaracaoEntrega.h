@@ -1,7 +1,8 @@
 #pragma once
 // The small declaration of the delivery-file tests and of their golden files
 // (tests/fixtures/exchange, rewritten only by tools/atualizar-fixtures.sh): address, one
-// legal-entity income, one dependant, one asset, filled through the facade.
+// legal-entity income, one dependant, one asset (a different value with cents in each year), filled
+// through the facade.
 
 #include <memory>
 #include <string>
@@ -47,8 +48,8 @@ inline IdDeclaracaoPtr Preencher(IFachadaKIRU& fachada, bool completa, double re
     auto bem = std::make_unique<Bem>();
     bem->SetCodigo("11");
     bem->SetDiscriminacao("\"Casa\" na praia");
-    bem->SetValorAnoAnterior(50000);
-    bem->SetValorAnoAtual(50000);
+    bem->SetValorAnoAnterior(48250.37);
+    bem->SetValorAnoAtual(51730.09);
     fachada.IncluirBem(id, std::move(bem));
     fachada.SalvarBens(id);
     return id;

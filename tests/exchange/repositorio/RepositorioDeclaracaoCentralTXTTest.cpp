@@ -247,15 +247,15 @@ TEST_F(Repositorio, NumeroDoReciboGravadoNoCabecalho)
     EXPECT_NO_THROW(relido.Verificar());
 }
 
-TEST_F(Repositorio, ArquivoIgualAoFixture)
+// The small declaration's file read against hand-worked literals in both models (the whole file
+// is compared with its golden copy by ArquivosDourados.GravadosIguaisAosFixtures).
+TEST_F(Repositorio, CamposConferidosAMao)
 {
     for (bool completa : {false, true}) {
         SCOPED_TRACE(completa ? "completa" : "simplificada");
         IdDeclaracaoPtr id = Preencher(completa);
         RepositorioDeclaracaoCentralTXT(fachada, 1, nullptr, Caminho("DEC")).Gravar(id);
-        const std::string gravado = LerArquivo(Caminho("DEC"));
-        const std::string fixture =
-            std::string(KIRU_FIXTURES) + (completa ? "/exchange/completa.DEC" : "/exchange/simplificada.DEC");
+        const auto linhas = Linhas(LerArquivo(Caminho("DEC")));
         // The header (first line): "KIRU    " 2005 2004 1500, not amending "0", the CPF, 3 blanks,
         // TIPO_NI 1, version "100", the name folded to capitals, "SP", the file hash, "1", birth
         // date 15071960, "N" simplified or "S" complete, the tax-to-pay flag, "S" (recorded), ...
@@ -263,8 +263,6 @@ TEST_F(Repositorio, ArquivoIgualAoFixture)
         // payer 12345678000195, "PADARIA PAO QUENTE" in 60 columns, income 0000002400050, in the
         // complete model contribution and 13th salary 0000000000000 twice, tax 0000000030025,
         // then its control.
-        EXPECT_EQ(gravado, LerArquivo(fixture));
-        const auto linhas = Linhas(gravado);
         EXPECT_EQ(linhas[0].substr(0, 39), "KIRU    2005200415000" + Cpf + "   1100");
         EXPECT_EQ(linhas[0].substr(120, 1), completa ? "S" : "N");
         const std::string& rend = completa ? linhas[4] : linhas[6];
@@ -272,6 +270,21 @@ TEST_F(Repositorio, ArquivoIgualAoFixture)
                                              : "0000002400050" "0000000030025";
         EXPECT_EQ(rend, std::string(completa ? "21" : "31") + Cpf + "12345678000195" + "PADARIA PAO QUENTE" +
                             std::string(42, ' ') + valores + rend.substr(rend.size() - 10));
+        // The asset, 567 characters: "27", the CPF, CD_BEM "11", IN_EXTERIOR "0", CD_PAIS "000",
+        // TX_BEM in 512 columns (capitals, the quotes blanked), VR_ANTER 48,250.37, VR_ATUAL
+        // 51,730.09, NR_CONTROLE the CRC-32 of the 557 characters before it.
+        const auto bem = std::find_if(linhas.begin(), linhas.end(), [](const std::string& l) { return l.rfind("27", 0) == 0; });
+        ASSERT_NE(bem, linhas.end());
+        ASSERT_EQ(bem->size(), 567u);
+        EXPECT_EQ(bem->substr(0, 2), "27");
+        EXPECT_EQ(bem->substr(2, 11), Cpf);
+        EXPECT_EQ(bem->substr(13, 2), "11");
+        EXPECT_EQ(bem->substr(15, 1), "0");
+        EXPECT_EQ(bem->substr(16, 3), "000");
+        EXPECT_EQ(bem->substr(19, 512), " CASA  NA PRAIA" + std::string(512 - 15, ' '));
+        EXPECT_EQ(bem->substr(531, 13), "0000004825037") << "VR_ANTER";
+        EXPECT_EQ(bem->substr(544, 13), "0000005173009") << "VR_ATUAL";
+        EXPECT_EQ(bem->substr(557, 10), Digitos(Crc(0, bem->substr(0, 557)))) << "NR_CONTROLE";
         fachada.reset();
         FachadaKIRU::LiberarInstancia();
         fachada = FabricaKIRU::ObterFachada();
