@@ -101,15 +101,35 @@ inline void Rotulo(const QLabel* rotulo, std::vector<std::string>& faltas)
                          std::to_string(area.height()));
 }
 
+// The width a line edit needs to show `texto` without scrolling, from the toolkit's own parts:
+// the text's advance in the box's font plus one pixel for the cursor, the line edit's margin
+// of 2 px on each side of its text line, its text margins (a code box's button among them) and
+// what the style's frame leaves of the box for its contents.
+inline int LarguraCaixa(const QLineEdit* caixa, const QString& texto)
+{
+    QStyleOptionFrame opcao;
+    opcao.initFrom(caixa);
+    opcao.rect = caixa->contentsRect();
+    opcao.lineWidth = caixa->hasFrame() ? caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, caixa) : 0;
+    opcao.midLineWidth = 0;
+    opcao.state |= QStyle::State_Sunken;
+    const QRect conteudo = caixa->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, caixa);
+    const int moldura = caixa->width() - conteudo.width();
+    const QMargins margens = caixa->textMargins();
+    constexpr int kMargemLinha = 2;
+    return caixa->fontMetrics().horizontalAdvance(texto) + 1 + 2 * kMargemLinha + margens.left() + margens.right() +
+           moldura;
+}
+
 inline void Caixa(const QLineEdit* caixa, std::vector<std::string>& faltas)
 {
     QStringList textos{caixa->displayText()};
+    // A value box (fixed at a width) shows its longest value too.
     const QVariant maior = caixa->property(TRegraLayout::Propriedade);
-    const bool valor = maior.isValid() && caixa->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed;
-    if (valor)
+    if (maior.isValid() && caixa->minimumWidth() == caixa->maximumWidth())
         textos << maior.toString();
     for (const QString& texto : textos) {
-        const int precisa = TRegraLayout::LarguraPara(*caixa, texto);
+        const int precisa = LarguraCaixa(caixa, texto);
         if (precisa > caixa->width())
             faltas.push_back(Nome(caixa) + ": \"" + texto.toStdString() + "\" needs " + std::to_string(precisa) +
                              " px, has " + std::to_string(caixa->width()));
