@@ -24,6 +24,7 @@ namespace {
 
 const char* const kCpf = "11144477735";
 const char* const kCnpjInvalido = "Número de inscrição no CNPJ/CPF inválido.";
+const char* const kDataInvalida = "Data inválida.";  // the box closes every message with a full stop
 
 class SaidaDoCampo : public ShellTeste::Fixture {
 protected:
@@ -93,7 +94,7 @@ TEST_F(SaidaDoCampo, CnpjInvalidoAvisadoUmaVezEmCadaSaida)
     BancadaFicha::Focar(ficha->leNIFonte);
     QTest::keyClick(ficha->leNIFonte, Qt::Key_Backtab);
     QApplication::processEvents();
-    EXPECT_EQ(caixas->Pedidos().size(), 1u);
+    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{kCnpjInvalido});
 
     // Another invalid number typed, then a command without Tab: told once.
     BancadaFicha::Digitar(ficha->leNIFonte, "11222333000183", false);
@@ -113,7 +114,7 @@ TEST_F(SaidaDoCampo, DataRecusadaMantemAFichaEAArvore)
     // A click on the tree.
     BancadaFicha::Digitar(ficha->LBLEDTDataNascimento, "31021970", false);
     ClicarNo("Dependentes");
-    ASSERT_EQ(caixas->Pedidos().size(), 1u);
+    ASSERT_EQ(caixas->Textos(), std::vector<std::string>{kDataInvalida});
     EXPECT_EQ(janela->FichaAtual(), ficha);
     EXPECT_EQ(janela->Arvore()->currentItem(), no);
     EXPECT_EQ(QApplication::focusWidget(), ficha->LBLEDTDataNascimento);
@@ -122,7 +123,7 @@ TEST_F(SaidaDoCampo, DataRecusadaMantemAFichaEAArvore)
     BancadaFicha::Digitar(ficha->LBLEDTDataNascimento, "31021970", false);
     janela->Acao("acProximaFicha")->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(caixas->Pedidos().size(), 2u);
+    EXPECT_EQ(caixas->Textos(), (std::vector<std::string>{kDataInvalida, kDataInvalida}));
     EXPECT_EQ(janela->FichaAtual(), ficha);
     EXPECT_EQ(janela->Arvore()->currentItem(), no);
     EXPECT_DOUBLE_EQ(FabricaKIRU::ObterFachada()->RecuperarContribuinte(janela->GetDeclaracaoAberta())->GetDataNascimento(),
@@ -131,7 +132,7 @@ TEST_F(SaidaDoCampo, DataRecusadaMantemAFichaEAArvore)
     // Accepted: the tree moves on.
     BancadaFicha::Digitar(ficha->LBLEDTDataNascimento, "28021970", false);
     ClicarNo("Dependentes");
-    EXPECT_EQ(caixas->Pedidos().size(), 2u);
+    EXPECT_EQ(caixas->Textos(), (std::vector<std::string>{kDataInvalida, kDataInvalida}));
     EXPECT_NE(janela->FichaAtual(), ficha);
 }
 
@@ -157,7 +158,7 @@ TEST_F(SaidaDoCampo, PendenciaLevaAoCampoSemMensagem)
         QApplication::processEvents();
         EXPECT_EQ(janela->FichaAtual(), ficha);
         EXPECT_EQ(janela->focusWidget(), ficha->leNIFonte);
-        EXPECT_TRUE(caixas->Pedidos().empty()) << caixas->Ultimo().Texto;
+        EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
     }
 }
 

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -168,44 +170,67 @@ TEST_F(Principal, CadaComandoHabilitadoConformeOEstado)
     EXPECT_EQ(janela->Acao("acConverter")->text(), QStringLiteral("Converter Declaração  para Completa"));
 }
 
+namespace {
+
+// The visible entries of the pop-up menu `clicar` opens, read once it shows and then closed. A
+// menu that does not show within five seconds fails the test, and any pop-up left is closed.
+QStringList EntradasDoMenu(const std::function<void()>& clicar)
+{
+    QStringList textos;
+    bool esgotado = false;
+    QElapsedTimer relogio;
+    relogio.start();
+    QTimer sonda;
+    sonda.setInterval(10);
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* acao : menu->actions())
+                if (acao->isVisible() && !acao->isSeparator())
+                    textos << acao->text();
+            sonda.stop();
+            menu->close();
+        } else if (relogio.elapsed() > 5000) {
+            esgotado = true;
+            sonda.stop();
+        }
+    });
+    sonda.start();
+    clicar();
+    while (sonda.isActive())
+        QTest::qWait(10);
+    while (QWidget* aberto = QApplication::activePopupWidget())
+        aberto->close();
+    EXPECT_FALSE(esgotado) << "o menu não apareceu";
+    return textos;
+}
+
+} // namespace
+
 // The tool bar's "Imprimir" pop-up names its last two entries in its own words.
 TEST_F(Principal, PopupImprimirComSeusRotulos)
 {
     auto janela = Janela();
-    QStringList textos;
-    QTimer::singleShot(50, [&textos] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* acao : menu->actions())
-            if (acao->isVisible())
-                textos << acao->text();
-        menu->close();
-    });
-    QTest::mouseClick(janela->Botao("acImprimir"), Qt::LeftButton);
+    const QStringList textos = EntradasDoMenu([&] { QTest::mouseClick(janela->Botao("acImprimir"), Qt::LeftButton); });
     EXPECT_EQ(textos, (QStringList{"&Declaração", "Reci&bo", "Dar&f", "Darf com código de barras",
                                    "Darf de multa por atraso na entrega"}));
 }
 
-// The arrow of "Próxima ficha" lists the sheets after the one shown.
+// The arrow of "Próxima ficha" lists the nodes after the one shown: its following siblings,
+// then those of its parent, up to the top level.
 TEST_F(Principal, SetaDaProximaFichaListaAsFichasSeguintes)
 {
     auto janela = JanelaAberta();
     QApplication::processEvents();
-    QStringList textos;
-    QTimer::singleShot(50, [&textos] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* acao : menu->actions())
-            textos << acao->text();
-        menu->close();
-    });
+    ASSERT_EQ(janela->PainelTitulo()->text(), QStringLiteral("Identificação do Contribuinte"));
     QToolButton* botao = janela->Botao("acProximaFicha");
     ASSERT_NE(botao, nullptr);
-    QTest::mouseClick(botao, Qt::LeftButton, {}, QPoint(botao->width() - 3, botao->height() / 2));
-    ASSERT_FALSE(textos.isEmpty());
-    EXPECT_NE(textos.front(), janela->PainelTitulo()->text());
+    const QStringList textos = EntradasDoMenu(
+        [&] { QTest::mouseClick(botao, Qt::LeftButton, {}, QPoint(botao->width() - 3, botao->height() / 2)); });
+    EXPECT_EQ(textos, (QStringList{"Rend. Trib. Receb. de PJ", "Rend. Trib. Receb. de PF/Exterior",
+                                   "Rend. Isentos e não-tributáveis", "Rend. Sujeitos à Trib. Exclusiva/Definitiva",
+                                   "Imposto Pago", "Dependentes", "Pagamentos e Doações Efetuados", "Bens e Direitos",
+                                   "Dívidas e Ônus Reais", "Informações do Cônjuge", "Espólio", "Atividade Rural",
+                                   "Ganhos de Capital", "Moeda Estrangeira", "Renda Variável", "Resumo da Declaração"}));
 }
 
 // After a restore into an empty store the commands that need a stored declaration are enabled
