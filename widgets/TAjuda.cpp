@@ -67,9 +67,14 @@ QString TAjuda::ArquivoTopico(int contexto)
 
 void TAjuda::Exibir(int contexto)
 {
+    // A running modal dialog blocks every window but its own: the help shown while one runs
+    // is a window of that dialog, so that it takes clicks and keys.
+    QWidget* dono = QApplication::activeModalWidget();
     if (!JanelaAjuda())
-        JanelaAjuda() = new TfmAjuda();
+        JanelaAjuda() = new TfmAjuda(dono);
     TfmAjuda* janela = JanelaAjuda();
+    if (janela->parentWidget() != dono)
+        janela->setParent(dono, janela->windowFlags());
     janela->MostrarTopico(contexto);
     janela->show();
     janela->raise();

@@ -21,7 +21,8 @@ public:
     static int ContextoDaTecla(QObject* alvo);
     // The topic file of a context: its own when present, else the contents' (may not exist).
     static QString ArquivoTopico(int contexto);
-    // Shows the topic in the help window (created on first use, then raised).
+    // Shows the topic in the help window (created on first use, then raised); while a modal
+    // dialog runs, the help window is a window of that dialog.
     static void Exibir(int contexto);
     // The help window when it exists, and the context it shows.
     static class TfmAjuda* Janela();

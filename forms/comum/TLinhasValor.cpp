@@ -178,10 +178,26 @@ void TLinhasValor::ExibirValor(TBevelLabel& rotulo, double valor)
     rotulo.BLabel()->setText(Q(Formatador::FormatarValor(valor)));
 }
 
+namespace {
+
+void CorDeFundo(QWidget& controle, bool janela)
+{
+    QPalette paleta = controle.palette();
+    paleta.setColor(QPalette::Base, QApplication::palette(&controle).color(janela ? QPalette::Base : QPalette::Button));
+    controle.setPalette(paleta);
+}
+
+} // namespace
+
 void TLinhasValor::Habilitar(QWidget& controle, bool habilitado)
 {
     controle.setEnabled(habilitado);
-    QPalette paleta = controle.palette();
-    paleta.setColor(QPalette::Base, QApplication::palette(&controle).color(habilitado ? QPalette::Base : QPalette::Button));
-    controle.setPalette(paleta);
+    CorDeFundo(controle, habilitado);
+}
+
+void TLinhasValor::Digitavel(TCurrencyEdit& edit, bool digitavel)
+{
+    edit.setReadOnly(!digitavel);
+    edit.setFocusPolicy(digitavel ? Qt::StrongFocus : Qt::ClickFocus);
+    CorDeFundo(edit, digitavel);
 }

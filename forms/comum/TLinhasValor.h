@@ -86,6 +86,10 @@ public:
     static void ExibirValor(TBevelLabel& rotulo, double valor);
     // Enables a control with the window colour, or disables it with the button-face colour.
     static void Habilitar(QWidget& controle, bool habilitado);
+    // A money edit that takes input (window colour, in the tab order), or one that only shows
+    // a computed value: read-only, button-face colour, out of the tab order, and still focused
+    // by a click, so that F1 there shows its help.
+    static void Digitavel(TCurrencyEdit& edit, bool digitavel);
 
 private:
     void Rotular(const TRotuloLinha& linha, QWidget* controle);

@@ -1,6 +1,5 @@
 #include "forms/rural/TfmResultadoAR.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -163,11 +162,7 @@ void TfmResultadoAR::AplicarLado()
         bool digitada = l.Tipo == Digitada || (l.Tipo == OpcaoArbitramento && Exterior());
         if (l.Caixa == &TfmResultadoAR::cePrejuizoExercicioAnterior)
             digitada = digitada && id_->GetCompleta();
-        caixas_[i]->setReadOnly(!digitada);
-        caixas_[i]->setFocusPolicy(digitada ? Qt::StrongFocus : Qt::NoFocus);
-        QPalette paleta = caixas_[i]->palette();
-        paleta.setColor(QPalette::Base, QApplication::palette(caixas_[i]).color(digitada ? QPalette::Base : QPalette::Button));
-        caixas_[i]->setPalette(paleta);
+        TLinhasValor::Digitavel(*caixas_[i], digitada);
     }
     cePrejuizoExercicioAnterior->setEnabled(id_->GetCompleta());
     const bool brasil = !Exterior();

@@ -1,7 +1,7 @@
-// F1 through the real main window: on a field of every sheet of both models (both sides of the
-// rural statement) and in every dialog, the help window shows the topic of the focused control's
-// context (its own, else its parent's), the one the program names for that screen; the help
-// window follows links and goes back and forward.
+// F1 through the real main window: on the fields of every sheet of both models (both sides of the
+// rural statement) and of every dialog, the help window shows the topic numbered as the screen
+// gives it, a literal of the tables below; help opened from inside a modal dialog takes the
+// user's clicks; the help window follows links and goes back and forward.
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -12,7 +12,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -21,6 +24,8 @@
 #include <set>
 
 #include "exchange/ui/TfrImpostoRestituir.h"
+#include "model/erros/TMsgErro.h"
+#include "widgets/TApresentadorMensagensQt.h"
 #include "forms/comum/TFrameGenerico.h"
 #include "forms/importacao/OfertasImportacao.h"
 #include "forms/navegacao/TArvoreFichas.h"
@@ -30,6 +35,7 @@
 #include "shell/TfmNovaDeclaracao.h"
 #include "widgets/TfrmCalculadora.h"
 #include "forms/pendencias/TfmPendencia.h"
+#include "forms/rendpf/TfmRendPFCpfDependentes.h"
 #include "tests/shell/principal/ShellTeste.h"
 
 namespace {
@@ -79,6 +85,106 @@ const std::map<QString, std::pair<int, int>> kFichas = {
     {"Demonstrativo de Renda Variável", {11001, 11001}},
 };
 
+// Fields of every sheet and the context its screen gives them, in the models named (computed
+// lines are reached by a click, as the user does; a sheet whose values are all computed boxes
+// is reached through the tree, whose context is the sheet's).
+enum class Modelo { Ambos, Completa, Simplificada };
+struct CampoFicha {
+    const char* titulo;
+    Modelo modelo;
+    const char* campo;
+    int contexto;
+};
+const CampoFicha kCamposFichas[] = {
+    {"Identificação do Contribuinte", Modelo::Ambos, "LBLEDTContribuinte", 3002},
+    {"Identificação do Contribuinte", Modelo::Ambos, "LBLEDTDataNascimento", 3005},
+    {"Identificação do Contribuinte", Modelo::Ambos, "LBLEDTTituloEleitoral", 3100},
+    {"Identificação do Contribuinte", Modelo::Ambos, "LBLEDTEndereco", 3003},
+    {"Identificação do Contribuinte", Modelo::Ambos, "LBLEDTCorreioEletronico", 3003},
+    {"Identificação do Contribuinte", Modelo::Ambos, "CBCodigoNaturezaOcupacao", 3004},
+    {"Identificação do Contribuinte", Modelo::Ambos, "LBLDescricaoOcupacaoPrincipal", 3004},
+    {"Rendimentos Tributáveis Recebidos de PJ pelo Titular", Modelo::Completa, "leNomeFonte", 3902},
+    {"Rendimentos Tributáveis Recebidos de PJ pelo Titular", Modelo::Completa, "eDecimoTerceiro", 3902},
+    {"Rendimentos Tributáveis Recebidos de PJ pelo Titular", Modelo::Simplificada, "leNomeFonte", 10502},
+    {"Rendimentos Tributáveis Recebidos de PJ pelos Dependentes", Modelo::Completa, "leCpfDependente", 3901},
+    {"Rendimentos Tributáveis Recebidos de PJ pelos Dependentes", Modelo::Simplificada, "leCpfDependente", 10504},
+    {"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior", Modelo::Completa, "SGRendimentos", 4001},
+    {"Rendimentos Isentos e Não-Tributáveis", Modelo::Completa, "ceIsentoBolsa", 5501},
+    {"Rendimentos Isentos e Não-Tributáveis", Modelo::Completa, "ceIsentoPeculio", 5502},
+    {"Rendimentos Isentos e Não-Tributáveis", Modelo::Completa, "ceIsentoIndenizacao", 5505},
+    {"Rendimentos Isentos e Não-Tributáveis", Modelo::Completa, "ceIsentoLucros", 5504},
+    {"Rendimentos Isentos e Não-Tributáveis", Modelo::Completa, "ceIsentoAposentadoria", 5506},
+    {"Rendimentos Isentos e Não-Tributáveis", Modelo::Completa, "ceIsentoPensao", 5508},
+    {"Rendimentos Isentos e Não-Tributáveis", Modelo::Completa, "ceIsentoPoupanca", 5509},
+    {"Rendimentos Isentos e Não-Tributáveis", Modelo::Completa, "ceIsentoSocio", 5510},
+    {"Rendimentos Isentos e Não-Tributáveis", Modelo::Completa, "ceIsentoPatrimonio", 5513},
+    {"Rendimentos Isentos e Não-Tributáveis", Modelo::Completa, "eIsentoDescricao", 5511},
+    {"Rendimentos Isentos e Não-Tributáveis", Modelo::Completa, "ceIsentosLucrosDependentes", 4502},
+    {"Rendimentos Sujeitos à Tributação Exclusiva/Definitiva", Modelo::Completa, "eAplicacoesFinanc", 6001},
+    {"Rendimentos Sujeitos à Tributação Exclusiva/Definitiva", Modelo::Completa, "eRendDependentes", 6001},
+    {"Imposto Pago", Modelo::Completa, "ceImpComplemen", 4501},
+    {"Imposto Pago", Modelo::Completa, "ceImpPagoExt", 4501},
+    {"Demais Rendimentos e Imposto Pago do Titular", Modelo::Simplificada, "ceTotRendTribPFImpPago", 8002},
+    {"Demais Rendimentos e Imposto Pago do Titular", Modelo::Simplificada, "ceCarneLeaoPFImpPago", 4009},
+    {"Demais Rendimentos e Imposto Pago do Titular", Modelo::Simplificada, "ceRendIsentoPFImpPagoTitular", 8007},
+    {"Demais Rendimentos e Imposto Pago do Titular", Modelo::Simplificada, "ce13Titular", 8012},
+    {"Demais Rendimentos e Imposto Pago do Titular", Modelo::Simplificada, "ceRendTribExclusPFImpPagoTitular", 8011},
+    {"Demais Rendimentos e Imposto Pago dos Dependentes", Modelo::Simplificada, "ceTotRendTribPFImpPago", 8015},
+    {"Demais Rendimentos e Imposto Pago dos Dependentes", Modelo::Simplificada, "ceCarneLeaoPFImpPago", 8014},
+    {"Demais Rendimentos e Imposto Pago dos Dependentes", Modelo::Simplificada, "ceIsentoDependente", 8006},
+    {"Demais Rendimentos e Imposto Pago dos Dependentes", Modelo::Simplificada, "ce13Dependentes", 8009},
+    {"Demais Rendimentos e Imposto Pago dos Dependentes", Modelo::Simplificada, "ceRendExc", 8005},
+    {"Dependentes", Modelo::Completa, "gbTipoDep", 6501},
+    {"Dependentes", Modelo::Simplificada, "gbTipoDep", 6500},
+    {"Pagamentos e Doações Efetuados", Modelo::Completa, "gbTipopagto", 7001},
+    {"Bens e Direitos", Modelo::Ambos, "gbTipobem", 7501},
+    {"Dívidas e Ônus Reais", Modelo::Ambos, "gbTipoDivida", 8001},
+    {"Informações do Cônjuge", Modelo::Ambos, "MEcpfConjuge", 8501},
+    {"Espólio", Modelo::Ambos, "meCPFInventariante", 12001},
+    {"Rendimentos Tributáveis e Deduções", Modelo::Completa, "", 7002},
+    {"Cálculo do Imposto", Modelo::Completa, "", 7004},
+    {"Outras informações", Modelo::Completa, "", 7005},
+    {"Resumo da Declaração", Modelo::Simplificada, "", 9501},
+    {"Transportes", Modelo::Simplificada, "", 13501},
+    {"Dados e Identificação do Imóvel Explorado - Brasil", Modelo::Ambos, "gbCodImovel", 17501},
+    {"Dados e Identificação do Imóvel Explorado - Exterior", Modelo::Ambos, "gbCodImovel", 14001},
+    {"Receitas e Despesas - Brasil", Modelo::Ambos, "sgARRecDesp", 17503},
+    {"Receitas e Despesas - Exterior", Modelo::Ambos, "gbPaisesExt", 14002},
+    {"Bens da Atividade Rural - Brasil", Modelo::Ambos, "gbTipobemAR", 9506},
+    {"Bens da Atividade Rural - Exterior", Modelo::Ambos, "gbTipobemAR", 14005},
+    {"Dívidas Vinculadas à Atividade Rural - Brasil", Modelo::Ambos, "meDiscriminacao", 9507},
+    {"Dívidas Vinculadas à Atividade Rural - Exterior", Modelo::Ambos, "meDiscriminacao", 14007},
+    {"Movimentação do Rebanho - Brasil", Modelo::Ambos, "sgARRebanho", 9505},
+    {"Movimentação do Rebanho - Exterior", Modelo::Ambos, "sgARRebanho", 14004},
+    {"Apuração do Resultado - Brasil", Modelo::Ambos, "ceReceitaBrutaTotal", 9002},
+    {"Apuração do Resultado - Brasil", Modelo::Ambos, "ceDespesasCusteioInvestimento", 9003},
+    {"Apuração do Resultado - Brasil", Modelo::Ambos, "ceResultadoI", 9004},
+    {"Apuração do Resultado - Brasil", Modelo::Completa, "cePrejuizoExercicioAnterior", 9015},
+    {"Apuração do Resultado - Brasil", Modelo::Ambos, "ceResultadoAposCompensacaoPrejuizo", 9016},
+    {"Apuração do Resultado - Brasil", Modelo::Ambos, "ceOpcaoPeloArbitramentoReceitaBruta", 9007},
+    {"Apuração do Resultado - Brasil", Modelo::Ambos, "ceResultadoTributavel", 9014},
+    {"Apuração do Resultado - Brasil", Modelo::Ambos, "cePrejuizoCompensar", 9017},
+    {"Apuração do Resultado - Brasil", Modelo::Ambos, "ceReceitaRecebidaAnoExercicioVenda", 9010},
+    {"Apuração do Resultado - Brasil", Modelo::Ambos, "ceAdiantamentoAnoBase", 9011},
+    {"Apuração do Resultado - Brasil", Modelo::Ambos, "ceResultadoNaoTributavel", 9018},
+    {"Apuração do Resultado - Exterior", Modelo::Ambos, "ceReceitaBrutaTotal", 18007},
+    {"Apuração do Resultado - Exterior", Modelo::Ambos, "ceDespesasCusteioInvestimento", 18002},
+    {"Apuração do Resultado - Exterior", Modelo::Completa, "cePrejuizoExercicioAnterior", 18010},
+    {"Apuração do Resultado - Exterior", Modelo::Ambos, "ceResultadoAposCompensacaoPrejuizo", 18003},
+    {"Apuração do Resultado - Exterior", Modelo::Ambos, "ceOpcaoPeloArbitramentoReceitaBruta", 18008},
+    {"Apuração do Resultado - Exterior", Modelo::Ambos, "ceResultadoTributavel", 18004},
+    {"Apuração do Resultado - Exterior", Modelo::Ambos, "cePrejuizoCompensar", 18009},
+    {"Apuração do Resultado - Exterior", Modelo::Ambos, "ceReceitaRecebidaAnoExercicioVenda", 18005},
+    {"Apuração do Resultado - Exterior", Modelo::Ambos, "ceAdiantamentoAnoBase", 18006},
+    {"Apuração do Resultado - Exterior", Modelo::Ambos, "ceResultadoNaoTributavel", 18001},
+    {"Ganhos de Capital - Bens Imóveis", Modelo::Ambos, "sgRelacao", 10501},
+    {"Ganhos de Capital - Bens Móveis", Modelo::Ambos, "sgRelacao", 10501},
+    {"Ganhos de Capital - Participações Societárias", Modelo::Ambos, "sgRelacao", 10501},
+    {"Moeda Estrangeira - Bens, Direitos e Aplicações Financeiras", Modelo::Ambos, "sgRelacao", 10503},
+    {"Moeda Estrangeira - Espécie", Modelo::Ambos, "sgRelacao", 10503},
+    {"Demonstrativo de Renda Variável", Modelo::Ambos, "meComunsMercVistaAcoes", 11001},
+};
+
 bool TemTopico(int contexto)
 {
     return QFile::exists(QStringLiteral(KIRU_SOURCE_DIR "/Ajuda/%1.html").arg(contexto));
@@ -105,7 +211,6 @@ protected:
     // again, as the user does before going on.
     struct Tecla {
         QPointer<QWidget> foco; // the control F1 was pressed on
-        int doFoco = 0;         // its context (its own, else its parent's)
         int mostrado = -1;      // the context of the topic the help window shows
     };
     static Tecla F1()
@@ -114,7 +219,6 @@ protected:
         Tecla t{QApplication::focusWidget()};
         if (!t.foco)
             return t;
-        t.doFoco = TAjuda::ObterContextoAjuda(t.foco);
         QTest::keyClick(t.foco, Qt::Key_F1);
         t.mostrado = TAjuda::Janela() ? TAjuda::Janela()->Contexto() : -1;
         delete TAjuda::Janela();
@@ -179,18 +283,26 @@ TEST_F(AjudaF1, EmUmCampoDeCadaFichaDosDoisModelosMostraOTopicoDoCampoOuDaFicha)
             EXPECT_EQ(ficha->property("contextoAjuda").toInt(), daFicha);
             ConferirContextos(ficha, titulo);
 
-            // A field of the sheet: its own topic, else the sheet's.
-            QWidget* campo = PrimeiroCampo(ficha);
-            if (campo) {
-                campo->setFocus(Qt::TabFocusReason);
-                const Tecla t = F1();
-                ASSERT_TRUE(t.foco);
-                EXPECT_TRUE(ficha->isAncestorOf(t.foco)) << t.foco->objectName().toStdString();
-                EXPECT_EQ(t.mostrado, t.doFoco) << t.foco->objectName().toStdString();
-                if (daFicha) {
-                    EXPECT_NE(t.mostrado, 501);
+            // F1 on each field of the table: the literal context, reached as the user does.
+            int campos = 0;
+            for (const CampoFicha& c : kCamposFichas) {
+                if (titulo != QString::fromUtf8(c.titulo) || c.modelo == (completa ? Modelo::Simplificada : Modelo::Completa))
+                    continue;
+                ++campos;
+                SCOPED_TRACE(c.campo);
+                QWidget* campo = *c.campo ? ficha->findChild<QWidget*>(c.campo) : arvore;
+                ASSERT_NE(campo, nullptr);
+                ASSERT_TRUE(campo->isVisible() && campo->isEnabled());
+                if (campo->focusPolicy() & Qt::TabFocus) {
+                    campo->setFocus(Qt::TabFocusReason);
+                } else {
+                    QTest::mouseClick(campo, Qt::LeftButton);
                 }
+                const Tecla t = F1();
+                EXPECT_EQ(t.foco, campo) << (t.foco ? t.foco->objectName().toStdString() : "");
+                EXPECT_EQ(t.mostrado, c.contexto);
             }
+            EXPECT_GT(campos, 0) << "no field of this sheet in the table";
             // The tree carries the sheet's context.
             if (daFicha) {
                 arvore->setFocus();
@@ -244,9 +356,15 @@ TEST_F(AjudaF1, EmCadaDialogoMostraOTopicoDoDialogo)
     auto janela = Janela();
     auto chave = [] { return FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf); };
 
+    // A field of a dialog (its object name; empty: the first field, which has no name) and the
+    // context its screen gives it.
+    struct Campo {
+        const char* nome;
+        int contexto;
+    };
     struct Caso {
         const char* nome;
-        std::vector<int> contextos; // of the dialogs shown one after the other
+        std::vector<std::vector<Campo>> telas; // the fields of the dialogs shown one after the other
         std::function<void()> abrir;
         bool aberta = false;        // with the declaration open
         std::function<void(QDialog*)> sair = {}; // how its dialogs are left, when not the default way
@@ -274,26 +392,32 @@ TEST_F(AjudaF1, EmCadaDialogoMostraOTopicoDoDialogo)
     };
     auto acao = [&janela](const char* nome) { return [&janela, nome] { janela->Acao(nome)->trigger(); }; };
     const std::vector<Caso> casos = {
-        {"Nova", {11506, 11505}, acao("acNova")},
-        {"Nova: modelo", {11506, 11505, 1003}, acao("acNova"), false, confirmarNova},
-        {"Gravar cópia de segurança", {11515}, acao("acGravarCopia")},
-        {"Restaurar cópia de segurança", {11515}, acao("acRestaurarCopia")},
-        {"Abrir", {11509}, acao("acAbrir")},
-        {"Excluir", {15511}, acao("acExcluir")},
-        {"Gravar para entrega", {15516}, acao("acGravarEntrega")},
-        {"Imprimir declaração", {15513}, acao("acImprimirDeclaracao")},
-        {"Imprimir Darf", {15522}, acao("acImprimirDarf")},
-        {"Imprimir recibo", {15509}, acao("acImprimirRecibo")},
-        {"Importar Ganhos de Capital", {10501}, acao("acImportarGanhoCapital"), true},
-        {"Importar Moeda Estrangeira", {10503}, acao("acImportarMoedaEstrangeira"), true},
-        {"Importar Carnê-leão", {4010}, [&] { ExibirImportacaoCarneLeao(FabricaKIRU::ObterFachada(), chave(), false, true); }, true},
-        {"Importar Atividade Rural - Brasil", {17508}, [&] { ExibirImportacaoAtividadeRural(FabricaKIRU::ObterFachada(), chave(), false, false); }, true},
-        {"Importar Atividade Rural - Exterior", {14000}, [&] { ExibirImportacaoAtividadeRural(FabricaKIRU::ObterFachada(), chave(), false, true); }, true},
-        {"Assistente", {14010}, acao("acAssistente"), true},
-        {"Dados da Restituição", {7006},
+        {"Nova", {{{"bSim", 11506}}, {{"edCPF", 11505}}}, acao("acNova")},
+        {"Nova: modelo", {{{"bSim", 11506}}, {{"edCPF", 11505}}, {{"btCompleta", 1003}}}, acao("acNova"), false, confirmarNova},
+        {"Gravar cópia de segurança", {{{"ListView", 11515}}}, acao("acGravarCopia")},
+        {"Restaurar cópia de segurança", {{{"lookInCombo", 11515}}}, acao("acRestaurarCopia")},
+        {"Abrir", {{{"ListView", 11509}}}, acao("acAbrir")},
+        {"Excluir", {{{"ListView", 15511}}}, acao("acExcluir")},
+        {"Gravar para entrega", {{{"ListView", 15516}}}, acao("acGravarEntrega")},
+        {"Imprimir declaração", {{{"ListView", 15513}}}, acao("acImprimirDeclaracao")},
+        {"Imprimir Darf", {{{"ListView", 15522}}}, acao("acImprimirDarf")},
+        {"Imprimir recibo", {{{"", 15509}}}, acao("acImprimirRecibo")},
+        {"Importar Ganhos de Capital", {{{"", 10501}}}, acao("acImportarGanhoCapital"), true},
+        {"Importar Moeda Estrangeira", {{{"", 10503}}}, acao("acImportarMoedaEstrangeira"), true},
+        {"Importar Carnê-leão", {{{"", 4010}}}, [&] { ExibirImportacaoCarneLeao(FabricaKIRU::ObterFachada(), chave(), false, true); }, true},
+        {"Importar Atividade Rural - Brasil", {{{"", 17508}}}, [&] { ExibirImportacaoAtividadeRural(FabricaKIRU::ObterFachada(), chave(), false, false); }, true},
+        {"Importar Atividade Rural - Exterior", {{{"", 14000}}}, [&] { ExibirImportacaoAtividadeRural(FabricaKIRU::ObterFachada(), chave(), false, true); }, true},
+        {"Assistente", {{{"", 14010}}}, acao("acAssistente"), true},
+        {"Dados da Restituição", {{{"gbNumBanco", 7006}, {"eNumAgencia", 7006}}},
          [&] {
              auto fachada = FabricaKIRU::ObterFachada();
              ObterDadosRestituicao(*fachada, *fachada->RecuperarDeclaracao(chave()));
+         },
+         true},
+        {"CPF dos dependentes", {{{"MEcpf", 4000}, {"SGCpf", 4009}}},
+         [&] {
+             TfmRendPFCpfDependentes dialogo({}, janela.get());
+             dialogo.exec();
          },
          true},
     };
@@ -301,19 +425,24 @@ TEST_F(AjudaF1, EmCadaDialogoMostraOTopicoDoDialogo)
         SCOPED_TRACE(caso.nome);
         if (caso.aberta != (janela->GetDeclaracaoAberta() != nullptr))
             janela->SetDeclaracaoAberta(caso.aberta ? chave() : nullptr);
+        std::vector<int> esperados;
+        for (const std::vector<Campo>& tela : caso.telas)
+            for (const Campo& campo : tela) esperados.push_back(campo.contexto);
         std::vector<int> mostrados;
         std::function<void(size_t)> seguinte = [&](size_t i) {
             NoProximoModal([&, i](QDialog* dialogo) {
-                if (QWidget* campo = PrimeiroCampo(dialogo))
+                for (const Campo& c : caso.telas[i]) {
+                    QWidget* campo = *c.nome ? dialogo->findChild<QWidget*>(c.nome) : PrimeiroCampo(dialogo);
+                    EXPECT_NE(campo, nullptr) << c.nome;
+                    if (!campo)
+                        continue;
                     campo->setFocus(Qt::TabFocusReason);
-                else
-                    dialogo->setFocus();
-                const Tecla t = F1();
-                EXPECT_EQ(t.mostrado, t.doFoco);
-                EXPECT_TRUE(t.foco && t.foco->window() == dialogo);
-                mostrados.push_back(t.mostrado);
+                    const Tecla t = F1();
+                    EXPECT_EQ(t.foco, campo) << c.nome;
+                    mostrados.push_back(t.mostrado);
+                }
                 ConferirContextos(dialogo, dialogo->windowTitle());
-                if (i + 1 < caso.contextos.size())
+                if (i + 1 < caso.telas.size())
                     seguinte(i + 1);
                 if (caso.sair)
                     caso.sair(dialogo);
@@ -333,7 +462,7 @@ TEST_F(AjudaF1, EmCadaDialogoMostraOTopicoDoDialogo)
         caso.abrir();
         guarda.stop();
         QApplication::processEvents();
-        EXPECT_EQ(mostrados, caso.contextos);
+        EXPECT_EQ(mostrados, esperados);
         // A dialog that never came: its wait ends here, with the captures it holds.
         for (QPointer<QTimer>& espera : Esperas()) delete espera.data();
         Esperas().clear();
@@ -414,6 +543,94 @@ TEST_F(AjudaF1, OBotaoAjudaDaRestituicaoMostraOTopico3506)
     });
     ObterDadosRestituicao(*fachada, *fachada->RecuperarDeclaracao(fachada->RecuperarIdDeclaracao(kCpf)));
     EXPECT_EQ(mostrado, 3506);
+}
+
+// A click as the window system delivers it, through the window: a window a modal dialog blocks
+// does not get it.
+void ClicarPelaJanela(QWidget* alvo, QPoint ponto = {})
+{
+    if (ponto.isNull())
+        ponto = alvo->rect().center();
+    QWidget* janela = alvo->window();
+    QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, {}, alvo->mapTo(janela, ponto));
+    QApplication::processEvents();
+}
+
+// Clicks, through the window, the first link of the topic shown that leads to `destino`.
+bool ClicarLink(TfmAjuda* ajuda, const QString& destino)
+{
+    QTextBrowser* navegador = ajuda->Navegador();
+    QTextDocument* documento = navegador->document();
+    for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next())
+        for (auto it = bloco.begin(); !it.atEnd(); ++it) {
+            const QTextFragment trecho = it.fragment();
+            if (!trecho.charFormat().isAnchor() || trecho.charFormat().anchorHref() != destino)
+                continue;
+            QTextCursor cursor(documento);
+            cursor.setPosition(trecho.position() + trecho.length() / 2);
+            navegador->setTextCursor(cursor);
+            navegador->ensureCursorVisible();
+            ClicarPelaJanela(navegador->viewport(), navegador->cursorRect(cursor).center());
+            return true;
+        }
+    return false;
+}
+
+// Help opened from inside a running modal dialog (its "Ajuda" button, or F1 on it) takes the
+// user's clicks: a link, "Voltar" and "Conteúdo" change the topic shown.
+TEST_F(AjudaF1, AAjudaAbertaDeUmDialogoModalRecebeOsCliques)
+{
+    ShellTeste::CriarDeclaracao(kCpf, "MARIA DA SILVA", true);
+    auto janela = Janela();
+    auto fachada = FabricaKIRU::ObterFachada();
+    struct Caso {
+        const char* nome;
+        std::function<void()> abrir;             // runs a modal dialog
+        std::function<void(QDialog*)> pedirAjuda; // inside it, as the user does
+        int contexto;                             // the topic then shown
+        QString link;                             // a link of that topic
+        int destino;                              // the topic the link leads to
+    };
+    const auto restituicao = [&] {
+        ObterDadosRestituicao(*fachada, *fachada->RecuperarDeclaracao(fachada->RecuperarIdDeclaracao(kCpf)));
+    };
+    const Caso casos[] = {
+        {"botão Ajuda da restituição", restituicao,
+         [](QDialog* d) { ClicarPelaJanela(d->findChild<QPushButton*>("BitBtn1")); }, 3506, "7006.html", 7006},
+        {"F1 na restituição", restituicao,
+         [](QDialog* d) { QTest::keyClick(d->windowHandle(), Qt::Key_F1); }, 7006, "3506.html", 3506},
+        {"F1 numa caixa de mensagem",
+         [] {
+             const auto anterior = TMsgErro::DefinirApresentador(std::make_shared<TApresentadorMensagensQt>());
+             TMsgErro::ExibirDialogo("Teste", "", TipoDialogo::Informacao, {BotaoDialogo::Ok}, false, 7004);
+             TMsgErro::DefinirApresentador(anterior);
+         },
+         [](QDialog* d) { QTest::keyClick(d->windowHandle(), Qt::Key_F1); }, 7004, "4501.html", 4501},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        std::vector<int> vistos;
+        NoProximoModal([&](QDialog* dialogo) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo, 5000));
+            caso.pedirAjuda(dialogo);
+            TfmAjuda* ajuda = TAjuda::Janela();
+            if (ajuda && QTest::qWaitForWindowExposed(ajuda, 5000)) {
+                vistos.push_back(ajuda->Contexto());
+                EXPECT_TRUE(ClicarLink(ajuda, caso.link));
+                vistos.push_back(ajuda->Contexto());
+                ClicarPelaJanela(ajuda->findChild<QPushButton*>("btVoltar"));
+                vistos.push_back(ajuda->Contexto());
+                ClicarPelaJanela(ajuda->findChild<QPushButton*>("btConteudo"));
+                vistos.push_back(ajuda->Contexto());
+                delete ajuda;
+            }
+            dialogo->reject();
+        });
+        caso.abrir();
+        EXPECT_EQ(vistos, (std::vector<int>{caso.contexto, caso.destino, caso.contexto, 501}));
+        for (QPointer<QTimer>& espera : Esperas()) delete espera.data();
+        Esperas().clear();
+    }
 }
 
 TEST_F(AjudaF1, AJanelaDeAjudaSegueOsLinksEVoltaEAvanca)
