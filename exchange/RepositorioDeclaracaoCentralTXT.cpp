@@ -33,7 +33,10 @@
 #include "model/rural/resultado/ResultadoAR.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -49,6 +52,98 @@ Modelo& Como(Declaracao& declaracao)
     if (!modelo)
         throw EErroKiru("O modelo da declaração não corresponde à sua opção de declaração completa.");
     return *modelo;
+}
+
+// The body's record types as the writer puts them: after the header and up to the trailer, types
+// of the declaration file in ascending order (runs of one type, capital gains and currency
+// variation last).
+bool TiposEmOrdem(const ListaLinhas& linhas)
+{
+    std::string anterior;
+    Layout corpo;
+    for (size_t i = 1; i < linhas.size(); ++i) {
+        const std::string tipo = linhas[i].substr(0, 2);
+        if (tipo == "T9")
+            break;
+        const bool numero = tipo.size() == 2 && std::isdigit(static_cast<unsigned char>(tipo[0])) &&
+                            std::isdigit(static_cast<unsigned char>(tipo[1]));
+        if (!numero || tipo < anterior ||
+            !(CatalogoLayouts::CorpoDeclaracao(tipo, corpo) || CatalogoLayouts::CorpoVariacaoCambial(tipo, corpo)))
+            return false;
+        anterior = tipo;
+    }
+    return true;
+}
+
+// Records that carry an item number (a key, a month), with the fields the writer orders them by:
+// each list is written in ascending order of these numbers, each number once. A key 0 was never
+// given (keys are counted from 1): such an item carries no number.
+struct NumerosDoItem {
+    const char* tipo;
+    std::vector<const char*> campos;
+};
+
+const NumerosDoItem ItensNumerados[] = {
+    {"22", {"E_DEPENDENTE", "NR_MES"}},  // the holder's twelve months, then the dependants'
+    {"25", {"NR_CHAVE"}},
+    {"35", {"ALIMENT_NR_CHAVE"}},
+    {"40", {"RV_MES"}},
+};
+
+bool NumerosEmOrdem(const ListaRegistros& registros, const std::vector<const char*>& campos)
+{
+    std::vector<int64_t> anterior;
+    for (const auto& registro : registros) {
+        std::vector<int64_t> numeros;
+        for (const char* campo : campos)
+            numeros.push_back(registro->Inteiro(campo));
+        if (numeros.back() == 0)
+            continue;
+        if (!anterior.empty() && numeros <= anterior)
+            return false;
+        anterior = std::move(numeros);
+    }
+    return true;
+}
+
+// A run of records in the order the writer sorts them with comparar; those of the types in
+// unicos carry an item that is written once.
+bool ItensEmOrdem(const std::vector<const TRegistroTXT*>& registros, int (*comparar)(const TRegistroTXT&, const TRegistroTXT&),
+                  std::initializer_list<std::string_view> unicos, std::string_view porTexto)
+{
+    for (size_t i = 1; i < registros.size(); ++i) {
+        const TRegistroTXT& a = *registros[i - 1];
+        const TRegistroTXT& b = *registros[i];
+        // Texts are compared as typed: the copy's lines are not (cleaned, upper-cased).
+        if (a.GetTipo() == porTexto && b.GetTipo() == porTexto)
+            continue;
+        const int c = comparar(a, b);
+        const bool unico = a.GetTipo() == b.GetTipo() && std::find(unicos.begin(), unicos.end(), a.GetTipo()) != unicos.end();
+        if (c > 0 || (c == 0 && unico))
+            return false;
+    }
+    return true;
+}
+
+// The record types in order, and the item numbers of each list (read into registros, by type,
+// in file order) in order and each once.
+bool NaOrdemDoEscritor(const ListaLinhas& linhas, std::map<std::string, ListaRegistros>& registros)
+{
+    if (!TiposEmOrdem(linhas))
+        return false;
+    for (const NumerosDoItem& itens : ItensNumerados)
+        if (!NumerosEmOrdem(registros[itens.tipo], itens.campos))
+            return false;
+    // The types being in order, the lists of a run of types one after another are the file's lines.
+    auto juntar = [&](int primeiro, int ultimo) {
+        std::vector<const TRegistroTXT*> r;
+        for (int tipo = primeiro; tipo <= ultimo; ++tipo)
+            for (const auto& registro : registros[std::to_string(tipo)])
+                r.push_back(registro.get());
+        return r;
+    };
+    return ItensEmOrdem(juntar(60, 67), FabricaGanhoCapital::CompararRegistros, {"60", "61", "62", "63", "66"}, "") &&
+           ItensEmOrdem(juntar(70, 78), FabricaGravacaoVCambial::CompararRegistros, {"70", "71", "73"}, "76");
 }
 
 } // namespace
@@ -202,6 +297,9 @@ std::map<std::string, ListaRegistros> RepositorioDeclaracaoCentralTXT::LerCopia(
     std::map<std::string, ListaRegistros> registros = LerRegistrosVerificados(*documento_);
     // A backup copy carries no hash (0 in its header).
     documento_->VerificarTrailer(!DocumentoAjusteTXT::EhCopiaSeguranca(caminho_));
+    // What neither the lines' controls nor the trailer show: the order the writer keeps.
+    if (!NaOrdemDoEscritor(documento_->GetLinhas(), registros))
+        throw EInvalido("Arquivo de leitura inválido - " + caminho_);
     return registros;
 }
 
@@ -293,13 +391,14 @@ std::map<std::string, ListaRegistros> RepositorioDeclaracaoCentralTXT::LerRegist
     }
     for (const char* tipo : CatalogoLayouts::TiposVariacaoCambial()) {
         for (const std::string& linha : documento.FiltrarLinhas(tipo)) {
-            TRegistroVCTXT registro(tipoArquivo, tipo);
+            auto registro = std::make_unique<TRegistroVCTXT>(tipoArquivo, tipo);
             try {
-                registro.LerLinha(linha);
+                registro->LerLinha(linha);
             } catch (const EInvalido&) {
                 ArquivoInvalido();
             }
-            TRegistroKIRUTXT::VerificarControle(registro, linha);
+            TRegistroKIRUTXT::VerificarControle(*registro, linha);
+            registros[tipo].push_back(std::move(registro));
         }
     }
     if (registros["16"].empty())
@@ -368,8 +467,8 @@ Declaracao* RepositorioDeclaracaoCentralTXT::Recuperar(const IdDeclaracaoPtr& id
                     ultima = std::max(ultima, dependente->GetChaveBeneficiario());
                     f.IncluirDependente(id, std::move(dependente));
                 }
-                if (d->GetCompleta())
-                    f.RecuperarDependentes(id, Ordem::Documento)->SetUltimoNroOrdem(ultima);
+                // In both models: a dependant added later takes a key after the last one read.
+                f.RecuperarDependentes(id, Ordem::Documento)->SetUltimoNroOrdem(ultima);
             },
             [&] { f.SalvarDependentes(id); });
     };

@@ -31,7 +31,8 @@ public:
     void Verificar() override;
     // Everything a restore checks before the store is touched: Verificar, every record the
     // restore reads (LerRegistrosVerificados), and the body whole (the trailer's counters and,
-    // but for a backup copy, the header's hash).
+    // but for a backup copy, the header's hash), then the order the writer keeps: record types
+    // ascending, item numbers of a list ascending and each once.
     void VerificarCopia();
     void ImportarDeclaracaoAnterior(const IdDeclaracaoPtr& id);
 
@@ -49,7 +50,8 @@ public:
 
     DocumentoAjusteTXT& GetDocumento() { return *documento_; }
 
-    // Every record the restore reads, by type, parsed and with its control checked; a record
+    // Every record the restore reads (and the currency-variation records), by type, in file
+    // order, parsed and with its control checked; a record
     // that does not parse, a missing record 16 or a month outside 1 to 12 is an invalid file
     // ("Arquivo de leitura inválido - " and the path).
     static std::map<std::string, ListaRegistros> LerRegistrosVerificados(const DocumentoTXT& documento);

@@ -1,5 +1,6 @@
 #include "exchange/records/TCampoTXT.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +24,11 @@ bool LerNaoNegativo(const std::string& texto, int& valor)
         return false;
     valor = static_cast<int>(v);
     return true;
+}
+
+bool SoDigitos(std::string_view t)
+{
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace
@@ -81,7 +87,10 @@ void TCampoTXT::SetConteudo(const std::string& texto)
             throw ENumericoNaoPreenchido("Campo " + nome_ + " (numérico) em branco.");
         long double real = 0;
         long long inteiro = 0;
-        const bool numero = decimais_ > 0 ? Numeros::Ler(t, real) : Numeros::LerInteiro(t, inteiro);
+        // Digits as they stand, with a sign and the decimal separator: an exponent would not
+        // render as digits.
+        const bool numero = decimais_ > 0 ? Numeros::Ler(t, real) && t.find_first_of("eE") == std::string_view::npos
+                                          : Numeros::LerInteiro(t, inteiro);
         if (!numero)
             throw EInvalido("Erro na atribuicao de \"" + texto + "\" ao campo " + nome_);
         conteudo_.assign(t);
@@ -91,7 +100,8 @@ void TCampoTXT::SetConteudo(const std::string& texto)
         return;
     }
     default:
-        if (t == "S" || t == "N" || t == "s" || t == "n")
+        // A date field also takes its own rendering back: digits only ("05032004", "1").
+        if (t == "S" || t == "N" || t == "s" || t == "n" || (tipo_ == 'D' && SoDigitos(t)))
             conteudo_.assign(t);
         else if (t.empty())
             conteudo_ = " ";
@@ -133,10 +143,15 @@ void TCampoTXT::SetComoDecimal(double valor)
     // Rounded half away from zero to the field's decimals (after 15 significant digits).
     std::string texto = Numeros::Formatar(valor, decimais_, true, 15);
     size_t digitos = 0;
-    for (char c : texto)
+    bool simples = true;  // a sign, digits and separators: no exponent, no "nan"
+    for (size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
         if (c != SeparadorDecimal && c != SeparadorMilhar)
             ++digitos;
-    if (digitos > static_cast<size_t>(tamanho_))
+        simples = simples && ((c >= '0' && c <= '9') || c == SeparadorDecimal || c == SeparadorMilhar ||
+                              (c == '-' && i == 0));
+    }
+    if (digitos > static_cast<size_t>(tamanho_) || !simples)
         throw EInvalido("Erro atribuindo campo decimal com tamanho maior que o definido - " + nome_);
     const size_t p = texto.find(SeparadorDecimal);
     if (p != std::string::npos && texto.size() - p - 1 > static_cast<size_t>(decimais_))
@@ -192,7 +207,8 @@ bool TCampoTXT::AcrescentarFormatado(std::string& linha, bool normalizar) const
         size_t n = 0;
         bool virgula = false;
         bool negativo = false;
-        for (char c : t) {
+        // A plus sign read from a line is not written back.
+        for (char c : t.starts_with('+') ? t.substr(1) : t) {
             if (c == SeparadorMilhar || (c == SeparadorDecimal && !virgula)) {
                 virgula = virgula || c == SeparadorDecimal;
                 continue;
@@ -215,7 +231,7 @@ bool TCampoTXT::AcrescentarFormatado(std::string& linha, bool normalizar) const
             return true;
         }
     }
-    std::string r(t);
+    std::string r(t.starts_with('+') ? t.substr(1) : t);
     const size_t p = r.find(SeparadorDecimal);
     if (p != std::string::npos)
         r.erase(p, 1);

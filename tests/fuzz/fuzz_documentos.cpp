@@ -5,13 +5,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <zlib.h>
 
 #include "exchange/records/CatalogoLayouts.h"
 #include "exchange/records/DocumentoAjusteTXT.h"
+#include "exchange/records/FabricaDeclaracaoCentralTXT.h"
+#include "exchange/records/HashAdaptor.h"
 #include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "model/comum/IdDeclaracao.h"
 #include "model/erros/Excecoes.h"
+#include "model/texto/Cp1252.h"
 #include "tests/fuzz/PastaFuzz.h"
 
 namespace {
@@ -20,6 +25,37 @@ const std::string& Pasta()
 {
     static const PastaFuzz pasta("documentos");
     return pasta.Caminho();
+}
+
+// The file hash: from 0, zlib's crc32 of each line's bytes (Windows-1252, as the file holds
+// them) after the header, up to and including the trailer, each from the value before; ten digits.
+// None when a line is too long for a control.
+std::optional<std::string> Cadeia(const ListaLinhas& linhas)
+{
+    uLong valor = 0;
+    for (size_t i = 1; i < linhas.size(); ++i) {
+        const std::string bytes = Cp1252::DeUtf8(linhas[i]);
+        if (bytes.size() > HashAdaptor::TamanhoMaximo)
+            return std::nullopt;
+        valor = crc32(valor, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
+        if (linhas[i].starts_with("T9"))
+            break;
+    }
+    char texto[11];
+    std::snprintf(texto, sizeof texto, "%010lu", static_cast<unsigned long>(valor));
+    return std::string(texto);
+}
+
+// NR_HASH of the header line, read by its record (fields count characters, not bytes).
+std::string NrHash(const std::string& cabecalho)
+{
+    auto registro = FabricaDeclaracaoCentralTXT::CriarRegistro(1, "KI");
+    try {
+        registro->LerLinha(cabecalho);
+    } catch (const EInvalido&) {
+        return std::string();
+    }
+    return registro->ObterCampo("NR_HASH").GetConteudoFormatado();
 }
 
 } // namespace
@@ -58,18 +94,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     try { doc.CalcularHash(); } catch (const EInvalido&) {}
     if (tipoArquivo == 1) {
         // The restore's checks of a whole body: a delivery file's hash, a backup copy's trailer.
-        // A file that ends at a trailer whose header passes the hash check holds the hash
-        // CalcularHash gives.
+        // With the trailer's counts right, the hash check passes exactly when the header's
+        // NR_HASH is the chain worked out here.
+        bool contagemConfere = true;
+        try { doc.VerificarTrailer(false); } catch (const EInvalido&) { contagemConfere = false; }
         bool hashConfere = true;
         try { doc.VerificarTrailer(true); } catch (const EInvalido&) { hashConfere = false; }
-        const ListaLinhas& linhas = doc.GetLinhas();
-        if (hashConfere && linhas.back().substr(0, 2) == "T9") {
-            std::string hash;
-            try { hash = doc.CalcularHash(); } catch (const EInvalido&) { std::abort(); }
-            if (linhas[0].size() < 111 || linhas[0].substr(101, 10) != hash)
+        if (hashConfere && !contagemConfere)
+            std::abort();
+        if (contagemConfere) {
+            const std::optional<std::string> cadeia = Cadeia(doc.GetLinhas());
+            if (hashConfere != (cadeia && *cadeia == NrHash(doc.GetLinhas().front())))
                 std::abort();
         }
-        try { doc.VerificarTrailer(false); } catch (const EInvalido&) {}
         // A backup copy's key takes its name from record 16.
         const std::string copia = Pasta() + "/11144477735-KIRU-2005-2004-ORIGI.DBK";
         std::rename(caminho.c_str(), copia.c_str());

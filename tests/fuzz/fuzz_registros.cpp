@@ -1,7 +1,7 @@
 // Parsing one line with every record layout of the declaration-related files: the first
 // byte picks the layout, the second whether the line is cut or padded to its length. A record
-// read writes a line of its length; a declaration record whose control is computed afresh passes
-// the control check.
+// read writes a line of its length, and a line read writes back a line that reads back with the
+// same values; a declaration record whose control is computed afresh passes the control check.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -44,6 +44,25 @@ const std::vector<Escolha>& Escolhas()
     return escolhas;
 }
 
+std::unique_ptr<TRegistroTXT> Criar(const Escolha& e)
+{
+    if (e.vc)
+        return std::make_unique<TRegistroVCTXT>(e.tipoArquivo, e.tipo);
+    return FabricaDeclaracaoCentralTXT::CriarRegistro(e.tipoArquivo, e.tipo);
+}
+
+// A field's value: a number's from its content, sign included; any other field's content.
+std::string Valor(const TCampoTXT& campo)
+{
+    if (campo.GetTipo() != 'N')
+        return campo.GetConteudo();
+    try {
+        return std::to_string(campo.GetComoInteiro());
+    } catch (const EInvalido&) {
+        std::abort();  // a number accepted from a line reads as a number
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
@@ -51,11 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     if (tamanho < 2)
         return 0;
     const Escolha& e = Escolhas()[dados[0] % Escolhas().size()];
-    std::unique_ptr<TRegistroTXT> registro;
-    if (e.vc)
-        registro = std::make_unique<TRegistroVCTXT>(e.tipoArquivo, e.tipo);
-    else
-        registro = FabricaDeclaracaoCentralTXT::CriarRegistro(e.tipoArquivo, e.tipo);
+    std::unique_ptr<TRegistroTXT> registro = Criar(e);
     std::string linha = Cp1252::ParaUtf8(std::string(reinterpret_cast<const char*>(dados + 2), tamanho - 2));
     if (dados[1] & 1)
         linha = Utf8::AjustarDireita(linha, static_cast<size_t>(registro->GetTamanho()));
@@ -67,6 +82,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     // A generated line is exactly the record's length.
     const std::string gerada = registro->GerarLinha();
     if (Utf8::Comprimento(gerada) != static_cast<size_t>(registro->GetTamanho()))
+        std::abort();
+    // The line written reads back, with the same values, and writes itself again.
+    std::unique_ptr<TRegistroTXT> relido = Criar(e);
+    try {
+        relido->LerLinha(gerada);
+    } catch (const EInvalido&) {
+        std::abort();
+    }
+    const auto& campos = registro->GetCampos();
+    const auto& camposRelidos = relido->GetCampos();
+    for (size_t i = 0; i < campos.size(); ++i)
+        if (Valor(campos[i].GetCampo()) != Valor(camposRelidos[i].GetCampo()))
+            std::abort();
+    if (relido->GerarLinha() != gerada)
         std::abort();
     registro->AlgumCampoPreenchido();
     for (const auto& placed : registro->GetCampos()) {

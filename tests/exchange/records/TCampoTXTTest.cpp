@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,13 @@ const Caso Casos[] = {
     {"N13,2 de valor acima de 32 bits", "N13,2", [](TCampoTXT& c) { c.SetComoDecimal(98765432109.87); }, "9876543210987", nullptr},
     {"N13,2 cheio demais", "N13,2", [](TCampoTXT& c) { c.SetComoDecimal(123456789012.5); }, nullptr,
      "Erro atribuindo campo decimal com tamanho maior que o definido - CAMPO"},
+    {"N13,2 de valor que só se escreve com expoente", "N13,2", [](TCampoTXT& c) { c.SetComoDecimal(1.5e20); }, nullptr,
+     "Erro atribuindo campo decimal com tamanho maior que o definido - CAMPO"},
+    {"N13,2 de texto com expoente", "N13,2", [](TCampoTXT& c) { c.SetConteudo("1E5"); }, nullptr,
+     "Erro na atribuicao de \"1E5\" ao campo CAMPO"},
+    {"D8 de data", "D8", [](TCampoTXT& c) { c.SetComoData(Data(5, 3, 2004)); }, "05032004", nullptr},
+    {"D8 recusa o que não é data", "D8", [](TCampoTXT& c) { c.SetConteudo("05/03/04"); }, nullptr,
+     "Erro na atribuição de \"05/03/04\" ao campo CAMPO"},
     {"C recusa texto mais longo que o campo", "C3", [](TCampoTXT& c) { c.SetConteudo("ABCD"); }, nullptr,
      "Erro atribuindo conteúdo (ABCD) maior que o tamanho do campo (CAMPO)"},
     {"C aparado e alinhado à esquerda", "C6", [](TCampoTXT& c) { c.SetConteudo("  Ação "); }, "Ação  ", nullptr},
@@ -133,6 +141,64 @@ TEST(TCampoTXT, LeituraDeVoltaDaLinha)
     texto.SetConteudo("ab");
     EsperarExcecao<EInvalido>([&] { texto.GetComoInteiro(); }, "Erro acessando campo \"C\" (TX) como inteiro.");
     EsperarExcecao<EInvalido>([&] { texto.GetComoDecimal(); }, "Erro acessando campo (TX) \"C\" como decimal.");
+}
+
+// A field's text as it stands in a line: refused, or read with its sign and written back as a text
+// that reads back with the same value and is written the same.
+TEST(TCampoTXT, LinhaLidaEscreveLinhaQueSeLe)
+{
+    struct Lida {
+        const char* especificacao;
+        const char* texto;
+        const char* escrita;  // nullptr when the text is refused
+        const char* mensagem;
+    };
+    const Lida casos[] = {
+        {"N13,2", "      +100000", "0000000100000", nullptr},
+        {"N13,2", "+000000100000", "0000000100000", nullptr},
+        {"N4", "  +5", "0005", nullptr},
+        {"N13,2", "-000000123456", "-000000123456", nullptr},
+        {"N13,2", "  -12", "-000000000012", nullptr},
+        {"N13,2", "00000000001E5", nullptr, "Erro na atribuicao de \"00000000001E5\" ao campo CAMPO"},
+        {"N13,2", "        1e+05", nullptr, "Erro na atribuicao de \"        1e+05\" ao campo CAMPO"},
+        {"N4", "1E5 ", nullptr, "Erro na atribuicao de \"1E5 \" ao campo CAMPO"},
+        {"N13,2", "000000-100000", nullptr, "Erro na atribuicao de \"000000-100000\" ao campo CAMPO"},
+        {"N4", "+-12", nullptr, "Erro na atribuicao de \"+-12\" ao campo CAMPO"},
+        {"D8", "05032004", "05032004", nullptr},
+        {"D8", "        ", "        ", nullptr},
+        {"D8", "S       ", "S       ", nullptr},
+        {"D8", "0503200x", nullptr, "Erro na atribuição de \"0503200x\" ao campo CAMPO"},
+    };
+    for (const Lida& caso : casos) {
+        SCOPED_TRACE(std::string(caso.especificacao) + " [" + caso.texto + "]");
+        TCampoTXT campo("CAMPO", caso.especificacao);
+        if (!caso.escrita) {
+            EsperarExcecao<EInvalido>([&] { campo.SetConteudo(caso.texto); }, caso.mensagem);
+            continue;
+        }
+        campo.SetConteudo(caso.texto);
+        const std::string escrita = campo.GetConteudoFormatado();
+        EXPECT_EQ(escrita, caso.escrita);
+        TCampoTXT relido("CAMPO", caso.especificacao);
+        ASSERT_NO_THROW(relido.SetConteudo(escrita));
+        EXPECT_EQ(relido.GetConteudoFormatado(), escrita);
+        if (campo.GetTipo() == 'N') {
+            EXPECT_EQ(relido.GetComoInteiro(), campo.GetComoInteiro());
+            EXPECT_EQ(relido.GetComoDecimal(), campo.GetComoDecimal());
+        } else {
+            EXPECT_EQ(relido.GetConteudo(), campo.GetConteudo());
+        }
+    }
+    TCampoTXT mais("VR_ANTER", "N13,2");
+    mais.SetConteudo("      +100000");
+    EXPECT_DOUBLE_EQ(mais.GetComoDecimal(), 1000.0);
+
+    // A date set, written and read back is the same date.
+    TCampoTXT data("DT", "D8");
+    data.SetComoData(Data(5, 3, 2004));
+    TCampoTXT dataRelida("DT", "D8");
+    ASSERT_NO_THROW(dataRelida.SetConteudo(data.GetConteudoFormatado()));
+    EXPECT_EQ(dataRelida.GetComoData(), Data(5, 3, 2004));
 }
 
 TEST(TCampoTXT, Preenchimento)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -49,8 +50,12 @@
 #include "model/rural/receitas/ReceitaDespesaAR.h"
 #include "model/rural/receitas/ReceitaDespesaExteriorAR.h"
 #include "model/rural/resultado/ResultadoAR.h"
+#include "model/util/Formatador.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "tests/apoio/ApresentadorGravador.h"
+#include "tests/apoio/ArquivosDourados.h"
+#include "tests/apoio/DeclaracaoEntrega.h"
+#include "tests/apoio/DeclaracaoGrande.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/PastaTemporaria.h"
@@ -85,6 +90,26 @@ std::vector<std::string> Corpo(const std::vector<std::string>& linhas)
     for (size_t i = 1; i < linhas.size() && linhas[i].substr(0, 2) != "HR"; ++i)
         corpo.push_back(linhas[i]);
     return corpo;
+}
+
+// A dependant (an alimentando) with the next key of its list, as the sheets add them; the list saved.
+void IncluirDependente(IFachadaKIRU& f, const IdDeclaracaoPtr& id, const char* nome)
+{
+    auto dependente = std::make_unique<Dependente>();
+    dependente->SetNome(nome);
+    dependente->SetCodigo("21");
+    dependente->SetChaveBeneficiario(f.RecuperarDependentes(id, Ordem::Documento)->RecuperarProximoNumeroOrdem());
+    f.IncluirDependente(id, std::move(dependente));
+    f.SalvarDependentes(id);
+}
+
+void IncluirAlimentando(IFachadaKIRU& f, const IdDeclaracaoPtr& id, const char* nome)
+{
+    auto alimentando = std::make_unique<Alimentando>();
+    alimentando->SetNome(nome);
+    alimentando->SetChave(f.RecuperarAlimentandos(id)->RecuperarProximoNumeroOrdem());
+    f.IncluirAlimentando(id, std::move(alimentando));
+    f.SalvarAlimentandos(id);
 }
 
 void PreencherCompleta(IFachadaKIRU& f, const IdDeclaracaoPtr& id, bool aspas = false)
@@ -138,17 +163,8 @@ void PreencherCompleta(IFachadaKIRU& f, const IdDeclaracaoPtr& id, bool aspas = 
     f.RecuperarRendTribExclusiva(id)->SetRendAplicacoesFinanceiras(456.78);
     f.SalvarRendTribExclusiva(id);
 
-    auto dependente = std::make_unique<Dependente>();
-    dependente->SetNome("Filha");
-    dependente->SetCodigo("21");
-    dependente->SetChaveBeneficiario(f.RecuperarDependentes(id, Ordem::Documento)->RecuperarProximoNumeroOrdem());
-    f.IncluirDependente(id, std::move(dependente));
-    f.SalvarDependentes(id);
-    auto alimentando = std::make_unique<Alimentando>();
-    alimentando->SetNome("Filho de fora");
-    alimentando->SetChave(f.RecuperarAlimentandos(id)->RecuperarProximoNumeroOrdem());
-    f.IncluirAlimentando(id, std::move(alimentando));
-    f.SalvarAlimentandos(id);
+    IncluirDependente(f, id, "Filha");
+    IncluirAlimentando(f, id, "Filho de fora");
     auto pagamento = std::make_unique<Pagamento>(Cpf);
     pagamento->SetCodigo("10");
     pagamento->SetNome("Clínica");
@@ -276,8 +292,81 @@ protected:
         fachada.reset();
         FachadaKIRU::LiberarInstancia();
     }
+    // The lines of a file of the declaration filled by preencher, written as a backup copy or a
+    // delivery file.
+    std::vector<std::string> LinhasGravadas(const std::string& extensao, bool completa,
+                                            const std::function<void(IFachadaKIRU&, const IdDeclaracaoPtr&)>& preencher)
+    {
+        PastaDados pasta;
+        auto fachada = FabricaKIRU::ObterFachada();
+        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(Cpf, "JOSE DA SILVA", completa);
+        fachada->RecuperarDeclaracao(id);
+        preencher(*fachada, id);
+        RepositorioDeclaracaoCentralTXT repositorio(fachada, 1, nullptr, Caminho(extensao));
+        if (extensao == "DEC")
+            repositorio.Gravar(id);
+        else
+            repositorio.GravarCopia(*fachada->RecuperarDeclaracao(id));
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        return Linhas(Caminho(extensao));
+    }
+    // A file of that content is refused with the message before anything reaches the data folder.
+    void ConferirRecusa(const std::string& conteudo, const std::string& extensao, const std::string& mensagem)
+    {
+        std::ofstream(Caminho(extensao), std::ios::binary) << conteudo;
+        PastaDados vazia;
+        auto fachada = FabricaKIRU::ObterFachada();
+        RepositorioDeclaracaoCentralTXT leitura(fachada, 1, nullptr, Caminho(extensao));
+        IdDeclaracaoPtr id = leitura.RecuperarIdDeclaracao();
+        // Every file of the data folder and its bytes.
+        auto disco = [&vazia] {
+            std::map<std::string, std::string> arquivos;
+            for (const auto& e : std::filesystem::recursive_directory_iterator(vazia.Dados()))
+                arquivos[e.path().string()] = e.is_regular_file() ? LerArquivo(e.path().string()) : "(pasta)";
+            return arquivos;
+        };
+        const auto antes = disco();
+        try {
+            leitura.Recuperar(id);
+            ADD_FAILURE() << "sem exceção";
+        } catch (const EInvalido& e) {
+            EXPECT_EQ(std::string(e.what()), mensagem);
+        }
+        EXPECT_FALSE(fachada->ExisteDeclaracao(id)); // nothing reached the store
+        EXPECT_EQ(disco(), antes);
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+    }
     PastaTemporaria arquivos;
 };
+
+std::string Juntar(const std::vector<std::string>& linhas)
+{
+    std::string conteudo;
+    for (const std::string& l : linhas)
+        conteudo += l + "\n";
+    return conteudo;
+}
+
+// The positions of the lines of a record type.
+std::vector<size_t> Posicoes(const std::vector<std::string>& linhas, const std::string& tipo)
+{
+    std::vector<size_t> r;
+    for (size_t i = 0; i < linhas.size(); ++i)
+        if (linhas[i].substr(0, 2) == tipo)
+            r.push_back(i);
+    return r;
+}
+
+// A line with its control recomputed over the new text (normalised, as controls are).
+std::string ComControle(std::string linha)
+{
+    if (!linha.empty() && linha.back() == '\r')
+        linha.pop_back();
+    const std::string corpo = linha.substr(0, linha.size() - 10);
+    return corpo + HashAdaptor::CalcularCRC(Formatador::NormalizarTexto(corpo));
+}
 
 } // namespace
 
@@ -360,17 +449,9 @@ TEST_F(Restauracao, TextoQueComecaComAspasRestauraSemErroDeControle)
 
 TEST_F(Restauracao, ArquivoDefeituosoERecusadoAntesDeGravarQualquerCoisa)
 {
-    std::vector<std::string> linhas;
-    {
-        PastaDados pasta;
-        auto fachada = FabricaKIRU::ObterFachada();
-        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(Cpf, "JOSE DA SILVA", true);
-        PreencherCompleta(*fachada, id);
-        RepositorioDeclaracaoCentralTXT(fachada, 1, nullptr, Caminho("DBK")).GravarCopia(*fachada->RecuperarDeclaracao(id));
-        linhas = Linhas(Caminho("DBK"));
-        fachada.reset();
-        FachadaKIRU::LiberarInstancia();
-    }
+    const std::vector<std::string> linhas = LinhasGravadas("DBK", true, [](IFachadaKIRU& f, const IdDeclaracaoPtr& id) {
+        PreencherCompleta(f, id);
+    });
     // A record whose line does not parse, and a file without record 16.
     auto semLinha = [&](const std::string& tipo) {
         std::string conteudo;
@@ -385,36 +466,186 @@ TEST_F(Restauracao, ArquivoDefeituosoERecusadoAntesDeGravarQualquerCoisa)
     // Month 13 in record 40, with its control recomputed so that only the month is wrong.
     std::string mes13;
     for (std::string l : linhas) {
-        if (!l.empty() && l.back() == '\r')
-            l.pop_back();
-        if (l.substr(0, 2) == "40") {
-            const std::string corpo = l.substr(0, 13) + "13" + l.substr(15, l.size() - 25);
-            l = corpo + HashAdaptor::CalcularCRC(corpo);
-        }
+        if (l.substr(0, 2) == "40")
+            l = ComControle(l.substr(0, 13) + "13" + l.substr(15));
         mes13 += l + "\n";
     }
-    for (const std::string& conteudo : {semLinha("16"), curta, mes13}) {
-        std::ofstream(Caminho("DBK"), std::ios::binary) << conteudo;
+    for (const std::string& conteudo : {semLinha("16"), curta, mes13})
+        ConferirRecusa(conteudo, "DBK", "Arquivo de leitura inválido - " + Caminho("DBK"));
+}
+
+// Every line keeps a valid control, and the trailer's counts still match: what the order of the
+// records and their item numbers tell is all a backup copy has to show it was altered.
+TEST_F(Restauracao, CopiaReordenadaOuComItemRepetidoERecusada)
+{
+    auto preencher = [](IFachadaKIRU& f, const IdDeclaracaoPtr& id) {
+        PreencherCompleta(f, id);
+        IncluirDependente(f, id, "Filho");
+        IncluirAlimentando(f, id, "Outro filho de fora");
+        // Two equal assets, as a user may type them, and a third one.
+        for (double valor : {100000.0, 250.75}) {
+            auto bem = std::make_unique<Bem>();
+            bem->SetCodigo("11");
+            bem->SetDiscriminacao(valor > 1000 ? "Apartamento \"Mar Azul\" em Santos" : "Bicicleta");
+            bem->SetValorAnoAnterior(valor);
+            bem->SetValorAnoAtual(valor);
+            f.IncluirBem(id, std::move(bem));
+        }
+        f.SalvarBens(id);
+    };
+    for (const char* extensao : {"DBK", "DEC"}) {
+        SCOPED_TRACE(extensao);
+        const std::vector<std::string> linhas = LinhasGravadas(extensao, true, preencher);
+        ASSERT_EQ(Posicoes(linhas, "27").size(), 3u);
+        EXPECT_EQ(linhas[Posicoes(linhas, "27")[0]], linhas[Posicoes(linhas, "27")[1]]);
+        const size_t trailer = Posicoes(linhas, "T9").at(0);
+
+        // As written, with its two equal lines, the file restores.
+        {
+            std::ofstream(Caminho(extensao), std::ios::binary) << Juntar(linhas);
+            PastaDados vazia;
+            auto fachada = FabricaKIRU::ObterFachada();
+            RepositorioDeclaracaoCentralTXT leitura(fachada, 1, nullptr, Caminho(extensao));
+            IdDeclaracaoPtr id = leitura.RecuperarIdDeclaracao();
+            ASSERT_NO_THROW(leitura.Recuperar(id));
+            EXPECT_EQ(fachada->RecuperarBens(id, Ordem::Documento)->Quantidade(), 3);
+            EXPECT_EQ(fachada->RecuperarDependentes(id, Ordem::Documento)->Quantidade(), 2);
+            fachada.reset();
+            FachadaKIRU::LiberarInstancia();
+        }
+
+        auto trocadas = [&](const std::string& tipo, size_t a, size_t b) {
+            std::vector<std::string> r = linhas;
+            const std::vector<size_t> p = Posicoes(linhas, tipo);
+            std::swap(r.at(p.at(a)), r.at(p.at(b)));
+            return Juntar(r);
+        };
+        auto sobrescrita = [&](const std::string& tipo, size_t de, size_t sobre) {
+            std::vector<std::string> r = linhas;
+            const std::vector<size_t> p = Posicoes(linhas, tipo);
+            r.at(p.at(sobre)) = r.at(p.at(de));
+            return Juntar(r);
+        };
+        std::vector<std::string> invertido = linhas;
+        std::reverse(invertido.begin() + 1, invertido.begin() + static_cast<long>(trailer));
+
+        // A delivery file's hash is checked first.
+        const std::string danificado = std::string(extensao) == "DEC"
+                                           ? "As informações do Header da declaração foram corrompidas após sua gravação."
+                                           : "Arquivo de leitura inválido - " + Caminho(extensao);
+        const std::pair<const char*, std::string> casos[] = {
+            {"dependentes trocados", trocadas("25", 0, 1)},
+            {"alimentandos trocados", trocadas("35", 0, 1)},
+            {"corpo invertido", Juntar(invertido)},
+            {"meses do titular trocados", trocadas("22", 2, 7)},
+            {"mês do titular sobre outro", sobrescrita("22", 3, 4)},
+            {"alienações de naturezas trocadas", trocadas("63", 0, 2)},
+            {"mês de recebimento sobre outro", sobrescrita("66", 0, 1)},
+            {"operações de moeda trocadas", trocadas("70", 0, 2)},
+            {"um tipo depois do seguinte", [&] {
+                 std::vector<std::string> r = linhas;
+                 std::swap(r.at(Posicoes(linhas, "28").at(0)), r.at(Posicoes(linhas, "29").at(0)));
+                 return Juntar(r);
+             }()},
+        };
+        for (const auto& [descricao, conteudo] : casos) {
+            SCOPED_TRACE(descricao);
+            ConferirRecusa(conteudo, extensao, danificado);
+        }
+        // Lines of a type without item numbers swapped, or one over another: a delivery file's
+        // hash shows it; a backup copy carries no hash (its limit is in the README).
+        if (std::string(extensao) == "DEC")
+            for (const std::string& conteudo : {trocadas("27", 0, 2), sobrescrita("27", 2, 0)})
+                ConferirRecusa(conteudo, extensao, danificado);
+    }
+}
+
+// A number whose field holds a plus sign is read with its sign; one written with an exponent is
+// refused as a damaged file. Both lines carry a valid control.
+TEST_F(Restauracao, NumeroDoCampoLidoComSinalOuArquivoRecusado)
+{
+    const std::vector<std::string> linhas = LinhasGravadas("DBK", true, [](IFachadaKIRU& f, const IdDeclaracaoPtr& id) {
+        PreencherCompleta(f, id);
+    });
+    constexpr size_t VrAnter = 531;  // NR_REG, NR_CPF, CD_BEM, IN_EXTERIOR, CD_PAIS, TX_BEM
+    auto comValor = [&](const std::string& valor) {
+        std::vector<std::string> r = linhas;
+        for (std::string& l : r)
+            if (l.substr(0, 2) == "27")
+                l = ComControle(l.substr(0, VrAnter) + valor + l.substr(VrAnter + 13));
+        return Juntar(r);
+    };
+    ConferirRecusa(comValor("00000000001E5"), "DBK", "Arquivo de leitura inválido - " + Caminho("DBK"));
+
+    std::ofstream(Caminho("DBK"), std::ios::binary) << comValor("      +100000");
+    PastaDados vazia;
+    auto fachada = FabricaKIRU::ObterFachada();
+    RepositorioDeclaracaoCentralTXT leitura(fachada, 1, nullptr, Caminho("DBK"));
+    IdDeclaracaoPtr id = leitura.RecuperarIdDeclaracao();
+    ASSERT_NO_THROW(leitura.Recuperar(id));
+    EXPECT_DOUBLE_EQ(fachada->RecuperarBens(id, Ordem::Documento)->Obter(0)->GetValorAnoAnterior(), 1000.0);
+    // Written back as digits, which read back.
+    RepositorioDeclaracaoCentralTXT(fachada, 1, nullptr, Caminho("DBK")).GravarCopia(*fachada->RecuperarDeclaracao(id));
+    for (const std::string& l : Linhas(Caminho("DBK"))) {
+        if (l.substr(0, 2) == "27") {
+            EXPECT_EQ(l.substr(VrAnter, 13), "0000000100000");
+        }
+    }
+    fachada.reset();
+    FachadaKIRU::LiberarInstancia();
+}
+
+// What the program writes restores: every golden file, and a large generated backup copy.
+TEST_F(Restauracao, ArquivosDouradosEUmaCopiaGrandeRestauram)
+{
+    std::vector<std::string> copias;
+    for (const ArquivosDourados::Arquivo& arquivo : ArquivosDourados::Todos) {
+        const std::string nome = DeclaracaoEntrega::Cpf + "-KIRU-2005-2004-ORIGI." + (arquivo.copia ? "DBK" : "DEC");
+        const std::string pasta = arquivos.Caminho() + "/" + arquivo.nome + ".d";
+        std::filesystem::create_directory(pasta);
+        std::filesystem::copy_file(std::string(KIRU_FIXTURES) + "/exchange/" + arquivo.nome, pasta + "/" + nome);
+        copias.push_back(pasta + "/" + nome);
+    }
+    {
+        PastaDados pasta;
+        auto fachada = FabricaKIRU::ObterFachada();
+        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(Cpf, "JOSE DA SILVA", true);
+        DeclaracaoGrande::Preencher(*fachada, id, {.bens = 400, .dependentes = 40, .pagamentos = 100, .rendimentosPJ = 50});
+        RepositorioDeclaracaoCentralTXT(fachada, 1, nullptr, Caminho("DBK")).GravarCopia(*fachada->RecuperarDeclaracao(id));
+        copias.push_back(Caminho("DBK"));
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+    }
+    for (const std::string& copia : copias) {
+        SCOPED_TRACE(copia);
+        PastaDados vazia;
+        auto fachada = FabricaKIRU::ObterFachada();
+        RepositorioDeclaracaoCentralTXT leitura(fachada, 1, nullptr, copia);
+        IdDeclaracaoPtr id = leitura.RecuperarIdDeclaracao();
+        EXPECT_NO_THROW(leitura.Recuperar(id));
+        EXPECT_TRUE(fachada->ExisteDeclaracao(id));
+        EXPECT_GT(fachada->RecuperarBens(id, Ordem::Documento)->Quantidade(), 0);
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+    }
+}
+
+// A dependant added after a restore takes a key after those read, in both models: a copy made
+// then still has its keys in order.
+TEST_F(Restauracao, DependenteNovoDepoisDaRestauracaoTemChaveSeguinte)
+{
+    for (bool completa : {true, false}) {
+        SCOPED_TRACE(completa);
+        LinhasGravadas("DBK", completa, [](IFachadaKIRU& f, const IdDeclaracaoPtr& id) {
+            IncluirDependente(f, id, "Filha");
+            IncluirDependente(f, id, "Filho");
+        });
         PastaDados vazia;
         auto fachada = FabricaKIRU::ObterFachada();
         RepositorioDeclaracaoCentralTXT leitura(fachada, 1, nullptr, Caminho("DBK"));
         IdDeclaracaoPtr id = leitura.RecuperarIdDeclaracao();
-        // Every file of the data folder and its bytes.
-        auto disco = [&vazia] {
-            std::map<std::string, std::string> arquivos;
-            for (const auto& e : std::filesystem::recursive_directory_iterator(vazia.Dados()))
-                arquivos[e.path().string()] = e.is_regular_file() ? LerArquivo(e.path().string()) : "(pasta)";
-            return arquivos;
-        };
-        const auto antes = disco();
-        try {
-            leitura.Recuperar(id);
-            ADD_FAILURE() << "sem exceção";
-        } catch (const EInvalido& e) {
-            EXPECT_EQ(std::string(e.what()), "Arquivo de leitura inválido - " + Caminho("DBK"));
-        }
-        EXPECT_FALSE(fachada->ExisteDeclaracao(id)); // nothing reached the store
-        EXPECT_EQ(disco(), antes);
+        ASSERT_NO_THROW(leitura.Recuperar(id));
+        EXPECT_EQ(fachada->RecuperarDependentes(id, Ordem::Documento)->RecuperarProximoNumeroOrdem(), 3);
         fachada.reset();
         FachadaKIRU::LiberarInstancia();
     }
