@@ -8,6 +8,13 @@
 
 #include "model/comum/IdDeclaracao.h"
 
+// The receipt file found for a declaration file ("" when none) and whether it was found under
+// the declaration's own name, not only under the first eight characters of it.
+struct ReciboAchado {
+    std::string caminho;
+    bool nomeCompleto = false;
+};
+
 // A recorded file, the receipt file found for it ("" when none) and the key of its header.
 struct ArquivoTransmissao {
     std::string declaracao;
@@ -15,6 +22,7 @@ struct ArquivoTransmissao {
     IdDeclaracaoPtr id; // unchecked
     // CPF, "R" (amending) or "O", and the receipt number.
     std::string texto{};  // may be left out of a brace list
+    bool reciboNomeCompleto = false;
 };
 
 class ITransmissao {

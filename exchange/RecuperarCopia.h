@@ -1,8 +1,8 @@
 #pragma once
 // Restoring backup copies (or recorded files) into the store, one file after the other. Each
 // file is checked whole before any question is asked or anything is deleted; a declaration
-// that is replaced comes back as it was when the restore fails. The end message says what
-// happened to every file.
+// that is replaced comes back as it was when the restore fails. The first error is shown and
+// ends the restore: the files restored before it stay, the later ones are not read.
 
 #include <memory>
 #include <string>

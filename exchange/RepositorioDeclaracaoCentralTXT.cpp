@@ -272,6 +272,9 @@ IdDeclaracaoPtr RepositorioDeclaracaoCentralTXT::RecuperarIdDeclaracao()
 IdDeclaracaoPtr RepositorioDeclaracaoCentralTXT::RecuperarIdDeclaracaoAnterior()
 {
     CarregarDocumento();
+    // An empty file is none; two files joined show a second header.
+    if (documento_->GetLinhas().empty() || documento_->FiltrarLinhas("KI").size() > 1)
+        throw EInvalido("Arquivo de leitura inválido - " + caminho_);
     id_ = F::LerIdDeclaracaoAnterior(documento_->ObterRegistros("KI"));
     documento_->VerificarHeader(*id_);
     return id_;
@@ -539,15 +542,11 @@ void RepositorioDeclaracaoCentralTXT::ImportarDeclaracaoAnterior(const IdDeclara
 {
     CarregarDocumento();
     documento_->VerificarHeader(*idArquivo);
-    // Every record taken is parsed before anything reaches the store.
+    // Every record taken is parsed before anything reaches the store; a line that does not read
+    // gives the field's own message.
     std::map<std::string, ListaRegistros> r;
-    for (const char* tipo : {"16", "25", "27", "28", "29", "50", "53", "54", "55"}) {
-        try {
-            r[tipo] = documento_->ObterRegistros(tipo);
-        } catch (const EInvalido&) {
-            throw EInvalido("Arquivo de leitura inválido - " + caminho_);
-        }
-    }
+    for (const char* tipo : {"16", "25", "27", "28", "29", "50", "53", "54", "55"})
+        r[tipo] = documento_->ObterRegistros(tipo);
     if (r["16"].empty())
         throw EInvalido("Arquivo de leitura inválido - " + caminho_);
 

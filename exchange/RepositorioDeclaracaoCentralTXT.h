@@ -23,7 +23,8 @@ public:
 
     // The key from the header (CPF checked); nothing else is verified.
     IdDeclaracaoPtr RecuperarIdDeclaracao() override;
-    // Last year's header, verified against the name of the file.
+    // Last year's header, verified against the name of the file; an empty file, or one with a
+    // second header (two files joined), is refused.
     IdDeclaracaoPtr RecuperarIdDeclaracaoAnterior();
     Declaracao* Recuperar(const IdDeclaracaoPtr& id) override;
     void Gravar(const IdDeclaracaoPtr& id) override;

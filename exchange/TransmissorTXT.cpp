@@ -38,17 +38,14 @@ std::string AcharSemCaixa(const fs::path& caminho)
 
 } // namespace
 
-std::string TransmissorTXT::CaminhoRecibo(const std::string& declaracao)
+ReciboAchado TransmissorTXT::CaminhoRecibo(const std::string& declaracao)
 {
     const fs::path caminho(declaracao);
     fs::path recibo = caminho;
     recibo.replace_extension(".REC");
-    for (const fs::path& candidato : {recibo, caminho.parent_path() / (caminho.filename().string().substr(0, 8) + ".REC")}) {
-        const std::string achado = AcharSemCaixa(candidato);
-        if (!achado.empty())
-            return achado;
-    }
-    return "";
+    if (std::string achado = AcharSemCaixa(recibo); !achado.empty())
+        return {achado, true};
+    return {AcharSemCaixa(caminho.parent_path() / (caminho.filename().string().substr(0, 8) + ".REC")), false};
 }
 
 std::vector<ArquivoTransmissao> TransmissorTXT::Listar(const std::string& pasta)
@@ -71,8 +68,9 @@ std::vector<ArquivoTransmissao> TransmissorTXT::Listar(const std::string& pasta)
     std::vector<ArquivoTransmissao> entradas;
     for (const std::string& arquivo : arquivos) {
         const IdDeclaracaoPtr id = RepositorioDeclaracaoCentralTXT(nullptr, TipoDeclaracao, nullptr, arquivo).RecuperarIdDeclaracao();
-        entradas.push_back({arquivo, CaminhoRecibo(arquivo), id,
-                            id->GetCPF() + (id->GetRetificadora() == 1 ? "R" : "O") + id->GetRecibo()});
+        const ReciboAchado recibo = CaminhoRecibo(arquivo);
+        entradas.push_back({arquivo, recibo.caminho, id, id->GetCPF() + (id->GetRetificadora() == 1 ? "R" : "O") + id->GetRecibo(),
+                            recibo.nomeCompleto});
     }
     return entradas;
 }

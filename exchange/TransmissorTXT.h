@@ -17,7 +17,7 @@ public:
     static std::vector<ArquivoTransmissao> Listar(const std::string& pasta);
     // The receipt file of a declaration file: its path with ".REC", else the folder, the first
     // eight characters of its name and ".REC", in any case; "" when neither exists.
-    static std::string CaminhoRecibo(const std::string& declaracao);
+    static ReciboAchado CaminhoRecibo(const std::string& declaracao);
     // The checks of VerificarRecibo on one entry (a damaged receipt "will not be printed"); the
     // entry's key, read from its verified file.
     static IdDeclaracaoPtr Verificar(const ArquivoTransmissao& entrada, bool aceitarTransmitida);

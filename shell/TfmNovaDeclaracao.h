@@ -19,8 +19,7 @@ class TfmNovaDeclaracao : public QDialog {
 public:
     explicit TfmNovaDeclaracao(std::shared_ptr<IFachadaKIRU> fachada, QWidget* parent = nullptr);
 
-    // The key of the new declaration, or null when the user cancelled. The out flag of the
-    // original is always false and is left out.
+    // The key of the new declaration, or null when the user cancelled.
     static IdDeclaracaoPtr Executar(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada);
 
     // Each raises what it finds wrong.

@@ -77,7 +77,7 @@ void PorComponente(QImage& imagem, const QImage& alvo, int (*f)(int, int))
     }
 }
 
-// A colour read as one number the way the original compared it (blue in the high byte).
+// A colour read as one number, blue in the high byte, red in the low one.
 unsigned ValorCor(QRgb cor) { return (unsigned(qBlue(cor)) << 16) | (unsigned(qGreen(cor)) << 8) | unsigned(qRed(cor)); }
 
 QFont EstiloCredito(int estilo, QColor& cor)

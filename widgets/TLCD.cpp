@@ -11,7 +11,7 @@ namespace {
 
 bool EhPonto(char c) { return c == '.' || c == ','; }
 
-// Delphi's Round: halves to even.
+// Rounds to the nearest integer, halves to even.
 int Arredondar(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 } // namespace

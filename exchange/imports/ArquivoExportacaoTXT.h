@@ -4,7 +4,10 @@
 // file's name, and the importer over the repository of one file that the factories build.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "exchange/imports/ConversaoRegistros.h"
@@ -48,22 +51,46 @@ public:
     }
 };
 
+[[noreturn]] inline void RecusarArquivoExportacao(const DocumentoTXT& documento)
+{
+    throw EInvalido("Arquivo de leitura inválido - " + documento.GetCaminho());
+}
+
 // The first line is the header record `tipoCabecalho` (read as R) that the program `sistema`
 // ("VOLO2004", named "VOLO 2004" in the message) wrote for the declaration's CPF. Only a header
-// may stand there: it is the one line no checksum covers.
+// may stand there: it is the one line no checksum covers. An empty file, or a second header
+// further down (two files joined), is no file of that program.
 template <class R>
-void VerificarCabecalhoExportacao(const ListaLinhas& linhas, int tipoArquivo, const char* tipoCabecalho,
-                                  const std::string& sistema, const std::string& programa, const IdDeclaracao& id)
+void VerificarCabecalhoExportacao(const DocumentoTXT& documento, const char* tipoCabecalho, const std::string& sistema,
+                                  const std::string& programa, const IdDeclaracao& id)
 {
+    const ListaLinhas& linhas = documento.GetLinhas();
+    if (linhas.empty())
+        RecusarArquivoExportacao(documento);
     const std::string outroPrograma = "Arquivo não foi gerado pelo Programa " + programa + ".\rOperação cancelada.";
-    if (linhas.empty() || !linhas.front().starts_with(tipoCabecalho))
+    if (!linhas.front().starts_with(tipoCabecalho))
         throw EInvalido(outroPrograma);
-    R cabecalho(tipoArquivo, tipoCabecalho);
+    R cabecalho(documento.GetTipoArquivo(), tipoCabecalho);
     cabecalho.LerLinha(linhas.front());
     if (cabecalho.Texto("SISTEMA") != sistema)
         throw EInvalido(outroPrograma);
     if (cabecalho.ObterCampo("NR_CPF").GetConteudoFormatado() != id.GetCPF())
         throw EInvalido("Declaração não pertence ao CPF " + id.GetCPFFormatado() + ".\rOperação cancelada.");
+    for (size_t i = 1; i < linhas.size(); ++i)
+        if (linhas[i].starts_with(tipoCabecalho))
+            RecusarArquivoExportacao(documento);
+}
+
+// Each item of the file comes once: `item` gives a record's item number, or none for a record
+// that makes no item. An item given twice is a file repeated or joined, refused before
+// anything changes.
+template <class Item>
+void VerificarItensUnicos(const DocumentoTXT& documento, const ListaRegistros& registros, Item item)
+{
+    std::set<int64_t> vistos;
+    for (const auto& registro : registros)
+        if (const std::optional<int64_t> numero = item(*registro); numero && !vistos.insert(*numero).second)
+            RecusarArquivoExportacao(documento);
 }
 
 // Every line from `primeira` on passes its checksum test `confere`.

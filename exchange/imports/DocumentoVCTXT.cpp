@@ -21,8 +21,8 @@ ListaRegistros DocumentoVCTXT::ConverterLinhasEmRegistros(const ListaLinhas& lin
 
 void DocumentoVCTXT::VerificarCabecalho(const IdDeclaracao& id) const
 {
-    VerificarCabecalhoExportacao<TRegistroVCTXT>(GetLinhas(), TipoArquivo, CatalogoLayouts::TipoCabecalhoVariacaoCambial,
-                                                 "DALK2004", "DALK 2004", id);
+    VerificarCabecalhoExportacao<TRegistroVCTXT>(*this, CatalogoLayouts::TipoCabecalhoVariacaoCambial, "DALK2004",
+                                                 "DALK 2004", id);
 }
 
 void DocumentoVCTXT::VerificarLinhas(size_t primeira) const

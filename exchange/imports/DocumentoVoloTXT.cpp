@@ -4,8 +4,7 @@
 
 void DocumentoVoloTXT::VerificarCabecalho(const IdDeclaracao& id) const
 {
-    VerificarCabecalhoExportacao<TRegistroVoloTXT>(GetLinhas(), GetTipoArquivo(), CatalogoLayouts::TipoCabecalhoVolo,
-                                                   "VOLO2004", "VOLO 2004", id);
+    VerificarCabecalhoExportacao<TRegistroVoloTXT>(*this, CatalogoLayouts::TipoCabecalhoVolo, "VOLO2004", "VOLO 2004", id);
 }
 
 void DocumentoVoloTXT::VerificarLinhas() const

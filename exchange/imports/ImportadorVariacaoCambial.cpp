@@ -2,8 +2,10 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "exchange/imports/ArquivoExportacaoTXT.h"
 #include "exchange/imports/DocumentoVCTXT.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/variacaocambial/Especie.h"
@@ -225,9 +227,17 @@ struct Extrato {
     std::vector<std::unique_ptr<Especie>> Especies;
 };
 
-Extrato Ler(DocumentoVCTXT& documento)
+// An export file gives each operation once: the records that make one (71 in reais, 73 in
+// foreign currency, 70 of a mixed one) never repeat an item.
+Extrato Ler(DocumentoVCTXT& documento, ImportadorVariacaoCambial::Arquivo arquivo)
 {
     Leitor l(documento);
+    const std::pair<const char*, int> operacoes[] = {{"71", Origem::Reais}, {"73", Origem::Estrangeira}, {"70", Origem::Mista}};
+    if (arquivo == ImportadorVariacaoCambial::Arquivo::Exportacao)
+        for (const auto& [tipo, origem] : operacoes)
+            VerificarItensUnicos(documento, l.Tipo(tipo), [origem](const TRegistroTXT& r) {
+                return r.Inteiro("CD_ORIGEM") == origem ? std::optional<int64_t>(r.Inteiro("NR_ITEM")) : std::nullopt;
+            });
     Extrato e;
     if (!l.Tipo("78").empty())
         e.Totais = Leitor::Transportes(*l.Tipo("78").front());
@@ -258,7 +268,7 @@ void ImportadorVariacaoCambial::Importar(IFachadaKIRU& f, const IdDeclaracaoPtr&
         primeira = 1;
     }
     documento.VerificarLinhas(primeira);
-    const Extrato e = Ler(documento);
+    const Extrato e = Ler(documento, arquivo);
 
     // One write of the statement's document: a failure or a kill on the way leaves the old one.
     f.AlterarAtomicamente(id, [&] {

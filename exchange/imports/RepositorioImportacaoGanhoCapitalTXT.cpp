@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "model/comum/IdDeclaracao.h"
 #include "model/erros/Excecoes.h"
@@ -216,6 +217,9 @@ ExtratoGanhoCapital RepositorioImportacaoGanhoCapitalTXT::Ler(const IdDeclaracao
     documento_.VerificarCabecalho(id);
     documento_.VerificarLinhas();
     Leitor leitor(documento_);
+    for (const char* tipo : {"60", "61", "62"})
+        VerificarItensUnicos(documento_, leitor.Tipo(tipo),
+                             [](const TRegistroTXT& r) { return std::optional<int64_t>(r.Inteiro("NR_ITEM")); });
 
     ExtratoGanhoCapital extrato;
     if (leitor.Tipo("16").empty())

@@ -25,7 +25,7 @@ std::unique_ptr<TRegistroTXT> Primeiro(RepositorioDeclaracaoCentralTXT& reposito
 
 }  // namespace
 
-std::string CaminhoRecibo(const std::string& declaracao)
+ReciboAchado CaminhoRecibo(const std::string& declaracao)
 {
     return TransmissorTXT::CaminhoRecibo(declaracao);
 }

@@ -19,7 +19,7 @@ namespace ArquivosRecibo {
 // lists them.
 using Par = ArquivoTransmissao;
 
-std::string CaminhoRecibo(const std::string& declaracao);
+ReciboAchado CaminhoRecibo(const std::string& declaracao);
 
 // The delivery files of the folder, by name, each with its receipt file and key (TransmissorTXT).
 std::vector<Par> Listar(IFachadaKIRU& fachada, const std::string& pasta);

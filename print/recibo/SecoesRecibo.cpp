@@ -96,41 +96,46 @@ std::string TextoLegal(const std::string& multa)
            "da Lei nº 9.532, de 1997, e art. 10 da Medida Provisória nº 232, de 2004).";
 }
 
-Secao Notificacao(const TRegistroTXT& dr, const TRegistroTXT& rc, const TRegistroTXT& nc, const std::string& cpf,
+// The notification's captions, and its values when `nc` is given (else the values are blank
+// and the legal text and the officer are left out).
+Secao Notificacao(const TRegistroTXT& dr, const TRegistroTXT& rc, const TRegistroTXT* nc, const std::string& cpf,
                   const std::string& recibo)
 {
-    const std::string devido = Valor(dr, "VR_IMPDEV");
-    const std::string multa = "R$" + Valor(nc, "VR_MULTA");
-    const int meses = static_cast<int>(Decimal(nc, "QT_MESES"));
-    const std::string cargo = Campo(nc, "NR_CARGO") == "1" ? "AUDITOR FISCAL DA FISCORA - MATRÍCULA Nº"
-                                                           : "TÉCNICO DA FISCORA - MATRÍCULA Nº";
+    auto valor = [&](auto&& gerar) { return nc ? std::string(gerar()) : std::string(); };
+    const int meses = nc ? static_cast<int>(Decimal(*nc, "QT_MESES")) : 0;
+    const std::string multa = valor([&] { return "R$" + Valor(*nc, "VR_MULTA"); });
     std::vector<Bloco> blocos{
         Titulo("NOTIFICAÇÃO DE LANÇAMENTO", false),
         Traco(),
-        Par("Nome do declarante", Campo(dr, "NM_NOME ")),
-        Pares2("CPF do declarante", cpf, "EXERC", "2005"),
-        Pares2("LOCAL/MUNICÍPIO", Campo(dr, "NM_MUNICIP"), "A.-CALEND.", "2004"),
-        Pares2("DATA/HORA ENTREGA DEC.", DataHora(rc, true), "Nº RECIBO ENTREGA DEC.", recibo),
-        Par("CÓD. NOTIFICAÇÃO", CodigoNotificacao(Campo(nc, "NR_DISTRIBUICAO"))),
+        Par("Nome do declarante", valor([&] { return Campo(dr, "NM_NOME "); })),
+        Pares2("CPF do declarante", valor([&] { return cpf; }), "EXERC", valor([] { return "2005"; })),
+        Pares2("LOCAL/MUNICÍPIO", valor([&] { return Campo(dr, "NM_MUNICIP"); }), "A.-CALEND.", valor([] { return "2004"; })),
+        Pares2("DATA/HORA ENTREGA DEC.", valor([&] { return DataHora(rc, true); }), "Nº RECIBO ENTREGA DEC.",
+               valor([&] { return recibo; })),
+        Par("CÓD. NOTIFICAÇÃO", valor([&] { return CodigoNotificacao(Campo(*nc, "NR_DISTRIBUICAO")); })),
         Traco(),
         Linha({Texto("DEMONSTRATIVO DE APURAÇÃO DA MULTA POR ATRASO NA ENTREGA (ressalvados os valores mínimo e máximo "
                      "fixado em lei)",
                      0, 0, EstiloTexto::Titulo, Alinhamento::Esquerda, Quebra::Palavra)}),
-        Par("Data da entrega da Declaração", DataHora(rc, false), 0, 80),
-        Par("Quantidade de meses/fração de atraso", std::to_string(meses), 0, 80),
-        Par("Imposto Devido", "R$" + devido, 0, 80),
-        Par("Multa", DemonstracaoMulta(Decimal(dr, "VR_IMPDEV"), meses), 0, 80),
+        Par("Data da entrega da Declaração", valor([&] { return DataHora(rc, false); }), 0, 80),
+        Par("Quantidade de meses/fração de atraso", valor([&] { return std::to_string(meses); }), 0, 80),
+        Par("Imposto Devido", valor([&] { return "R$" + Valor(dr, "VR_IMPDEV"); }), 0, 80),
+        Par("Multa", valor([&] { return DemonstracaoMulta(Decimal(dr, "VR_IMPDEV"), meses); }), 0, 80),
         Par("Multa por Atraso na Entrega da Declaração a pagar", multa, 0, 80),
         Traco(),
         Titulo("CRÉDITO TRIBUTÁRIO APURADO", false),
         Par("VALORES EM REAIS", ""),
         Par("Multa por Atraso na Entrega da Declaração", multa, 0, 80),
         Traco(),
-        Linha({Texto(TextoLegal(multa), 0, 0, EstiloTexto::Rotulo, Alinhamento::Esquerda, Quebra::Palavra)}),
-        Linha({Texto(Campo(nc, "NM_DELEGADO"), 0)}),
-        Linha({Texto(cargo + " " + Campo(nc, "NM_MATRIC_DELEGADO"), 0)}),
-        Linha({Texto(Campo(nc, "TP_DELEGACIA") + " " + Campo(nc, "NM_UA"), 0)}),
     };
+    if (nc) {
+        const std::string cargo = Campo(*nc, "NR_CARGO") == "1" ? "AUDITOR FISCAL DA FISCORA - MATRÍCULA Nº"
+                                                                : "TÉCNICO DA FISCORA - MATRÍCULA Nº";
+        blocos.push_back(Linha({Texto(TextoLegal(multa), 0, 0, EstiloTexto::Rotulo, Alinhamento::Esquerda, Quebra::Palavra)}));
+        blocos.push_back(Linha({Texto(Campo(*nc, "NM_DELEGADO"), 0)}));
+        blocos.push_back(Linha({Texto(cargo + " " + Campo(*nc, "NM_MATRIC_DELEGADO"), 0)}));
+        blocos.push_back(Linha({Texto(Campo(*nc, "TP_DELEGACIA") + " " + Campo(*nc, "NM_UA"), 0)}));
+    }
     Secao secao = Quadro(std::move(blocos));
     secao.unidades.front().moldura = true;
     return secao;
@@ -213,7 +218,7 @@ DocumentoRelatorio Recibo(const RegistrosRecibo& r, const std::string& cpfFormat
         valores.push_back(Cabeca("PARCELAMENTO  (Vencimento da 1ª quota em 29/04/2005)"));
         valores.push_back(Pares2("NÚMERO DE QUOTAS", Campo(dr, "NR_QUOTAS"), "VALOR DA QUOTA", Valor(dr, "VR_QUOTA")));
     }
-    if (r.rc) {
+    if (r.rc && r.reciboNomeCompleto) {
         const std::string assinatura = Assinatura(*r.rc);
         if (!assinatura.empty()) valores.push_back(Linha({Texto(assinatura, 0, 0, EstiloTexto::Titulo)}));
     }
@@ -230,11 +235,12 @@ DocumentoRelatorio Recibo(const RegistrosRecibo& r, const std::string& cpfFormat
     documento.secoes.push_back(Quadro(std::move(numero)));
 
     if (r.rc && r.nc) {
-        const std::string codigo = CodigoNotificacao(Campo(*r.nc, "NR_DISTRIBUICAO"));
+        const TRegistroTXT* nc = r.reciboNomeCompleto ? r.nc : nullptr;
+        const std::string codigo = nc ? CodigoNotificacao(Campo(*nc, "NR_DISTRIBUICAO")) : "";
         documento.secoes.push_back(Quadro({Traco(),
                                            Par("CÓDIGO DA NOTIFICAÇÃO DE MULTA POR ATRASO NA ENTREGA DA DECLARAÇÃO", codigo, 0, 120),
                                            Traco()}));
-        documento.secoes.push_back(Notificacao(dr, *r.rc, *r.nc, cpfFormatado, NumeroRecibo(r.hash)));
+        documento.secoes.push_back(Notificacao(dr, *r.rc, nc, cpfFormatado, NumeroRecibo(r.hash)));
     }
     return documento;
 }

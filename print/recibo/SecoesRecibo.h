@@ -17,6 +17,9 @@ struct RegistrosRecibo {
     std::string hash;                 // NR_HASH of the header
     const TRegistroTXT* rc = nullptr;
     const TRegistroTXT* nc = nullptr;  // the first NC record, when there is one
+    // A receipt file found only under the first eight characters of the name gives the stamp and
+    // shows the notification without its values; the signature line is left out.
+    bool reciboNomeCompleto = true;
 };
 
 // The receipt number with its check digits, "NN.NN.NN.NN.NN-DD", and without them.

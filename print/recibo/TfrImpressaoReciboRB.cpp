@@ -4,7 +4,8 @@
 
 void TfrImpressaoReciboRB::Imprimir(const std::string& cpfFormatado, const std::string& caminho)
 {
-    Imprimir(cpfFormatado, ArquivosRecibo::Par{caminho, ArquivosRecibo::CaminhoRecibo(caminho), nullptr});
+    const ReciboAchado recibo = ArquivosRecibo::CaminhoRecibo(caminho);
+    Imprimir(cpfFormatado, ArquivosRecibo::Par{caminho, recibo.caminho, nullptr, "", recibo.nomeCompleto});
 }
 
 void TfrImpressaoReciboRB::Imprimir(const std::string& cpfFormatado, const ArquivosRecibo::Par& par)
@@ -16,6 +17,7 @@ void TfrImpressaoReciboRB::Imprimir(const std::string& cpfFormatado, const Arqui
     registros.hash = r.cabecalho->ObterCampo("NR_HASH").GetConteudo();
     registros.rc = r.rc.get();
     registros.nc = r.nc.get();
+    registros.reciboNomeCompleto = par.reciboNomeCompleto;
     ConfigurarPapel(false);
     Emitir(SecoesRecibo::Recibo(registros, cpfFormatado));
 }

@@ -32,7 +32,7 @@
 class DocumentoXML {
 public:
     // The namespace of every document of the store.
-    static constexpr const char* Namespace = "http://www.receita.fazenda.gov.br/declaracao";
+    static constexpr const char* Namespace = "http://www.klt.gov.br/declaracao";
 
     // Replaces the content by an empty root element carrying the namespace declaration.
     void Novo(const std::string& nomeRaiz);

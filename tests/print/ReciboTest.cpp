@@ -34,6 +34,14 @@ protected:
         return {dec, "", id};
     }
 
+    // The pair takes the receipt file found beside its declaration file, as the listing does.
+    static void Achar(ArquivosRecibo::Par& par)
+    {
+        const ReciboAchado recibo = ArquivosRecibo::CaminhoRecibo(par.declaracao);
+        par.recibo = recibo.caminho;
+        par.reciboNomeCompleto = recibo.nomeCompleto;
+    }
+
     std::string ImprimirRecibo(const ArquivosRecibo::Par& par)
     {
         TfrImpressaoReciboRB relatorio(fachada);
@@ -60,9 +68,11 @@ TEST(SecoesRecibo, DemonstracaoDaMultaLimitadaAVintePorCento)
 TEST_F(Recibo, EmDiaComQuotas)
 {
     ArquivosRecibo::Par par = Gravar(1000, 3);
-    par.recibo = fs::path(par.declaracao).replace_extension(".REC").string();
-    ArquivosGravados::GravarRecibo(fachada, par.declaracao, par.recibo, nullptr, "", kCpf);
-    EXPECT_EQ(ArquivosRecibo::CaminhoRecibo(par.declaracao), par.recibo);
+    const std::string recibo = fs::path(par.declaracao).replace_extension(".REC").string();
+    ArquivosGravados::GravarRecibo(fachada, par.declaracao, recibo, nullptr, "", kCpf);
+    Achar(par);
+    EXPECT_EQ(par.recibo, recibo);
+    EXPECT_TRUE(par.reciboNomeCompleto);
     EXPECT_NO_THROW(ArquivosRecibo::Verificar(*fachada, par));
     EXPECT_FALSE(ArquivosRecibo::TemMulta(par.recibo));
 
@@ -82,27 +92,42 @@ TEST_F(Recibo, EmDiaComQuotas)
     EXPECT_NE(texto.find("(Valores em Reais)"), std::string::npos);
 }
 
-TEST_F(Recibo, ForaDoPrazoComNotificacaoMesmoComNomeCurto)
+TEST_F(Recibo, ForaDoPrazoComNotificacaoPreenchidaSoComONomeCompleto)
 {
     for (bool nomeCurto : {false, true}) {
         SCOPED_TRACE(nomeCurto);
         ArquivosRecibo::Par par = Gravar(1000, 1);
         for (const auto& entrada : fs::directory_iterator(gravadas))
             if (entrada.path().extension() == ".REC") fs::remove(entrada.path());
-        par.recibo = nomeCurto ? gravadas + "/" + kCpf.substr(0, 8) + ".REC"
-                               : fs::path(par.declaracao).replace_extension(".REC").string();
-        ArquivosGravados::GravarRecibo(fachada, par.declaracao, par.recibo, ArquivosGravados::MultaDeUmMes);
-        EXPECT_EQ(ArquivosRecibo::CaminhoRecibo(par.declaracao), par.recibo);
+        const std::string recibo = nomeCurto ? gravadas + "/" + kCpf.substr(0, 8) + ".REC"
+                                             : fs::path(par.declaracao).replace_extension(".REC").string();
+        ArquivosGravados::GravarRecibo(fachada, par.declaracao, recibo, ArquivosGravados::MultaDeUmMes, "", kCpf);
+        Achar(par);
+        EXPECT_EQ(par.recibo, recibo);
+        EXPECT_EQ(par.reciboNomeCompleto, !nomeCurto);
         EXPECT_TRUE(ArquivosRecibo::TemMulta(par.recibo));
 
         const std::string texto = ImprimirRecibo(par);
         EXPECT_EQ(texto.find("PARCELAMENTO"), std::string::npos);
-        EXPECT_NE(texto.find("NOTIFICAÇÃO DE LANÇAMENTO"), std::string::npos);
-        EXPECT_EQ(LeitorPdf::ValorApos(texto, "CÓD. NOTIFICAÇÃO"), "123456789012-34");
-        EXPECT_EQ(LeitorPdf::AposRotulo(texto, "Multa por Atraso na Entrega da Declaração a pagar"), "R$165,74");
-        EXPECT_NE(texto.find("x 1% = R$"), std::string::npos);
-        EXPECT_NE(texto.find("AUDITOR FISCAL DA FISCORA - MATRÍCULA Nº 1234567"), std::string::npos);
-        EXPECT_NE(texto.find("a importância de R$165,74"), std::string::npos);
+        // The stamp in both cases.
+        EXPECT_NE(texto.find("em 02/06/2005 às 13:05:59"), std::string::npos);
+        // The notification is shown in both cases, with its captions.
+        for (const char* rotulo : {"CÓDIGO DA NOTIFICAÇÃO DE MULTA POR ATRASO NA ENTREGA DA DECLARAÇÃO",
+                                   "NOTIFICAÇÃO DE LANÇAMENTO", "CÓD. NOTIFICAÇÃO", "Quantidade de meses/fração de atraso",
+                                   "Multa por Atraso na Entrega da Declaração a pagar", "CRÉDITO TRIBUTÁRIO APURADO"})
+            EXPECT_NE(texto.find(rotulo), std::string::npos) << rotulo;
+        // Signature and values only with the full name.
+        const bool preenchido = !nomeCurto;
+        for (const char* valor : {"ASSINADA COM O CERTIFICADO DIGITAL DO NI 111.444.777-35", "123456789012-34",
+                                  "x 1% = R$", "R$165,74", "AUDITOR FISCAL DA FISCORA - MATRÍCULA Nº 1234567",
+                                  "a importância de R$165,74", "02/06/2005 13:05:59"})
+            EXPECT_EQ(texto.find(valor) != std::string::npos, preenchido) << valor;
+        if (preenchido) {
+            EXPECT_EQ(LeitorPdf::ValorApos(texto, "CÓD. NOTIFICAÇÃO"), "123456789012-34");
+            EXPECT_EQ(LeitorPdf::AposRotulo(texto, "Multa por Atraso na Entrega da Declaração a pagar"), "R$165,74");
+        } else {
+            EXPECT_EQ(LeitorPdf::AposRotulo(texto, "Multa por Atraso na Entrega da Declaração a pagar"), "");
+        }
 
         // The fine slip of the same pair.
         TfrImpressaoDarfMultaRB slip(fachada);

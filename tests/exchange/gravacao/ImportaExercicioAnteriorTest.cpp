@@ -202,3 +202,58 @@ TEST_F(Importacao, NomeDoArquivoNuncaEFormatoDaMensagem)
     EXPECT_NE(caixas->Ultimo().Texto.find(" na importação da declaração do arquivo " + arquivo + "."), std::string::npos)
         << caixas->Ultimo().Texto;
 }
+
+TEST_F(Importacao, LinhaQueNaoSeLeDaAMensagemDoCampoENadaMuda)
+{
+    CriarExistente();
+    const auto antes = Disco();
+    const std::string original = pasta.Ler("../" + fs::path(Arquivo()).filename().string());
+    const size_t inicio = original.rfind('\n', original.find("CARRO")) + 1;
+    const std::string linha = original.substr(inicio, original.find('\r', inicio) - inicio);
+    const std::string tamanho = std::to_string(linha.size());
+    struct Caso {
+        const char* nome;
+        std::string de;
+        std::string para;
+        std::string mensagem;
+    } casos[] = {
+        {"letra num valor", "0000003000000", "00000030000X0",
+         "Erro na atribuicao de \"00000030000X0\" ao campo VR_ATUAL"},
+        {"linha cortada", linha, linha.substr(0, linha.size() - 10),
+         "Tamanho da linha (" + std::to_string(linha.size() - 10) + ") diferente do tamanho do registro 27 (" + tamanho + ")."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        std::string texto = original;
+        ASSERT_NE(texto.find(caso.de), std::string::npos);
+        texto.replace(texto.find(caso.de), caso.de.size(), caso.para);
+        std::ofstream(Arquivo(), std::ios::binary) << texto;
+        caixas->Limpar();
+        caixas->Responder(mrYes);
+        EXPECT_FALSE(Importar({Arquivo()}, true));
+        ASSERT_EQ(caixas->Pedidos().size(), 2u);
+        EXPECT_EQ(caixas->Ultimo().Tipo, TipoDialogo::Erro);
+        EXPECT_EQ(caixas->Ultimo().Texto,
+                  "Erro: " + caso.mensagem + " na importação da declaração do arquivo " + Arquivo() + ".");
+        EXPECT_EQ(Disco(), antes);
+    }
+}
+
+TEST_F(Importacao, ArquivoVazioOuDoisArquivosJuntosSaoRecusados)
+{
+    const std::string original = pasta.Ler("../" + fs::path(Arquivo()).filename().string());
+    const std::string mensagem = "Erro: Arquivo de leitura inválido - " + Arquivo() +
+                                 " na importação da declaração do arquivo " + Arquivo() + ".";
+    for (const std::string& conteudo : {std::string(), original + original}) {
+        SCOPED_TRACE(conteudo.size());
+        std::ofstream(Arquivo(), std::ios::binary) << conteudo;
+        caixas->Limpar();
+        EXPECT_FALSE(Importar({Arquivo()}, true));
+        EXPECT_EQ(caixas->Textos(), std::vector<std::string>{mensagem});
+        EXPECT_FALSE(fachada->ExisteDeclaracao(DeclaracaoDisco::Chave(Cpf)));
+    }
+    // Whole, it imports.
+    std::ofstream(Arquivo(), std::ios::binary) << original;
+    EXPECT_FALSE(Importar({Arquivo()}, true));
+    EXPECT_TRUE(fachada->ExisteDeclaracao(DeclaracaoDisco::Chave(Cpf)));
+}

@@ -222,22 +222,45 @@ TEST_F(Restaurar, FalhaNoMeioDaGravacaoRepoeADeclaracao)
     EXPECT_EQ(fachada->RecuperarBens(id, Ordem::Documento)->Quantidade(), 1);
 }
 
-TEST_F(Restaurar, VariosArquivosDizemOQueHouveComCada)
+TEST_F(Restaurar, OPrimeiroErroParaARestauracaoSemMensagemDeSucesso)
 {
     Preencher(Cpfs[0], "JOSÉ DA SILVA", true, 50000);
     Preencher(Cpfs[1], "MARIA SOUZA", false, 100);
+    Preencher(Cpfs[2], "ANA LIMA", true, 1234.56);
     GeradorTXT gerador(fachada);
-    for (const std::string& cpf : {Cpfs[0], Cpfs[1]})
+    for (const std::string& cpf : Cpfs)
         gerador.GravarCopia(fachada->RecuperarIdDeclaracao(cpf), copias.Caminho());
+    // The stored ones change after the copies were made; the third is gone.
+    IdDeclaracaoPtr jose = fachada->RecuperarIdDeclaracao(Cpfs[0]);
+    fachada->RecuperarContribuinte(jose)->GetEndereco().SetNumero("99");
+    fachada->SalvarContribuinte(jose);
+    IdDeclaracaoPtr maria = fachada->RecuperarIdDeclaracao(Cpfs[1]);
+    fachada->RecuperarContribuinte(maria)->GetEndereco().SetNumero("77");
+    fachada->SalvarContribuinte(maria);
+    fachada->ExcluirDeclaracao(fachada->RecuperarIdDeclaracao(Cpfs[2]));
+    fachada->LimparCaches(0);
+    auto documentos = [&](const std::string& cpf) {
+        auto arquivos = Disco(cpf);
+        arquivos.erase("indice");  // the first restore rewrote it
+        return arquivos;
+    };
+    const auto mariaAntes = documentos(Cpfs[1]);
     std::ofstream(copias.Arquivo("lixo.DBK"), std::ios::binary) << "nada";
-    // The first replaces the stored one (asked); the second is declined.
+
+    // The first replaces the stored one (asked), the second is damaged, the other two are never read.
     caixas->Responder(mrYes);
-    caixas->Responder(mrNo);
-    EXPECT_EQ(Restaurar1({Copia(Cpfs[0]), copias.Arquivo("lixo.DBK"), Copia(Cpfs[1])}), 1);
-    const std::string fim = caixas->Ultimo().Texto;
-    EXPECT_EQ(fim.substr(0, fim.find('\n')), "Restauração concluída com problemas:");
-    EXPECT_NE(fim.find("\nlixo.DBK: "), std::string::npos) << fim;
-    EXPECT_EQ(fim.find("CPF"), std::string::npos) << fim; // the declined one is no problem
+    EXPECT_EQ(Restaurar1({Copia(Cpfs[0]), copias.Arquivo("lixo.DBK"), Copia(Cpfs[1]), Copia(Cpfs[2])}), 1);
+    ASSERT_EQ(caixas->Pedidos().size(), 2u) << ::testing::PrintToString(caixas->Textos());
+    EXPECT_EQ(caixas->Pedidos()[0].Tipo, TipoDialogo::Confirmacao);
+    EXPECT_EQ(caixas->Ultimo().Tipo, TipoDialogo::Erro);
+    for (const char* texto : {"Restauração realizada com sucesso.", "Restauração concluída com problemas:", "CPF"})
+        EXPECT_EQ(caixas->Ultimo().Texto.find(texto), std::string::npos) << caixas->Ultimo().Texto;
+
+    jose = fachada->RecuperarIdDeclaracao(Cpfs[0]);
+    EXPECT_EQ(fachada->RecuperarContribuinte(jose)->GetEndereco().GetNumero(), "10"); // restored, and stays
+    fachada->LimparCaches(0);
+    EXPECT_EQ(documentos(Cpfs[1]), mariaAntes);
+    EXPECT_FALSE(fachada->ExisteDeclaracao(DeclaracaoDisco::Chave(Cpfs[2], "ANA LIMA", true)));
 }
 
 TEST_F(Restaurar, CopiaCortadaRepetidaOuForaDeOrdemERecusadaAntesDeQualquerMudanca)

@@ -348,13 +348,27 @@ TEST_F(ImportacaoGanhoCapital, ArquivoRecusadoNaoMudaNada)
         return l;
     };
     const std::string naoVolo = "Arquivo não foi gerado pelo Programa VOLO 2004.\rOperação cancelada.";
+    const std::string invalido = "Arquivo de leitura inválido - " + arquivos.Arquivo("11144477.ge4");
+    // The file with one more line before its last.
+    auto mais = [](const std::string& linha) {
+        std::vector<std::string> l = Completo();
+        l.insert(l.end() - 1, linha);
+        return l;
+    };
+    std::vector<std::string> dobrado = Completo();
+    for (const std::string& linha : Completo())
+        dobrado.push_back(linha);
     struct Caso {
         const char* nome;
         std::vector<std::string> linhas;
         std::string mensagem;
     };
     const std::vector<Caso> casos = {
-        {"vazio", {}, naoVolo},
+        {"vazio", {}, invalido},
+        {"dois arquivos juntos", dobrado, invalido},
+        {"imóvel repetido", mais(Completo()[Im1]), invalido},
+        {"móvel repetido", mais(Completo()[Mov1]), invalido},
+        {"participação repetida", mais(Completo()[Part1]), invalido},
         {"de outro programa", com(Cab, ArquivoVolo::Cabecalho(Cpf, "DALK2004")), naoVolo},
         {"sem cabeçalho na primeira linha", sem(Cab), naoVolo},
         {"cabeçalho depois de outra linha", [&] {

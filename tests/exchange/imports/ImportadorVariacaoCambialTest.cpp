@@ -262,12 +262,18 @@ TEST_F(ImportacaoVariacaoCambial, ArquivoRecusadoNaoMudaNada)
         std::string Mensagem;
     };
     const std::string naoDALK = "Arquivo não foi gerado pelo Programa DALK 2004.\rOperação cancelada.";
+    const std::string invalido = "Arquivo de leitura inválido - " + arquivos.Arquivo("11144477.me4");
     const std::vector<Caso> casos = {
         {boas, naoDALK},
         {{Cabecalho("VOLO2004")}, naoDALK},
         {{Cabecalho("DALK2004", "11144477700")}, "Declaração não pertence ao CPF 111.444.777-35.\rOperação cancelada."},
         {{Cabecalho(), corrompida}, "As informações da declaração foram corrompidas após sua gravação, no registro 77."},
         {{Cabecalho(), longa}, tamanho},
+        // Two files joined, or an operation given twice.
+        {{Cabecalho(), Cabecalho()}, invalido},
+        {{Cabecalho(), Reais(1, 1)}, invalido},
+        {{Cabecalho(), Registro("73", Operacao(2, 5)), Registro("73", Operacao(2, 5))}, invalido},
+        {{Cabecalho(), Identificacao(3, 2, "M"), Identificacao(3, 2, "M")}, invalido},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Mensagem);
@@ -277,6 +283,8 @@ TEST_F(ImportacaoVariacaoCambial, ArquivoRecusadoNaoMudaNada)
         EXPECT_EQ(ArquivoExportacao::Erro([&] { Importar(linhas); }), c.Mensagem);
         EXPECT_EQ(Estado(), antes);
     }
+    EXPECT_EQ(ArquivoExportacao::Erro([&] { Importar({}); }), invalido);
+    EXPECT_EQ(Estado(), antes);
     const std::string ausente = arquivos.Arquivo("99999999.me4");
     EXPECT_EQ(ArquivoExportacao::Erro([&] {
                   ImportadorVariacaoCambial::Importar(*fachada, id, ausente, Arquivo::Exportacao);

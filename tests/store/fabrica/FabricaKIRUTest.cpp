@@ -172,6 +172,40 @@ TEST_F(Fabrica, AlteracoesNaoSalvasVaoAoDiscoQuandoAFachadaTermina)
     EXPECT_DOUBLE_EQ(bens->Primeiro()->GetValorAnoAtual(), 25);
 }
 
+// Documents written with another namespace (any URI ending in "/declaracao") open and take changes.
+TEST_F(Fabrica, DocumentosDeOutroNamespaceAbrem)
+{
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = DeclaracaoDisco::Chave(kCpf);
+    fachada->RecuperarDeclaracao(id);
+    IncluirBem(*fachada, id, "11", 10, 20);
+    fachada->SalvarBens(id);
+    fachada->SalvarDeclaracao(id);
+    fachada = Reiniciar(fachada);
+
+    const std::string proprio = DocumentoXML::Namespace;
+    const std::string outro = "http://arquivos.exemplo.invalid/kiru/declaracao";
+    for (const std::string& relativo : {DeclaracaoDisco::Arquivo("DEC", kCpf), DeclaracaoDisco::Arquivo("GC", kCpf),
+                                        DeclaracaoDisco::Arquivo("VC", kCpf), std::string("declaracoes.xml")}) {
+        std::string texto = pasta.Ler(relativo);
+        const size_t posicao = texto.find("xmlns=\"" + proprio + "\"");
+        ASSERT_NE(posicao, std::string::npos) << relativo;
+        texto.replace(posicao + 7, proprio.size(), outro);
+        pasta.Gravar(relativo, texto);
+    }
+
+    fachada = Reiniciar(fachada);
+    id = fachada->RecuperarIdDeclaracao(kCpf);
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(Codigos(*fachada->RecuperarBens(id, 0)), std::vector<std::string>{"11"});
+    IncluirBem(*fachada, id, "12", 30, 40);
+    fachada->SalvarBens(id);
+    fachada = Reiniciar(fachada);
+    id = fachada->RecuperarIdDeclaracao(kCpf);
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(Codigos(*fachada->RecuperarBens(id, 0)), (std::vector<std::string>{"11", "12"}));
+}
+
 // The spouse's import looks at the other declaration (Recuperar, its figures, LimparCaches) and
 // goes back: the spouse's three files stay byte for byte and are not even rewritten, while the
 // open declaration's unsaved change still reaches its file.

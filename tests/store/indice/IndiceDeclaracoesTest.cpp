@@ -58,7 +58,7 @@ TEST(IndiceDeclaracoes, PastaVaziaGeraIndiceVazio)
     IndiceDeclaracoes indice;
     indice.Verificar();
     EXPECT_EQ(pasta.Ler("declaracoes.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                            "<Declaracoes xmlns=\"http://www.receita.fazenda.gov.br/declaracao\"/>\n");
+                                            "<Declaracoes xmlns=\"http://www.klt.gov.br/declaracao\"/>\n");
     EXPECT_TRUE(indice.Problemas().empty());
 }
 

@@ -51,7 +51,7 @@ TEST(DocumentoXML, TextoDoDocumento)
     NoXML::DefinirAtributo(NoXML::Filho(documento.Raiz(), "Vazio"), "Texto", kValorDificil);
     EXPECT_EQ(documento.Texto(),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<Declaracoes xmlns=\"http://www.receita.fazenda.gov.br/declaracao\">\n"
+              "<Declaracoes xmlns=\"http://www.klt.gov.br/declaracao\">\n"
               "  <IdDeclaracao Nome=\"troca o valor, não a ordem\" CPF=\"1\"/>\n"
               "  <Vazio Texto=\"a&#34;b&#38;c&#39;d&#60;e&#62;f&#9;g&#10;h&#13;i ÇÃO ª\"/>\n"
               "</Declaracoes>\n");
