@@ -1,6 +1,7 @@
 #include "shell/TfmNovaDeclaracao.h"
 
 #include "exchange/ui/TfrImpExercAnterior.h"
+#include "forms/comum/TEditMascara.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -30,10 +31,8 @@ TfmNovaDeclaracao::TfmNovaDeclaracao(std::shared_ptr<IFachadaKIRU> fachada, QWid
     fonte.setBold(true);
     titulo->setFont(fonte);
 
-    edCPF_ = new QLineEdit(this);
+    edCPF_ = new TEditMascara(QStringLiteral("###.###.###-##"), this);
     edCPF_->setObjectName("edCPF");
-    edCPF_->setInputMask(QStringLiteral("999.999.999-99"));
-    edCPF_->setMaxLength(14);
     edNome_ = new QLineEdit(this);
     edNome_->setObjectName("edNome");
     edNome_->setMaxLength(60);
@@ -60,6 +59,11 @@ TfmNovaDeclaracao::TfmNovaDeclaracao(std::shared_ptr<IFachadaKIRU> fachada, QWid
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     edCPF_->installEventFilter(this);
     edNome_->installEventFilter(this);
+}
+
+QLineEdit* TfmNovaDeclaracao::EdCPF() const
+{
+    return edCPF_;
 }
 
 IdDeclaracaoPtr TfmNovaDeclaracao::Executar(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachada)

@@ -12,6 +12,7 @@ class IFachadaKIRU;
 
 class QLineEdit;
 class QPushButton;
+class TEditMascara;
 
 class TfmNovaDeclaracao : public QDialog {
     Q_OBJECT
@@ -28,7 +29,7 @@ public:
     void CriarDeclaracao();
     const IdDeclaracaoPtr& Chave() const { return chave_; }
 
-    QLineEdit* EdCPF() const { return edCPF_; }
+    QLineEdit* EdCPF() const;
     QLineEdit* EdNome() const { return edNome_; }
     QPushButton* BtOK() const { return btOK_; }
 
@@ -42,7 +43,7 @@ private:
 
     std::shared_ptr<IFachadaKIRU> fachada_;
     IdDeclaracaoPtr chave_;
-    QLineEdit* edCPF_;
+    TEditMascara* edCPF_;
     QLineEdit* edNome_;
     QPushButton* btOK_;
     bool verificando_ = false;

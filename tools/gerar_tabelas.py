@@ -204,9 +204,10 @@ def municipios_e_ceps():
     municipios = []
     ceps = []
     for uf in sorted(ufs):
-        # A header row per state: no code, the state's abbreviation as its description.
+        # A header row per state: no code, the state's abbreviation as its description; then its
+        # municipalities in alphabetical order, accents ignored, as the boxes list them.
         municipios.append(('', uf))
-        for codigo, nome in por_uf.get(uf, []):
+        for codigo, nome in sorted(por_uf.get(uf, []), key=lambda m: (chave_nome(m[1]), m[1])):
             municipios.append((codigo, nome))
             for inicial, final in faixas[uf]:
                 ceps.append((codigo, inicial, final))

@@ -16,6 +16,26 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+namespace {
+
+// Lower case without accents: "Bálsamo" and "BALSAMO" compare alike.
+QString Dobrado(const QString& texto)
+{
+    QString semAcentos;
+    for (const QChar c : texto.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            semAcentos += c;
+    return semAcentos.toCaseFolded();
+}
+
+// A key that writes a character, not a shortcut.
+bool EhDigitacao(const QKeyEvent* e)
+{
+    return !e->text().isEmpty() && e->text()[0].isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
+
 // Draws the drop-down's cells through the box's owner drawing (gsOwnerDraw only).
 class TDelegadoGridBox : public QStyledItemDelegate {
 public:
@@ -65,6 +85,7 @@ TCustomGridBox::TCustomGridBox(QWidget* parent) : QLineEdit(parent), items_(*thi
         return g->currentRow() >= 0 && indice < contagem_ ? indice : -1;
     };
     lista_->AoFechar = [this](int indice) { ListaFechou(indice); };
+    lista_->AoDigitar = [this](QKeyEvent* e) { return TeclaDaListaAberta(e); };
 
     botao_ = new QToolButton(this);
     botao_->setArrowType(Qt::DownArrow);
@@ -212,13 +233,23 @@ void TCustomGridBox::AceitarValor(int indice)
 
 void TCustomGridBox::EnviarValorLista()
 {
-    QTableWidget* g = lista_->Grade();
     if (itemIndex_ < 0)
-        g->setCurrentCell(0, 0);
-    else if (selectType_ == stRow)
-        g->setCurrentCell(itemIndex_, 0);
+        lista_->Grade()->setCurrentCell(0, 0);
     else
-        g->setCurrentCell(itemIndex_ / DropDownCols(), itemIndex_ % DropDownCols());
+        MostrarNaLista(itemIndex_);
+}
+
+void TCustomGridBox::MostrarNaLista(int indice)
+{
+    QTableWidget* g = lista_->Grade();
+    if (indice < 0)
+        g->setCurrentCell(-1, -1);
+    else if (selectType_ == stRow)
+        g->setCurrentCell(indice, 0);
+    else
+        g->setCurrentCell(indice / DropDownCols(), indice % DropDownCols());
+    if (g->currentItem())
+        g->scrollToItem(g->currentItem());
 }
 
 bool TCustomGridBox::ClicarItem(int indice, int coluna)
@@ -246,6 +277,53 @@ void TCustomGridBox::Mudou()
         }
 }
 
+void TCustomGridBox::Digitar(const QString& texto)
+{
+    if (!ultimaLetra_.isValid() || ultimaLetra_.elapsed() > QApplication::keyboardInputInterval())
+        digitado_.clear();
+    ultimaLetra_.start();
+    digitado_ += texto;
+    const QString procurado = Dobrado(digitado_);
+    for (int i = 0; i < contagem_; ++i) {
+        if (!Dobrado(QString::fromStdString(ObterTextoCelula(i, 0)).trimmed()).startsWith(procurado))
+            continue;
+        if (ListaAberta())
+            MostrarNaLista(i);
+        else
+            AceitarValor(i);
+        return;
+    }
+}
+
+int TCustomGridBox::ItemDoTexto() const
+{
+    if (itemIndex_ >= 0)
+        return itemIndex_;
+    const QString t = text().trimmed();
+    if (t.isEmpty())
+        return -1;
+    for (int i = 0; i < contagem_; ++i)
+        if (QString::fromStdString(ObterTextoCelula(i, 0)).trimmed().compare(t, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool TCustomGridBox::TeclaDaListaAberta(QKeyEvent* e)
+{
+    if (style_ != gsDropDown) {
+        if (!EhDigitacao(e))
+            return false;
+        TTratadorExcecoes::Executar([&] { Digitar(e->text()); });
+        return true;
+    }
+    if (!EhDigitacao(e) && e->key() != Qt::Key_Backspace && e->key() != Qt::Key_Delete)
+        return false;
+    // The text typed goes into the box, and the row it names becomes the one Enter accepts.
+    QLineEdit::keyPressEvent(e);
+    TTratadorExcecoes::Executar([this] { MostrarNaLista(ItemDoTexto()); });
+    return true;
+}
+
 // --- drop-down -----------------------------------------------------------------------
 
 bool TCustomGridBox::ListaAberta() const
@@ -257,6 +335,7 @@ void TCustomGridBox::AbrirLista()
 {
     if (ListaAberta() || !isEnabled())
         return;
+    digitado_.clear();
     if (style_ != gsDropDown)
         update();
     if (redimensionar_)
@@ -308,6 +387,7 @@ void TCustomGridBox::Redimensionar()
 
 void TCustomGridBox::ListaFechou(int indice)
 {
+    digitado_.clear();
     if (indice >= 0) {
         AceitarValor(indice);
         if (autoSelect_)
@@ -443,6 +523,10 @@ void TCustomGridBox::keyPressEvent(QKeyEvent* e)
     const int tecla = e->key();
     if ((tecla == Qt::Key_Down && e->modifiers() == Qt::AltModifier) || (tecla == Qt::Key_F4 && e->modifiers() == Qt::NoModifier)) {
         TTratadorExcecoes::Executar([this] { AbrirLista(); });
+        return;
+    }
+    if (style_ != gsDropDown && EhDigitacao(e)) {
+        TTratadorExcecoes::Executar([&] { Digitar(e->text()); });
         return;
     }
     const bool semModificador = (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;

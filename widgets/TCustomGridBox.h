@@ -1,8 +1,10 @@
 #pragma once
 // Code field with a drop-down grid: the user types the code or picks a row of the grid
 // (code, description...). Picking writes the code column into the box and fires
-// OnChange once; the sheet shows the description beside it.
+// OnChange once; the sheet shows the description beside it. A pick-only list takes letters
+// as desktop lists do: typed in quick succession they pick the row they begin.
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 
 #include <functional>
@@ -109,6 +111,16 @@ private:
 
     void Redimensionar();
     void Mudou();
+    // List styles: letters typed in quick succession pick the first item whose shown text
+    // starts with all of them (case and accents aside); with the drop-down open they only
+    // move its current row. Nothing happens when no item starts so.
+    void Digitar(const QString& texto);
+    // Keys the open drop-down does not use itself; true when taken.
+    bool TeclaDaListaAberta(QKeyEvent* e);
+    // The item the text of an editable box names: the whole item text, else the code column
+    // (case aside); -1 for none.
+    int ItemDoTexto() const;
+    void MostrarNaLista(int indice);
     void ListaFechou(int indice);
     void PosicionarBotao();
     void AplicarCor();
@@ -132,4 +144,6 @@ private:
     bool autoSelect_ = true;
     bool textoInterno_ = false;
     QColor cor_;
+    QString digitado_;
+    QElapsedTimer ultimaLetra_;
 };

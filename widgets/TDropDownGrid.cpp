@@ -103,6 +103,7 @@ void TDropDownGrid::keyPressEvent(QKeyEvent* e)
         return;
     }
     default:
-        QFrame::keyPressEvent(e);
+        if (!AoDigitar || !AoDigitar(e))
+            QFrame::keyPressEvent(e);
     }
 }

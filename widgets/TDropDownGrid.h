@@ -1,12 +1,14 @@
 #pragma once
 // The drop-down window of a grid box: a pop-up holding the grid of its items. The grid
-// never takes the keyboard focus; keys typed while it is open move its selection, Enter
-// picks, Esc closes unchanged, and a left click picks a cell on its release.
+// never takes the keyboard focus; the arrow and page keys typed while it is open move its
+// selection, other keys go to the box, Enter picks, Esc closes unchanged, and a left click
+// picks a cell on its release.
 
 #include <QFrame>
 
 #include <functional>
 
+class QKeyEvent;
 class QTableWidget;
 
 class TDropDownGrid : public QFrame {
@@ -24,6 +26,8 @@ public:
     std::function<void(int indice)> AoFechar;
     // The item under the grid's current cell, or -1.
     std::function<int()> IndiceAtual;
+    // Any other key typed while open goes to the box; true when it took it.
+    std::function<bool(QKeyEvent* e)> AoDigitar;
 
     void Abrir(const QPoint& posicaoGlobal);
     void Fechar(int indice);

@@ -1,9 +1,11 @@
 #include "widgets/TOpenDialogKIRU.h"
 
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QPushButton>
 
 #include "widgets/TAjuda.h"
+#include "widgets/TSelecaoTeclado.h"
 
 TOpenDialogKIRU::TOpenDialogKIRU(QWidget* parent) : QFileDialog(parent)
 {
@@ -30,6 +32,9 @@ void TOpenDialogKIRU::showEvent(QShowEvent* e)
     if (caixa && !ajuda_) {
         ajuda_ = caixa->addButton(HelpText, QDialogButtonBox::HelpRole);
         connect(ajuda_, &QPushButton::clicked, this, [this] { TAjuda::Exibir(TAjuda::ObterContextoAjuda(this)); });
+        for (QAbstractItemView* vista : findChildren<QAbstractItemView*>())
+            if (vista->objectName() == QLatin1String("listView") || vista->objectName() == QLatin1String("treeView"))
+                TSelecaoTeclado::Instalar(vista);
     }
     if (caixa) {
         if (QPushButton* ok = caixa->button(QDialogButtonBox::Open))

@@ -19,6 +19,7 @@
 #include "widgets/TGUITools.h"
 #include "widgets/TIcones.h"
 #include "widgets/TRegraLayout.h"
+#include "widgets/TSelecaoTeclado.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ TfrListaIdDeclaracoes::TfrListaIdDeclaracoes() : QFrame(nullptr)
     lista_->setRootIsDecorated(false);
     lista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lista_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TSelecaoTeclado::Instalar(lista_);
     lista_->setIconSize(QSize(16, 16));
     lista_->header()->setSectionsClickable(true);
     lista_->header()->setSectionsMovable(false);

@@ -69,8 +69,8 @@ TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaKIRU> fachada, QWidget* p
 
     bNavegar = TDialogos::Botao(this, QStringLiteral("A&vançar >"), QStringLiteral("bNavegar"));
     bNavegar->setEnabled(false);
+    bNavegar->setDefault(true);
     bGravar = TDialogos::Botao(this, QStringLiteral("&Gravar"), QStringLiteral("bGravar"));
-    bGravar->setDefault(true);
     bGravar->setEnabled(false);
     bCancelar = TDialogos::Botao(this, QStringLiteral("&Cancelar"), QStringLiteral("bCancelar"));
     QPushButton* ajuda = TDialogos::BotaoAjuda(this);
@@ -112,6 +112,9 @@ void TfmGravarCopia::Navegar()
     paginas_->setCurrentIndex(paraPasta ? 1 : 0);
     titulo_->setText(QString::fromUtf8(paraPasta ? kTituloPagina2 : kTituloPagina1));
     bNavegar->setText(paraPasta ? QStringLiteral("< &Voltar") : QStringLiteral("A&vançar >"));
+    // Enter advances from the list, and records from the folders.
+    bNavegar->setDefault(!paraPasta);
+    bGravar->setDefault(paraPasta);
 }
 
 void TfmGravarCopia::Gravar()

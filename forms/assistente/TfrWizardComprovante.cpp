@@ -15,6 +15,7 @@
 #include <exception>
 
 #include "forms/comum/TCampos.h"
+#include "forms/comum/TEditMascara.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
@@ -85,8 +86,7 @@ TfrWizardComprovante::TfrWizardComprovante(std::shared_ptr<IFachadaKIRU> fachada
     grupo->addWidget(rbTitular);
     grupo->addWidget(rbDependente);
     f->addRow("Rendimentos", grupo);
-    eCpfDependente = new QLineEdit(f->parentWidget());
-    eCpfDependente->setInputMask("999.999.999-99;_");
+    eCpfDependente = new TEditMascara("!999.999.999-99;1;_", f->parentWidget());
     f->addRow("CPF do Dependente", eCpfDependente);
 
     NovaPagina(paginas_, "2. DADOS DA FONTE PAGADORA", f);

@@ -636,29 +636,6 @@ void TFMContribuinte::RecarregarMunicipios()
     QApplication::restoreOverrideCursor();
 }
 
-// A letter selects the first municipality whose name begins with it (a-z as A-Z).
-bool TFMContribuinte::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == gbMunicipio && evento->type() == QEvent::KeyPress) {
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        const QString texto = tecla->text();
-        if (texto.size() == 1 && texto[0].isLetter() && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            const QChar letra = texto[0].toUpper();
-            for (int linha = 0; linha < gbMunicipio->ItemCount(); ++linha) {
-                if (Q(gbMunicipio->ObterTextoCelula(linha, 0)).trimmed().startsWith(letra, Qt::CaseInsensitive)) {
-                    Tentar([&] {
-                        EscolherMunicipio(linha);
-                        VerificarCepMunicipio();
-                    });
-                    break;
-                }
-            }
-            return true;
-        }
-    }
-    return TFicha::eventFilter(objeto, evento);
-}
-
 void TFMContribuinte::MostrarMunicipio(const std::string& codigo)
 {
     const QSignalBlocker bloqueio(gbMunicipio);

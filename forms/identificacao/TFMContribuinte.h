@@ -68,7 +68,6 @@ protected:
     void CarregarFicha(const IdDeclaracaoPtr& id) override;
     // This sheet is saved when it is left, not field by field.
     void SalvarCampo() override {}
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void Montar();

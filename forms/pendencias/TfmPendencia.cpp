@@ -84,7 +84,13 @@ TfmPendencia::TfmPendencia(QWidget* parent)
     layoutBotoes->addWidget(ok);
     layoutBotoes->addWidget(imprimir_);
     layoutBotoes->addWidget(ajuda);
-    connect(ok, &QPushButton::clicked, this, &QDialog::hide);
+    ok->setObjectName("btOK");
+    // The keyboard goes back to the window the items were listed for, on the field jumped to.
+    connect(ok, &QPushButton::clicked, this, [this] {
+        hide();
+        if (parentWidget())
+            parentWidget()->window()->activateWindow();
+    });
     connect(ajuda, &QPushButton::clicked, this, [] { TAjuda::Exibir(16100); });
     connect(imprimir_, &QPushButton::clicked, this, [this] {
         TTratadorExcecoes::Executar([this] {

@@ -352,6 +352,9 @@ void TfrImpressao::Executar(void (TfrImpressao::*acao)())
     } catch (const std::exception& e) {
         TMsgErro::MostrarErro(e.what());
     }
+    // The folder chosen may be what failed: the next print asks for one again.
+    destino_ = destinoDado_;
+    lote_.EsquecerPasta();
     if (isVisible())
         paginas_->setCurrentWidget(pagina);
 }

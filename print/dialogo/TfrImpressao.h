@@ -54,7 +54,7 @@ public:
     static int NumeroQuotas(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id);
 
     // Where the documents go; the default printer unless set (or chosen when there is none).
-    void SetDestino(DestinoRelatorio destino) { destino_ = std::move(destino); }
+    void SetDestino(DestinoRelatorio destino) { destino_ = destinoDado_ = std::move(destino); }
 
     // Widgets, for the tests.
     QStackedWidget* Paginas() const { return paginas_; }
@@ -110,6 +110,7 @@ private:
     int numeroPartes_ = 0;
     int numeroQuotas_ = 0;
     DestinoRelatorio destino_;
+    DestinoRelatorio destinoDado_;  // as set; a PDF folder chosen here is asked again after a failure
     DestinoImpressao::Lote lote_;  // what the dialog prints is one batch
     ListaDeclaracoes lista_;
 

@@ -27,6 +27,8 @@ class Lote {
 public:
     Lote();
     ~Lote();
+    // The folder could not be written: the next document asks again.
+    void EsquecerPasta() { pastaPdf_.clear(); }
     Lote(const Lote&) = delete;
     Lote& operator=(const Lote&) = delete;
 

@@ -293,3 +293,40 @@ TEST_F(Impressao, FalhaAoImprimirEhMostradaEODialogoFica)
         EXPECT_TRUE(Pdfs().empty());
     }
 }
+
+// A PDF folder that cannot be written: after the error the next "Imprimir" asks for a folder
+// again and prints there (with no printer, and with a printer that cannot start).
+TEST_F(Impressao, PastaQueNaoPodeSerGravadaEPedidaDeNovo)
+{
+    const IdDeclaracaoPtr id = Criar("11144477735", "JOSE DA SILVA", 1000, 1);
+    const std::string naoExiste = saida.Arquivo("naoexiste");
+    for (const bool impressora : {false, true}) {
+        SCOPED_TRACE(impressora ? "impressora que não inicia" : "sem impressora");
+        std::optional<ApoioImpressao::ImpressoraQueNaoInicia> naoInicia;
+        if (impressora)
+            naoInicia.emplace(saida.Caminho());
+        const bool semImpressora = SaidaRelatorio::SimularSemImpressora(!impressora);
+        int escolhas = 0;
+        const auto anterior = DestinoImpressao::InstalarEscolhaPasta([&](QWidget*) {
+            return QString::fromStdString(++escolhas == 1 ? naoExiste : saida.Caminho());
+        });
+        caixas->Limpar();
+        auto dialogo = std::make_unique<TfrImpressao>(nullptr, fachada, Modo::Declaracao);
+        dialogo->show();
+        ASSERT_TRUE(dialogo->Escolher(id));
+        // Yes to saving into PDF files, each time.
+        caixas->Responder(mrYes);
+        Clicar(dialogo->BtImprimir());
+        EXPECT_EQ(caixas->Ultimo().Texto,
+                  "Não foi possível gravar o arquivo " + naoExiste + "/111.444.777-35-Declaração-KIRU 2005.pdf.");
+        EXPECT_TRUE(dialogo->isVisible());
+        caixas->Responder(mrYes);
+        Clicar(dialogo->BtImprimir());
+        EXPECT_EQ(escolhas, 2);
+        EXPECT_EQ(caixas->Ultimo().Texto, "Fim da impressão.");
+        EXPECT_EQ(Pdfs(), std::vector<std::string>{"111.444.777-35-Declaração-KIRU 2005.pdf"});
+        DestinoImpressao::InstalarEscolhaPasta(anterior);
+        SaidaRelatorio::SimularSemImpressora(semImpressora);
+        std::filesystem::remove(saida.Arquivo(Pdfs().empty() ? "x" : Pdfs()[0]));
+    }
+}

@@ -211,3 +211,83 @@ TEST_F(TGridBoxTest, SaidaSoPorTabOuMouse)
     EXPECT_EQ(saidas, 1);
     EXPECT_TRUE(outro->hasFocus());
 }
+
+// A pick-only list takes letters as desktop lists do: typed in quick succession they pick the
+// first row that begins with all of them (case and accents aside), closed or open; a letter
+// that no longer matches changes nothing.
+TEST_F(TGridBoxTest, ListaSomenteEscolhaProcuraPelasLetrasDigitadas)
+{
+    caixa->SetStyle(gsDropDownList);
+    caixa->Items().Clear();
+    for (const char* municipio : {"\"Bálsamo\",\"1\"", "\"Buritizal\",\"2\"", "\"Cabrália Paulista\",\"3\"",
+                                  "\"Campinas\",\"4\"", "\"Sabino\",\"5\"", "\"Santos\",\"6\""})
+        caixa->Items().Add(municipio);
+    struct Caso {
+        const char* digitado;
+        bool aberta;
+        const char* escolhido;
+    };
+    const Caso casos[] = {
+        {"Campinas", false, "Campinas"}, {"CAMPINAS", false, "Campinas"}, {"bal", false, "Bálsamo"},
+        {"BÁLS", false, "Bálsamo"},     {"bu", false, "Buritizal"},      {"cx", false, "Cabrália Paulista"},
+        {"Campinas", true, "Campinas"}, {"santos", true, "Santos"},      {"cabr", true, "Cabrália Paulista"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.digitado) + (caso.aberta ? " (aberta)" : ""));
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        caixa->SetItemIndex(-1);
+        if (caso.aberta) {
+            QTest::keyClick(caixa, Qt::Key_F4);
+            ASSERT_TRUE(caixa->ListaAberta());
+            QTest::keyClicks(caixa->Lista(), caso.digitado);
+            // Open, the letters only move the row Enter accepts.
+            EXPECT_EQ(caixa->ItemIndex(), -1);
+            QTest::keyClick(caixa->Lista(), Qt::Key_Return);
+            EXPECT_FALSE(caixa->ListaAberta());
+        } else {
+            QTest::keyClicks(caixa, caso.digitado);
+        }
+        EXPECT_EQ(caixa->text().toStdString(), caso.escolhido);
+    }
+    // After a pause the letters start a new search.
+    caixa->SetItemIndex(-1);
+    QTest::keyClicks(caixa, "c");
+    EXPECT_EQ(caixa->text(), "Cabrália Paulista");
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(caixa, "s");
+    EXPECT_EQ(caixa->text(), "Sabino");
+}
+
+// In an editable box with the list open, the text typed goes into the box and moves the row
+// Enter accepts to the row it names; a text that names none leaves no row to accept.
+TEST_F(TGridBoxTest, DigitarComAListaAbertaLevaALinhaDoTexto)
+{
+    const struct {
+        const char* digitado;
+        const char* texto;
+        int item;
+    } casos[] = {{"SP", "SP", 2}, {"al", "AL", 1}, {"XX", "XX", -1}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        caixa->SetItemIndex(-1);
+        caixa->clear();
+        QTest::keyClick(caixa, Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(caixa->ListaAberta());
+        QTest::keyClicks(caixa->Lista(), caso.digitado);
+        EXPECT_EQ(caixa->Lista()->Grade()->currentRow(), caso.item);
+        QTest::keyClick(caixa->Lista(), Qt::Key_Return);
+        EXPECT_FALSE(caixa->ListaAberta());
+        EXPECT_EQ(caixa->text().toStdString(), caso.texto);
+        EXPECT_EQ(caixa->ItemIndex(), caso.item);
+    }
+    // Backspace edits the text too.
+    caixa->SetItemIndex(-1);
+    caixa->clear();
+    QTest::keyClick(caixa, Qt::Key_F4);
+    QTest::keyClicks(caixa->Lista(), "SX");
+    QTest::keyClick(caixa->Lista(), Qt::Key_Backspace);
+    QTest::keyClicks(caixa->Lista(), "P");
+    QTest::keyClick(caixa->Lista(), Qt::Key_Return);
+    EXPECT_EQ(caixa->text(), "SP");
+    EXPECT_EQ(caixa->ItemIndex(), 2);
+}

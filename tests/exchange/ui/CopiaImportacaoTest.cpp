@@ -153,6 +153,39 @@ TEST(CopiaSeguranca, PastaEscolhidaComTecladoEhODestino)
     SistemaOperacional::Fixar("", "");
 }
 
+// The list answers the keyboard as desktop lists do: the arrows select, Shift and Ctrl extend
+// the selection, Enter advances to the folder.
+TEST(CopiaSeguranca, ListaPeloTeclado)
+{
+    BancadaFicha bancada(false);
+    bancada.CriarOutra("52998224725", "MARIA SOUZA", true);
+    bancada.CriarOutra("39053344705", "BRUNO ALVES", true);
+    TfmGravarCopia dialogo(bancada.fachada);
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    QTreeWidget* lista = dialogo.Lista()->ListView();
+    ASSERT_EQ(QApplication::focusWidget(), lista);
+    const auto nomes = [&] {
+        std::vector<std::string> escolhidos;
+        for (const IdDeclaracaoPtr& id : dialogo.Lista()->Selecionadas()) escolhidos.push_back(id->GetNome());
+        return escolhidos;
+    };
+    using V = std::vector<std::string>;
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(nomes(), V{"FULANO DE TAL"});
+    EXPECT_TRUE(dialogo.bNavegar->isEnabled());
+    QTest::keyClick(lista, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(nomes(), (V{"FULANO DE TAL", "MARIA SOUZA"}));
+    QTest::keyClick(lista, Qt::Key_Up);
+    EXPECT_EQ(nomes(), V{"FULANO DE TAL"});
+    QTest::keyClick(lista, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(nomes(), (V{"BRUNO ALVES", "FULANO DE TAL"}));
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(dialogo.bNavegar->text(), "< &Voltar");
+    EXPECT_EQ(nomes(), (V{"BRUNO ALVES", "FULANO DE TAL"}));
+}
+
 TEST(ImportacaoAnterior, PerguntaSimNaoOuCancelada)
 {
     {

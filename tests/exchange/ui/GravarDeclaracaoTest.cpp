@@ -118,6 +118,26 @@ TEST_F(GravarDeclaracao, SoAvisosGravaAposGravarComErroNunca)
     EXPECT_TRUE(bancada.id->GetGerada());
 }
 
+// The list answers the keyboard as desktop lists do: Down selects the row, Enter records it.
+TEST_F(GravarDeclaracao, SetaEEnterGravam)
+{
+    SoAvisos();
+    TfmGravarDeclaracao dialogo(bancada.fachada, nullptr);
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    QTreeWidget* lista = dialogo.Lista()->ListView();
+    ASSERT_EQ(QApplication::focusWidget(), lista);
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_TRUE(lista->topLevelItem(0)->isSelected());
+    ASSERT_TRUE(dialogo.bGravar->isEnabled());
+    QuandoVisivel pendencias("TMsgPendencia",
+                             [](QWidget& caixa) { QTest::mouseClick(caixa.findChild<QPushButton*>("BtGerar"), Qt::LeftButton); });
+    QTest::keyClick(lista, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(fs::is_regular_file(Arquivo()));
+}
+
 TEST_F(GravarDeclaracao, PastaAusenteDaAMensagemDaParteENaoECriada)
 {
     SoAvisos();

@@ -17,6 +17,7 @@
 #include "model/identificacao/Contribuinte.h"
 #include "model/util/Datas.h"
 #include "widgets/TBevelLabel.h"
+#include "widgets/TDropDownGrid.h"
 #include "widgets/TGridBox.h"
 #include "tests/apoio/BancadaFicha.h"
 
@@ -107,31 +108,57 @@ TEST_F(Identificacao, SaidaDosCampos)
     EXPECT_NE(Contrib().GetNaturezaOcupacao().GetDescricao(), "Código Inválido");
 }
 
-// The municipality is a list: a letter (either case) chooses the first municipality beginning
-// with it, and what the box shows is what is stored.
-TEST_F(Identificacao, MunicipioEscolhidoPelaLetraEOQueSeVeEOGuardado)
+// The municipality is a list: letters typed in quick succession choose the first municipality
+// beginning with all of them (case and accents aside), with the list closed or open, and what
+// the box shows is what is stored. The list is in alphabetical order, accents ignored.
+TEST_F(Identificacao, MunicipioEscolhidoPeloNomeDigitado)
 {
     BancadaFicha::Digitar(ficha.GBuf, "SP");
+    ASSERT_EQ(BancadaFicha::Foco(), ficha.gbMunicipio);
     ASSERT_GT(ficha.gbMunicipio->ItemCount(), 100);
-    auto primeiro = [&](QChar letra) {
-        for (int linha = 0; linha < ficha.gbMunicipio->ItemCount(); ++linha) {
-            const QString nome = QString::fromStdString(ficha.gbMunicipio->ObterTextoCelula(linha, 0));
-            if (nome.startsWith(letra, Qt::CaseInsensitive))
-                return nome.toStdString();
-        }
-        return std::string();
+    const auto dobrado = [](const std::string& nome) {
+        QString r;
+        for (const QChar c : QString::fromStdString(nome).normalized(QString::NormalizationForm_D))
+            if (c.category() != QChar::Mark_NonSpacing)
+                r += c;
+        return r.toCaseFolded();
     };
-    BancadaFicha::Focar(ficha.gbMunicipio);
-    QTest::keyClicks(ficha.gbMunicipio, "CAMPINAS");
-    EXPECT_EQ(End().GetMunicipio().GetDescricao(), primeiro('S'));
-    EXPECT_EQ(ficha.gbMunicipio->text().toStdString(), End().GetMunicipio().GetDescricao());
+    for (int linha = 1; linha < ficha.gbMunicipio->ItemCount(); ++linha)
+        ASSERT_LE(dobrado(ficha.gbMunicipio->ObterTextoCelula(linha - 1, 0)),
+                  dobrado(ficha.gbMunicipio->ObterTextoCelula(linha, 0)))
+            << ficha.gbMunicipio->ObterTextoCelula(linha, 0);
 
-    QTest::keyClicks(ficha.gbMunicipio, "c");
+    QTest::keyClicks(ficha.gbMunicipio, "Campinas");
+    EXPECT_EQ(ficha.gbMunicipio->text(), "Campinas");
     BancadaFicha::Tab(ficha.gbMunicipio);
-    EXPECT_EQ(End().GetMunicipio().GetDescricao(), primeiro('C'));
+    EXPECT_EQ(End().GetMunicipio().GetDescricao(), "Campinas");
     EXPECT_FALSE(End().GetMunicipio().GetCodigo().empty());
-    EXPECT_EQ(ficha.gbMunicipio->text().toStdString(), End().GetMunicipio().GetDescricao());
+
+    // Open, the letters move the list's row and Enter takes it.
+    BancadaFicha::Focar(ficha.gbMunicipio);
+    QTest::mouseClick(ficha.gbMunicipio, Qt::LeftButton, {}, QPoint(5, ficha.gbMunicipio->height() / 2));
+    ASSERT_TRUE(ficha.gbMunicipio->ListaAberta());
+    QTest::keyClicks(ficha.gbMunicipio->Lista(), "balsamo");
+    QTest::keyClick(ficha.gbMunicipio->Lista(), Qt::Key_Return);
+    EXPECT_EQ(ficha.gbMunicipio->text(), "Bálsamo");
+    BancadaFicha::Tab(ficha.gbMunicipio);
+    EXPECT_EQ(End().GetMunicipio().GetDescricao(), "Bálsamo");
     EXPECT_TRUE(bancada.caixas->Textos().empty());
+}
+
+// The UF typed with the list open is the UF Enter takes.
+TEST_F(Identificacao, UFDigitadaComAListaAbertaEAEscolhida)
+{
+    BancadaFicha::Focar(ficha.GBuf);
+    QTest::keyClick(ficha.GBuf, Qt::Key_F4);
+    ASSERT_TRUE(ficha.GBuf->ListaAberta());
+    QTest::keyClicks(ficha.GBuf->Lista(), "SP");
+    QTest::keyClick(ficha.GBuf->Lista(), Qt::Key_Return);
+    EXPECT_FALSE(ficha.GBuf->ListaAberta());
+    EXPECT_EQ(ficha.GBuf->text(), "SP");
+    BancadaFicha::Tab(ficha.GBuf);
+    EXPECT_EQ(End().GetUF().GetCodigo(), "SP");
+    EXPECT_TRUE(ficha.gbMunicipio->isEnabled());
 }
 
 TEST_F(Identificacao, UFMunicipioECepGravadosEReabertos)

@@ -2,6 +2,7 @@
 // a command) runs the field's check once; a refused value keeps the sheet shown and the tree on
 // it; a jump from the pending-item window shows the field and nothing more.
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -67,6 +68,20 @@ protected:
             if (linha->GetPendencia() && linha->GetPendencia()->GetCampo() == campo)
                 return linha;
         return nullptr;
+    }
+
+    // A payer whose number is not the principal one, and the pending items listed.
+    TFMRendPJ* RendPJPendente()
+    {
+        TFMRendPJ* ficha = IrParaRendPJ();
+        if (!ficha)
+            return nullptr;
+        BancadaFicha::Digitar(ficha->leNomeFonte, "PADARIA");
+        BancadaFicha::Digitar(ficha->leNIFonte, "11222333000182");
+        BancadaFicha::Digitar(ficha->eRendimentos, "1000");
+        janela->Acao("acVerificarPendencias")->trigger();
+        QApplication::processEvents();
+        return ficha;
     }
 
     std::string NumeroGuardado()
@@ -138,13 +153,8 @@ TEST_F(SaidaDoCampo, DataRecusadaMantemAFichaEAArvore)
 
 TEST_F(SaidaDoCampo, PendenciaLevaAoCampoSemMensagem)
 {
-    TFMRendPJ* ficha = IrParaRendPJ();
+    TFMRendPJ* ficha = RendPJPendente();
     ASSERT_NE(ficha, nullptr);
-    BancadaFicha::Digitar(ficha->leNomeFonte, "PADARIA");
-    BancadaFicha::Digitar(ficha->leNIFonte, "11222333000182");
-    BancadaFicha::Digitar(ficha->eRendimentos, "1000");
-    janela->Acao("acVerificarPendencias")->trigger();
-    QApplication::processEvents();
     ASSERT_NE(JanelaPendencias(), nullptr);
     caixas->Limpar();
 
@@ -160,6 +170,28 @@ TEST_F(SaidaDoCampo, PendenciaLevaAoCampoSemMensagem)
         EXPECT_EQ(janela->focusWidget(), ficha->leNIFonte);
         EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
     }
+}
+
+// The pending-item window closed with OK after a jump: the field jumped to has the keyboard.
+TEST_F(SaidaDoCampo, PendenciaFechadaComOKDeixaOFocoNoCampo)
+{
+    TFMRendPJ* ficha = RendPJPendente();
+    ASSERT_NE(ficha, nullptr);
+    TfmPendencia* pendencias = JanelaPendencias();
+    ASSERT_NE(pendencias, nullptr);
+    // Each click in the window brings it to the front first, as the user's clicks do.
+    QApplication::setActiveWindow(pendencias);
+    TLabelLink* linha = LinhaDoCampo("CNPJ/CPF da Principal Fonte Pagadora");
+    ASSERT_NE(linha, nullptr);
+    QTest::mouseClick(linha, Qt::LeftButton);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(pendencias);
+    auto* ok = pendencias->findChild<QPushButton*>("btOK");
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(pendencias->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), ficha->leNIFonte);
+    EXPECT_EQ(QApplication::activeWindow(), janela.get());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "model/util/TIni.h"
 #include "shell/TFMPrincipal.h"
+#include "shell/TfmAbrirDeclaracao.h"
 #include "shell/TfmConfirmarExcluir.h"
 #include "shell/TfmNovaDeclaracao.h"
 #include "shell/TfrExcluir.h"
@@ -198,6 +199,46 @@ TEST_F(Declaracoes, ExcluirRemoveExatamenteAsEscolhidas)
         for (const std::string& cpf : porNome)
             if (Existe(cpf))
                 FabricaKIRU::ObterFachada()->ExcluirDeclaracao(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(cpf));
+    }
+}
+
+// The declaration list answers the keyboard as desktop lists do: an arrow selects the row it
+// reaches, also the only row or the first one, and Enter opens it.
+TEST_F(Declaracoes, AbrirComSetasEEnter)
+{
+    struct Caso {
+        int declaracoes;  // the first ones of kCpfs
+        std::vector<Qt::Key> teclas;
+        const char* aberta;
+    };
+    const Caso casos[] = {
+        {1, {Qt::Key_Down}, "CARLOS SOUZA"},
+        {3, {Qt::Key_Up}, "ANA LIMA"},
+        {3, {Qt::Key_Down, Qt::Key_Down}, "CARLOS SOUZA"},
+        {3, {Qt::Key_Down, Qt::Key_Up}, "ANA LIMA"},
+        {3, {Qt::Key_End}, "CARLOS SOUZA"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.aberta + std::string(" de ") + std::to_string(caso.declaracoes));
+        for (int i = 0; i < caso.declaracoes; ++i)
+            if (!Existe(kCpfs[i]))
+                ShellTeste::CriarDeclaracao(kCpfs[i], kNomes[i]);
+        bool okHabilitado = false;
+        QuandoModal("fmAbrirDeclaracao", [&](QDialog* d) {
+            auto* lista = d->findChild<QTreeWidget*>();
+            ASSERT_NE(lista, nullptr);
+            ASSERT_EQ(QApplication::focusWidget(), lista);
+            for (const Qt::Key tecla : caso.teclas) QTest::keyClick(lista, tecla);
+            okHabilitado = d->findChild<QPushButton*>("btOK")->isEnabled();
+            QTest::keyClick(lista, Qt::Key_Return);
+            QApplication::processEvents();
+            if (d->isVisible())
+                d->reject();
+        });
+        const IdDeclaracaoPtr aberta = TfmAbrirDeclaracao::Executar(nullptr, FabricaKIRU::ObterFachada());
+        EXPECT_TRUE(okHabilitado);
+        ASSERT_NE(aberta, nullptr);
+        EXPECT_EQ(aberta->GetNome(), caso.aberta);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -89,6 +90,18 @@ protected:
     static IdDeclaracaoPtr Chave(const std::string& cpf)
     {
         return FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(cpf);
+    }
+
+    // The folder holding the backup copy of a declaration no longer stored.
+    std::string CopiaDeExcluida()
+    {
+        const std::string copias = pasta.Inicial() + "/copias";
+        std::filesystem::create_directory(copias);
+        ShellTeste::CriarDeclaracao(kCpf, "FULANO DE TAL");
+        auto fachada = FabricaKIRU::ObterFachada();
+        GeradorTXT(fachada).GravarCopia(Chave(kCpf), copias);
+        fachada->ExcluirDeclaracao(Chave(kCpf));
+        return copias;
     }
 
     // The window with a stored declaration open.
@@ -238,14 +251,7 @@ TEST_F(Principal, SetaDaProximaFichaListaAsFichasSeguintes)
 TEST_F(Principal, RestaurarHabilitaOsComandosSemAtivacao)
 {
     SistemaOperacional::Fixar("", "61");
-    const std::string copias = pasta.Inicial() + "/copias";
-    std::filesystem::create_directory(copias);
-    ShellTeste::CriarDeclaracao(kCpf, "FULANO DE TAL");
-    {
-        auto fachada = FabricaKIRU::ObterFachada();
-        GeradorTXT(fachada).GravarCopia(Chave(kCpf), copias);
-        fachada->ExcluirDeclaracao(Chave(kCpf));
-    }
+    const std::string copias = CopiaDeExcluida();
     auto janela = Janela();
     ASSERT_FALSE(janela->Acao("acAbrir")->isEnabled());
     ShellTeste::QuandoModal("OpenDialogKIRU", [&copias](QDialog* d) {
@@ -264,6 +270,31 @@ TEST_F(Principal, RestaurarHabilitaOsComandosSemAtivacao)
     for (const char* nome : {"acAbrir", "acExcluir", "acGravarCopia", "acImprimirDeclaracao", "acGravarEntrega"})
         EXPECT_TRUE(janela->Acao(nome)->isEnabled()) << nome;
     EXPECT_TRUE(janela->Botao("acAbrir")->isEnabled());
+    SistemaOperacional::Fixar("", "");
+}
+
+// The restore's file list answers the keyboard as desktop lists do: Down selects the copy,
+// Enter restores it.
+TEST_F(Principal, RestaurarComSetaEEnter)
+{
+    SistemaOperacional::Fixar("", "61");
+    const std::string copias = CopiaDeExcluida();
+    auto janela = Janela();
+    ShellTeste::QuandoModal("OpenDialogKIRU", [&copias](QDialog* d) {
+        static_cast<QFileDialog*>(d)->setDirectory(QString::fromStdString(copias));
+        auto* lista = d->findChild<QAbstractItemView*>("listView");
+        ASSERT_NE(lista, nullptr);
+        QTRY_COMPARE(lista->model()->rowCount(lista->rootIndex()), 1);
+        lista->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(lista, Qt::Key_Down);
+        QTest::keyClick(lista, Qt::Key_Return);
+        if (d->isVisible()) {
+            ADD_FAILURE() << "the file was not accepted";
+            d->reject();
+        }
+    });
+    janela->Acao("acRestaurarCopia")->trigger();
+    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{"Restauração realizada com sucesso."});
     SistemaOperacional::Fixar("", "");
 }
 

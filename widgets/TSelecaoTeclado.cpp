@@ -1,0 +1,65 @@
+#include "widgets/TSelecaoTeclado.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+
+namespace {
+
+class TFiltroSelecao : public QObject {
+public:
+    explicit TFiltroSelecao(QAbstractItemView* vista) : QObject(vista), vista_(vista) {}
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto != vista_ || evento->type() != QEvent::KeyPress || !Navegacao(static_cast<QKeyEvent*>(evento)->key()))
+            return false;
+        // The view moves first; then the row it is on is chosen.
+        static_cast<QObject*>(vista_)->event(evento);
+        Escolher(static_cast<QKeyEvent*>(evento)->modifiers());
+        return true;
+    }
+
+private:
+    static bool Navegacao(int tecla)
+    {
+        switch (tecla) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void Escolher(Qt::KeyboardModifiers modificadores)
+    {
+        QItemSelectionModel* selecao = vista_->selectionModel();
+        const QModelIndex atual = vista_->currentIndex();
+        if (!selecao || !atual.isValid() || vista_->selectionMode() == QAbstractItemView::NoSelection)
+            return;
+        const QItemSelectionModel::SelectionFlags linhas =
+            vista_->selectionBehavior() == QAbstractItemView::SelectRows ? QItemSelectionModel::Rows
+                                                                         : QItemSelectionModel::NoUpdate;
+        const bool varias = vista_->selectionMode() == QAbstractItemView::ExtendedSelection ||
+                            vista_->selectionMode() == QAbstractItemView::MultiSelection;
+        if (varias && (modificadores & Qt::ControlModifier))
+            selecao->select(atual, QItemSelectionModel::Select | linhas);
+        else if (!selecao->isSelected(atual))
+            selecao->select(atual, (varias && (modificadores & Qt::ShiftModifier) ? QItemSelectionModel::Select
+                                                                                  : QItemSelectionModel::ClearAndSelect) |
+                                       linhas);
+    }
+
+    QAbstractItemView* vista_;
+};
+
+} // namespace
+
+void TSelecaoTeclado::Instalar(QAbstractItemView* vista)
+{
+    vista->installEventFilter(new TFiltroSelecao(vista));
+}
