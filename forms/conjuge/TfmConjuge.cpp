@@ -117,15 +117,16 @@ TfmConjuge::TfmConjuge() : TFicha(Titulo)
         {ceSimpRendIsento, "", &Conjuge::GetRendIsentos, &Conjuge::SetRendIsentos},
         {ceSimpRendExclusiva, "", &Conjuge::GetRendTribExclusiva, &Conjuge::SetRendTribExclusiva},
     };
+    // Leaving an amount, changed or not, stores it, saves the sheet and shows the result.
     const auto conjuge = [this]() -> Conjuge& { return *conjuge_; };
     for (const auto& valor : valores)
-        Vincular(TCampos::Valor(valor, conjuge, {.Depois = resultado}));
+        Vincular(TCampos::Valor(valor, conjuge, {.Depois = resultado, .SempreGravar = true}));
     // In the complete layout the box shows the total paid: carnê-leão plus withheld.
     Vincular(TCampos::Valor(
         ceSimpImpostoRetido,
         [this] { return Completa() ? conjuge_->CalcularImpostoPago() : conjuge_->GetImpostoRetidoFonte(); },
         [this](double v) { conjuge_->SetImpostoRetidoFonte(v - (Completa() ? conjuge_->GetCarneLeao() : 0)); },
-        {.Depois = resultado}));
+        {.Depois = resultado, .SempreGravar = true}));
     rgPerguntaModelo->OnMudar = [this](int indice) {
         conjuge_->SetEhSimplificada(TClasseStr::ConverterIndiceParaSimNao(indice));
         LogicaModelo();

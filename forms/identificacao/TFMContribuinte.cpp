@@ -309,14 +309,17 @@ void TFMContribuinte::VincularCampos()
         LBLEDTDataNascimento, [this] { return contribuinte_->GetDataNascimento(); },
         [this](double data) { contribuinte_->SetDataNascimento(data); }, &Contribuinte::ValidarDataNascimento,
         {.Rotulos = {"Data de Nascimento"}}));
-    // Stored with zeros in front (all zeros is no title), then checked.
+    // Stored with zeros in front (all zeros is no title), then checked. The title, the street
+    // type, the country, the CEP and the area codes are stored and checked on every exit, so a
+    // value kept from the other address kind meets the rule of the new one.
     Vincular(TCampos::Texto(
         LBLEDTTituloEleitoral, [this] { return contribuinte_->GetTituloEleitoral(); },
         [this](const std::string& titulo) {
             contribuinte_->SetTituloEleitoral(TClasseStr::FormatarTituloEleitoral(titulo));
         },
         &Contribuinte::ValidarTituloEleitoral,
-        {.Rotulos = {"Título Eleitoral"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true, .SemPontuacao = true}));
+        {.Rotulos = {"Título Eleitoral"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true, .SempreGravar = true,
+         .SemPontuacao = true}));
     // The street type stored is the description of the row the box shows.
     Vincular(TCampos::Escolha(
         gbTipoLogradouros,
@@ -326,7 +329,7 @@ void TFMContribuinte::VincularCampos()
         },
         [this](const std::string& tipo) { MostrarTipoLogradouro(tipo); }, [this] { return End().GetTipoLogradouro(); },
         [this](const std::string& tipo) { End().SetTipoLogradouro(tipo); }, {},
-        {.Rotulos = {"Tipo do Logradouro"}, .AoErrar = TAoErrar::Nada}));
+        {.Rotulos = {"Tipo do Logradouro"}, .AoErrar = TAoErrar::Nada, .SempreGravar = true}));
     // Free texts are stored as typed, without checks.
     using Livre = TMembro<Endereco, QLineEdit, std::string>;
     const Livre livres[] = {
@@ -372,7 +375,7 @@ void TFMContribuinte::VincularCampos()
         gbPaises, [this] { return TClasseStr::PreencherComZeros(Aparado(S(gbPaises->text())), 3, '.', ','); },
         [this](const std::string& pais) { MostrarPais(pais); }, [this] { return End().GetCodigoPais(); },
         [this](const std::string& pais) { End().SetCodigoPais(pais); }, &Endereco::ValidarCodigoPais,
-        {.Rotulos = {"Código do País"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+        {.Rotulos = {"Código do País"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true, .SempreGravar = true}));
     RotuloPendencia("Cod. EX", [this] { return BtCodigoExterior; });
     // Only an address in Brazil has its postcode checked.
     Vincular(TCampos::Texto(
@@ -384,7 +387,7 @@ void TFMContribuinte::VincularCampos()
             Endereco::ValidarCEP(cep);
             VerificarCepMunicipio();
         },
-        {.Rotulos = {"CEP"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+        {.Rotulos = {"CEP"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true, .SempreGravar = true}));
     // The phone's area code warns under the caption "Atenção"; the fax's in a plain warning.
     Vincular(TCampos::Texto(
         LBLEDTDDDTelefone, [this] { return End().GetDDDFone(); }, [this](const std::string& ddd) { End().SetDDDFone(ddd); },
@@ -396,14 +399,14 @@ void TFMContribuinte::VincularCampos()
                 TMsgErro::MostrarAtencao(e.what());
             }
         },
-        {.AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+        {.AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true, .SempreGravar = true}));
     Vincular(TCampos::Texto(
         LBLEDTDDDFax, [this] { return End().GetDDDFax(); }, [this](const std::string& ddd) { End().SetDDDFax(ddd); },
         [this](const std::string& ddd) {
             if (!ddd.empty())
                 End().ValidarDDDFax(ddd);
         },
-        {.AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+        {.AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true, .SempreGravar = true}));
     Vincular(TCampos::Texto(
         LBLEDTCorreioEletronico, [this] { return End().GetEmail(); },
         [this](const std::string& email) { End().SetEmail(email); }, [this](const std::string& email) { ConfirmarEmail(email); },
@@ -434,12 +437,13 @@ void TFMContribuinte::VincularCampos()
         const int indice = RGDeclaracaoRetificadora->ItemIndex();
         return RGDeclaracaoRetificadora->Botao(indice < 0 ? 1 : indice);
     });
+    // Stored and checked on every exit while the sheet is modified.
     Vincular(TCampos::Texto(
         MENumeroReciboDeclaracaoAnter, [this] { return declaracao_->GetNumeroReciboDeclaracaoAnterior(); },
         [this](const std::string& recibo) { declaracao_->SetNumeroReciboDeclaracaoAnterior(recibo); },
         &Declaracao::ValidarNumeroReciboDeclaracaoAnterior,
         {.Rotulos = {"Nº do recibo da declaração anterior"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true,
-         .SemPontuacao = true}));
+         .SempreQue = [this] { return GetModificado(); }, .SemPontuacao = true}));
     RotuloPendencia("CPF do Cônjuge", [this] { return LBLEDTCPFmeeiro; });
 }
 
