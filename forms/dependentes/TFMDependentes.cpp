@@ -57,9 +57,7 @@ TFMDependentes::TFMDependentes()
 {
     gbTipoDep = Caixa(this, "gbTipoDep", 2);
     bvlTipoDep = Bevel(this, "bvlTipoDep");
-    edNome = new QLineEdit(this);
-    edNome->setObjectName("edNome");
-    edNome->setMaxLength(60);
+    edNome = Edit(this, "edNome", 60);
     meCPF = new TEditMascara("!999.999.999-99;1;_", this);
     meCPF->setObjectName("meCPF");
     meData = new TEditMascara("!99/99/9999;1;_", this);

@@ -94,12 +94,8 @@ TfmPagtos::TfmPagtos()
     leNomeDependenteAlimentando = new QLineEdit(this);
     leNomeDependenteAlimentando->setObjectName("leNomeDependenteAlimentando");
     leNomeDependenteAlimentando->setReadOnly(true);
-    leNomebenef = new QLineEdit(this);
-    leNomebenef->setObjectName("leNomebenef");
-    leNomebenef->setMaxLength(60);
-    eCnpjcpf = new QLineEdit(this);
-    eCnpjcpf->setObjectName("eCnpjcpf");
-    eCnpjcpf->setMaxLength(18);
+    leNomebenef = Edit(this, "leNomebenef", 60);
+    eCnpjcpf = Edit(this, "eCnpjcpf", 18);
     ceValorPago = Moeda(this, "ceValorPago");
     lValorDedutivel = new QLabel("Parcela não Dedutível / Valor Reembolsado", this);
     ceValorDedutivel = Moeda(this, "ceValorDedutivel");

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include "forms/comum/TEditMascara.h"
 #include "forms/comum/TGrupoOpcoes.h"
@@ -16,6 +17,7 @@
 #include "model/declaracao/Declaracao.h"
 #include "model/identificacao/Contribuinte.h"
 #include "model/util/Datas.h"
+#include "widgets/TAbridorEnderecos.h"
 #include "widgets/TBevelLabel.h"
 #include "widgets/TGridBox.h"
 #include "tests/apoio/BancadaFicha.h"
@@ -428,6 +430,24 @@ TEST_F(Identificacao, SaidaSemMudarGuardaEConfere)
         EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{caso.texto});
         EXPECT_EQ(caso.gravado(), caso.esperado);
     }
+}
+
+// "Consulta CEP" opens the postcode lookup page through the program's web-page opener, in Brazil only.
+TEST_F(Identificacao, ConsultaCepAbreAPaginaPeloAbridor)
+{
+    std::vector<QUrl> abertos;
+    const auto anterior = TAbridorEnderecos::Instalar([&abertos](const QUrl& url) {
+        abertos.push_back(url);
+        return true;
+    });
+    BancadaFicha::Clicar(ficha.btCEP);
+    BancadaFicha::Clicar(ficha.RGTipoEndereco->Botao(1));
+    EXPECT_FALSE(ficha.btCEP->isEnabled());
+    BancadaFicha::Clicar(ficha.btCEP);
+    TAbridorEnderecos::Instalar(anterior);
+    ASSERT_EQ(abertos.size(), 1u);
+    EXPECT_EQ(abertos[0].scheme(), "https");
+    EXPECT_FALSE(abertos[0].host().isEmpty());
 }
 
 // The country abroad is read with zeros in front and checked; the receipt of the amended
