@@ -6,6 +6,7 @@
 #include "forms/comum/TCampos.h"
 #include "forms/comum/TEditMascara.h"
 #include "forms/comum/TGrupoOpcoes.h"
+#include "forms/comum/TLinhasValor.h"
 #include "widgets/TTextoQt.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/declaracao/DeclaracaoSimplificada.h"
@@ -236,13 +237,8 @@ void TfmConjuge::Resultado()
 
 void TfmConjuge::HabilitarValores(bool habilitar)
 {
-    for (TCurrencyEdit* edit : {ceSimpBaseCalculo, ceSimpImpostoRetido, ceSimpCarneLeao, ceSimpRendIsento, ceSimpRendExclusiva}) {
-        edit->setReadOnly(!habilitar);
-        edit->setFocusPolicy(habilitar ? Qt::StrongFocus : Qt::NoFocus);
-        QPalette paleta = edit->palette();
-        paleta.setColor(QPalette::Base, palette().color(habilitar ? QPalette::Base : QPalette::Button));
-        edit->setPalette(paleta);
-    }
+    for (TCurrencyEdit* edit : {ceSimpBaseCalculo, ceSimpImpostoRetido, ceSimpCarneLeao, ceSimpRendIsento, ceSimpRendExclusiva})
+        TLinhasValor::Digitavel(*edit, habilitar);
     if (!habilitar)
         blResultado->setEnabled(false);
 }
