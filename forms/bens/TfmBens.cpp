@@ -101,6 +101,7 @@ TfmBens::TfmBens()
     Corpo()->addLayout(grade);
     DefinirCampos({gbTipobem, rbLocalizacao, gbPaises, meDiscriminacao, ceValorAnoAnt, ceValorAnoBase, bRepetir});
 
+    // Every exit: a code that is no row is told (the focus moves on), a row is stored.
     VincularRegistro(TCampos::Codigo(
         gbTipobem, bvlTipobem, [this] { return Atual().GetCodigo(); },
         [this](const std::string& codigo) {
@@ -108,7 +109,7 @@ TfmBens::TfmBens()
             AjustarLocalizacao(codigo);
             AtualizarBem();
         },
-        kCodigoInvalido, {.Rotulos = {"Tipo do Bem ou Direito"}, .AoErrar = TAoErrar::Nada}));
+        kCodigoInvalido, {.Rotulos = {"Tipo do Bem ou Direito"}, .AoErrar = TAoErrar::Nada, .SempreGravar = true}));
     // Stored when an answer is clicked (Localizar).
     VincularRegistro(TCampos::Exibicao(
         rbLocalizacao,
@@ -117,7 +118,7 @@ TfmBens::TfmBens()
             AjustarLocalizacao(Atual().GetCodigo());
         },
         {"Localizacao do bem ou direito"}));
-    // Stored, then checked: a code outside the table is told and kept.
+    // Stored, then checked, on every exit: a code outside the table is told and kept.
     VincularRegistro(TCampos::Codigo(
         gbPaises, bvPais, [this] { return TClasseStr::PreencherComZeros(std::to_string(Atual().GetCodigoPais()), 3, '0', '0'); },
         [this](const std::string& codigo) {
@@ -126,8 +127,9 @@ TfmBens::TfmBens()
         },
         kPaisInvalido,
         {.Rotulos = {"Código do país onde se localiza o bem"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true,
-         .Digitos = 3},
+         .SempreGravar = true, .Digitos = 3},
         [this](const std::string& codigo) { return ExibirPais(codigo); }));
+    // Stored, then checked, on every exit.
     VincularRegistro(TCampos::Memo(
         meDiscriminacao, [this] { return Atual().GetDiscriminacao(); },
         [this](const std::string& texto) {
@@ -135,7 +137,8 @@ TfmBens::TfmBens()
             AtualizarBem();
         },
         &Bem::ValidarDiscriminacao,
-        {.Rotulos = {"Descricao do bem ou direito"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+        {.Rotulos = {"Descricao do bem ou direito"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true,
+         .SempreGravar = true}));
     const auto totais = [this] { ExibirTotais(); };
     VincularRegistro(TCampos::Valor(
         ceValorAnoAnt, [this] { return Atual().GetValorAnoAnterior(); },

@@ -51,6 +51,7 @@ TCampo Regra(QWidget* controle, Tipo<T> tipo, Ler<T> ler, Gravar<T> gravar, std:
     campo.SemSalvar = opcoes.SemSalvar;
     campo.AvisoNaoSalva = opcoes.AvisoNaoSalva;
     campo.AoEntrar = std::move(opcoes.AoEntrar);
+    campo.AvisoAoSair = std::move(opcoes.AvisoAoSair);
     campo.Exibir = [tipo, ler] { tipo.Mostrar(ler()); };
     // Unchanged: nothing is written, and the stored value is shown as it is shown when not edited.
     const bool sempre = opcoes.SempreGravar;

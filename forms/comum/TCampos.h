@@ -43,6 +43,8 @@ struct TOpcoesCampo {
     bool SempreGravar = false;
     // Every exit writes and checks while this holds (a check some records always need).
     std::function<bool()> SempreQue = {};
+    // Told first on every exit, changed or not (a notice the field gives each time it is left).
+    std::function<void()> AvisoAoSair = {};
     // An accepted change is stored and marks the sheet modified; the save waits for the next one.
     bool SemSalvar = false;
     std::function<void()> AoEntrar = {};

@@ -1,5 +1,5 @@
 #pragma once
-// Controls the record sheets build the same way: coded boxes with their description beside
+// Controls the sheets build the same way: text edits, coded boxes with their description beside
 // them, description memos, money boxes and totals.
 
 #include <optional>
@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
@@ -22,6 +23,14 @@
 #include "widgets/TRegraLayout.h"
 
 namespace ControlesRegistro {
+
+inline QLineEdit* Edit(QWidget* pai, const char* nome, int maximo)
+{
+    auto* edit = new QLineEdit(pai);
+    edit->setObjectName(nome);
+    edit->setMaxLength(maximo);
+    return edit;
+}
 
 inline TGridBox* Caixa(QWidget* pai, const char* nome, int maximo)
 {

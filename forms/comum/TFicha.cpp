@@ -176,6 +176,8 @@ bool TFicha::SairDoCampo(QWidget* controle)
     saindo_ = true;
     bool mudou = true;
     bool aceito = Tentar([&] {
+        if (campo->AvisoAoSair)
+            campo->AvisoAoSair();
         if (campo->Mudou)
             mudou = campo->Mudou();
         if (mudou)

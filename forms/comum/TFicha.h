@@ -48,6 +48,8 @@ struct TCampo {
     bool AvisoNaoSalva = false;
     // Run when the user enters the field (Tab, Backtab, a click).
     std::function<void()> AoEntrar = {};
+    // Told first on every exit, before anything is written.
+    std::function<void()> AvisoAoSair = {};
 };
 
 class TFicha : public TFrameGenerico {

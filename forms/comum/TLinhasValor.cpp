@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <QLineEdit>
 
 #include "widgets/TTextoQt.h"
 #include "model/erros/Excecoes.h"
@@ -54,9 +56,13 @@ QLabel* TLinhasValor::Texto(const QString& texto, bool negrito)
 
 void TLinhasValor::Rotular(const TRotuloLinha& linha, QWidget* controle)
 {
-    if (!linha.Numero.isEmpty())
-        grade_->addWidget(new QLabel(linha.Numero, pai_), linha_, cNumero, Qt::AlignTop);
+    QLabel* numero = nullptr;
+    if (!linha.Numero.isEmpty()) {
+        numero = new QLabel(linha.Numero, pai_);
+        grade_->addWidget(numero, linha_, cNumero, Qt::AlignTop);
+    }
     auto* rotulo = new QLabel(linha.Rotulo, pai_);
+    rotulos_.push_back({controle, {numero, rotulo}});
     rotulo->setWordWrap(true);
     rotulo->setBuddy(controle);
     grade_->addWidget(rotulo, linha_, cRotulo);
@@ -84,8 +90,30 @@ TBevelLabel* TLinhasValor::Calculado(const TRotuloLinha& linha, std::function<do
 {
     TBevelLabel* rotulo = NovoRotuloValor(pai_, linha.Nome);
     Rotular(linha, rotulo);
-    calculadas_.push_back({rotulo, std::move(ler)});
+    calculadas_.push_back({[rotulo](double valor) { ExibirValor(*rotulo, valor); }, std::move(ler)});
     return rotulo;
+}
+
+TCurrencyEdit* TLinhasValor::CaixaCalculada(const TRotuloLinha& linha, std::function<double()> ler,
+                                            const char* formato)
+{
+    TCurrencyEdit* edit = NovaEdicao(pai_, linha.Nome, formato, true);
+    Digitavel(*edit, false);
+    Rotular(linha, edit);
+    calculadas_.push_back({[edit](double valor) {
+                               const QSignalBlocker bloqueio(edit);
+                               edit->SetValue(valor);
+                           },
+                           std::move(ler)});
+    return edit;
+}
+
+TLinhasValor::Rotulos TLinhasValor::RotulosDe(const QWidget* controle) const
+{
+    for (const auto& [c, rotulos] : rotulos_)
+        if (c == controle)
+            return rotulos;
+    return {};
 }
 
 void TLinhasValor::AoLado(QWidget* controle)
@@ -114,7 +142,7 @@ void TLinhasValor::AtualizarCalculados()
 {
     for (Calculada& c : calculadas_) {
         try {
-            ExibirValor(*c.Rotulo, c.Ler());
+            c.Mostrar(c.Ler());
         } catch (const std::exception&) {
         }
     }
@@ -178,26 +206,22 @@ void TLinhasValor::ExibirValor(TBevelLabel& rotulo, double valor)
     rotulo.BLabel()->setText(Q(Formatador::FormatarValor(valor)));
 }
 
-namespace {
+void TLinhasValor::Habilitar(QWidget& controle, bool habilitado)
+{
+    controle.setEnabled(habilitado);
+    Fundo(controle, habilitado);
+}
 
-void CorDeFundo(QWidget& controle, bool janela)
+void TLinhasValor::Digitavel(QLineEdit& edit, bool digitavel)
+{
+    edit.setReadOnly(!digitavel);
+    edit.setFocusPolicy(digitavel ? Qt::StrongFocus : Qt::ClickFocus);
+    Fundo(edit, digitavel);
+}
+
+void TLinhasValor::Fundo(QWidget& controle, bool janela)
 {
     QPalette paleta = controle.palette();
     paleta.setColor(QPalette::Base, QApplication::palette(&controle).color(janela ? QPalette::Base : QPalette::Button));
     controle.setPalette(paleta);
-}
-
-} // namespace
-
-void TLinhasValor::Habilitar(QWidget& controle, bool habilitado)
-{
-    controle.setEnabled(habilitado);
-    CorDeFundo(controle, habilitado);
-}
-
-void TLinhasValor::Digitavel(TCurrencyEdit& edit, bool digitavel)
-{
-    edit.setReadOnly(!digitavel);
-    edit.setFocusPolicy(digitavel ? Qt::StrongFocus : Qt::ClickFocus);
-    CorDeFundo(edit, digitavel);
 }

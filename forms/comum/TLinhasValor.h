@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -22,6 +23,7 @@
 
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QWidget;
 class TBevelLabel;
 class TCurrencyEdit;
@@ -60,6 +62,10 @@ public:
                          bool negativos = false);
     // A read-only line, refreshed by AtualizarCalculados.
     TBevelLabel* Calculado(const TRotuloLinha& linha, std::function<double()> ler);
+    // A computed line in a money edit: read-only, out of the Tab chain, the button-face colour
+    // (Digitavel), its sign shown; refreshed by AtualizarCalculados.
+    TCurrencyEdit* CaixaCalculada(const TRotuloLinha& linha, std::function<double()> ler,
+                                  const char* formato = ",0.00;-,0.00");
     // Puts a control beside the last line added.
     void AoLado(QWidget* controle);
     // Any control as a line of its own (a description edit, a spin edit).
@@ -71,6 +77,13 @@ public:
 
     // Shows every read-only line's getter; a getter that fails leaves its box as it was.
     void AtualizarCalculados();
+
+    // The number and the caption of the line of a control (no number for a line made without one).
+    struct Rotulos {
+        QLabel* Numero = nullptr;
+        QLabel* Rotulo = nullptr;
+    };
+    Rotulos RotulosDe(const QWidget* controle) const;
 
     // The binding of a money edit: shows the getter's value; on exit an empty box stores 0, a
     // text that is no number is refused (the stored value stays and the user is told).
@@ -86,16 +99,18 @@ public:
     static void ExibirValor(TBevelLabel& rotulo, double valor);
     // Enables a control with the window colour, or disables it with the button-face colour.
     static void Habilitar(QWidget& controle, bool habilitado);
-    // A money edit that takes input (window colour, in the tab order), or one that only shows
-    // a computed value: read-only, button-face colour, out of the tab order, and still focused
-    // by a click, so that F1 there shows its help.
-    static void Digitavel(TCurrencyEdit& edit, bool digitavel);
+    // Lets an edit be typed in, with the window colour; or makes it only show a computed or locked
+    // value: read-only, button-face colour, out of the Tab chain, and still focused by a click, so
+    // that F1 there shows its help.
+    static void Digitavel(QLineEdit& edit, bool digitavel);
 
 private:
     void Rotular(const TRotuloLinha& linha, QWidget* controle);
+    // The control's background: the window colour, or the button face.
+    static void Fundo(QWidget& controle, bool janela);
 
     struct Calculada {
-        TBevelLabel* Rotulo;
+        std::function<void(double)> Mostrar;
         std::function<double()> Ler;
     };
 
@@ -103,6 +118,7 @@ private:
     QGridLayout* grade_;
     Vinculador vincular_;
     std::vector<Calculada> calculadas_;
+    std::vector<std::pair<const QWidget*, Rotulos>> rotulos_;
     QWidget* ultimo_ = nullptr;
     int linha_ = 0;
 };

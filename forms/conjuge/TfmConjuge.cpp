@@ -6,6 +6,7 @@
 #include "forms/comum/TCampos.h"
 #include "forms/comum/TEditMascara.h"
 #include "forms/comum/TGrupoOpcoes.h"
+#include "forms/comum/TLinhasValor.h"
 #include "widgets/TTextoQt.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/declaracao/DeclaracaoSimplificada.h"
@@ -117,15 +118,16 @@ TfmConjuge::TfmConjuge() : TFicha(Titulo)
         {ceSimpRendIsento, "", &Conjuge::GetRendIsentos, &Conjuge::SetRendIsentos},
         {ceSimpRendExclusiva, "", &Conjuge::GetRendTribExclusiva, &Conjuge::SetRendTribExclusiva},
     };
+    // Leaving an amount, changed or not, stores it, saves the sheet and shows the result.
     const auto conjuge = [this]() -> Conjuge& { return *conjuge_; };
     for (const auto& valor : valores)
-        Vincular(TCampos::Valor(valor, conjuge, {.Depois = resultado}));
+        Vincular(TCampos::Valor(valor, conjuge, {.Depois = resultado, .SempreGravar = true}));
     // In the complete layout the box shows the total paid: carnê-leão plus withheld.
     Vincular(TCampos::Valor(
         ceSimpImpostoRetido,
         [this] { return Completa() ? conjuge_->CalcularImpostoPago() : conjuge_->GetImpostoRetidoFonte(); },
         [this](double v) { conjuge_->SetImpostoRetidoFonte(v - (Completa() ? conjuge_->GetCarneLeao() : 0)); },
-        {.Depois = resultado}));
+        {.Depois = resultado, .SempreGravar = true}));
     rgPerguntaModelo->OnMudar = [this](int indice) {
         conjuge_->SetEhSimplificada(TClasseStr::ConverterIndiceParaSimNao(indice));
         LogicaModelo();
@@ -235,13 +237,8 @@ void TfmConjuge::Resultado()
 
 void TfmConjuge::HabilitarValores(bool habilitar)
 {
-    for (TCurrencyEdit* edit : {ceSimpBaseCalculo, ceSimpImpostoRetido, ceSimpCarneLeao, ceSimpRendIsento, ceSimpRendExclusiva}) {
-        edit->setReadOnly(!habilitar);
-        edit->setFocusPolicy(habilitar ? Qt::StrongFocus : Qt::NoFocus);
-        QPalette paleta = edit->palette();
-        paleta.setColor(QPalette::Base, palette().color(habilitar ? QPalette::Base : QPalette::Button));
-        edit->setPalette(paleta);
-    }
+    for (TCurrencyEdit* edit : {ceSimpBaseCalculo, ceSimpImpostoRetido, ceSimpCarneLeao, ceSimpRendIsento, ceSimpRendExclusiva})
+        TLinhasValor::Digitavel(*edit, habilitar);
     if (!habilitar)
         blResultado->setEnabled(false);
 }

@@ -11,6 +11,7 @@
 #include "model/dependentes/Dependente.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/Datas.h"
+#include "model/texto/Utf8.h"
 #include "model/util/Formatador.h"
 #include "widgets/TGUITools.h"
 #include "widgets/TRegraLayout.h"
@@ -56,9 +57,7 @@ TFMDependentes::TFMDependentes()
 {
     gbTipoDep = Caixa(this, "gbTipoDep", 2);
     bvlTipoDep = Bevel(this, "bvlTipoDep");
-    edNome = new QLineEdit(this);
-    edNome->setObjectName("edNome");
-    edNome->setMaxLength(60);
+    edNome = Edit(this, "edNome", 60);
     meCPF = new TEditMascara("!999.999.999-99;1;_", this);
     meCPF->setObjectName("meCPF");
     meData = new TEditMascara("!99/99/9999;1;_", this);
@@ -86,7 +85,8 @@ TFMDependentes::TFMDependentes()
     Corpo()->addLayout(grade);
     DefinirCampos({gbTipoDep, edNome, meCPF, meData});
 
-    // An invalid code is refused: it stays in the box, the focus comes back, nothing is stored.
+    // A complete code is stored as it is typed (MudarCodigo); leaving the box with another text
+    // that is no row refuses it: it stays in the box, the focus comes back, nothing is stored.
     VincularRegistro(TCampos::Codigo(
         gbTipoDep, bvlTipoDep, [this] { return Atual().GetCodigo(); },
         [this](const std::string& codigo) { Atual().SetCodigo(codigo); }, kCodigoInvalido,
@@ -149,16 +149,15 @@ QWidget* TFMDependentes::ControlePendente(const std::string& rotulo)
     return controle ? controle : gbTipoDep;
 }
 
-// A complete code typed or chosen: a valid one is stored and the dependant kept; an invalid one
-// is only reported (never stored).
+// A complete code typed or chosen is stored, valid or not, and the dependant kept: an invalid
+// one is told here and again by the pending items.
 void TFMDependentes::MudarCodigo()
 {
-    if (!lista_.Atual())
+    const std::string codigo = CodigoDigitado(*gbTipoDep);
+    if (!lista_.Atual() || Utf8::Comprimento(codigo) != 2)
         return;
-    const bool aceito = Tentar([this] {
-        if (const auto codigo = CodigoCompleto(*gbTipoDep, *bvlTipoDep, kCodigoInvalido))
-            Atual().SetCodigo(*codigo);
-    });
-    if (aceito && Atual().GetCodigo() == CodigoDigitado(*gbTipoDep))
-        AposGravar();
+    Tentar([this] { CodigoCompleto(*gbTipoDep, *bvlTipoDep, kCodigoInvalido); });
+    bvlTipoDep->setToolTip(bvlTipoDep->BLabel()->text());
+    Atual().SetCodigo(codigo);
+    AposGravar();
 }

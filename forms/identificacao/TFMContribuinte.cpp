@@ -1,7 +1,8 @@
 #include "forms/identificacao/TFMContribuinte.h"
 
+#include <string_view>
+
 #include <QApplication>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 
 #include "forms/comum/IHospedeFicha.h"
 #include "forms/comum/TCampos.h"
+#include "forms/comum/TControlesRegistro.h"
 #include "forms/comum/TEditMascara.h"
 #include "forms/comum/TFonteTabelasFachada.h"
 #include "forms/comum/TGrupoOpcoes.h"
@@ -25,39 +27,27 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/identificacao/Contribuinte.h"
 #include "model/tabelas/ElementoTabelaComposite.h"
+#include "model/texto/Utf8.h"
 #include "model/util/Datas.h"
 #include "model/util/TClasseStr.h"
 #include "model/comum/Validador.h"
+#include "widgets/TAbridorEnderecos.h"
 #include "widgets/TBevelLabel.h"
 #include "widgets/TGUITools.h"
 #include "widgets/TGridBox.h"
 #include "widgets/TRegraLayout.h"
 #include "widgets/TTratadorExcecoes.h"
 
+using namespace ControlesRegistro;
+
 namespace {
 
 const char* const kCodigoInvalido = "Código Inválido";
 const char* const kPaginaCep = "https://buscacepinter.correios.com.br/app/endereco/index.php";
 
-std::string Aparado(const std::string& texto)
+std::string Maiusculas(std::string_view texto)
 {
-    const auto inicio = texto.find_first_not_of(' ');
-    if (inicio == std::string::npos)
-        return {};
-    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
-}
-
-std::string Maiusculas(const std::string& texto)
-{
-    return S(Q(texto).toUpper());
-}
-
-QLineEdit* Edit(QWidget* pai, const char* nome, int maximo)
-{
-    auto* edit = new QLineEdit(pai);
-    edit->setObjectName(nome);
-    edit->setMaxLength(maximo);
-    return edit;
+    return S(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())).toUpper());
 }
 
 TEditMascara* EditMascara(QWidget* pai, const char* nome, const QString& mascara)
@@ -65,22 +55,6 @@ TEditMascara* EditMascara(QWidget* pai, const char* nome, const QString& mascara
     auto* edit = new TEditMascara(mascara, pai);
     edit->setObjectName(nome);
     return edit;
-}
-
-TGridBox* Caixa(QWidget* pai, const char* nome, int maximo)
-{
-    auto* caixa = new TGridBox(pai);
-    caixa->setObjectName(nome);
-    caixa->setMaxLength(maximo);
-    return caixa;
-}
-
-TBevelLabel* Bevel(QWidget* pai, const char* nome)
-{
-    auto* rotulo = new TBevelLabel(pai);
-    rotulo->setObjectName(nome);
-    rotulo->setMinimumHeight(24);
-    return rotulo;
 }
 
 } // namespace
@@ -112,10 +86,14 @@ void TFMContribuinte::Montar()
 {
     auto* grade = new QGridLayout(this);
     int linha = 0;
-    auto rotulo = [&](const QString& texto, QWidget* campo, int coluna = 0, int extensao = 1) {
+    auto rotular = [&](const QString& texto, QWidget* campo, int coluna) {
         auto* r = new QLabel(texto, this);
         r->setBuddy(campo);
         grade->addWidget(r, linha, coluna);
+        return r;
+    };
+    auto rotulo = [&](const QString& texto, QWidget* campo, int coluna = 0, int extensao = 1) {
+        QLabel* r = rotular(texto, campo, coluna);
         grade->addWidget(campo, linha, coluna + 1, 1, extensao);
         return r;
     };
@@ -211,22 +189,11 @@ void TFMContribuinte::Montar()
     rotulo("Correio Eletrônico", LBLEDTCorreioEletronico, 0, 3);
     ++linha;
 
-    // A code box, its description over the rest of the line, and what follows it.
-    auto codigo = [&](const QString& texto, QWidget* caixa, TBevelLabel* descricao, QWidget* depois = nullptr) {
-        auto* r = new QLabel(texto, this);
-        r->setBuddy(caixa);
-        auto* linhaCodigo = new QHBoxLayout;
-        linhaCodigo->addWidget(caixa);
-        linhaCodigo->addWidget(descricao, 1);
-        if (depois)
-            linhaCodigo->addWidget(depois);
-        grade->addWidget(r, linha, 0);
-        grade->addLayout(linhaCodigo, linha++, 1, 1, 3);
-    };
     grade->addWidget(new QLabel("Ocupação Principal", this), linha++, 0);
     CBCodigoNaturezaOcupacao = Caixa(this, "CBCodigoNaturezaOcupacao", 2);
     LBLEDTNaturezaOcupacao = Bevel(this, "LBLEDTNaturezaOcupacao");
-    codigo("Natureza da Ocupação", CBCodigoNaturezaOcupacao, LBLEDTNaturezaOcupacao);
+    rotular("Natureza da Ocupação", CBCodigoNaturezaOcupacao, 0);
+    grade->addLayout(LinhaCodigo(CBCodigoNaturezaOcupacao, LBLEDTNaturezaOcupacao), linha++, 1, 1, 3);
     LBLDescricaoOcupacaoPrincipal = EditMascara(this, "LBLDescricaoOcupacaoPrincipal", "!999;0;_");
     BOcupacaoPrincipal = Bevel(this, "BOcupacaoPrincipal");
     BtOcupacao = new QPushButton("...", this);
@@ -234,7 +201,8 @@ void TFMContribuinte::Montar()
     BtOcupacao->setToolTip("Lista tabela de ocupação principal");
     BtOcupacao->setFocusPolicy(Qt::ClickFocus);
     BtOcupacao->setFixedWidth(BtOcupacao->fontMetrics().horizontalAdvance("...") + 16);
-    codigo("Ocupação Principal", LBLDescricaoOcupacaoPrincipal, BOcupacaoPrincipal, BtOcupacao);
+    rotular("Ocupação Principal", LBLDescricaoOcupacaoPrincipal, 0);
+    grade->addLayout(LinhaCodigo(LBLDescricaoOcupacaoPrincipal, BOcupacaoPrincipal, BtOcupacao), linha++, 1, 1, 3);
 
     RGDeclaracaoRetificadora = new TGrupoOpcoes("Esta declaração é retificadora?", {"Sim", "Não"}, 2, this);
     RGDeclaracaoRetificadora->setObjectName("RGDeclaracaoRetificadora");
@@ -262,8 +230,6 @@ void TFMContribuinte::Montar()
     LBLEDTCPFmeeiro = EditMascara(this, "LBLEDTCPFmeeiro", "###.###.###-##");
     LBLEDTCPFmeeiro->hide();
 
-    for (TGridBox* caixa : {gbTipoLogradouros, GBuf, gbPaises, CBCodigoNaturezaOcupacao})
-        caixa->SetStyle(gsDropDown);
     // A list: what it shows is a row of the table, and what it shows is stored.
     gbMunicipio->SetStyle(gsDropDownList);
 
@@ -296,7 +262,7 @@ void TFMContribuinte::Montar()
     connect(BtOcupacao, &QPushButton::clicked, this, [this] { TTratadorExcecoes::Executar([this] { EscolherOcupacao(); }); });
     connect(BtCodigoExterior, &QPushButton::clicked, this,
             [this] { TTratadorExcecoes::Executar([this] { EscolherRepresentacao(); }); });
-    connect(btCEP, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(QUrl(kPaginaCep)); });
+    connect(btCEP, &QPushButton::clicked, this, [] { TAbridorEnderecos::Abrir(QUrl(kPaginaCep)); });
     connect(MENumeroReciboDeclaracaoAnter, &QLineEdit::textEdited, this, [this] { SetModificado(true); });
 }
 
@@ -309,14 +275,17 @@ void TFMContribuinte::VincularCampos()
         LBLEDTDataNascimento, [this] { return contribuinte_->GetDataNascimento(); },
         [this](double data) { contribuinte_->SetDataNascimento(data); }, &Contribuinte::ValidarDataNascimento,
         {.Rotulos = {"Data de Nascimento"}}));
-    // Stored with zeros in front (all zeros is no title), then checked.
+    // Stored with zeros in front (all zeros is no title), then checked. The title, the street
+    // type, the country, the CEP and the area codes are stored and checked on every exit, so a
+    // value kept from the other address kind meets the rule of the new one.
     Vincular(TCampos::Texto(
         LBLEDTTituloEleitoral, [this] { return contribuinte_->GetTituloEleitoral(); },
         [this](const std::string& titulo) {
             contribuinte_->SetTituloEleitoral(TClasseStr::FormatarTituloEleitoral(titulo));
         },
         &Contribuinte::ValidarTituloEleitoral,
-        {.Rotulos = {"Título Eleitoral"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true, .SemPontuacao = true}));
+        {.Rotulos = {"Título Eleitoral"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true, .SempreGravar = true,
+         .SemPontuacao = true}));
     // The street type stored is the description of the row the box shows.
     Vincular(TCampos::Escolha(
         gbTipoLogradouros,
@@ -326,7 +295,7 @@ void TFMContribuinte::VincularCampos()
         },
         [this](const std::string& tipo) { MostrarTipoLogradouro(tipo); }, [this] { return End().GetTipoLogradouro(); },
         [this](const std::string& tipo) { End().SetTipoLogradouro(tipo); }, {},
-        {.Rotulos = {"Tipo do Logradouro"}, .AoErrar = TAoErrar::Nada}));
+        {.Rotulos = {"Tipo do Logradouro"}, .AoErrar = TAoErrar::Nada, .SempreGravar = true}));
     // Free texts are stored as typed, without checks.
     using Livre = TMembro<Endereco, QLineEdit, std::string>;
     const Livre livres[] = {
@@ -343,7 +312,7 @@ void TFMContribuinte::VincularCampos()
                                 {.AoErrar = TAoErrar::Nada, .TextoInalterado = true}));
     // A UF left that is no row clears the UF and locks the municipality; "EX" (abroad) is no UF.
     Vincular(TCampos::Escolha(
-        GBuf, [this] { return Maiusculas(Aparado(S(GBuf->text()))); },
+        GBuf, [this] { return Maiusculas(Utf8::SemBrancos(S(GBuf->text()))); },
         [this](const std::string& uf) { MostrarUF(uf); },
         [this] {
             const std::string uf = End().GetUF().GetCodigo();
@@ -351,7 +320,7 @@ void TFMContribuinte::VincularCampos()
         },
         [this](const std::string&) { EscolherUF(true); },
         [this](const std::string& uf) {
-            if (Aparado(uf).empty() || GBuf->LocalizarItem(0, uf) < 0)
+            if (Utf8::SemBrancos(uf).empty() || GBuf->LocalizarItem(0, uf) < 0)
                 throw EErroKiru("UF em branco ou sigla inválida");
         },
         {.Rotulos = {"UF"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
@@ -361,7 +330,7 @@ void TFMContribuinte::VincularCampos()
         gbMunicipio,
         [this] {
             const int linha = gbMunicipio->LocalizarItem(0, S(gbMunicipio->text()));
-            return linha >= 0 ? Aparado(gbMunicipio->ObterTextoCelula(linha, 1)) : std::string();
+            return linha >= 0 ? std::string(Utf8::SemBrancos(gbMunicipio->ObterTextoCelula(linha, 1))) : std::string();
         },
         [this](const std::string& codigo) { MostrarMunicipio(codigo); },
         [this] { return End().GetMunicipio().GetCodigo(); },
@@ -369,10 +338,10 @@ void TFMContribuinte::VincularCampos()
         [this](const std::string&) { VerificarCepMunicipio(); },
         {.AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
     Vincular(TCampos::Escolha(
-        gbPaises, [this] { return TClasseStr::PreencherComZeros(Aparado(S(gbPaises->text())), 3, '.', ','); },
+        gbPaises, [this] { return TClasseStr::PreencherComZeros(std::string(Utf8::SemBrancos(S(gbPaises->text()))), 3, '.', ','); },
         [this](const std::string& pais) { MostrarPais(pais); }, [this] { return End().GetCodigoPais(); },
         [this](const std::string& pais) { End().SetCodigoPais(pais); }, &Endereco::ValidarCodigoPais,
-        {.Rotulos = {"Código do País"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+        {.Rotulos = {"Código do País"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true, .SempreGravar = true}));
     RotuloPendencia("Cod. EX", [this] { return BtCodigoExterior; });
     // Only an address in Brazil has its postcode checked.
     Vincular(TCampos::Texto(
@@ -384,7 +353,7 @@ void TFMContribuinte::VincularCampos()
             Endereco::ValidarCEP(cep);
             VerificarCepMunicipio();
         },
-        {.Rotulos = {"CEP"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+        {.Rotulos = {"CEP"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true, .SempreGravar = true}));
     // The phone's area code warns under the caption "Atenção"; the fax's in a plain warning.
     Vincular(TCampos::Texto(
         LBLEDTDDDTelefone, [this] { return End().GetDDDFone(); }, [this](const std::string& ddd) { End().SetDDDFone(ddd); },
@@ -396,14 +365,14 @@ void TFMContribuinte::VincularCampos()
                 TMsgErro::MostrarAtencao(e.what());
             }
         },
-        {.AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+        {.AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true, .SempreGravar = true}));
     Vincular(TCampos::Texto(
         LBLEDTDDDFax, [this] { return End().GetDDDFax(); }, [this](const std::string& ddd) { End().SetDDDFax(ddd); },
         [this](const std::string& ddd) {
             if (!ddd.empty())
                 End().ValidarDDDFax(ddd);
         },
-        {.AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+        {.AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true, .SempreGravar = true}));
     Vincular(TCampos::Texto(
         LBLEDTCorreioEletronico, [this] { return End().GetEmail(); },
         [this](const std::string& email) { End().SetEmail(email); }, [this](const std::string& email) { ConfirmarEmail(email); },
@@ -434,12 +403,13 @@ void TFMContribuinte::VincularCampos()
         const int indice = RGDeclaracaoRetificadora->ItemIndex();
         return RGDeclaracaoRetificadora->Botao(indice < 0 ? 1 : indice);
     });
+    // Stored and checked on every exit while the sheet is modified.
     Vincular(TCampos::Texto(
         MENumeroReciboDeclaracaoAnter, [this] { return declaracao_->GetNumeroReciboDeclaracaoAnterior(); },
         [this](const std::string& recibo) { declaracao_->SetNumeroReciboDeclaracaoAnterior(recibo); },
         &Declaracao::ValidarNumeroReciboDeclaracaoAnterior,
         {.Rotulos = {"Nº do recibo da declaração anterior"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true,
-         .SemPontuacao = true}));
+         .SempreQue = [this] { return GetModificado(); }, .SemPontuacao = true}));
     RotuloPendencia("CPF do Cônjuge", [this] { return LBLEDTCPFmeeiro; });
 }
 
@@ -492,7 +462,7 @@ void TFMContribuinte::CarregarFicha(const IdDeclaracaoPtr& id)
     }
     // A stored code without its description gets the table's.
     ElementoTabela natureza = contribuinte_->GetNaturezaOcupacao();
-    if (Aparado(natureza.GetDescricao()).empty() && !DescricaoNatureza(natureza.GetCodigo()).empty()) {
+    if (Utf8::SemBrancos(natureza.GetDescricao()).empty() && !DescricaoNatureza(natureza.GetCodigo()).empty()) {
         natureza.SetDescricao(DescricaoNatureza(natureza.GetCodigo()));
         contribuinte_->SetNaturezaOcupacao(natureza);
     }
@@ -501,7 +471,7 @@ void TFMContribuinte::CarregarFicha(const IdDeclaracaoPtr& id)
     LBLDescricaoOcupacaoPrincipal->setReadOnly(espolio);
     BtOcupacao->setEnabled(!espolio);
     ElementoTabela ocupacao = contribuinte_->GetOcupacaoPrincipal();
-    if (Aparado(ocupacao.GetDescricao()).empty() && !DescricaoOcupacao(ocupacao.GetCodigo()).empty()) {
+    if (Utf8::SemBrancos(ocupacao.GetDescricao()).empty() && !DescricaoOcupacao(ocupacao.GetCodigo()).empty()) {
         ocupacao.SetDescricao(DescricaoOcupacao(ocupacao.GetCodigo()));
         contribuinte_->SetOcupacaoPrincipal(ocupacao);
     }
@@ -511,7 +481,7 @@ void TFMContribuinte::CarregarFicha(const IdDeclaracaoPtr& id)
     ExibirCampos();
     const std::string exterior = endereco.GetCodigoExterior();
     BLEnderecoExterior->BLabel()->setText(
-        Aparado(exterior).empty() ? QString() : Q(TClasseStr::PreencherComZeros(exterior, 3, '.', ',')));
+        Utf8::SemBrancos(exterior).empty() ? QString() : Q(TClasseStr::PreencherComZeros(exterior, 3, '.', ',')));
 
     for (TGridBox* caixa : {GBuf, gbMunicipio, gbTipoLogradouros, gbPaises, CBCodigoNaturezaOcupacao})
         caixa->setModified(false);
@@ -553,9 +523,9 @@ void TFMContribuinte::MostrarRecibo(bool mostrar)
 // The row the box shows: the selected row, or else the row whose type equals the text typed.
 int TFMContribuinte::LinhaTipoLogradouro() const
 {
-    const std::string texto = Maiusculas(Aparado(S(gbTipoLogradouros->text())));
+    const std::string texto = Maiusculas(Utf8::SemBrancos(S(gbTipoLogradouros->text())));
     const int selecionada = gbTipoLogradouros->ItemIndex();
-    if (selecionada >= 0 && Aparado(gbTipoLogradouros->ObterTextoCelula(selecionada, 0)) == texto)
+    if (selecionada >= 0 && Utf8::SemBrancos(gbTipoLogradouros->ObterTextoCelula(selecionada, 0)) == texto)
         return selecionada;
     if (texto.empty())
         return -1;
@@ -574,7 +544,7 @@ void TFMContribuinte::SelecionarTipoLogradouro(int linha)
 void TFMContribuinte::MostrarTipoLogradouro(const std::string& tipo)
 {
     const QSignalBlocker bloqueio(gbTipoLogradouros);
-    const int linha = Aparado(tipo).empty() ? -1 : gbTipoLogradouros->LocalizarItem(1, Maiusculas(Aparado(tipo)));
+    const int linha = Utf8::SemBrancos(tipo).empty() ? -1 : gbTipoLogradouros->LocalizarItem(1, Maiusculas(Utf8::SemBrancos(tipo)));
     gbTipoLogradouros->SetItemIndex(linha);
     if (linha < 0)
         gbTipoLogradouros->clear();
@@ -583,7 +553,7 @@ void TFMContribuinte::MostrarTipoLogradouro(const std::string& tipo)
 void TFMContribuinte::MostrarUF(const std::string& uf)
 {
     const QSignalBlocker bloqueio(GBuf);
-    const int linha = Aparado(uf).empty() || uf == "EX" ? -1 : GBuf->LocalizarItem(0, uf);
+    const int linha = Utf8::SemBrancos(uf).empty() || uf == "EX" ? -1 : GBuf->LocalizarItem(0, uf);
     GBuf->SetItemIndex(linha);
     if (linha < 0)
         GBuf->clear();
@@ -596,7 +566,7 @@ void TFMContribuinte::EscolherUF(bool saindo)
 {
     if (saindo)
         GBuf->setModified(false);
-    const std::string uf = Maiusculas(Aparado(S(GBuf->text())));
+    const std::string uf = Maiusculas(Utf8::SemBrancos(S(GBuf->text())));
     const int linha = GBuf->LocalizarItem(0, uf);
     if (linha != GBuf->ItemIndex() && linha >= 0) {
         const QSignalBlocker bloqueio(GBuf);
@@ -639,7 +609,7 @@ void TFMContribuinte::RecarregarMunicipios()
 void TFMContribuinte::MostrarMunicipio(const std::string& codigo)
 {
     const QSignalBlocker bloqueio(gbMunicipio);
-    const int linha = Aparado(codigo).empty() ? -1 : gbMunicipio->LocalizarItem(1, codigo);
+    const int linha = Utf8::SemBrancos(codigo).empty() ? -1 : gbMunicipio->LocalizarItem(1, codigo);
     gbMunicipio->SetItemIndex(linha);
     if (linha < 0)
         gbMunicipio->clear();
@@ -661,8 +631,8 @@ void TFMContribuinte::EscolherMunicipio(int linha)
         gbCEP->Items().Clear();
         return;
     }
-    const std::string codigo = Aparado(gbMunicipio->ObterTextoCelula(linha, 1));
-    endereco.SetMunicipio(ElementoTabela(codigo, Aparado(gbMunicipio->ObterTextoCelula(linha, 0))));
+    const std::string codigo(Utf8::SemBrancos(gbMunicipio->ObterTextoCelula(linha, 1)));
+    endereco.SetMunicipio(ElementoTabela(codigo, std::string(Utf8::SemBrancos(gbMunicipio->ObterTextoCelula(linha, 0)))));
     TFonteTabelasFachada fonte(Fachada());
     TGUITools::CarregarCeps(*gbCEP, codigo, {}, fonte);
     AplicarCepUnico();
@@ -674,7 +644,7 @@ void TFMContribuinte::AplicarCepUnico()
 {
     if (gbCEP->ItemCount() != 1 || gbCEP->ObterTextoCelula(0, 1) != gbCEP->ObterTextoCelula(0, 2))
         return;
-    const std::string cep = Aparado(gbCEP->ObterTextoCelula(0, 1));
+    const std::string cep(Utf8::SemBrancos(gbCEP->ObterTextoCelula(0, 1)));
     LBLEDTCEP->SetValor(cep);
     End().SetCEP(cep);
 }
@@ -688,8 +658,8 @@ void TFMContribuinte::VerificarCepMunicipio()
         return;
     const long long valor = std::stoll(cep);
     for (int i = 0; i < gbCEP->ItemCount(); ++i) {
-        const std::string inicial = Aparado(gbCEP->ObterTextoCelula(i, 1));
-        const std::string final = Aparado(gbCEP->ObterTextoCelula(i, 2));
+        const std::string inicial(Utf8::SemBrancos(gbCEP->ObterTextoCelula(i, 1)));
+        const std::string final(Utf8::SemBrancos(gbCEP->ObterTextoCelula(i, 2)));
         if (inicial.empty() || final.empty())
             continue;
         if (std::stoll(inicial) <= valor && valor <= std::stoll(final))
@@ -703,7 +673,7 @@ void TFMContribuinte::MostrarPais(const std::string& pais)
     const QSignalBlocker bloqueio(gbPaises);
     gbPaises->SetItemIndex(gbPaises->LocalizarItem(0, TClasseStr::PreencherComZeros(pais, 3, '.', ',')));
     if (gbPaises->ItemIndex() < 0)
-        gbPaises->setText(Q(Aparado(pais)));
+        gbPaises->setText(Q(std::string(Utf8::SemBrancos(pais))));
 }
 
 // A valid address asks whether the declarant may be told about the declaration through it.
@@ -728,7 +698,7 @@ std::string TFMContribuinte::DescricaoNatureza(const std::string& codigo) const
 
 std::string TFMContribuinte::DescricaoOcupacao(const std::string& codigo) const
 {
-    if (Aparado(codigo).empty())
+    if (Utf8::SemBrancos(codigo).empty())
         return {};
     auto grupos = Fachada().RecuperarTabelaOcupacaoPrincipal();
     for (const ElementoTabela* grupo : grupos->GetLista()) {
@@ -744,7 +714,7 @@ std::string TFMContribuinte::DescricaoOcupacao(const std::string& codigo) const
 
 void TFMContribuinte::MostrarDescricao(TBevelLabel* rotulo, const std::string& codigo, const std::string& descricao)
 {
-    if (Aparado(codigo).empty()) {
+    if (Utf8::SemBrancos(codigo).empty()) {
         rotulo->BLabel()->clear();
         rotulo->setToolTip(QString());
     } else if (descricao.empty()) {

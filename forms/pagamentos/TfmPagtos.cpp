@@ -94,12 +94,8 @@ TfmPagtos::TfmPagtos()
     leNomeDependenteAlimentando = new QLineEdit(this);
     leNomeDependenteAlimentando->setObjectName("leNomeDependenteAlimentando");
     leNomeDependenteAlimentando->setReadOnly(true);
-    leNomebenef = new QLineEdit(this);
-    leNomebenef->setObjectName("leNomebenef");
-    leNomebenef->setMaxLength(60);
-    eCnpjcpf = new QLineEdit(this);
-    eCnpjcpf->setObjectName("eCnpjcpf");
-    eCnpjcpf->setMaxLength(18);
+    leNomebenef = Edit(this, "leNomebenef", 60);
+    eCnpjcpf = Edit(this, "eCnpjcpf", 18);
     ceValorPago = Moeda(this, "ceValorPago");
     lValorDedutivel = new QLabel("Parcela não Dedutível / Valor Reembolsado", this);
     ceValorDedutivel = Moeda(this, "ceValorDedutivel");
@@ -123,8 +119,8 @@ TfmPagtos::TfmPagtos()
     Corpo()->addLayout(grade);
     DefinirCampos({gbTipopagto, leNomeDependenteAlimentando, leNomebenef, eCnpjcpf, ceValorPago, ceValorDedutivel});
 
-    // A changed code must be a row of the table; leaving the box with code 15 tells its notice
-    // every time.
+    // Leaving the box with code 15 tells its notice every time, before a changed code (which must
+    // be a row of the table) is stored.
     VincularRegistro(TCampos::Escolha(
         gbTipopagto, [this] { return CodigoDigitado(*gbTipopagto); },
         [this](const std::string& codigo) {
@@ -138,8 +134,7 @@ TfmPagtos::TfmPagtos()
                 throw EErroKiru(kCodigoInvalido);
             }
         },
-        {.Rotulos = {"Código do Pagamento"}, .AoErrar = TAoErrar::Nada, .Depois = [this] { AvisarCodigo15(); },
-         .SempreQue = [this] { return CodigoDigitado(*gbTipopagto) == "15"; }}));
+        {.Rotulos = {"Código do Pagamento"}, .AoErrar = TAoErrar::Nada, .AvisoAoSair = [this] { AvisarCodigo15(); }}));
     VincularRegistro(TCampos::AoEntrar(leNomeDependenteAlimentando, [this] { EscolherPessoa(); },
                                        {"Nome do Dependente / Alimentando"}, [this] { ExibirPessoa(); }));
     VincularRegistro(TCampos::Texto(
@@ -224,7 +219,7 @@ void TfmPagtos::NovoCodigo(const std::string& codigo)
 
 void TfmPagtos::AvisarCodigo15()
 {
-    if (Atual().GetCodigo() != "15")
+    if (CodigoDigitado(*gbTipopagto) != "15")
         return;
     TMsgErro::MostrarAtencao(
         "Não é permitida dedução de doações efetuadas diretamente às entidades assistenciais. Somente aquelas "

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "forms/comum/TLinhasValor.h"
 #include "forms/comum/TQuotas.h"
 #include "widgets/TTextoQt.h"
 #include "model/declaracao/Declaracao.h"
@@ -72,10 +73,7 @@ void TfrParcelamentoImposto::Salvar()
 
 void TfrParcelamentoImposto::SetHabilitado(bool habilitado)
 {
-    eQuotasCompleta->setEnabled(habilitado);
-    QPalette paleta = eQuotasCompleta->palette();
-    paleta.setColor(QPalette::Base, palette().color(habilitado ? QPalette::Base : QPalette::Button));
-    eQuotasCompleta->setPalette(paleta);
+    TLinhasValor::Habilitar(*eQuotasCompleta, habilitado);
 }
 
 void TfrParcelamentoImposto::Mudou(int valor)

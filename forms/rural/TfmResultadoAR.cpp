@@ -1,10 +1,8 @@
 #include "forms/rural/TfmResultadoAR.h"
 
-#include <QGridLayout>
 #include <QLabel>
 
 #include "forms/comum/IHospedeFicha.h"
-#include "forms/comum/TLinhasValor.h"
 #include "forms/rural/TfrConversaoAR.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
@@ -89,50 +87,38 @@ const TfmResultadoAR::Linha TfmResultadoAR::kLinhas[] = {
 #undef KIRU_LER
 
 TfmResultadoAR::TfmResultadoAR()
-    : TFicha(TLadoRural(ResultadoAR::Ficha, 9504, 14103).Titulo(false)), lado_(ResultadoAR::Ficha, 9504, 14103)
+    : TFicha(TLadoRural(ResultadoAR::Ficha, 9504, 14103).Titulo(false)), lado_(ResultadoAR::Ficha, 9504, 14103),
+      linhas_(this, [this](TCampo c) { Vincular(std::move(c)); })
 {
-    auto* grade = new QGridLayout(this);
-    grade->setColumnStretch(1, 1);
-    int linha = 0;
-    const auto titulo = [&](const char* texto) {
-        auto* rotulo = new QLabel(texto, this);
-        QFont fonte = rotulo->font();
-        fonte.setBold(true);
-        rotulo->setFont(fonte);
-        grade->addWidget(rotulo, linha++, 0, 1, 3);
-    };
     for (int i = 0; i < kQuantidade; ++i) {
         const Linha& l = kLinhas[i];
         if (i == 0)
-            titulo("APURAÇÃO DO RESULTADO TRIBUTÁVEL");
+            linhas_.Grupo("APURAÇÃO DO RESULTADO TRIBUTÁVEL");
         else if (i == 8)
-            titulo("INFORMAÇÕES PARA O EXERCÍCIO SEGUINTE");
+            linhas_.Grupo("INFORMAÇÕES PARA O EXERCÍCIO SEGUINTE");
         else if (i == 10)
-            titulo("APURAÇÃO DO RESULTADO NÃO-TRIBUTÁVEL");
-        const char* formato = l.Caixa == &TfmResultadoAR::ceReceitaRecebidaAnoExercicioVenda ? ",0.00;" : ",0.00;-,0.00";
-        // A computed line shows its sign; a typed one refuses "-".
-        TCurrencyEdit* caixa = TLinhasValor::NovaEdicao(this, l.Nome, formato, !l.Gravar);
+            linhas_.Grupo("APURAÇÃO DO RESULTADO NÃO-TRIBUTÁVEL");
+        const TRotuloLinha rotulo{l.NumeroBrasil, l.RotuloBrasil, l.Nome, l.AjudaBrasil};
+        const auto ler = [this, i] { return kLinhas[i].Valor(*resultado_, id_, Exterior()); };
+        TCurrencyEdit* caixa = nullptr;
+        if (l.Gravar) {
+            // A typed line refuses "-".
+            const char* formato =
+                l.Caixa == &TfmResultadoAR::ceReceitaRecebidaAnoExercicioVenda ? ",0.00;" : ",0.00;-,0.00";
+            const auto gravar = l.Gravar;
+            caixa = linhas_.Valor(
+                rotulo, [this, ler] { return resultado_ ? ler() : 0.0; },
+                [this, gravar](double valor) { Gravar(gravar, valor); },
+                l.Pendencia ? std::vector<std::string>{l.Pendencia} : std::vector<std::string>{}, formato);
+        } else {
+            caixa = linhas_.CaixaCalculada(rotulo, ler);
+            if (l.Pendencia)
+                RotuloPendencia(l.Pendencia, [caixa] { return caixa; });
+        }
         this->*l.Caixa = caixa;
         caixas_[i] = caixa;
-        numeros_[i] = new QLabel(this);
-        rotulos_[i] = new QLabel(this);
-        rotulos_[i]->setWordWrap(true);
-        rotulos_[i]->setBuddy(caixa);
-        grade->addWidget(numeros_[i], linha, 0, Qt::AlignTop);
-        grade->addWidget(rotulos_[i], linha, 1);
-        grade->addWidget(caixa, linha++, 2, Qt::AlignBottom);
-        if (l.Gravar) {
-            const auto gravar = l.Gravar;
-            TCampo campo = TLinhasValor::CampoValor(
-                caixa, [this, i] { return resultado_ ? kLinhas[i].Valor(*resultado_, id_, Exterior()) : 0.0; },
-                [this, gravar](double valor) { Gravar(gravar, valor); },
-                l.Pendencia ? std::vector<std::string>{l.Pendencia} : std::vector<std::string>{});
-            Vincular(std::move(campo));
-        } else if (l.Pendencia) {
-            RotuloPendencia(l.Pendencia, [caixa] { return caixa; });
-        }
     }
-    grade->setRowStretch(linha, 1);
+    linhas_.Fechar();
 }
 
 void TfmResultadoAR::CarregarFicha(const IdDeclaracaoPtr& id)
@@ -156,9 +142,12 @@ void TfmResultadoAR::AplicarLado()
 {
     for (int i = 0; i < kQuantidade; ++i) {
         const Linha& l = kLinhas[i];
-        numeros_[i]->setText(Exterior() ? l.NumeroExterior : l.NumeroBrasil);
-        rotulos_[i]->setText(Exterior() ? l.RotuloExterior : l.RotuloBrasil);
+        const TLinhasValor::Rotulos rotulos = linhas_.RotulosDe(caixas_[i]);
+        rotulos.Numero->setText(Exterior() ? l.NumeroExterior : l.NumeroBrasil);
+        rotulos.Rotulo->setText(Exterior() ? l.RotuloExterior : l.RotuloBrasil);
         caixas_[i]->setProperty("contextoAjuda", Exterior() ? l.AjudaExterior : l.AjudaBrasil);
+        if (!l.Gravar)
+            continue;
         bool digitada = l.Tipo == Digitada || (l.Tipo == OpcaoArbitramento && Exterior());
         if (l.Caixa == &TfmResultadoAR::cePrejuizoExercicioAnterior)
             digitada = digitada && id_->GetCompleta();
@@ -166,22 +155,19 @@ void TfmResultadoAR::AplicarLado()
     }
     cePrejuizoExercicioAnterior->setEnabled(id_->GetCompleta());
     const bool brasil = !Exterior();
-    numeros_[2]->setVisible(brasil);
-    rotulos_[2]->setVisible(brasil);
+    const TLinhasValor::Rotulos resultadoI = linhas_.RotulosDe(ceResultadoI);
+    resultadoI.Numero->setVisible(brasil);
+    resultadoI.Rotulo->setVisible(brasil);
     ceResultadoI->setVisible(brasil);
 }
 
+// The typed lines (and the option, computed in Brazil) from their fields, the others computed.
 void TfmResultadoAR::AtualizarLinhas()
 {
     if (!resultado_)
         return;
     ExibirCampos();
-    for (int i = 0; i < kQuantidade; ++i) {
-        if (!kLinhas[i].Gravar || (kLinhas[i].Tipo == OpcaoArbitramento && !Exterior())) {
-            const QSignalBlocker bloqueio(caixas_[i]);
-            caixas_[i]->SetValue(kLinhas[i].Valor(*resultado_, id_, Exterior()));
-        }
-    }
+    linhas_.AtualizarCalculados();
     if (GetModificado())
         Salvar();
 }

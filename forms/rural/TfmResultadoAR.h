@@ -8,8 +8,8 @@
 
 #include "forms/comum/TFicha.h"
 #include "forms/comum/TLadoRural.h"
+#include "forms/comum/TLinhasValor.h"
 
-class QLabel;
 class ResultadoAR;
 class TCurrencyEdit;
 
@@ -50,9 +50,8 @@ private:
     void VerificarPrejuizo();
 
     TLadoRural lado_;
+    TLinhasValor linhas_;
     IdDeclaracaoPtr id_;
     ResultadoAR* resultado_ = nullptr;
     std::array<TCurrencyEdit*, kQuantidade> caixas_{};
-    std::array<QLabel*, kQuantidade> numeros_{};
-    std::array<QLabel*, kQuantidade> rotulos_{};
 };

@@ -26,6 +26,8 @@ void ApresentadorGravador::Limpar()
 int ApresentadorGravador::Exibir(const PedidoDialogo& pedido)
 {
     pedidos_.push_back(pedido);
+    if (AoExibir)
+        AoExibir(pedido);
     if (respostas_.empty())
         return ResultadoEnter(pedido);
     const int r = respostas_.front();

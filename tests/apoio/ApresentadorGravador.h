@@ -9,8 +9,10 @@
 //   caixas->Responder(mrNo);
 //   ... code under test ...
 //   EXPECT_EQ(caixas->Ultimo().Texto, "Deseja sair do programa?");
+//   caixas->AoExibir = [](const PedidoDialogo& p) { ... };   // the state when the box shows
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +32,8 @@ public:
     // Texts of all boxes shown, in order.
     std::vector<std::string> Textos() const;
     void Limpar();
+    // Runs as each box is shown, before it is answered (a look at what was done before telling).
+    std::function<void(const PedidoDialogo&)> AoExibir;
 
     // Installs a fresh recorder for the scope and restores the previous presenter after.
     class Instalacao {

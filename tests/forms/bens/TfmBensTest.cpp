@@ -103,6 +103,43 @@ TEST_F(Bens, Codigo62EscolheExteriorEAbreOsPaises)
     EXPECT_TRUE(ficha.rbLocalizacao->isEnabled());
 }
 
+// The code, the country and the description are stored and checked on every exit, changed or not.
+TEST_F(Bens, SaidaSemMudarGuardaEConfere)
+{
+    auto bem = std::make_unique<Bem>();
+    bem->SetCodigo("98");
+    bem->SetLocalizacao(1);
+    bem->SetCodigoPais(998);
+    bancada.fachada->IncluirBem(bancada.id, std::move(bem));
+    bancada.fachada->SalvarBens(bancada.id);
+    bancada.Ativar(ficha);
+    const std::pair<QWidget*, const char*> casos[] = {
+        {ficha.gbTipobem, "Código de bem/direito em branco ou inválido."},
+        {ficha.gbPaises, "Código de pais inválido."},
+        {ficha.meDiscriminacao, "Discriminação do bem não pode ser omitida."},
+    };
+    for (const auto& [campo, texto] : casos) {
+        SCOPED_TRACE(texto);
+        bancada.caixas->Limpar();
+        BancadaFicha::Focar(campo);
+        BancadaFicha::Tab(campo);
+        EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{texto});
+        EXPECT_NE(BancadaFicha::Foco(), campo);
+    }
+
+    // A code of the table left unchanged is stored and the asset saved.
+    bancada.caixas->Limpar();
+    BancadaFicha::Digitar(ficha.gbTipobem, "11");
+    Lista()->Obter(0)->SetValorAnoAnterior(77);
+    BancadaFicha::Focar(ficha.gbTipobem);
+    BancadaFicha::Tab(ficha.gbTipobem);
+    EXPECT_TRUE(bancada.caixas->Pedidos().empty()) << bancada.caixas->Ultimo().Texto;
+    bancada.ReabrirDoDisco();
+    EXPECT_EQ(Lista()->Obter(0)->GetCodigo(), "11");
+    EXPECT_DOUBLE_EQ(Lista()->Obter(0)->GetValorAnoAnterior(), 77);
+    bancada.Ativar(ficha);
+}
+
 TEST_F(Bens, ExcluirOUnicoBemPerguntaEDeixaUmEmBranco)
 {
     Preencher("11", "CASA", "10", "20");

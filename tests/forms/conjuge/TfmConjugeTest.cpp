@@ -10,6 +10,7 @@
 #include "forms/conjuge/TfmConjuge.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/identificacao/Contribuinte.h"
+#include "widgets/TBevelLabel.h"
 #include "widgets/TCurrencyEdit.h"
 #include "tests/apoio/BancadaFicha.h"
 #include "tests/apoio/ImpostoTeste.h"
@@ -101,6 +102,26 @@ TEST_F(Ficha, ModeloDoConjugeTrocaOLayout)
     bancada.Reabrir(ficha);
     EXPECT_DOUBLE_EQ(Conj().GetBaseCalculo(), 1000);
     EXPECT_EQ(ficha.rgPerguntaModelo->ItemIndex(), 1);
+}
+
+// Leaving an amount, changed or not, stores it, saves the sheet and shows the result again.
+TEST_F(Ficha, SairDeUmValorSemMudarGuardaSalvaEMostraOResultado)
+{
+    Conjunta(0);
+    bancada.Ativar(ficha);
+    BancadaFicha::Digitar(ficha.MEcpfConjuge, kCpfConjuge);
+    BancadaFicha::Clicar(ficha.rgPerguntaModelo->Botao(0));
+    BancadaFicha::Digitar(ficha.ceSimpBaseCalculo, "1000");
+    EXPECT_EQ(ficha.blResultado->BLabel()->text(), "1.000,00");
+    // Another amount changed behind the sheet.
+    Conj().SetRendIsentos(300);
+    BancadaFicha::Focar(ficha.ceSimpBaseCalculo);
+    BancadaFicha::Tab(ficha.ceSimpBaseCalculo);
+    EXPECT_DOUBLE_EQ(Conj().GetBaseCalculo(), 1000);
+    EXPECT_EQ(ficha.blResultado->BLabel()->text(), "1.300,00");
+    bancada.ReabrirDoDisco();
+    EXPECT_DOUBLE_EQ(Conj().GetBaseCalculo(), 1000);
+    EXPECT_DOUBLE_EQ(Conj().GetRendIsentos(), 300);
 }
 
 class Importacao : public Ficha, public ::testing::WithParamInterface<bool> {};

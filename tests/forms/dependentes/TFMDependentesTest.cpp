@@ -88,18 +88,36 @@ TEST_F(Dependentes, CpfNaoGravaSozinhoVaiComOProximoCampoOuASaida)
     EXPECT_EQ(Lista()->Primeiro()->GetCPF(), "11111111112");
 }
 
-TEST_F(Dependentes, CodigoInvalidoNuncaEGuardado)
+// A typed code outside the table is told once, stored and the dependant kept; the pending items
+// report it as an error, so recording stops on it.
+TEST_F(Dependentes, CodigoInvalidoEGuardadoEApontadoNasPendencias)
 {
+    const std::string invalido = "Código de dependente em branco ou inválido";
     BancadaFicha::Digitar(ficha.edNome, "JOAO SILVA");
     BancadaFicha::Digitar(ficha.gbTipoDep, "99");
-    EXPECT_EQ(ficha.bvlTipoDep->BLabel()->text(), "Código de dependente em branco ou inválido");
-    ASSERT_FALSE(bancada.caixas->Textos().empty());
-    EXPECT_EQ(bancada.caixas->Textos().front(), "Código de dependente em branco ou inválido.");
-    EXPECT_EQ(BancadaFicha::Foco(), ficha.gbTipoDep);
-    EXPECT_EQ(Lista()->Primeiro()->GetCodigo(), "");
-    bancada.Reabrir(ficha);
-    EXPECT_EQ(Lista()->Primeiro()->GetCodigo(), "");
+    EXPECT_EQ(ficha.bvlTipoDep->BLabel()->text().toStdString(), invalido);
+    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{invalido + "."});
+    EXPECT_EQ(BancadaFicha::Foco(), ficha.edNome);
+    EXPECT_EQ(Lista()->Primeiro()->GetCodigo(), "99");
+
+    bancada.ReabrirDoDisco();
+    ASSERT_EQ(Lista()->Quantidade(), 1);
+    EXPECT_EQ(Lista()->Primeiro()->GetCodigo(), "99");
     EXPECT_EQ(Lista()->Primeiro()->GetNome(), "JOAO SILVA");
+    ListaPendencias pendencias;
+    bancada.Decl().VerificarPendencias(pendencias);
+    bool apontado = false;
+    for (const Pendencia& p : pendencias)
+        apontado = apontado || (p.GetCampo() == "Código do Dependente" && p.EhErro && p.Mensagem == invalido);
+    EXPECT_TRUE(apontado);
+
+    // A shorter text left in the box is refused there: nothing stored, the focus comes back.
+    bancada.Ativar(ficha);
+    bancada.caixas->Limpar();
+    BancadaFicha::Digitar(ficha.gbTipoDep, "2");
+    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{invalido + "."});
+    EXPECT_EQ(BancadaFicha::Foco(), ficha.gbTipoDep);
+    EXPECT_EQ(Lista()->Primeiro()->GetCodigo(), "99");
 }
 
 TEST_F(Dependentes, ExcluirOUnicoComecaUmNovo)

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include "forms/comum/TEditMascara.h"
 #include "forms/comum/TGrupoOpcoes.h"
@@ -16,6 +17,7 @@
 #include "model/declaracao/Declaracao.h"
 #include "model/identificacao/Contribuinte.h"
 #include "model/util/Datas.h"
+#include "widgets/TAbridorEnderecos.h"
 #include "widgets/TBevelLabel.h"
 #include "widgets/TDropDownGrid.h"
 #include "widgets/TGridBox.h"
@@ -335,7 +337,8 @@ TEST_F(Identificacao, EscolhaDeOcupacaoEDeRepresentacao)
 
 // Each address field by its own rule: free texts as typed, the title with zeros in front (a
 // wrong title warns and stays), area codes and the e-mail checked, the e-mail's question asked
-// once per change; an unchanged exit writes and asks nothing.
+// once per change. Left unchanged, the title and the area code are stored and checked again; the
+// others write and ask nothing.
 TEST_F(Identificacao, CamposDoEnderecoCadaUmPelaSuaRegra)
 {
     const auto aviso = TipoDialogo::Aviso;
@@ -347,6 +350,7 @@ TEST_F(Identificacao, CamposDoEnderecoCadaUmPelaSuaRegra)
         std::function<std::string()> gravado;
         const char* esperado;
         std::vector<TipoDialogo> mensagens;
+        bool sempre = false;
     } casos[] = {
         {"logradouro", ficha.LBLEDTEndereco, "  RUA   DAS FLORES ", [&] { return End().GetLogradouro(); },
          "  RUA   DAS FLORES ", {}},
@@ -355,8 +359,8 @@ TEST_F(Identificacao, CamposDoEnderecoCadaUmPelaSuaRegra)
         {"bairro", ficha.LBLEDTBairro, "CENTRO ", [&] { return End().GetBairro(); }, "CENTRO ", {}},
         {"telefone", ficha.LBLEDTTelefone, "32345678", [&] { return End().GetNumeroFone(); }, "32345678", {}},
         {"título", ficha.LBLEDTTituloEleitoral, "12345678", [&] { return Contrib().GetTituloEleitoral(); },
-         "0000012345678", {aviso}},
-        {"DDD", ficha.LBLEDTDDDTelefone, "11", [&] { return End().GetDDDFone(); }, "11", {}},
+         "0000012345678", {aviso}, true},
+        {"DDD", ficha.LBLEDTDDDTelefone, "11", [&] { return End().GetDDDFone(); }, "11", {}, true},
         {"e-mail inválido", ficha.LBLEDTCorreioEletronico, "fulano", [&] { return End().GetEmail(); }, "fulano",
          {erro}},
         {"e-mail", ficha.LBLEDTCorreioEletronico, "fulano@exemplo.com.br", [&] { return End().GetEmail(); },
@@ -370,12 +374,11 @@ TEST_F(Identificacao, CamposDoEnderecoCadaUmPelaSuaRegra)
         EXPECT_EQ(caso.gravado(), caso.esperado);
         EXPECT_EQ(Tipos(), caso.mensagens) << (bancada.caixas->Pedidos().empty() ? "" : bancada.caixas->Ultimo().Texto);
         EXPECT_NE(BancadaFicha::Foco(), caso.campo);
-        // Left again unchanged: nothing written, nothing told.
         bancada.caixas->Limpar();
         BancadaFicha::Focar(caso.campo);
         BancadaFicha::Tab(caso.campo);
         EXPECT_EQ(caso.gravado(), caso.esperado);
-        EXPECT_TRUE(bancada.caixas->Pedidos().empty());
+        EXPECT_EQ(Tipos(), caso.sempre ? caso.mensagens : std::vector<TipoDialogo>{});
     }
     EXPECT_EQ(ficha.LBLEDTTituloEleitoral->Valor(), "0000012345678");
     EXPECT_FALSE(End().GetContactarViaEmail()) << "Enter answers No";
@@ -389,6 +392,89 @@ TEST_F(Identificacao, CamposDoEnderecoCadaUmPelaSuaRegra)
     EXPECT_EQ(End().GetLogradouro(), "  RUA   DAS FLORES ");
     EXPECT_EQ(End().GetEmail(), "beltrano@exemplo.com.br");
     EXPECT_TRUE(End().GetContactarViaEmail());
+}
+
+// A CEP and area codes typed abroad are checked under the rule of Brazil when the address moves
+// there: they are stored and checked on every exit, changed or not.
+TEST_F(Identificacao, TrocaDoEnderecoConfereCepEDDDGuardados)
+{
+    BancadaFicha::Clicar(ficha.RGTipoEndereco->Botao(1));
+    BancadaFicha::Digitar(ficha.LBLEDTCEP, "1234");
+    BancadaFicha::Digitar(ficha.LBLEDTDDDTelefone, "1");
+    BancadaFicha::Digitar(ficha.LBLEDTDDDFax, "1");
+    EXPECT_TRUE(bancada.caixas->Pedidos().empty()) << bancada.caixas->Ultimo().Texto;
+    BancadaFicha::Clicar(ficha.RGTipoEndereco->Botao(0));
+    const struct {
+        TEditMascara* campo;
+        std::function<std::string()> gravado;
+        const char* esperado;
+        const char* texto;
+        const char* titulo;
+    } casos[] = {
+        {ficha.LBLEDTCEP, [&] { return End().GetCEP(); }, "1234", "CEP inválido. Informe-o com oito dígitos numéricos.",
+         "Erro"},
+        {ficha.LBLEDTDDDTelefone, [&] { return End().GetDDDFone(); }, "1", "O campo DDD deve ter 2 dígitos.", "Atenção"},
+        {ficha.LBLEDTDDDFax, [&] { return End().GetDDDFax(); }, "1", "O campo DDD deve ter 2 dígitos.", "Aviso"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        bancada.caixas->Limpar();
+        BancadaFicha::Focar(caso.campo);
+        BancadaFicha::Tab(caso.campo);
+        ASSERT_EQ(bancada.caixas->Textos(), std::vector<std::string>{caso.texto});
+        EXPECT_EQ(bancada.caixas->Ultimo().Titulo, caso.titulo);
+        EXPECT_EQ(caso.gravado(), caso.esperado);
+    }
+}
+
+// The title, the country and the receipt already stored are stored and checked again when left
+// unchanged.
+TEST_F(Identificacao, SaidaSemMudarGuardaEConfere)
+{
+    Contrib().SetTituloEleitoral("123");
+    End().SetTipoEndereco(1);
+    End().SetCodigoPais("998");
+    bancada.id->SetRetificadora(1);
+    bancada.Decl().SetNumeroReciboDeclaracaoAnterior("1234");
+    bancada.Ativar(ficha);
+    const struct {
+        QWidget* campo;
+        const char* texto;
+        std::function<std::string()> gravado;
+        const char* esperado;
+    } casos[] = {
+        {ficha.LBLEDTTituloEleitoral, "Número do título eleitoral inválido.", [&] { return Contrib().GetTituloEleitoral(); },
+         "0000000000123"},
+        {ficha.gbPaises, "Código do país em branco ou inválido.", [&] { return End().GetCodigoPais(); }, "998"},
+        {ficha.MENumeroReciboDeclaracaoAnter, "Nº do recibo da declaração anterior inválido.",
+         [&] { return bancada.Decl().GetNumeroReciboDeclaracaoAnterior(); }, "1234"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        bancada.caixas->Limpar();
+        BancadaFicha::Focar(caso.campo);
+        BancadaFicha::Tab(caso.campo);
+        EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{caso.texto});
+        EXPECT_EQ(caso.gravado(), caso.esperado);
+    }
+}
+
+// "Consulta CEP" opens the postcode lookup page through the program's web-page opener, in Brazil only.
+TEST_F(Identificacao, ConsultaCepAbreAPaginaPeloAbridor)
+{
+    std::vector<QUrl> abertos;
+    const auto anterior = TAbridorEnderecos::Instalar([&abertos](const QUrl& url) {
+        abertos.push_back(url);
+        return true;
+    });
+    BancadaFicha::Clicar(ficha.btCEP);
+    BancadaFicha::Clicar(ficha.RGTipoEndereco->Botao(1));
+    EXPECT_FALSE(ficha.btCEP->isEnabled());
+    BancadaFicha::Clicar(ficha.btCEP);
+    TAbridorEnderecos::Instalar(anterior);
+    ASSERT_EQ(abertos.size(), 1u);
+    EXPECT_EQ(abertos[0].scheme(), "https");
+    EXPECT_FALSE(abertos[0].host().isEmpty());
 }
 
 // The country abroad is read with zeros in front and checked; the receipt of the amended

@@ -15,6 +15,7 @@
 #include "widgets/TCurrencyEdit.h"
 #include "widgets/TGridBox.h"
 #include "tests/apoio/BancadaFicha.h"
+#include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/EsperarDialogo.h"
 
 namespace {
@@ -122,6 +123,26 @@ TEST_F(Pagamentos, CodigoInvalidoRecusadoE15AvisaEmCadaSaida)
         EXPECT_NE(bancada.caixas->Ultimo().Texto.find("Declaração de KIRU, observado o limite de 6%"), std::string::npos);
         EXPECT_EQ(Lista()->Primeiro()->GetCodigo(), "15");
     }
+}
+
+// Leaving the box with code 15 tells the notice first; the code is stored after it, and reaches
+// the disk with the sheet.
+TEST_F(Pagamentos, Codigo15AvisaAntesDeGuardar)
+{
+    const std::string arquivo = DeclaracaoDisco::Arquivo("DEC", "11144477735");
+    BancadaFicha::Digitar(ficha.gbTipopagto, "01");
+    BancadaFicha::Digitar(ficha.leNomebenef, "FUNDO MUNICIPAL");
+    ASSERT_NE(bancada.pasta.Ler(arquivo).find("Codigo=\"01\""), std::string::npos);
+    bancada.caixas->Limpar();
+    std::vector<std::string> noAviso;
+    bancada.caixas->AoExibir = [&](const PedidoDialogo&) { noAviso.push_back(bancada.pasta.Ler(arquivo)); };
+    BancadaFicha::Digitar(ficha.gbTipopagto, "15");
+    ASSERT_EQ(noAviso.size(), 1u);
+    EXPECT_EQ(noAviso[0].find("Codigo=\"15\""), std::string::npos);
+    EXPECT_NE(noAviso[0].find("Codigo=\"01\""), std::string::npos);
+    bancada.caixas->AoExibir = {};
+    bancada.Reabrir(ficha);
+    EXPECT_EQ(Lista()->Primeiro()->GetCodigo(), "15");
 }
 
 TEST_F(Pagamentos, PrevidenciaAcimaDe12PorCentoMostraODemonstrativo)

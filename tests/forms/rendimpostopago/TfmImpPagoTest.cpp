@@ -117,6 +117,19 @@ TEST(DemaisRendimentos, CarneLeaoIgualAoRetidoPergunta)
     BancadaFicha::Tab(ficha.ceCarneLeaoPFImpPago);
     EXPECT_DOUBLE_EQ(registro->GetImpComplementarPFImpPago(), 1500);
 
+    // Left again unchanged: asked again; Yes stores the amount and saves the record.
+    registro->SetRendTribPFImpPago(33);
+    bancada.caixas->Limpar();
+    bancada.caixas->Responder(mrYes);
+    BancadaFicha::Focar(ficha.ceCarneLeaoPFImpPago);
+    BancadaFicha::Tab(ficha.ceCarneLeaoPFImpPago);
+    EXPECT_EQ(bancada.caixas->Pedidos().size(), 1u);
+    bancada.ReabrirDoDisco();
+    registro = bancada.fachada->RecuperarRendImpostoPago(bancada.id);
+    EXPECT_DOUBLE_EQ(registro->GetImpComplementarPFImpPago(), 1500);
+    EXPECT_DOUBLE_EQ(registro->GetRendTribPFImpPago(), 33);
+    bancada.Ativar(ficha);
+
     // The dependants' sheet compares with the dependants' withholding (none): no question.
     bancada.caixas->Limpar();
     TfmRendImpPagoDependente dependentes;
