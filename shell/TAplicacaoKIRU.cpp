@@ -9,6 +9,25 @@
 #include "widgets/TIcones.h"
 #include "widgets/TTratadorExcecoes.h"
 
+namespace {
+
+// Qt 6 names the kinds of the pickers' Type column ("Folder", "Drive") in the context
+// QAbstractFileIconProvider; the Brazilian catalogue still has them where Qt 5 kept them, under
+// QFileDialog.
+class TTraducaoQt : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* contexto, const char* texto, const char* desambiguacao, int n) const override
+    {
+        const QString traduzido = QTranslator::translate(contexto, texto, desambiguacao, n);
+        if (!traduzido.isEmpty() || qstrcmp(contexto, "QAbstractFileIconProvider") != 0)
+            return traduzido;
+        return QTranslator::translate("QFileDialog", texto, desambiguacao, n);
+    }
+};
+
+} // namespace
+
 TAplicacaoKIRU::TAplicacaoKIRU(int& argc, char** argv) : QApplication(argc, argv)
 {
     CarregarTraducoesQt();
@@ -29,7 +48,7 @@ bool TAplicacaoKIRU::notify(QObject* destino, QEvent* evento)
 
 void TAplicacaoKIRU::CarregarTraducoesQt()
 {
-    auto* traducao = new QTranslator(this);
+    auto* traducao = new TTraducaoQt(this);
     if (traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(traducao);

@@ -30,7 +30,7 @@ struct DefinicaoComando {
     const char* atalho;
     int ajuda;
     const char* dica;  // the tool-bar hint; empty when the command has no button
-    const char* glyph; // the button's picture
+    const char* glyph; // the button's letters where the theme has no picture; empty: the sheet list's own
     bool construido;
 };
 
@@ -47,7 +47,7 @@ const DefinicaoComando kComandos[] = {
     {"acImprimirDarfCodigoBarras", "Darf com Código de Barras", "", 0, "", "", true},
     {"acImprimirDarfMulta", "Darf de Multa por Entrega em Atraso", "", 0, "", "", true},
     {"acImportarAnterior", "Importar Dados da Declaração", "Ctrl+M", 16080, "", "", true},
-    {"acVerificarPendencias", "&Verificar Pendências ...", "", 16100, "Verificar pendências (F5)", "!", true},
+    {"acVerificarPendencias", "&Verificar Pendências ...", "", 16100, "Verificar pendências (F5)", "V", true},
     {"acGravarEntrega", "&Gravar Declaração para Entrega à KLT...", "Ctrl+G", 16050,
      "Gravar declaração para entrega à KLT", "G", true},
     {"acTransmitir", "&Transmitir via Internet", "Ctrl+I", 17010, "Transmitir via Internet", "T", true},
@@ -77,7 +77,7 @@ const DefinicaoComando kComandos[] = {
     {"acRestaurarCopia", "&Restaurar...", "Ctrl+T", 16110, "Restaurar cópia de segurança", "R", true},
     {"acMostrarAnimacao", "Mostrar Animação de Abertura", "", 0, "", "", true},
     {"acMostrarQuadro", "Mostrar Quadro de Abertura de Ficha", "", 0, "", "", true},
-    {"acMostrarArvore", "Mostrar Relação de Fichas", "", 0, "Mostrar relação de fichas", "≡", true},
+    {"acMostrarArvore", "Mostrar Relação de Fichas", "", 0, "Mostrar relação de fichas", "", true},
     {"acMostrarPendencias", "Mostrar Pendências nesta Janela", "", 0, "Mostrar pendências nesta janela", "P", false},
     // &Ajuda
     {"acConteudo", "&Conteúdo", "", 501, "", "", true},
@@ -121,10 +121,11 @@ QString IconeDoTema(const QString& nome)
         {"acNova", "document-new"},          {"acAbrir", "document-open"},
         {"acFechar", "window-close"},        {"acFichaAnterior", "go-previous"},
         {"acProximaFicha", "go-next"},       {"acImprimir", "document-print"},
-        {"acCalculadora", "accessories-calculator"}, {"acGravarCopia", "document-save-as"},
+        {"acCalculadora", "accessories-calculator"}, {"acGravarCopia", "edit-copy"},
         {"acRestaurarCopia", "document-revert"}, {"acGravarEntrega", "document-save"},
         {"acTransmitir", "document-send"},   {"acAjudaContexto", "help-contents"},
-        {"acBusca", "system-search"},
+        {"acBusca", "system-search"},        {"acVerificarPendencias", "dialog-warning"},
+        {"acTutorial", "x-office-presentation"}, {"acPumito", "face-smile"},
     };
     for (const auto& [comando, tema] : temas)
         if (nome == QLatin1String(comando))
@@ -199,8 +200,9 @@ void TFMPrincipal::CriarComandos()
         if (*d.dica) {
             a->setToolTip(QString::fromUtf8(d.dica));
             a->setStatusTip(QString::fromUtf8(d.dica));
-            a->setIcon(TIcones::Botao(IconeDoTema(a->objectName()), QString::fromUtf8(d.glyph),
-                                      CorDoGrupo(a->objectName())));
+            const QColor cor = CorDoGrupo(a->objectName());
+            a->setIcon(*d.glyph ? TIcones::Botao(IconeDoTema(a->objectName()), QString::fromUtf8(d.glyph), cor)
+                                : TIcones::RelacaoFichas(cor));
         }
         a->setEnabled(d.construido);
         acoes_.push_back(a);

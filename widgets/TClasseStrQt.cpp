@@ -1,5 +1,7 @@
 #include "widgets/TClasseStrQt.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
@@ -63,9 +65,10 @@ void TClasseStrQt::EscreverNaCelula(QPainter& painter, const QRect& celula, cons
 {
     const QFontMetrics medidas = painter.fontMetrics();
     const int x = alinhamento == DT_RIGHT ? celula.right() + 1 - medidas.horizontalAdvance(texto) - 3 : celula.left() + dx;
+    const int topo = celula.top() + std::max(dy, (celula.height() - medidas.height()) / 2);
     painter.save();
     painter.setClipRect(celula, Qt::IntersectClip);
-    painter.drawText(QPoint(x, celula.top() + dy + medidas.ascent()), texto);
+    painter.drawText(QPoint(x, topo + medidas.ascent()), texto);
     painter.restore();
 }
 

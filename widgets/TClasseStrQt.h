@@ -23,8 +23,8 @@ public:
 
     // Paints one grid cell: style 0 header (blue, white bold, 3-D edge), 1 fixed (button
     // face, 3-D edge), 2 selected, 3 plain, 4 plain bold, 5 blue underlined, other window
-    // colour. Alignment DT_LEFT writes at the cell's corner plus the offsets, clipped;
-    // DT_RIGHT writes 3 pixels from the right edge; any other value is taken as text
+    // colour. Alignment DT_LEFT writes dx from the left edge, clipped; DT_RIGHT writes 3
+    // pixels from the right edge (both centred in the height); any other value is taken as text
     // flags, centred vertically on one line or, when the text is wider than the cell, on
     // two lines.
     static void DesenharCelula(QPainter& painter, const QRect& celula, int estilo, int alinhamento,
@@ -32,8 +32,8 @@ public:
 
     // Sets the painter's colours and font for the style and fills the cell.
     static void AplicarEstilo(QPainter& painter, const QRect& celula, int estilo);
-    // DT_LEFT: at the cell's corner plus the offsets; DT_RIGHT: 3 pixels from the right
-    // edge, dy below the top. Clipped to the cell.
+    // DT_LEFT: dx from the left edge; DT_RIGHT: 3 pixels from the right edge. The line is
+    // centred in the cell's height, and at least dy below the top. Clipped to the cell.
     static void EscreverNaCelula(QPainter& painter, const QRect& celula, const QString& texto, int alinhamento,
                                  int dx, int dy);
     // Button-highlight line along the left and top edges, button-shadow line along the

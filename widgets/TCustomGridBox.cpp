@@ -591,7 +591,7 @@ void TCustomGridBox::DesenharItem(QPainter& painter, int indice, int coluna, con
         return;
     painter.save();
     painter.setClipRect(area);
-    painter.drawText(area.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(ObterTextoCelula(indice, coluna)));
+    painter.drawText(area.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(ObterTextoCelula(indice, coluna)));
     painter.restore();
 }
 

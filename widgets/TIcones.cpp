@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -36,10 +37,12 @@ QPixmap Desenhar(int lado, const QString& glyph, const QColor& cor)
 // The theme's icon of a meaning, or else a drawn face, settled the first time the icon is asked
 // for a picture or its name and painted then, not when it is made: a window's icons cost
 // nothing before it is shown, and a menu's only when it opens. The drawn disabled face is grey.
+using Desenho = std::function<QPixmap(int lado, const QColor& cor)>;
+
 class MotorIcone : public QIconEngine {
 public:
-    MotorIcone(QString tema, QString glyph, QColor cor, QList<int> lados)
-        : tema_(std::move(tema)), glyph_(std::move(glyph)), cor_(std::move(cor)), lados_(std::move(lados))
+    MotorIcone(QString tema, Desenho desenho, QColor cor, QList<int> lados)
+        : tema_(std::move(tema)), desenho_(std::move(desenho)), cor_(std::move(cor)), lados_(std::move(lados))
     {
     }
 
@@ -53,7 +56,7 @@ public:
         const bool desabilitado = modo == QIcon::Disabled;
         QPixmap& feito = feitos_[{lado, desabilitado}];
         if (feito.isNull())
-            feito = Desenhar(lado, glyph_, desabilitado ? QColor(160, 160, 160) : cor_);
+            feito = desenho_(lado, desabilitado ? QColor(160, 160, 160) : cor_);
         return feito;
     }
 
@@ -103,7 +106,7 @@ private:
     }
 
     QString tema_;
-    QString glyph_;
+    Desenho desenho_;
     QColor cor_;
     QList<int> lados_;
     bool procurado_ = false;
@@ -111,11 +114,44 @@ private:
     std::map<std::pair<int, bool>, QPixmap> feitos_;
 };
 
+Desenho Letras(const QString& glyph)
+{
+    return [glyph](int lado, const QColor& cor) { return Desenhar(lado, glyph, cor); };
+}
+
+// The list of sheets: a panel with a tree of lines, the first a branch and the rest its leaves.
+QPixmap DesenharRelacao(int lado, const QColor& cor)
+{
+    QPixmap imagem(lado, lado);
+    imagem.fill(Qt::transparent);
+    QPainter p(&imagem);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal u = lado / 24.0;
+    p.setPen(QPen(cor.darker(150), u));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(1.5 * u, 2.5 * u, 21 * u, 19 * u), 2 * u, 2 * u);
+    p.setPen(QPen(cor, 1.5 * u, Qt::SolidLine, Qt::FlatCap));
+    // The branch, its stem and the leaves hanging from it.
+    p.drawLine(QPointF(5 * u, 6.5 * u), QPointF(19 * u, 6.5 * u));
+    p.drawLine(QPointF(7 * u, 7.5 * u), QPointF(7 * u, 17.5 * u));
+    for (const qreal y : {11.0, 14.5, 17.5})
+        p.drawLine(QPointF(7 * u, y * u), QPointF(10 * u, y * u));
+    p.setPen(QPen(cor.darker(120), 2 * u, Qt::SolidLine, Qt::RoundCap));
+    for (const qreal y : {11.0, 14.5, 17.5})
+        p.drawLine(QPointF(12 * u, y * u), QPointF(19 * u, y * u));
+    return imagem;
+}
+
 } // namespace
 
 QIcon TIcones::Botao(const QString& tema, const QString& glyph, const QColor& cor)
 {
-    return QIcon(new MotorIcone(tema, glyph, cor, {24}));
+    return QIcon(new MotorIcone(tema, Letras(glyph), cor, {24}));
+}
+
+QIcon TIcones::RelacaoFichas(const QColor& cor)
+{
+    return QIcon(new MotorIcone(QString(), DesenharRelacao, cor, {24}));
 }
 
 void TIcones::EscolherTema()
@@ -146,7 +182,7 @@ QIcon TIcones::Aplicacao(const QString& pastaPrograma)
     const QPixmap arquivo(QDir(pastaPrograma).filePath(QStringLiteral("klt.ico")));
     if (!arquivo.isNull())
         return QIcon(arquivo);
-    return QIcon(new MotorIcone(QString(), QStringLiteral("K"), kCorPrograma, {16, 32, 48}));
+    return QIcon(new MotorIcone(QString(), Letras(QStringLiteral("K")), kCorPrograma, {16, 32, 48}));
 }
 
 QPixmap TIcones::Estado(int indice)

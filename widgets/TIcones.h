@@ -13,6 +13,8 @@ public:
     // The theme's icon of that name; without one, a 24 x 24 face: a rounded square of the colour
     // with a short glyph. Looked up and drawn when first shown, not when made.
     static QIcon Botao(const QString& tema, const QString& glyph, const QColor& cor);
+    // The list of sheets (no theme names it): a panel holding a small tree, drawn in the colour.
+    static QIcon RelacaoFichas(const QColor& cor);
     // When the desktop names no icon theme, the one the install step brings stands in.
     static void EscolherTema();
     // The program's own drawn icon, `lado` pixels square.

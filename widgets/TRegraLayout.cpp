@@ -201,8 +201,13 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (evento->type() == QEvent::Show && objeto->isWidgetType() && qobject_cast<QDialog*>(objeto))
-            TRegraLayout::Aplicar(static_cast<QWidget*>(objeto));
+        if (!objeto->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(objeto);
+        if (evento->type() == QEvent::Show && qobject_cast<QDialog*>(objeto))
+            TRegraLayout::Aplicar(widget);
+        else if (evento->type() == QEvent::ShowToParent || evento->type() == QEvent::HideToParent)
+            TRegraLayout::AcompanharCaixa(widget);
         return false;
     }
 };
@@ -218,8 +223,34 @@ void TRegraLayout::Instalar()
     }
 }
 
+void TRegraLayout::AcompanharCaixa(QWidget* caixa)
+{
+    if (qobject_cast<QLabel*>(caixa) || caixa->isWindow())
+        return;
+    // A caption sits beside its box, or in a row or cell of the same container.
+    QWidget* perto = caixa->parentWidget()->parentWidget() ? caixa->parentWidget()->parentWidget() : caixa->parentWidget();
+    AcompanharCaixa(perto, caixa);
+}
+
+void TRegraLayout::AcompanharCaixa(QObject* raiz, QWidget* caixa)
+{
+    // While a window is destroyed, the children it already freed are null in its list.
+    for (QObject* filho : raiz->children()) {
+        if (!filho)
+            continue;
+        if (auto* rotulo = qobject_cast<QLabel*>(filho); rotulo && rotulo->buddy() == caixa)
+            rotulo->setHidden(caixa->isHidden());
+        AcompanharCaixa(filho, caixa);
+    }
+}
+
 void TRegraLayout::Aplicar(QWidget* raiz)
 {
+    // A box hidden before its caption named it.
+    for (QLabel* rotulo : raiz->findChildren<QLabel*>())
+        if (rotulo->buddy() && rotulo->buddy()->isHidden() && !rotulo->isHidden())
+            rotulo->hide();
+
     for (QLineEdit* caixa : raiz->findChildren<QLineEdit*>()) {
         if (caixa->property(Propriedade).isValid() || qobject_cast<QAbstractSpinBox*>(caixa->parentWidget()) ||
             caixa->parentWidget()->inherits("QComboBox"))

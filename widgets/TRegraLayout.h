@@ -4,7 +4,7 @@
 //   its maximum length) and no wider;
 // - a description box takes the room left on its line and is never narrower than its longest
 //   text (a text too long for one line wraps, and the box is as high as it needs);
-// - a caption is never cut;
+// - a caption is never cut, and is shown or hidden with the box it names (its buddy);
 // - a notice's text flows in the room it is given (word wrap, no hand-made line breaks);
 // - the columns of a list fit their headings and their longest cell.
 // Every box keeps the longest text it may hold in the property `Propriedade`, which the layout
@@ -15,6 +15,7 @@
 
 class QHeaderView;
 class QLabel;
+class QObject;
 class QLineEdit;
 class QWidget;
 class TBevelLabel;
@@ -55,6 +56,12 @@ public:
     // Applies the rule to every box, caption and list below `raiz` that was not given its own:
     // money boxes, masked and short boxes, code boxes, captions and headings.
     static void Aplicar(QWidget* raiz);
-    // From now on every dialog gets Aplicar each time it is shown.
+    // Shows or hides every caption whose buddy is `caixa` as the box is.
+    static void AcompanharCaixa(QWidget* caixa);
+    // From now on every dialog gets Aplicar each time it is shown, and a caption follows its
+    // box whenever the box is shown or hidden.
     static void Instalar();
+
+private:
+    static void AcompanharCaixa(QObject* raiz, QWidget* caixa);
 };

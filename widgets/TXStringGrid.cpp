@@ -232,7 +232,7 @@ int TXStringGrid::FlagsTexto(int coluna, int linha) const
         const TXStringColumnItem& c = *colunas_[static_cast<size_t>(coluna)];
         alinhamento = linha < fixedRows_ ? c.HeaderAlignment() : c.Alignment();
     }
-    int flags = static_cast<int>(alinhamento) | Qt::AlignTop;
+    int flags = static_cast<int>(alinhamento) | Qt::AlignVCenter;
     if (multiLine_)
         flags |= Qt::TextWordWrap;
     else

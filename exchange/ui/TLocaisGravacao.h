@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange/GravacaoDeclaracao.h"
+#include "widgets/TLugares.h"
 
 struct TLocal {
     QString rotulo;
@@ -17,5 +18,7 @@ struct TLocal {
 namespace TLocaisGravacao {
 
 std::vector<TLocal> Listar();
+// The same over the shared places `lugares` (the first, the program's folder, is left out).
+std::vector<TLocal> Listar(const std::vector<TLugar>& lugares);
 
 } // namespace TLocaisGravacao

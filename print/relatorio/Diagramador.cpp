@@ -2,6 +2,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QString>
 
 #include "print/relatorio/Fontes.h"
@@ -11,6 +12,12 @@ namespace {
 QString Texto(const std::string& texto)
 {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+const QRegularExpression& Brancos()
+{
+    static const QRegularExpression brancos(QStringLiteral("\\s+"));
+    return brancos;
 }
 
 }  // namespace
@@ -45,11 +52,34 @@ int Diagramador::Bandeiras(const Celula& celula) const
     return bandeiras;
 }
 
+QFont Diagramador::Fonte(const Celula& celula) const
+{
+    const QFont& fonte = fontes_[static_cast<int>(celula.estilo)];
+    if (celula.quebra == Quebra::Caractere || celula.x == Celula::Seguir || celula.texto.empty()) return fonte;
+    QString texto = Texto(celula.texto);
+    const QStringList partes = celula.quebra == Quebra::Palavra
+                                   ? texto.split(Brancos(), Qt::SkipEmptyParts)
+                                   : QStringList{texto.replace(QLatin1Char('\n'), QLatin1Char(' '))};
+    const double largura = Px(Largura(celula));
+    auto cabe = [&](const QFontMetricsF& metrica) {
+        for (const QString& parte : partes)
+            if (metrica.horizontalAdvance(parte) > largura) return false;
+        return true;
+    };
+    if (cabe(metricas_[static_cast<int>(celula.estilo)])) return fonte;
+    QFont menor = fonte;
+    while (menor.pointSizeF() > 3) {
+        menor.setPointSizeF(menor.pointSizeF() - 0.25);
+        if (cabe(QFontMetricsF(menor, &dispositivo_))) break;
+    }
+    return menor;
+}
+
 double Diagramador::AlturaCelula(const Celula& celula) const
 {
     const QFontMetricsF& metrica = metricas_[static_cast<int>(celula.estilo)];
     if (celula.quebra == Quebra::Nenhuma || celula.texto.empty()) return metrica.height() / pxPorMm_;
-    const QRectF area = metrica.boundingRect(QRectF(0, 0, Px(Largura(celula)), 1e7), Bandeiras(celula),
+    const QRectF area = QFontMetricsF(Fonte(celula), &dispositivo_).boundingRect(QRectF(0, 0, Px(Largura(celula)), 1e7), Bandeiras(celula),
                                              Texto(celula.texto));
     return std::max(area.height(), metrica.height()) / pxPorMm_;
 }
@@ -141,7 +171,7 @@ void Diagramador::PintarBloco(QPainter& pintor, const Bloco& bloco, double y, do
         const double largura = celula.x == Celula::Seguir ? metrica.horizontalAdvance(texto) / pxPorMm_ + 1 : Largura(celula);
         fim = x + metrica.horizontalAdvance(texto) / pxPorMm_;
         if (texto.isEmpty()) continue;
-        pintor.setFont(fontes_[static_cast<int>(celula.estilo)]);
+        pintor.setFont(Fonte(celula));
         pintor.drawText(QRectF(Px(x), Px(y + Respiro), Px(largura), Px(altura - 2 * Respiro)), Bandeiras(celula), texto);
     }
 }

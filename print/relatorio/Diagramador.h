@@ -49,6 +49,9 @@ public:
 
 private:
     double AlturaCelula(const Celula& celula) const;
+    // The font of the cell's style, made smaller when the cell is too narrow for a word of it
+    // (for its whole line when it does not wrap): no text is ever cut.
+    QFont Fonte(const Celula& celula) const;
     double Largura(const Celula& celula) const;
     double AlturaUnidade(const Unidade& unidade) const;
     double AlturaCabecalho(const DocumentoRelatorio& documento) const;

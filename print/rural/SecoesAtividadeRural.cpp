@@ -22,7 +22,7 @@ const char* const kEspecies[] = {"Bovinos e bufalinos", "Suínos", "Caprinos e o
                                  "Outros"};
 
 const std::vector<Coluna> kColunasImoveis = {
-    {0, 14}, {15, 22, Alinhamento::Direita}, {39, 22}, {63, 78, Alinhamento::Esquerda, Quebra::Palavra},
+    {0, 14}, {15, 28, Alinhamento::Direita}, {45, 22}, {69, 72, Alinhamento::Esquerda, Quebra::Palavra},
     {143, 26, Alinhamento::Direita}, {171, 25}};
 const std::vector<Coluna> kColunasMeses = {{0, 40}, {60, 50, Alinhamento::Direita}, {130, 60, Alinhamento::Direita}};
 const std::vector<Coluna> kColunasExterior = {
@@ -51,8 +51,9 @@ Secao Imoveis(const std::vector<const IdentificacaoAR*>& imoveis, bool exterior)
                                            i->GetCondicaoExploracao(), i->GetNomeImovel(),
                                            Numeros::Formatar(i->GetArea(), 2, true, 10)};
         if (!exterior) textos.push_back(i->GetNumeroKLT());
+        const Coluna& nome = kColunasImoveis[3];
         linhas.push_back(UmaUnidade({Colunas(kColunasImoveis, textos),
-                                     Linha({Texto(i->GetLocalizacaoImovel(), 63, 78, EstiloTexto::ValorLista,
+                                     Linha({Texto(i->GetLocalizacaoImovel(), nome.x, nome.largura, EstiloTexto::ValorLista,
                                                   Alinhamento::Esquerda, Quebra::Palavra)})}));
     }
     return Lista(std::move(cabeca), std::move(linhas), {Traco()}, false);

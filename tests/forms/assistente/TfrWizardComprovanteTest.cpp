@@ -11,6 +11,7 @@
 #include "model/rendpj/ColecaoRendPJ.h"
 #include "model/rendpj/RendPJ.h"
 #include "widgets/TCurrencyEdit.h"
+#include "widgets/TRegraLayout.h"
 #include "tests/apoio/BancadaFicha.h"
 
 namespace {
@@ -94,6 +95,31 @@ TEST(Assistente, SimplificadaInibeAsDeducoes)
     EXPECT_FALSE(w.ePensao->isEnabled());
     EXPECT_FALSE(w.rbFapi->isEnabled());
     EXPECT_TRUE(w.eDescricaoIsentos->isHidden());
+}
+
+// The caption "CPF do Dependente" is on the screen exactly when its box is: hidden for the
+// titular, shown with the box when "Dependente" is clicked, hidden again with "Titular".
+TEST(Assistente, RotuloDoCpfDoDependenteAcompanhaACaixa)
+{
+    TRegraLayout::Instalar();
+    BancadaFicha bancada;
+    TfrWizardComprovante w(bancada.fachada, bancada.id);
+    w.show();
+    QLabel* rotulo = nullptr;
+    for (QLabel* l : w.findChildren<QLabel*>())
+        if (l->text() == "CPF do Dependente") rotulo = l;
+    ASSERT_NE(rotulo, nullptr);
+    ASSERT_TRUE(w.rbTitular->isChecked());
+    EXPECT_FALSE(w.eCpfDependente->isVisible());
+    EXPECT_FALSE(rotulo->isVisible());
+    // On the round indicator: a stretched button takes clicks on its text only.
+    auto clicar = [](QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); };
+    clicar(w.rbDependente);
+    EXPECT_TRUE(w.eCpfDependente->isVisible());
+    EXPECT_TRUE(rotulo->isVisible());
+    clicar(w.rbTitular);
+    EXPECT_FALSE(w.eCpfDependente->isVisible());
+    EXPECT_FALSE(rotulo->isVisible());
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include <QLocalSocket>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTreeView>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <fcntl.h>
@@ -34,6 +37,7 @@
 #include "widgets/TBevelLabel.h"
 #include "widgets/TTratadorExcecoes.h"
 #include "tests/apoio/LimiteGravacao.h"
+#include "tests/apoio/PastaTemporaria.h"
 #include "tests/apoio/SemPrivilegios.h"
 #include "tests/shell/principal/ShellTeste.h"
 
@@ -345,6 +349,34 @@ TEST_F(Janelas, SeletorDaRestauracaoSemLegendasEmIngles)
     EXPECT_TRUE(filtroCabe);
 }
 
+// The picker's Type column names a folder and a file in Portuguese, as the rest of it.
+TEST_F(Janelas, SeletorDizOTipoEmPortugues)
+{
+    PastaTemporaria pasta;
+    std::filesystem::create_directory(pasta.Arquivo("Copias"));
+    std::ofstream(pasta.Arquivo("11144477735-KIRU-2005-2004-ORIGI.DBK")) << "IRPF\r\n";
+    std::ofstream(pasta.Arquivo("leia.txt")) << "texto\n";
+    TOpenDialogKIRU dialogo;
+    dialogo.setDirectory(QString::fromStdString(pasta.Caminho()));
+    dialogo.show();
+    auto* vista = dialogo.findChild<QTreeView*>("treeView");
+    ASSERT_NE(vista, nullptr);
+    QAbstractItemModel* modelo = vista->model();
+    QTRY_COMPARE(modelo->rowCount(vista->rootIndex()), 3);
+    QStringList tipos;
+    QString tipoDaPasta;
+    for (int linha = 0; linha < 3; ++linha) {
+        const QString tipo = modelo->index(linha, 2, vista->rootIndex()).data().toString();
+        tipos << tipo;
+        if (modelo->index(linha, 0, vista->rootIndex()).data().toString() == "Copias") tipoDaPasta = tipo;
+    }
+    EXPECT_EQ(tipoDaPasta, "Pasta");
+    const QStringList ingles = {"folder", "file", "drive", "shortcut", "unknown", "document", "plain", "text", "binary", "data"};
+    for (const QString& tipo : tipos)
+        for (const QString& palavra : tipo.toLower().split(' ', Qt::SkipEmptyParts))
+            EXPECT_FALSE(ingles.contains(palavra)) << tipos.join(" | ").toStdString();
+}
+
 // The tool-bar buttons take the icon theme's picture of their meaning; a button whose meaning
 // the theme does not name keeps its drawn picture.
 TEST_F(Janelas, BotoesComIconesDoTema)
@@ -354,7 +386,9 @@ TEST_F(Janelas, BotoesComIconesDoTema)
     janela.show();
     const std::pair<const char*, const char*> doTema[] = {
         {"acNova", "document-new"}, {"acAbrir", "document-open"}, {"acImprimir", "document-print"},
-        {"acCalculadora", "accessories-calculator"}, {"acProximaFicha", "go-next"}};
+        {"acCalculadora", "accessories-calculator"}, {"acProximaFicha", "go-next"},
+        {"acVerificarPendencias", "dialog-warning"}, {"acTutorial", "x-office-presentation"}, {"acPumito", "face-smile"},
+        {"acGravarCopia", "edit-copy"}, {"acGravarEntrega", "document-save"}};
     for (const auto& [comando, tema] : doTema) {
         const QIcon icone = janela.Botao(comando)->icon();
         EXPECT_EQ(icone.name(), QString::fromLatin1(tema)) << comando;
@@ -363,6 +397,43 @@ TEST_F(Janelas, BotoesComIconesDoTema)
     const QIcon desenhado = janela.Botao("acMostrarArvore")->icon();
     EXPECT_TRUE(desenhado.name().isEmpty());
     EXPECT_FALSE(desenhado.pixmap(24).isNull());
+}
+
+// Every tool-bar button has a picture, and no two look alike: over the pixels either one paints,
+// at least a quarter differ.
+TEST_F(Janelas, CadaBotaoDaBarraTemIconeProprio)
+{
+    TFMPrincipal janela{FabricaKIRU::ObterFachada()};
+    janela.show();
+    std::vector<std::pair<QString, QImage>> imagens;
+    for (QToolBar* barra : janela.findChildren<QToolBar*>())
+        for (QAction* a : barra->actions()) {
+            if (a->isSeparator()) continue;
+            const QImage imagem = a->icon().pixmap(24).toImage().convertToFormat(QImage::Format_ARGB32);
+            EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+            ASSERT_EQ(imagem.size(), QSize(24, 24)) << a->objectName().toStdString();
+            imagens.emplace_back(a->objectName(), imagem);
+        }
+    EXPECT_GE(imagens.size(), 17u);
+    auto diferenca = [](const QImage& a, const QImage& b) {
+        int pintados = 0;
+        int diferentes = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x) {
+                const QColor p = a.pixelColor(x, y);
+                const QColor q = b.pixelColor(x, y);
+                if (p.alpha() < 32 && q.alpha() < 32) continue;
+                ++pintados;
+                const int d = std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+                              std::abs(p.blue() - q.blue()) + std::abs(p.alpha() - q.alpha());
+                if (d > 96) ++diferentes;
+            }
+        return pintados ? double(diferentes) / pintados : 0.0;
+    };
+    for (size_t i = 0; i < imagens.size(); ++i)
+        for (size_t j = i + 1; j < imagens.size(); ++j)
+            EXPECT_GE(diferenca(imagens[i].second, imagens[j].second), 0.25)
+                << imagens[i].first.toStdString() << " e " << imagens[j].first.toStdString();
 }
 
 } // namespace

@@ -1,0 +1,96 @@
+// Grid text sits in the middle of its cell's height, as in the other boxes: the ink of a cell's
+// text leaves as much room above it as below it.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTableWidget>
+
+#include "JanelaTeste.h"
+#include "widgets/TClasseStrQt.h"
+#include "widgets/TGUITools.h"
+#include "widgets/TXStringGrid.h"
+
+namespace {
+
+// The first and last rows of `r` holding a pixel other than `fundo`; {-1, -1} when none.
+std::pair<int, int> LinhasDeTinta(const QImage& imagem, const QRect& r, QRgb fundo)
+{
+    int primeira = -1;
+    int ultima = -1;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (imagem.pixel(x, y) != fundo) {
+                if (primeira < 0) primeira = y;
+                ultima = y;
+                break;
+            }
+    return {primeira, ultima};
+}
+
+// The room above the ink less the room below it, inside `r`.
+int Desvio(const QImage& imagem, const QRect& r, QRgb fundo)
+{
+    const auto [primeira, ultima] = LinhasDeTinta(imagem, r, fundo);
+    if (primeira < 0) return 1000;
+    return (primeira - r.top()) - (r.bottom() - ultima);
+}
+
+// "Ág" spans the ascent and the descent of the font, so the ink is as high as a line.
+const QString kTexto = QStringLiteral("Ág 1,00");
+
+TEST(TextoNaCelula, PintadoPeloProgramaFicaNoMeioDaAltura)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(QPainter&, const QRect&)> pintar;
+        QRgb fundo;
+    };
+    const QRgb base = QApplication::palette().color(QPalette::Base).rgb();
+    QTableWidget mensal(14, 3);
+    mensal.setItem(5, 1, new QTableWidgetItem(kTexto));
+    const Caso casos[] = {
+        {"esquerda", [](QPainter& p, const QRect& r) { TClasseStrQt::DesenharCelula(p, r, 3, TClasseStrQt::DT_LEFT, kTexto, 2, 2); }, base},
+        {"direita", [](QPainter& p, const QRect& r) { TClasseStrQt::DesenharCelula(p, r, 3, TClasseStrQt::DT_RIGHT, kTexto, 2, 2); }, base},
+        {"grade mensal", [&mensal](QPainter& p, const QRect& r) { TGUITools::DesenharCelulaGradeMensal(p, mensal, 3, 1, 5, r, 1, false); }, base},
+    };
+    for (const int altura : {24, 40}) {
+        const QRect r(0, 0, 120, altura);
+        for (const Caso& c : casos) {
+            QImage imagem(r.size(), QImage::Format_RGB32);
+            imagem.fill(Qt::magenta);
+            {
+                QPainter p(&imagem);
+                p.setPen(Qt::black);
+                c.pintar(p, r);
+            }
+            EXPECT_LE(std::abs(Desvio(imagem, r, c.fundo)), 2) << c.nome << " " << altura;
+        }
+    }
+}
+
+TEST(TextoNaCelula, GradeDeColunasFicaNoMeioDaAltura)
+{
+    JanelaTeste j;
+    auto* grade = j.Adicionar(new TXStringGrid);
+    grade->SetColCount(2);
+    grade->SetRowCount(3);
+    grade->SetFixedRows(1);
+    for (int l = 0; l < 3; ++l) grade->setRowHeight(l, 40);
+    grade->Columns(1).SetCaption(kTexto);
+    grade->SetCells(1, 2, kTexto);
+    j.Mostrar();
+    const QImage imagem = grade->viewport()->grab().toImage();
+    for (const int linha : {0, 2}) {
+        const QRect celula = grade->visualRect(grade->model()->index(linha, 1));
+        // Inside the grid lines.
+        const QRect dentro = celula.adjusted(2, 2, -2, -2);
+        const QRgb fundo = imagem.pixel(dentro.right() - 1, dentro.top() + 1);
+        EXPECT_LE(std::abs(Desvio(imagem, dentro, fundo)), 2) << linha;
+    }
+}
+
+}  // namespace
