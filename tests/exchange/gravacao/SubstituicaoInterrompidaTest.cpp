@@ -158,7 +158,7 @@ protected:
     Estado Ler()
     {
         FachadaKIRU::LiberarInstancia();
-        FabricaKIRU::RemoverTemporariosAbandonados();
+        FabricaKIRU::ArrumarPartida();
         Estado estado;
         {
             auto f = FabricaKIRU::ObterFachada();
