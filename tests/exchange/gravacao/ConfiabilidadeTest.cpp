@@ -1,7 +1,7 @@
 // Recording and restore when writes fail (a file-size limit, as a full disk, or injected
-// failures), in this process or in a child: no declaration is lost, and a failed restore leaves
-// the one it would replace as it was (or kept aside until the next start, and nothing written
-// after it is lost then).
+// failures), in this process or in a child: no declaration is lost, a failed restore leaves the
+// one it would replace as it was (or kept aside until the next start, and nothing written after
+// it is lost then), and a recording that reports an error says whether the file was written.
 // Kills at each file call of a restore: SubstituicaoInterrompidaTest.
 
 #include <gtest/gtest.h>
@@ -30,6 +30,7 @@
 #include "store/fabrica/FabricaKIRU.h"
 #include "model/util/ArquivoAtomico.h"
 #include "tests/apoio/ApresentadorGravador.h"
+#include "tests/apoio/ChamadasArquivo.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/LimiteGravacao.h"
 #include "tests/apoio/PastaDados.h"
@@ -307,4 +308,45 @@ TEST_F(Confiabilidade, RestauracaoQueNaoSeRepoeNaoPerdeNemApagaNadaNaPartida)
         EXPECT_EQ(NumeroDe(A), "77");
         fachada->LimparCaches(0);
     }
+}
+
+// A recording failed at each file call in turn: whenever the delivery file is on the disk
+// afterwards, the user was told it was recorded (with success, or with the mark that failed);
+// whenever it is not, the error shown does not say it was.
+TEST_F(Confiabilidade, GravacaoQueRelataErroDizSeOArquivoFoiGravado)
+{
+    const std::string entregue = pasta.Inicial() + "/GRAVADAS/" + A + "-KIRU-2005-2004-ORIGI.DEC";
+    int marcaFalhou = 0;
+    for (int qual = 0;; ++qual) {
+        SCOPED_TRACE(qual);
+        fs::remove(entregue);
+        IdDeclaracaoPtr a = fachada->RecuperarIdDeclaracao(A);
+        fachada->RecuperarDeclaracao(a)->SetGerada(false);
+        fachada->SalvarDeclaracao(a);
+        caixas->Limpar();
+        GravacaoDeclaracao::Resultado resultado{};
+        int feitas = 0;
+        {
+            ChamadasArquivo falha(qual);
+            resultado = GravacaoDeclaracao(fachada, std::make_shared<GeradorTXT>(fachada), {})
+                            .Gravar(fachada->RecuperarIdDeclaracao(A), {"", false, true});
+            feitas = ChamadasArquivo::Feitas();
+        }
+        const std::string texto = caixas->Ultimo().Texto;
+        if (fs::exists(entregue)) {
+            EXPECT_EQ(resultado, GravacaoDeclaracao::Resultado::Gravada);
+            const bool sucesso = texto.rfind("Gravação concluída com sucesso", 0) == 0;
+            const bool semMarca = texto.rfind("A declaração foi gravada em " + entregue + ", mas", 0) == 0;
+            EXPECT_TRUE(sucesso || semMarca) << texto;
+            marcaFalhou += semMarca;
+        } else {
+            EXPECT_EQ(resultado, GravacaoDeclaracao::Resultado::Parada);
+            EXPECT_EQ(caixas->Ultimo().Tipo, TipoDialogo::Erro);
+            EXPECT_EQ(texto.find("gravada em"), std::string::npos) << texto;
+        }
+        if (feitas <= qual)
+            break;
+    }
+    // The calls after the file's rename (the declaration document, the index) were among them.
+    EXPECT_GT(marcaFalhou, 0);
 }
