@@ -4,6 +4,7 @@
 
 #include "exchange/GeradorTXT.h"
 #include "exchange/VextorAdaptor.h"
+#include "exchange/records/IRepositorioDeclaracaoCentral.h"
 #include "model/comum/TArqTools.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/erros/TMsgErro.h"
@@ -126,6 +127,12 @@ GravacaoDeclaracao::Resultado GravacaoDeclaracao::Executar(IdDeclaracaoPtr id, c
     Chamar(passos_.ocupado, true);
     try {
         gravacao_->Gravar(id, pasta, caminho_);
+    } catch (const EGravadaSemMarca& e) {
+        // The file is recorded and the user is told so; the store failed, so nothing more is offered.
+        Chamar(passos_.ocupado, false);
+        Chamar(passos_.atualizarItem, *declaracao.GetIdDeclaracao());
+        TMsgErro::MostrarErro(e.what());
+        return Resultado::Gravada;
     } catch (const std::exception& e) {
         Chamar(passos_.ocupado, false);
         caminho_.clear();

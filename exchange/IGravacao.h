@@ -9,7 +9,8 @@
 class IGravacao {
 public:
     virtual ~IGravacao() = default;
-    // Writes the delivery file into the folder and returns its path.
+    // Writes the delivery file into the folder and returns its path (also when the file was
+    // written and only the recorded mark failed: EGravadaSemMarca).
     virtual void Gravar(const IdDeclaracaoPtr& id, const std::string& pasta, std::string& caminho) = 0;
     // False only when the folder holds the key's delivery file and its receipt, both checked.
     virtual bool NaoPossuiRecibo(const IdDeclaracaoPtr& id, const std::string& pasta) = 0;

@@ -235,7 +235,14 @@ void RepositorioDeclaracaoCentralTXT::Gravar(const IdDeclaracaoPtr& id)
         d.SetGerada(gerada);
         throw;
     }
-    fachada_->SalvarDeclaracao(id);
+    // The file is on the disk now: a failure to save the mark must not read as "not recorded".
+    // The mark stays in memory and goes with the next save of the declaration.
+    try {
+        fachada_->SalvarDeclaracao(id);
+    } catch (const std::exception& e) {
+        throw EGravadaSemMarca("A declaração foi gravada em " + caminho_ +
+                               ", mas não foi possível salvar no programa a marca de declaração gravada: " + e.what());
+    }
 }
 
 void RepositorioDeclaracaoCentralTXT::GravarCopia(Declaracao& declaracao)

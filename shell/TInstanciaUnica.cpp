@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "model/util/TClasseStr.h"
@@ -20,11 +21,12 @@ namespace {
 
 const char* const kPedidoFrente = "frente\n";
 
-// A lock that cannot be made or written does not stop the program: it is logged (with errno).
-void Relatar(const std::string& falha, const QString& caminho)
+// A lock that cannot be made or written does not stop the program: it is logged, with the
+// system's reason when there is one.
+void Relatar(const std::string& falha, const QString& caminho, int erro)
 {
-    const std::string motivo = std::strerror(errno);
-    TClasseStr::GravarLog("A trava de execução única " + falha + " (" + caminho.toStdString() + "): " + motivo + ".");
+    const std::string motivo = erro != 0 ? std::string(": ") + std::strerror(erro) : std::string();
+    TClasseStr::GravarLog("A trava de execução única " + falha + " (" + caminho.toStdString() + ")" + motivo + ".");
 }
 
 } // namespace
@@ -45,11 +47,17 @@ QString TInstanciaUnica::NomeServidor(const QString& pastaDados)
 
 int TInstanciaUnica::AbrirTrava(const QString& caminho) const
 {
+    // Never through a link: the file is opened only where it stands, and a FIFO does not block.
+    constexpr int kSemVinculo = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     const QByteArray nome = QFile::encodeName(caminho);
-    int fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // Another user's lock can still be tested, not written.
-    if (fd < 0 && errno == EACCES)
-        fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(nome.constData(), O_RDWR | O_CREAT | kSemVinculo, 0644);
+    if (fd < 0 && errno == EACCES) {
+        // Another user's lock can still be tested, not written. When it cannot be opened either,
+        // the reason given is the first one (a folder this user cannot write, say).
+        fd = ::open(nome.constData(), O_RDONLY | kSemVinculo);
+        if (fd < 0)
+            errno = EACCES;
+    }
     // One this user cannot open at all stays: its owner may be running on this folder.
     return fd;
 }
@@ -58,18 +66,27 @@ bool TInstanciaUnica::VerificarInstanciaUnica()
 {
     Liberar();
     const QString caminho = QDir(pastaDados_).filePath(NomeArquivoTrava());
-    trava_ = AbrirTrava(caminho);
-    if (trava_ < 0) {
-        Relatar("não pôde ser criada e o programa segue sem ela", caminho);
+    const int fd = AbrirTrava(caminho);
+    if (fd < 0) {
+        const int erro = errno;
+        if (erro == ELOOP)
+            Relatar("é um vínculo simbólico e o programa segue sem ela", caminho, 0);
+        else
+            Relatar("não pôde ser criada e o programa segue sem ela", caminho, erro);
         return true;
     }
-    if (::flock(trava_, LOCK_EX | LOCK_NB) != 0) {
+    // What was opened is what is used: a file put there meanwhile in its place is not.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        Relatar("não é um arquivo comum e o programa segue sem ela", caminho, 0);
+        ::close(fd);
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int erro = errno;
-        ::close(trava_);
-        trava_ = -1;
+        ::close(fd);
         if (erro != EWOULDBLOCK) {
-            errno = erro;
-            Relatar("não pôde ser obtida e o programa segue sem ela", caminho);
+            Relatar("não pôde ser obtida e o programa segue sem ela", caminho, erro);
             return true;
         }
         // Held: another instance runs.
@@ -82,10 +99,15 @@ bool TInstanciaUnica::VerificarInstanciaUnica()
         }
         return false;
     }
+    trava_ = fd;
     // The holder's process number, for whoever looks at the folder; the test is the lock alone.
+    // Only a file of this user's is written.
     const std::string processo = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(trava_, 0) != 0 || ::pwrite(trava_, processo.data(), processo.size(), 0) != static_cast<ssize_t>(processo.size()))
-        Relatar("não pôde ser gravada", caminho);
+    if (info.st_uid != ::geteuid())
+        Relatar("pertence a outro usuário e não foi gravada", caminho, 0);
+    else if (::ftruncate(trava_, 0) != 0 ||
+             ::pwrite(trava_, processo.data(), processo.size(), 0) != static_cast<ssize_t>(processo.size()))
+        Relatar("não pôde ser gravada", caminho, errno);
 
     // The lock is ours, so a socket left by a killed instance can go.
     const QString nome = NomeServidor(pastaDados_);

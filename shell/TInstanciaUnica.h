@@ -4,6 +4,8 @@
 // dead owner do not matter. The instance that holds it listens on a local socket named from
 // the program, the user and the data folder; a second start asks it through that socket to
 // come to the front and then ends. When the lock cannot be made at all, the program runs.
+// The lock file is never reached through a symbolic link, and only a regular file of this
+// user's is written; anything else is logged and the program runs without the lock.
 
 #include <QObject>
 #include <QString>
@@ -23,6 +25,9 @@ public:
     // to the front. True otherwise: this process holds the lock and listens, or the lock could
     // not be made (logged) and the program runs without it.
     bool VerificarInstanciaUnica();
+    // This process holds the lock: no other instance runs on the data folder, so what an
+    // interrupted run left there may be settled.
+    bool TravaObtida() const { return trava_ >= 0; }
     // Called when another start asks this instance to come to the front.
     void AoPedirFrente(std::function<void()> acao) { aoPedirFrente_ = std::move(acao); }
     // Gives the lock and the socket back (also done on destruction).
@@ -33,7 +38,8 @@ public:
 
 private:
     void AtenderPedido();
-    // The lock file opened (read-only when it cannot be written); -1 when it cannot be.
+    // The lock file opened (read-only when it cannot be written), never through a link; -1 and
+    // errno when it cannot be.
     int AbrirTrava(const QString& caminho) const;
 
     QString pastaDados_;

@@ -44,8 +44,13 @@ int Executar(QApplication& app)
 
     int resultado = 1;
     try {
-        // Leftovers of saves a crash interrupted: removed only while this instance holds the lock.
-        FabricaKIRU::RemoverTemporariosAbandonados();
+        // What an interrupted run left is settled only while this instance holds the lock: without
+        // it, another instance may be in the middle of those saves and changes.
+        if (instancia.TravaObtida())
+            FabricaKIRU::ArrumarPartida();
+        else
+            TClasseStr::GravarLog("Sem a trava de execução única, a arrumação da partida não foi feita: arquivos "
+                                  "temporários e declarações guardadas ficaram como estavam.");
         // The opening window comes before the facade is made, and the facade is the one of the
         // run: the main window hands it to what it opens.
         TRegraLayout::Instalar(); // the opening window is laid out as every dialog

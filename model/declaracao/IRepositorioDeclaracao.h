@@ -30,10 +30,12 @@ public:
     // Keeps the declaration's stored state aside (whether or not it exists) before a change
     // that must be all or nothing.
     virtual std::unique_ptr<IGuardaDeclaracao> Guardar(const IdDeclaracaoPtr& id) = 0;
-    // Opens the declaration and runs `alterar`, a change of several sheets that must reach the
-    // disk whole or not at all: its saves are held back and each document it changed is written
-    // once at its end. When `alterar` or that write fails, the declaration in memory goes back to
-    // what it was (the sheets reload) and the failure goes on. A store over memory just runs it.
+    // Opens the declaration and runs `alterar`, a change of several sheets of one document that
+    // must reach the disk whole or not at all: its saves are held back and the document is
+    // written once at its end. A change of more than one document (the declaration and a
+    // statement) is refused, for their two writes could be cut apart. When `alterar` fails, is
+    // refused or the write fails, the declaration in memory goes back to what it was (the sheets
+    // reload) and the failure goes on. A store over memory just runs it.
     virtual void AlterarAtomicamente(const IdDeclaracaoPtr& id, const std::function<void()>& alterar)
     {
         (void)id;

@@ -69,8 +69,8 @@ public:
     virtual void ExcluirDeclaracao(const IdDeclaracaoPtr& id) = 0;
     // The stored state kept aside before a change that replaces the declaration all or nothing.
     virtual std::unique_ptr<IGuardaDeclaracao> GuardarDeclaracao(const IdDeclaracaoPtr& id) = 0;
-    // A change of several sheets that reaches the disk whole or not at all
-    // (IRepositorioDeclaracao::AlterarAtomicamente).
+    // A change of several sheets of one document that reaches the disk whole or not at all; a
+    // change of more than one document is refused (IRepositorioDeclaracao::AlterarAtomicamente).
     virtual void AlterarAtomicamente(const IdDeclaracaoPtr& id, const std::function<void()>& alterar) = 0;
     virtual void LimparCaches(int ignorado) = 0;
 

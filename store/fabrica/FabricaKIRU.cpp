@@ -22,6 +22,7 @@
 #include "store/identificacao/RepositorioContribuinteXML.h"
 #include "store/inventariante/RepositorioInventarianteXML.h"
 #include "store/pagamentos/RepositorioPagamentoXML.h"
+#include "store/raiz/InstantaneoDeclaracao.h"
 #include "store/raiz/RepositorioKIRUXML.h"
 #include "store/rendavariavel/RepositorioRendaVariavelXML.h"
 #include "store/rendespecificacao/RepositorioRendEspecificacaoXML.h"
@@ -40,7 +41,7 @@
 #include "store/rural/RepositorioResultadoARXML.h"
 #include "store/variacaocambial/RepositorioVariacaoCambialXML.h"
 
-int FabricaKIRU::RemoverTemporariosAbandonados()
+int FabricaKIRU::ArrumarPartida()
 {
     std::string aplicacao;
     {
@@ -56,6 +57,7 @@ int FabricaKIRU::RemoverTemporariosAbandonados()
     }
     if (removidos > 0)
         TClasseStr::GravarLog("Arquivos temporários de gravações interrompidas removidos: " + std::to_string(removidos));
+    InstantaneoDeclaracao::ArrumarPendentes();
     return removidos;
 }
 

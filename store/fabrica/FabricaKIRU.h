@@ -11,11 +11,13 @@ class FabricaKIRU {
 public:
     // The process-wide facade; the first call builds the whole model over the store.
     static std::shared_ptr<IFachadaKIRU> ObterFachada();
-    // Deletes what saves interrupted by a crash or a kill left behind: the temporary files of
-    // the program's folder, the data folder and every declaration folder. Call it once at
-    // start, while holding the single-instance lock and before the facade is built; returns
-    // the number of files deleted.
-    static int RemoverTemporariosAbandonados();
+    // Settles what a run stopped by a crash or a kill left behind: deletes the temporary files
+    // of interrupted saves (in the program's folder, the data folder and every declaration
+    // folder) and puts back the declarations kept aside by changes that never ended
+    // (InstantaneoDeclaracao::ArrumarPendentes). Another running instance may be in the middle
+    // of those saves and changes: call it once at start, only while holding the single-instance
+    // lock, before the facade is built. Returns the number of temporary files deleted.
+    static int ArrumarPartida();
     // Builds every repository, registry and controller and sets the controllers into the facade.
     static void ConfigurarFachada(FachadaKIRU& fachada);
 };

@@ -42,8 +42,12 @@ void Sincronizar(const std::string& pasta)
         TClasseStr::GravarLog("Pasta não sincronizada: " + pasta);
 }
 
+// A kept state or a discard folder goes. Its marker goes first, reached through the name: a
+// declaration folder that is a link keeps the marker in the link's target, outside the data
+// folder, and removing the link alone would leave it there.
 void Apagar(const std::string& pasta)
 {
+    ArquivoAtomico::Sistema().remover((pasta + "/" + kMarca).c_str());
     if (!ArquivoAtomico::RemoverArvore(pasta))
         TClasseStr::GravarLog("Pasta não apagada (será apagada na próxima execução): " + pasta);
 }
@@ -108,6 +112,7 @@ InstantaneoDeclaracao::InstantaneoDeclaracao(RepositorioKIRUXML& raiz, const IdD
         throw ERepositorioXMLError(kErroGuardar);
     }
     pendente_ = true;
+    raiz_.GuardaIniciada(*id_);
 }
 
 InstantaneoDeclaracao::~InstantaneoDeclaracao()
@@ -118,6 +123,15 @@ InstantaneoDeclaracao::~InstantaneoDeclaracao()
     } catch (const std::exception& e) {
         TClasseStr::GravarLog("Declaração " + id_->GetCPF() + " não reposta: " + e.what());
     }
+    // The change is over: the kept state left on the disk waits for the next start.
+    raiz_.GuardaTerminada(*id_);
+}
+
+bool InstantaneoDeclaracao::HaGuardada(const IdDeclaracao& id)
+{
+    if (!IdDeclaracao::EhIdentificadorValido(id.IDDeclaracao())) return false;
+    // Only a complete one is ever put back.
+    return Existe(SemBarra(TArqTools::ObterPastaDeclaracao(id)) + kAnterior + "/" + kMarca);
 }
 
 void InstantaneoDeclaracao::Confirmar()
@@ -126,6 +140,7 @@ void InstantaneoDeclaracao::Confirmar()
     const std::string descarte = NomeDescarte(pasta_);
     if (!Renomear(guarda_, descarte)) throw ERepositorioXMLError(kErroSalvar);
     pendente_ = false;
+    raiz_.GuardaTerminada(*id_);
     Sincronizar(TArqTools::ObterDiretorioDados());
     Apagar(descarte);
 }
@@ -133,10 +148,23 @@ void InstantaneoDeclaracao::Confirmar()
 void InstantaneoDeclaracao::Repor()
 {
     if (!pendente_) return;
-    raiz_.Excluir(id_);
-    if (!Devolver(guarda_, pasta_, TArqTools::ObterDiretorioDados())) throw ERepositorioXMLError(kErroSalvar);
-    pendente_ = false;
-    raiz_.ReporIndice(indice_);
+    // The files come back first: a write the disk refuses now (the index) must not keep the
+    // declaration aside.
+    raiz_.Esquecer(*id_);
+    const bool devolvida = Devolver(guarda_, pasta_, TArqTools::ObterDiretorioDados());
+    if (devolvida) {
+        pendente_ = false;
+        raiz_.GuardaTerminada(*id_);
+    }
+    // The index lists the declaration again even when its files stay aside: it is the user's,
+    // and opening it says why it cannot be opened yet (RepositorioKIRUXML).
+    try {
+        raiz_.ReporIndice(indice_);
+    } catch (const std::exception& e) {
+        // The index in memory is right and is written by the next save (or rebuilt at start).
+        TClasseStr::GravarLog("Declaração " + id_->GetCPF() + ": índice não gravado: " + e.what());
+    }
+    if (!devolvida) throw ERepositorioXMLError(kErroSalvar);
 }
 
 void InstantaneoDeclaracao::ArrumarPendentes()

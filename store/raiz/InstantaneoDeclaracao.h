@@ -10,6 +10,9 @@
 // deletion that follows may fail or be cut short without bringing anything back. At start
 // (ArrumarPendentes) a complete kept state replaces what an unfinished change left; an
 // incomplete one and the discard folders are deleted, never put back.
+// While a kept state is on the disk, only the change that made it writes that declaration: the
+// root repository refuses to open or create it for anyone else (HaGuardada), so what the start
+// replaces is always what the change wrote, never a declaration typed after it ended.
 
 #include <string>
 
@@ -34,8 +37,13 @@ public:
 
     bool Existia() const { return existia_; }
 
-    // At the store's start, before the index check: what changes that never ended left behind
-    // in the data folder is settled (see above).
+    // A complete kept state of this declaration is on the disk: a change is under way (here or
+    // in another instance) or ended without putting it back; the next start with the lock will.
+    static bool HaGuardada(const IdDeclaracao& id);
+
+    // At start, before the store is built and only while the single-instance lock is held
+    // (FabricaKIRU::ArrumarPartida): what changes that never ended left behind in the data
+    // folder is settled (see above).
     static void ArrumarPendentes();
 
 private:

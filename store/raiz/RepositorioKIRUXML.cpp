@@ -37,7 +37,6 @@ bool Mesma(const IdDeclaracaoPtr& a, const IdDeclaracaoPtr& b)
 
 RepositorioKIRUXML::RepositorioKIRUXML()
 {
-    InstantaneoDeclaracao::ArrumarPendentes();
     indice_.Verificar();
 }
 
@@ -58,6 +57,7 @@ void RepositorioKIRUXML::AbrirDeclaracao(const IdDeclaracaoPtr& id)
     if (EhDeclaracaoAberta(id)) return;
     ExigirForaDeAlteracao();
     if (!id) throw ERepositorioXMLError("Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!");
+    ExigirSemGuardaPendente(*id);
     SalvarDocumentosCarregados();
 
     const std::string dec = TArqTools::LocalizarArquivoDeclaracao(*id);
@@ -266,6 +266,7 @@ void RepositorioKIRUXML::CarregarObjetoDeclaracao(const IdDeclaracaoPtr& id)
 void RepositorioKIRUXML::CriarDeclaracao(const IdDeclaracaoPtr& id)
 {
     ExigirForaDeAlteracao();
+    ExigirSemGuardaPendente(*id);
     // The documents in memory belong to another declaration: their changes are kept first.
     SalvarDocumentosCarregados();
     Fechar();
@@ -361,14 +362,34 @@ IdDeclaracaoPtr RepositorioKIRUXML::LocalizarIdDeclaracao(const std::string& ide
     return indice_.Localizar(identificador);
 }
 
-void RepositorioKIRUXML::Excluir(const IdDeclaracaoPtr& id)
+void RepositorioKIRUXML::Esquecer(const IdDeclaracao& id)
 {
     ExigirForaDeAlteracao();
-    // Another declaration's documents keep their unsaved changes; the deleted one's are dropped.
-    if (documentos_ && !documentos_->MesmaDeclaracao(*id)) SalvarDocumentosCarregados();
+    // Another declaration's documents keep their unsaved changes; this one's are dropped.
+    if (documentos_ && !documentos_->MesmaDeclaracao(id)) SalvarDocumentosCarregados();
     EsvaziarDocumentos();
     Fechar();
-    for (ICacheFolha* cache : caches_) cache->Descartar(*id);
+    for (ICacheFolha* cache : caches_) cache->Descartar(id);
+}
+
+void RepositorioKIRUXML::GuardaTerminada(const IdDeclaracao& id)
+{
+    const auto it = std::find(guardando_.begin(), guardando_.end(), id.IDDeclaracao());
+    if (it != guardando_.end()) guardando_.erase(it);
+}
+
+void RepositorioKIRUXML::ExigirSemGuardaPendente(const IdDeclaracao& id) const
+{
+    if (std::find(guardando_.begin(), guardando_.end(), id.IDDeclaracao()) != guardando_.end()) return;
+    if (InstantaneoDeclaracao::HaGuardada(id))
+        throw ERepositorioXMLError("Repositório XML - A declaração do CPF " + id.GetCPFFormatado() +
+                                   " foi guardada antes de uma restauração ou importação que não terminou e ainda não "
+                                   "foi reposta. Feche o programa e abra-o novamente para repô-la antes de usar este CPF.");
+}
+
+void RepositorioKIRUXML::Excluir(const IdDeclaracaoPtr& id)
+{
+    Esquecer(*id);
     TArqTools::ExcluirArquivosDeclaracao(*id);
     if (!TArqTools::LocalizarArquivoDeclaracao(*id).empty())
         throw ERepositorioXMLError("Repositório XML - Erro excluindo o arquivo da declaração!");
@@ -382,6 +403,7 @@ void RepositorioKIRUXML::Excluir(const IdDeclaracaoPtr& id)
 std::unique_ptr<IGuardaDeclaracao> RepositorioKIRUXML::Guardar(const IdDeclaracaoPtr& id)
 {
     if (!id) throw ERepositorioXMLError("Repositório XML - Erro Fatal, arquivo da declaração não pode ser aberto!");
+    ExigirSemGuardaPendente(*id);
     return std::make_unique<InstantaneoDeclaracao>(*this, *id);
 }
 
@@ -402,8 +424,12 @@ void RepositorioKIRUXML::AlterarAtomicamente(const IdDeclaracaoPtr& id, const st
         alterar();
         for (ICacheFolha* cache : caches_) cache->GravarAlteracoes(*id);
         adiarGravacoes_ = false;
-        // One write of each document the change touched (a document already waiting for a
-        // write goes too).
+        // A document reaches the disk whole in one rename; two would be two renames, and a
+        // failure or a kill between them would leave the change in part on the disk.
+        if (declaracao_.Alterado() + ganhosCapital_.Alterado() + variacaoCambial_.Alterado() > 1)
+            throw ERepositorioXMLError("Repositório XML - Erro Fatal, uma alteração atômica só pode mudar um documento "
+                                       "da declaração!");
+        // The one write of the document the change touched.
         if (declaracao_.Alterado()) SalvarDocumentoDeclaracao();
         if (ganhosCapital_.Alterado()) SalvarDocumentoGanhosCapital();
         if (variacaoCambial_.Alterado()) SalvarDocumentoVariacaoCambial();

@@ -15,8 +15,9 @@
 //  - deleting removes the files first and the index entry only once the DEC file is gone; a
 //    file that stays behind is a failure.
 //  - a change of several sheets made atomically (AlterarAtomicamente) saves what the sheets
-//    held unsaved, then writes nothing until it ends, then each document it changed once; when it fails, the documents in memory are put
-//    back as they were when it began (the declaration index is not part of it).
+//    held unsaved, then writes nothing until it ends, then the one document it changed, in one
+//    rename; a change of more than one document is refused. When it fails, the documents in
+//    memory are put back as they were when it began (the declaration index is not part of it).
 
 #include <array>
 #include <functional>
@@ -77,6 +78,13 @@ public:
     // ---- a change of one declaration that must be all or nothing (InstantaneoDeclaracao)
     // Writes the documents in memory to their files and forgets them: the files hold it all.
     void Descarregar();
+    // Forgets what memory holds of the declaration (documents, declaration object, sheet
+    // caches) without touching its files; another declaration's documents are saved first.
+    void Esquecer(const IdDeclaracao& id);
+    // The change that kept the declaration aside runs in this process from the first call to
+    // the second: only it may open or create the declaration while its kept state is on disk.
+    void GuardaIniciada(const IdDeclaracao& id) { guardando_.push_back(id.IDDeclaracao()); }
+    void GuardaTerminada(const IdDeclaracao& id);
     std::string TextoIndice() const { return indice_.Documento().Texto(); }
     void ReporIndice(const std::string& texto) { indice_.Repor(texto); }
 
@@ -93,6 +101,9 @@ private:
     void Retornar(const IdDeclaracao& id, Retrato& antes);
     // Raises while an atomic change runs: its documents may not be replaced or dropped.
     void ExigirForaDeAlteracao() const;
+    // Raises when a kept state of the declaration waits on the disk and no change of this
+    // process owns it: what would be written now could be replaced when it is put back.
+    void ExigirSemGuardaPendente(const IdDeclaracao& id) const;
     // Forgets the open declaration and every cache owner and frees the declaration object; the
     // documents stay loaded.
     void Fechar();
@@ -122,5 +133,6 @@ private:
     std::function<void(Declaracao&)> equipar_;
     std::unique_ptr<Declaracao> objeto_;
     std::vector<ICacheFolha*> caches_;
-    bool adiarGravacoes_ = false;  // an atomic change runs: saves only mark the document changed
+    bool adiarGravacoes_ = false;
+    std::vector<std::string> guardando_;  // declarations kept aside by a change of this process  // an atomic change runs: saves only mark the document changed
 };

@@ -1,6 +1,8 @@
-// Recording and restore when writes fail (a file-size limit, as a full disk), in this process or
-// in a child: no declaration is lost, and a failed restore leaves the one it would replace as it
-// was. Kills at each file call of a restore: SubstituicaoInterrompidaTest.
+// Recording and restore when writes fail (a file-size limit, as a full disk, or injected
+// failures), in this process or in a child: no declaration is lost, a failed restore leaves the
+// one it would replace as it was (or kept aside until the next start, and nothing written after
+// it is lost then), and a recording that reports an error says whether the file was written.
+// Kills at each file call of a restore: SubstituicaoInterrompidaTest.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +28,9 @@
 #include "model/fachada/FachadaKIRU.h"
 #include "model/identificacao/Contribuinte.h"
 #include "store/fabrica/FabricaKIRU.h"
+#include "model/util/ArquivoAtomico.h"
 #include "tests/apoio/ApresentadorGravador.h"
+#include "tests/apoio/ChamadasArquivo.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/LimiteGravacao.h"
 #include "tests/apoio/PastaDados.h"
@@ -46,6 +50,54 @@ std::string LerArquivo(const std::string& caminho)
     s << f.rdbuf();
     return s.str();
 }
+
+// From the n-th write on (counting from 1) every write fails with EIO, as on a disk gone bad;
+// with `renomear`, every rename from then on fails as well. Deletions still work.
+class EscritasFalham {
+public:
+    EscritasFalham(int n, bool renomear) : anteriores_(ArquivoAtomico::Sistema())
+    {
+        Estado() = {0, n, renomear, false};
+        ArquivoAtomico::Sistema().escrever = Escrever;
+        ArquivoAtomico::Sistema().renomear = Renomear;
+    }
+    ~EscritasFalham() { ArquivoAtomico::Sistema() = anteriores_; }
+    EscritasFalham(const EscritasFalham&) = delete;
+    EscritasFalham& operator=(const EscritasFalham&) = delete;
+    static bool Falhou() { return Estado().falhando; }
+
+private:
+    struct Controle {
+        int escritas;
+        int primeira;
+        bool renomear;
+        bool falhando;
+    };
+    static Controle& Estado()
+    {
+        static Controle controle{};
+        return controle;
+    }
+    static ssize_t Escrever(int fd, const void* dados, size_t tamanho)
+    {
+        Controle& c = Estado();
+        if (++c.escritas < c.primeira)
+            return ::write(fd, dados, tamanho);
+        c.falhando = true;
+        errno = EIO;
+        return -1;
+    }
+    static int Renomear(const char* de, const char* para)
+    {
+        if (Estado().falhando && Estado().renomear) {
+            errno = EIO;
+            return -1;
+        }
+        return ::rename(de, para);
+    }
+
+    ArquivoAtomico::Chamadas anteriores_;
+};
 
 class Confiabilidade : public ::testing::Test {
 protected:
@@ -84,6 +136,23 @@ protected:
     {
         fachada.reset();
         FachadaKIRU::LiberarInstancia();
+    }
+
+    // A new start of the program, holding the lock: the start-up clean-up, then a new store.
+    void Reiniciar()
+    {
+        Liberar();
+        FabricaKIRU::ArrumarPartida();
+        fachada = FabricaKIRU::ObterFachada();
+    }
+
+    int BensDe(const std::string& cpf)
+    {
+        return fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(cpf), Ordem::Documento)->Quantidade();
+    }
+    std::string NumeroDe(const std::string& cpf)
+    {
+        return fachada->RecuperarContribuinte(fachada->RecuperarIdDeclaracao(cpf))->GetEndereco().GetNumero();
     }
 
     std::string Copia() const { return copias.Caminho() + "/" + A + "-KIRU-2005-2004-ORIGI.DBK"; }
@@ -186,4 +255,98 @@ TEST_F(Confiabilidade, LimiteDeTamanhoNoMeioDaRestauracaoNadaSePerde)
         ConferirNadaPerdido();
         Liberar();
     }
+}
+
+// The restore of A's copy over A fails from the 10th write on (a disk gone bad; deletions and
+// renames still work). A comes back at once, listed and whole, and what the user types into it
+// then survives the next start. When the renames fail too, A's files stay kept aside: A is still
+// listed, but opening it, or a new declaration of that CPF, is refused with the reason, and the
+// next start puts A back.
+TEST_F(Confiabilidade, RestauracaoQueNaoSeRepoeNaoPerdeNemApagaNadaNaPartida)
+{
+    for (const bool renomear : {false, true}) {
+        SCOPED_TRACE(renomear ? "renomear também falha" : "só escritas falham");
+        caixas->Limpar();
+        caixas->Responder(mrYes);
+        int restauradas = -1;
+        {
+            EscritasFalham falha(10, renomear);
+            restauradas = RecuperarCopia(fachada, std::make_shared<ImportadorTXT>(fachada)).Restaurar({Copia()});
+            ASSERT_TRUE(EscritasFalham::Falhou());
+        }
+        EXPECT_EQ(restauradas, 0);
+        EXPECT_EQ(caixas->Ultimo().Tipo, TipoDialogo::Erro);
+        fachada->LimparCaches(0);
+        IdDeclaracaoPtr a = fachada->RecuperarIdDeclaracao(A);
+        ASSERT_TRUE(a);
+        if (!renomear) {
+            EXPECT_TRUE(fachada->ExisteDeclaracao(a));
+            EXPECT_EQ(BensDe(A), 40);
+            EXPECT_EQ(NumeroDe(A), "99");
+            // The user goes on with A.
+            fachada->RecuperarContribuinte(fachada->RecuperarIdDeclaracao(A))->GetEndereco().SetNumero("77");
+            fachada->SalvarContribuinte(fachada->RecuperarIdDeclaracao(A));
+        } else {
+            EXPECT_TRUE(fs::exists(pasta.Dados() + A + ".anterior"));
+            EXPECT_FALSE(fachada->ExisteDeclaracao(a));
+            // Opening A, or a new declaration of A's CPF: refused, with the reason; nothing written.
+            for (const IdDeclaracaoPtr& chave : {a, DeclaracaoDisco::Chave(A, "FULANO NOVO", false)}) {
+                try {
+                    fachada->RecuperarDeclaracao(chave);
+                    ADD_FAILURE() << "a declaração foi aberta ou criada";
+                } catch (const ERepositorioXMLError& e) {
+                    EXPECT_NE(std::string(e.what()).find("ainda não foi reposta"), std::string::npos) << e.what();
+                }
+            }
+            EXPECT_FALSE(fs::exists(pasta.Dados() + A));
+        }
+        Reiniciar();
+        EXPECT_FALSE(fs::exists(pasta.Dados() + A + ".anterior"));
+        EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 2);
+        EXPECT_EQ(BensDe(A), 40);
+        EXPECT_EQ(BensDe(B), 40);
+        EXPECT_EQ(NumeroDe(A), "77");
+        fachada->LimparCaches(0);
+    }
+}
+
+// A recording failed at each file call in turn: whenever the delivery file is on the disk
+// afterwards, the user was told it was recorded (with success, or with the mark that failed);
+// whenever it is not, the error shown does not say it was.
+TEST_F(Confiabilidade, GravacaoQueRelataErroDizSeOArquivoFoiGravado)
+{
+    const std::string entregue = pasta.Inicial() + "/GRAVADAS/" + A + "-KIRU-2005-2004-ORIGI.DEC";
+    int marcaFalhou = 0;
+    for (int qual = 0;; ++qual) {
+        SCOPED_TRACE(qual);
+        fs::remove(entregue);
+        IdDeclaracaoPtr a = fachada->RecuperarIdDeclaracao(A);
+        fachada->RecuperarDeclaracao(a)->SetGerada(false);
+        fachada->SalvarDeclaracao(a);
+        caixas->Limpar();
+        GravacaoDeclaracao::Resultado resultado{};
+        int feitas = 0;
+        {
+            ChamadasArquivo falha(qual);
+            resultado = GravacaoDeclaracao(fachada, std::make_shared<GeradorTXT>(fachada), {})
+                            .Gravar(fachada->RecuperarIdDeclaracao(A), {"", false, true});
+            feitas = ChamadasArquivo::Feitas();
+        }
+        const std::string texto = caixas->Ultimo().Texto;
+        if (fs::exists(entregue)) {
+            EXPECT_EQ(resultado, GravacaoDeclaracao::Resultado::Gravada);
+            const bool sucesso = texto.rfind("Gravação concluída com sucesso", 0) == 0;
+            const bool semMarca = texto.rfind("A declaração foi gravada em " + entregue + ", mas", 0) == 0;
+            EXPECT_TRUE(sucesso || semMarca) << texto;
+            marcaFalhou += semMarca;
+        } else {
+            EXPECT_EQ(resultado, GravacaoDeclaracao::Resultado::Parada);
+            EXPECT_EQ(caixas->Ultimo().Tipo, TipoDialogo::Erro);
+            EXPECT_EQ(texto.find("gravada em"), std::string::npos) << texto;
+        }
+        if (feitas <= qual)
+            break;
+    }
+    // The calls after the file's rename (the declaration document, the index) were among them.
+    EXPECT_GT(marcaFalhou, 0);
 }

@@ -178,7 +178,7 @@ protected:
     Estado Ler()
     {
         FachadaKIRU::LiberarInstancia();
-        FabricaKIRU::RemoverTemporariosAbandonados();
+        FabricaKIRU::ArrumarPartida();
         FabricaKIRU::ObterFachada();
         FachadaKIRU::LiberarInstancia();
         Estado estado;

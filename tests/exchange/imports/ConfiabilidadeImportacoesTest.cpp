@@ -203,7 +203,7 @@ protected:
     // aside.
     Foto Reabrir()
     {
-        FabricaKIRU::RemoverTemporariosAbandonados();
+        FabricaKIRU::ArrumarPartida();
         for (const auto& entrada : fs::recursive_directory_iterator(pasta.Dados())) {
             const std::string nome = entrada.path().filename().string();
             EXPECT_EQ(nome.find(".tmp"), std::string::npos) << nome;

@@ -32,12 +32,15 @@ protected:
         QLocalServer::removeServer(TInstanciaUnica::NomeServidor(QString::fromStdString(pasta.Arquivo("Dados/"))));
     }
 
-    QProcess& Iniciar()
+    // `sairAposExibir`: the program ends as soon as its window is on the screen.
+    QProcess& Iniciar(bool sairAposExibir = false)
     {
         processos.push_back(std::make_unique<QProcess>());
         QProcess& p = *processos.back();
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+        if (sairAposExibir)
+            ambiente.insert("KIRU2005_SAIR_APOS_EXIBIR", "1");
         p.setProcessEnvironment(ambiente);
         p.setWorkingDirectory(QString::fromStdString(pasta.Caminho()));
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -83,6 +86,35 @@ TEST_F(Programa, SegundaExecucaoTrazAPrimeiraEAcabaETravaDeProcessoMortoEhRetoma
     QProcess& terceira = Iniciar();
     QTRY_VERIFY_WITH_TIMEOUT(Atende() || terceira.state() == QProcess::NotRunning, 60000);
     EXPECT_EQ(terceira.state(), QProcess::Running);
+}
+
+// What an interrupted run left (a temporary file of a save, a declaration kept aside by a
+// change that never ended) is settled only by an instance that holds the lock: one that runs
+// without it (its lock file is a folder here) may share the folder with an instance in the
+// middle of that save or change, so it leaves them and says so in the log.
+TEST_F(Programa, ArrumacaoDaPartidaSoComATrava)
+{
+    const QString trava = QString::fromStdString(pasta.Arquivo("Dados/KIRU2005.lock"));
+    const std::string temporario = "Dados/declaracoes.xml.tmp999999-1";
+    const std::string guardada = "Dados/11144477735.anterior";
+    for (const bool comTrava : {false, true}) {
+        SCOPED_TRACE(comTrava);
+        if (comTrava)
+            QDir().rmdir(trava);
+        else
+            QDir().mkpath(trava);
+        pasta.Gravar(temporario, "meia gravação");
+        QDir().mkpath(QString::fromStdString(pasta.Arquivo(guardada)));
+        pasta.Gravar(guardada + "/guarda-completa", "");
+        QFile::remove(QString::fromStdString(pasta.Arquivo("KIRU.TXT")));
+
+        QProcess& programa = Iniciar(true);
+        ASSERT_TRUE(programa.waitForFinished(120000));
+        EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(QFile::exists(QString::fromStdString(pasta.Arquivo(temporario))), !comTrava);
+        EXPECT_EQ(QFile::exists(QString::fromStdString(pasta.Arquivo(guardada))), !comTrava);
+        EXPECT_EQ(Log().contains("a arrumação da partida não foi feita"), !comTrava) << Log().toStdString();
+    }
 }
 
 } // namespace

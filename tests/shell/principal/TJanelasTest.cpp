@@ -14,8 +14,10 @@
 #include <QTextBrowser>
 #include <QTreeView>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -201,6 +203,7 @@ TEST_F(Janelas, TravaQueNaoPertenceAQuemRodaNaoImpedeAPartida)
         std::ofstream(trava, std::ios::binary).flush(); // a crash between creating and writing it
         TInstanciaUnica instancia(QString::fromStdString(dados));
         EXPECT_TRUE(instancia.VerificarInstanciaUnica());
+        EXPECT_TRUE(instancia.TravaObtida());
         EXPECT_TRUE(segundaRecusada());
     }
     {
@@ -218,11 +221,111 @@ TEST_F(Janelas, TravaQueNaoPertenceAQuemRodaNaoImpedeAPartida)
         EXPECT_TRUE(segundaRecusada());
     }
     {
-        // Another user's lock this one cannot open: its owner may hold it, so it is left alone and
-        // the program runs without a lock of its own.
-        std::filesystem::permissions(pasta.Inicial(), std::filesystem::perms::all);
-        std::filesystem::permissions(dados, std::filesystem::perms::all);
-        std::filesystem::permissions(trava, std::filesystem::perms::none);
+        pasta.Gravar("../KIRU2005.INI", "[Preferencias]\r\nEfetuarLog=1\r\n");
+        const std::string ausente = pasta.Inicial() + "/SemDados/";
+        TInstanciaUnica instancia(QString::fromStdString(ausente));
+        EXPECT_TRUE(instancia.VerificarInstanciaUnica());
+        EXPECT_FALSE(instancia.TravaObtida());
+        EXPECT_FALSE(std::filesystem::exists(ausente)); // the program never makes its data folder
+        std::ifstream log(pasta.Inicial() + "/KIRU.TXT", std::ios::binary);
+        EXPECT_NE(std::string(std::istreambuf_iterator<char>(log), {}).find("A trava de execução única não pôde ser criada"),
+                  std::string::npos);
+    }
+}
+
+// A data folder this user cannot write, without a lock file: the program runs without the lock
+// and the log gives the reason of the first attempt (the folder refused), not of the read-only
+// retry (no such file).
+TEST_F(Janelas, PastaSemPermissaoDeEscritaRelataOPrimeiroMotivo)
+{
+    namespace fs = std::filesystem;
+    const std::string dados = pasta.Dados();
+    pasta.Gravar("../KIRU2005.INI", "[Preferencias]\r\nEfetuarLog=1\r\n");
+    pasta.Gravar("../KIRU.TXT", "");
+    fs::permissions(pasta.Inicial(), fs::perms::all);
+    fs::permissions(pasta.Inicial() + "/KIRU2005.INI", fs::perms::owner_all | fs::perms::others_read | fs::perms::group_read);
+    fs::permissions(pasta.Inicial() + "/KIRU.TXT", fs::perms::all);
+    fs::permissions(dados, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    const bool comoRoot = ::geteuid() == 0;
+    if (!comoRoot)
+        fs::permissions(dados, fs::perms::owner_read | fs::perms::owner_exec);
+    const auto partida = [&] {
+        TInstanciaUnica instancia(QString::fromStdString(dados));
+        return instancia.VerificarInstanciaUnica() && !instancia.TravaObtida() ? 1 : 0;
+    };
+    EXPECT_EQ(comoRoot ? SemPrivilegios(partida) : partida(), 1);
+    fs::permissions(dados, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(dados + TInstanciaUnica::NomeArquivoTrava().toStdString()));
+    std::ifstream arquivo(pasta.Inicial() + "/KIRU.TXT", std::ios::binary);
+    const std::string log(std::istreambuf_iterator<char>(arquivo), {});
+    EXPECT_NE(log.find(std::string("não pôde ser criada e o programa segue sem ela (") + dados +
+                       TInstanciaUnica::NomeArquivoTrava().toStdString() + "): " + std::strerror(EACCES)),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find(std::strerror(ENOENT)), std::string::npos) << log;
+}
+
+// The lock is never reached through a link nor made of what is not a regular file: the file a
+// link names stays as it was, nothing is made where it points, and the program runs without the
+// lock (logged); a later start is not refused.
+TEST_F(Janelas, TravaNaoSegueVinculoNemUsaOQueNaoEhArquivo)
+{
+    namespace fs = std::filesystem;
+    const std::string dados = pasta.Dados();
+    const std::string trava = dados + TInstanciaUnica::NomeArquivoTrava().toStdString();
+    const std::string alvo = pasta.Inicial() + "/alvo.txt";
+    pasta.Gravar("../KIRU2005.INI", "[Preferencias]\r\nEfetuarLog=1\r\n");
+    struct Caso {
+        const char* nome;
+        std::function<void()> preparar;
+        const char* relato;
+    };
+    const Caso casos[] = {
+        {"vínculo para um arquivo", [&] { pasta.Gravar("../alvo.txt", "dados do usuário\n"); fs::create_symlink(alvo, trava); },
+         "é um vínculo simbólico"},
+        {"vínculo para nada", [&] { fs::create_symlink(alvo, trava); }, "é um vínculo simbólico"},
+        {"pasta", [&] { fs::create_directory(trava); }, "não pôde ser criada"},
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(trava.c_str(), 0644), 0); }, "não é um arquivo comum"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        fs::remove(alvo);
+        fs::remove(pasta.Inicial() + "/KIRU.TXT");
+        caso.preparar();
+        const bool alvoExistia = fs::exists(alvo);
+        {
+            TInstanciaUnica instancia(QString::fromStdString(dados));
+            EXPECT_TRUE(instancia.VerificarInstanciaUnica());
+            EXPECT_FALSE(instancia.TravaObtida());
+            TInstanciaUnica segunda(QString::fromStdString(dados));
+            EXPECT_TRUE(segunda.VerificarInstanciaUnica());
+        }
+        if (alvoExistia)
+            EXPECT_EQ(pasta.Ler("../alvo.txt"), "dados do usuário\n");
+        else
+            EXPECT_FALSE(fs::exists(alvo));
+        std::ifstream arquivo(pasta.Inicial() + "/KIRU.TXT", std::ios::binary);
+        const std::string log(std::istreambuf_iterator<char>(arquivo), {});
+        EXPECT_NE(log.find(std::string("A trava de execução única ") + caso.relato), std::string::npos) << log;
+        fs::remove(trava);
+    }
+}
+
+// Root only: another user's lock. One this user cannot open is left alone (its owner may hold
+// it) and the program runs without a lock of its own; one it can open is used as a lock but
+// never written.
+TEST_F(Janelas, TravaDeOutroUsuario)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Só como root: o teste faz arquivos de outro usuário.";
+    namespace fs = std::filesystem;
+    const std::string dados = pasta.Dados();
+    const std::string trava = dados + TInstanciaUnica::NomeArquivoTrava().toStdString();
+    fs::permissions(pasta.Inicial(), fs::perms::all);
+    fs::permissions(dados, fs::perms::all);
+    {
+        std::ofstream(trava, std::ios::binary).flush();
+        fs::permissions(trava, fs::perms::none);
         const int dono = ::open(trava.c_str(), O_RDONLY | O_CLOEXEC);
         ASSERT_GE(dono, 0);
         ASSERT_EQ(::flock(dono, LOCK_EX | LOCK_NB), 0);
@@ -233,16 +336,16 @@ TEST_F(Janelas, TravaQueNaoPertenceAQuemRodaNaoImpedeAPartida)
         EXPECT_EQ(::stat(trava.c_str(), &depois), 0);
         EXPECT_EQ(depois.st_ino, antes.st_ino);
         ::close(dono);
+        fs::remove(trava);
     }
     {
-        pasta.Gravar("../KIRU2005.INI", "[Preferencias]\r\nEfetuarLog=1\r\n");
-        const std::string ausente = pasta.Inicial() + "/SemDados/";
-        TInstanciaUnica instancia(QString::fromStdString(ausente));
+        std::ofstream(trava, std::ios::binary) << "12345\n";
+        ASSERT_EQ(::chown(trava.c_str(), 65534, 65534), 0);
+        TInstanciaUnica instancia(QString::fromStdString(dados));
         EXPECT_TRUE(instancia.VerificarInstanciaUnica());
-        EXPECT_FALSE(std::filesystem::exists(ausente)); // the program never makes its data folder
-        std::ifstream log(pasta.Inicial() + "/KIRU.TXT", std::ios::binary);
-        EXPECT_NE(std::string(std::istreambuf_iterator<char>(log), {}).find("A trava de execução única não pôde ser criada"),
-                  std::string::npos);
+        EXPECT_TRUE(instancia.TravaObtida());
+        EXPECT_FALSE(TInstanciaUnica(QString::fromStdString(dados)).VerificarInstanciaUnica());
+        EXPECT_EQ(pasta.Ler(TInstanciaUnica::NomeArquivoTrava().toStdString()), "12345\n");
     }
 }
 

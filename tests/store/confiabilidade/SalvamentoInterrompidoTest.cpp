@@ -100,7 +100,7 @@ protected:
     // The declaration as the next start of the program sees it.
     Estado Reabrir()
     {
-        FabricaKIRU::RemoverTemporariosAbandonados();
+        FabricaKIRU::ArrumarPartida();
         EXPECT_EQ(Temporarios(pasta.Dados()), 0);
         auto fachada = FabricaKIRU::ObterFachada();
         IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);

@@ -1,10 +1,12 @@
 // A change of several sheets made atomically: nothing reaches the disk until it ends, then one
-// write of each document it changed; a failure in it puts the declaration in memory back as it
-// was, sheets included.
+// write of the one document it changed; a change of two documents is refused; a failure in it
+// puts the declaration in memory back as it was, sheets included.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <stdexcept>
 #include <string>
 
@@ -115,5 +117,51 @@ TEST_F(AlteracaoAtomicaTeste, OutraDeclaracaoNaoPodeSerAbertaNoMeio)
                  ERepositorioXMLError);
     EXPECT_THROW(fachada->AlterarAtomicamente(id, [&] { fachada->AlterarAtomicamente(id, [] {}); }), ERepositorioXMLError);
     EXPECT_EQ(Dec(), antes);
+    EXPECT_EQ(Bens(), 1);
+}
+
+// An asset added and the capital-gains statement emptied in one change: two documents, whose two
+// writes a failure or a kill could cut apart. The change is refused before any file call, so
+// with a failure or a kill at any call the disk holds the declaration as it was, and memory
+// goes back to it too.
+TEST_F(AlteracaoAtomicaTeste, MudancaDeDoisDocumentosEhRecusada)
+{
+    fachada->RecuperarDeclaracao(id);
+    fachada->RecuperarTransportesGanhoCapital(id);
+    fachada->SalvarArquivoGanhosCapital(id);
+    const std::string dec = Dec();
+    const std::string gc = pasta.Ler(DeclaracaoDisco::Arquivo("GC", A));
+    const auto mudar = [&] {
+        IncluirBem("SALA");
+        fachada->SalvarBens(id);
+        fachada->ExcluirGanhosCapital(id);
+        fachada->SalvarArquivoGanhosCapital(id);
+    };
+    for (const bool morrer : {false, true}) {
+        for (int qual = 0; qual < 8; ++qual) {
+            SCOPED_TRACE(std::to_string(qual) + (morrer ? " morte" : " falha"));
+            const pid_t filho = ::fork();
+            if (filho == 0) {
+                ChamadasArquivo falha(qual, EIO, morrer);
+                try {
+                    fachada->AlterarAtomicamente(id, mudar);
+                } catch (const ERepositorioXMLError&) {
+                    ::_exit(ChamadasArquivo::Feitas() == 0 && Bens() == 1 ? 10 : 11);
+                }
+                ::_exit(12);
+            }
+            int estado = 0;
+            ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 10) << estado;
+            EXPECT_EQ(Dec(), dec);
+            EXPECT_EQ(pasta.Ler(DeclaracaoDisco::Arquivo("GC", A)), gc);
+        }
+    }
+    EXPECT_THROW(fachada->AlterarAtomicamente(id, mudar), ERepositorioXMLError);
+    EXPECT_EQ(Bens(), 1);
+    fachada.reset();
+    FachadaKIRU::LiberarInstancia();
+    fachada = FabricaKIRU::ObterFachada();
+    fachada->RecuperarDeclaracao(id);
     EXPECT_EQ(Bens(), 1);
 }

@@ -31,6 +31,15 @@ protected:
         FachadaKIRU::LiberarInstancia();
     }
 
+    // A new start of the program: the start-up clean-up, then a new store.
+    void Reiniciar()
+    {
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        FabricaKIRU::ArrumarPartida();
+        fachada = FabricaKIRU::ObterFachada();
+    }
+
     void IncluirBem(const std::string& cpf, const std::string& discriminacao)
     {
         IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(cpf);
@@ -162,9 +171,7 @@ TEST_F(Instantaneo, ApagarQueFalhaNaoDesfazOSucesso)
     EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
     EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".descarte"));
     // The next start drops what was left and keeps the change.
-    fachada.reset();
-    FachadaKIRU::LiberarInstancia();
-    fachada = FabricaKIRU::ObterFachada();
+    Reiniciar();
     EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".descarte"));
     EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
               "TERRENO");
@@ -184,10 +191,7 @@ TEST_F(Instantaneo, NaPartidaSoUmaCopiaCompletaVolta)
     fs::copy(pasta.Dados() + B, pasta.Dados() + B + ".descarte", fs::copy_options::recursive);
     IncluirBem(A, "TERRENO");
     IncluirBem(B, "MOTO");
-    fachada.reset();
-    FachadaKIRU::LiberarInstancia();
-
-    fachada = FabricaKIRU::ObterFachada();
+    Reiniciar();
     EXPECT_FALSE(fs::exists(pasta.Dados() + A + ".anterior"));
     EXPECT_FALSE(fs::exists(pasta.Dados() + B + ".descarte"));
     EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 2);
@@ -216,10 +220,59 @@ TEST_F(Instantaneo, ProgramaParadoAntesDoSucessoVoltaAoQueEra)
         ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
         ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
         EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + cpf + ".anterior"));
-        fachada.reset();
-        FachadaKIRU::LiberarInstancia();
-        fachada = FabricaKIRU::ObterFachada();
+        Reiniciar();
         fachada->LimparCaches(0);
         EXPECT_EQ(Disco(), antes);
+    }
+}
+
+// A declaration folder that is a link to a folder elsewhere: the marker that says the kept state
+// is whole goes into the link's target, and it never stays there, whether the change succeeds,
+// fails, or the program stops after success while the kept state was being dropped.
+TEST_F(Instantaneo, PastaQueEhVinculoNaoGuardaMarcaForaDosDados)
+{
+    namespace fs = std::filesystem;
+    Criar(A);
+    IncluirBem(A, "CASA");
+    fachada->LimparCaches(0);
+    fachada.reset();
+    FachadaKIRU::LiberarInstancia();
+    const std::string fora = pasta.Inicial() + "/fora";
+    fs::create_directory(fora);
+    fs::rename(pasta.Dados() + A, fora + "/" + A);
+    fs::create_directory_symlink(fora + "/" + A, pasta.Dados() + A);
+    fachada = FabricaKIRU::ObterFachada();
+    const auto SemMarca = [&] { return !fs::exists(fora + "/" + A + "/guarda-completa"); };
+    const auto Mudar = [&](IGuardaDeclaracao& guarda, bool sucesso) {
+        EXPECT_FALSE(SemMarca());
+        fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+        Criar(A);
+        IncluirBem(A, "TERRENO");
+        if (sucesso)
+            guarda.Confirmar();
+        else
+            guarda.Repor();
+    };
+    {
+        SCOPED_TRACE("falha");
+        Mudar(*fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A)), false);
+        EXPECT_TRUE(fs::is_symlink(pasta.Dados() + A));
+        EXPECT_TRUE(SemMarca());
+    }
+    {
+        SCOPED_TRACE("sucesso");
+        Mudar(*fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A)), true);
+        EXPECT_FALSE(fs::is_symlink(pasta.Dados() + A));
+        EXPECT_TRUE(SemMarca());
+        EXPECT_TRUE(fs::exists(fora + "/" + A + "/DEC" + A + ".xml")); // the user's folder stays
+    }
+    {
+        SCOPED_TRACE("parado ao descartar");
+        fs::create_directory_symlink(fora + "/" + A, pasta.Dados() + A + ".descarte");
+        pasta.Gravar("../fora/" + A + "/guarda-completa", "");
+        Reiniciar();
+        EXPECT_FALSE(fs::exists(fs::symlink_status(pasta.Dados() + A + ".descarte")));
+        EXPECT_TRUE(SemMarca());
+        EXPECT_TRUE(fs::exists(fora + "/" + A + "/DEC" + A + ".xml"));
     }
 }
