@@ -235,7 +235,7 @@ Extrato Ler(DocumentoVCTXT& documento, ImportadorVariacaoCambial::Arquivo arquiv
     const std::pair<const char*, int> operacoes[] = {{"71", Origem::Reais}, {"73", Origem::Estrangeira}, {"70", Origem::Mista}};
     if (arquivo == ImportadorVariacaoCambial::Arquivo::Exportacao)
         for (const auto& [tipo, origem] : operacoes)
-            VerificarItensUnicos(documento, l.Tipo(tipo), [origem](const TRegistroTXT& r) {
+            VerificarItensUnicos(documento, l.Tipo(tipo), [origem = origem](const TRegistroTXT& r) {
                 return r.Inteiro("CD_ORIGEM") == origem ? std::optional<int64_t>(r.Inteiro("NR_ITEM")) : std::nullopt;
             });
     Extrato e;
