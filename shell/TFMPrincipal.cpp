@@ -28,7 +28,6 @@
 #include "shell/TfrExcluir.h"
 #include "widgets/CursorEspera.h"
 #include "widgets/TAjuda.h"
-#include "widgets/TRegraLayout.h"
 #include "widgets/TTratadorExcecoes.h"
 
 TFMPrincipal::TFMPrincipal(std::shared_ptr<IFachadaKIRU> fachada, QWidget* parent)
@@ -37,7 +36,6 @@ TFMPrincipal::TFMPrincipal(std::shared_ptr<IFachadaKIRU> fachada, QWidget* paren
     setObjectName("FMPrincipal");
     resize(800, 526);
     TTratadorExcecoes::Instalar([this](const std::exception& e) { TratarExcecao(e); });
-    TRegraLayout::Instalar();
 
     ini_ = TIni::Create();
 

@@ -109,8 +109,7 @@ void TArqTools::ExcluirArquivosDeclaracao(const IdDeclaracao& id)
 std::string TArqTools::ObterCaminhoTabela(int tabela)
 {
     TIni::Referencia ini;
-    return ini->GetDirTabBases() + TDefRepositorios::GetNomeRepositorio(TDefRepositorios::GetDefinicao(tabela)) +
-           ".txt";
+    return ini->GetDirTabBases() + TDefRepositorios::GetNomeArquivo(tabela);
 }
 
 bool TArqTools::ExisteDisco(const std::string& pasta)

@@ -64,6 +64,11 @@ std::string TDefRepositorios::GetNomeRepositorio(std::string_view definicao)
     return std::string(SemBrancos(Campo(definicao, 1)));
 }
 
+std::string TDefRepositorios::GetNomeArquivo(int tabela)
+{
+    return GetNomeRepositorio(GetDefinicao(tabela)) + ".txt";
+}
+
 int TDefRepositorios::GetNumeroCampos(std::string_view definicao)
 {
     int n = 1;

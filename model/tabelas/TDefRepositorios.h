@@ -34,6 +34,8 @@ public:
 
     // Text before the first comma, without blanks at its ends.
     static std::string GetNomeRepositorio(std::string_view definicao);
+    // The table's file name: its name followed by ".txt".
+    static std::string GetNomeArquivo(int tabela);
     // Number of comma-separated fields, the name included.
     static int GetNumeroCampos(std::string_view definicao);
     // Width written in field n (field 1 is the name); a field that is not a number gives 0.

@@ -1,6 +1,5 @@
 #include "model/tabelas/arquivo/RepositorioTabelasArquivo.h"
 
-#include "model/comum/TArqTools.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/tabelas/Cep.h"
@@ -12,6 +11,7 @@
 #include "model/tabelas/OcupacaoPrincipalNivel2.h"
 #include "model/tabelas/Representacao.h"
 #include "model/texto/Cp1252.h"
+#include "model/util/TIni.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -223,9 +223,11 @@ bool RepositorioTabelasArquivo::LerArquivo(const std::string& caminho, std::stri
 
 std::string RepositorioTabelasArquivo::CaminhoTabela(int tabela) const
 {
-    if (pastaDoIni_)
-        return TArqTools::ObterCaminhoTabela(tabela);
-    return pastaTabelas_ + TDefRepositorios::GetNomeRepositorio(TDefRepositorios::GetDefinicao(tabela)) + ".txt";
+    if (pastaDoIni_) {
+        TIni::Referencia ini;
+        return ini->GetDirTabBases() + TDefRepositorios::GetNomeArquivo(tabela);
+    }
+    return pastaTabelas_ + TDefRepositorios::GetNomeArquivo(tabela);
 }
 
 bool RepositorioTabelasArquivo::ObterConteudo(int tabela, std::string& conteudo)

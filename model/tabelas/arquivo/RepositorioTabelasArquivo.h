@@ -20,7 +20,7 @@ class Representacao;
 
 class RepositorioTabelasArquivo : public IRepositorioTabelas {
 public:
-    // The tables of the settings' tables folder (TArqTools::ObterCaminhoTabela).
+    // The tables of the settings' tables folder (section DirTabBases).
     RepositorioTabelasArquivo();
     // The tables of the given folder, which ends with a path separator.
     explicit RepositorioTabelasArquivo(std::string pastaTabelas);
