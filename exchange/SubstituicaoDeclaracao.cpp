@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/declaracao/IGuardaDeclaracao.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TClasseStr.h"
 

@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "model/declaracao/IIteratorIdDeclaracao.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TIni.h"
 #include "shell/TfmMostraQuadroAberturaFicha.h"

@@ -12,13 +12,14 @@
 
 #include "forms/comum/TFmEditarEspecificacaoRendimentos.h"
 #include "forms/comum/TLinhasValor.h"
-#include "widgets/TTextoQt.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
+#include "model/rendespecificacao/IIteratorRendEspecificacoes.h"
+#include "model/texto/Utf8.h"
 #include "model/util/Formatador.h"
 #include "model/util/TClasseStr.h"
-#include "model/texto/Utf8.h"
 #include "widgets/TCurrencyEdit.h"
+#include "widgets/TTextoQt.h"
 #include "widgets/TTratadorExcecoes.h"
 
 namespace {

@@ -7,14 +7,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "widgets/TTextoQt.h"
 #include "forms/dependentes/TFmEditarNomeDependenteAlimentando.h"
 #include "model/alimentandos/Alimentando.h"
+#include "model/alimentandos/IIteratorAlimentandos.h"
 #include "model/comum/Ordem.h"
-#include "model/dependentes/Dependente.h"
 #include "model/comum/PercursoLista.h"
+#include "model/dependentes/Dependente.h"
+#include "model/dependentes/IIteratorDependentes.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TClasseStr.h"
+#include "widgets/TTextoQt.h"
 #include "widgets/TTratadorExcecoes.h"
 
 TfmDependentesAlimentandos::TfmDependentesAlimentandos(IFachadaKIRU& fachada, IdDeclaracaoPtr id, QWidget* pai)

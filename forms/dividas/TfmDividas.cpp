@@ -7,6 +7,7 @@
 #include "forms/comum/TCampos.h"
 #include "forms/comum/TControlesRegistro.h"
 #include "forms/comum/TFonteTabelasFachada.h"
+#include "model/comum/Ordem.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TIni.h"
 #include "widgets/TGUITools.h"

@@ -13,6 +13,7 @@
 #include "forms/dependentes/TfmDependentesAlimentandos.h"
 #include "forms/pagamentos/TfrPagamentosQuadro.h"
 #include "model/alimentandos/Alimentando.h"
+#include "model/comum/Ordem.h"
 #include "model/declaracao/DeclaracaoCompleta.h"
 #include "model/dependentes/Dependente.h"
 #include "model/erros/TMsgErro.h"

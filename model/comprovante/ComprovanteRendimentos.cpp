@@ -4,6 +4,12 @@
 
 #include "model/erros/Excecoes.h"
 #include "model/fachada/IFachadaKIRU.h"
+#include "model/pagamentos/Pagamento.h"
+#include "model/rendexclusiva/RendTribExclusiva.h"
+#include "model/rendexclusiva/RendimentoDependente.h"
+#include "model/rendimpostopago/RendImpostoPago.h"
+#include "model/rendisentos/RendIsentosNaoTributaveis.h"
+#include "model/rendpj/RendPJ.h"
 #include "model/texto/Utf8.h"
 #include "model/util/TClasseStr.h"
 

@@ -7,6 +7,10 @@
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
+#include "model/rendexclusiva/RendTribExclusiva.h"
+#include "model/rendimpostopago/RendImpostoPago.h"
+#include "model/rendisentos/RendIsentosNaoTributaveis.h"
+#include "model/resumos/CalculosResumoCompleta.h"
 #include "model/util/Formatador.h"
 #include "model/util/TClasseStr.h"
 

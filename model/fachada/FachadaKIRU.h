@@ -9,7 +9,33 @@
 #include <memory>
 #include <string>
 
+#include "model/alimentandos/ControladorAlimentando.h"
+#include "model/bens/ControladorBens.h"
+#include "model/conjuge/ControladorConjuge.h"
+#include "model/declaracao/ControladorDeclaracao.h"
+#include "model/declaracao/ControladorDependente.h"
+#include "model/dividas/ControladorDividas.h"
 #include "model/fachada/IFachadaKIRU.h"
+#include "model/ganhocapital/ControladorGanhosCapital.h"
+#include "model/identificacao/ControladorIdentificacao.h"
+#include "model/inventariante/ControladorInventariante.h"
+#include "model/pagamentos/ControladorPagamentos.h"
+#include "model/rendavariavel/ControladorRendaVariavel.h"
+#include "model/rendespecificacao/ControladorRendEspecificacao.h"
+#include "model/rendexclusiva/ControladorRendTribExclusiva.h"
+#include "model/rendimpostopago/ControladorRendImpostoPago.h"
+#include "model/rendisentos/ControladorRendIsentosNaoTributaveis.h"
+#include "model/rendpf/ControladorRendimentoPFExterior.h"
+#include "model/rendpj/ControladorRendPJ.h"
+#include "model/resumos/ControladorResumos.h"
+#include "model/rural/bens/ControladorBensAR.h"
+#include "model/rural/dividas/ControladorDividasAR.h"
+#include "model/rural/imoveis/ControladorIdentificacaoAR.h"
+#include "model/rural/rebanho/ControladorRebanhoAR.h"
+#include "model/rural/receitas/ControladorReceitasDespesasAR.h"
+#include "model/rural/receitas/ControladorReceitasDespesasExteriorAR.h"
+#include "model/rural/resultado/ControladorResultadoAR.h"
+#include "model/variacaocambial/ControladorVariacaoCambial.h"
 
 class FachadaKIRU final : public IFachadaKIRU {
 public:

@@ -5,36 +5,71 @@
 // lists come back as live iterators over the store's caches; entities returned belong to those
 // caches and stay valid until another declaration is opened.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "model/alimentandos/ControladorAlimentando.h"
-#include "model/bens/ControladorBens.h"
-#include "model/conjuge/ControladorConjuge.h"
-#include "model/declaracao/ControladorDeclaracao.h"
-#include "model/declaracao/ControladorDependente.h"
-#include "model/dividas/ControladorDividas.h"
-#include "model/ganhocapital/ControladorGanhosCapital.h"
-#include "model/identificacao/ControladorIdentificacao.h"
-#include "model/inventariante/ControladorInventariante.h"
-#include "model/pagamentos/ControladorPagamentos.h"
-#include "model/rendavariavel/ControladorRendaVariavel.h"
-#include "model/rendespecificacao/ControladorRendEspecificacao.h"
-#include "model/rendexclusiva/ControladorRendTribExclusiva.h"
-#include "model/rendimpostopago/ControladorRendImpostoPago.h"
-#include "model/rendisentos/ControladorRendIsentosNaoTributaveis.h"
-#include "model/rendpf/ControladorRendimentoPFExterior.h"
-#include "model/rendpj/ControladorRendPJ.h"
-#include "model/resumos/ControladorResumos.h"
-#include "model/rural/bens/ControladorBensAR.h"
-#include "model/rural/dividas/ControladorDividasAR.h"
-#include "model/rural/imoveis/ControladorIdentificacaoAR.h"
-#include "model/rural/rebanho/ControladorRebanhoAR.h"
-#include "model/rural/receitas/ControladorReceitasDespesasAR.h"
-#include "model/rural/receitas/ControladorReceitasDespesasExteriorAR.h"
-#include "model/rural/resultado/ControladorResultadoAR.h"
+#include "model/comum/IdDeclaracao.h"
 #include "model/rural/resultado/IRepositorioResultadoAR.h"
-#include "model/variacaocambial/ControladorVariacaoCambial.h"
+#include "model/tabelas/IIteratorCEP.h"
+#include "model/tabelas/IIteratorRepresentacao.h"
+#include "model/tabelas/IIteratorTabela.h"
+
+// Callers include the headers of the entities and iterators they use.
+class Alimentando;
+class Bem;
+class BemAR;
+class BemImovelGanhoCapital;
+class BemMovelGanhoCapital;
+class BemParticipacaoSocietariaGanhoCapital;
+class CalculosResumoCompleta;
+class CalculosResumoSimples;
+class CalculosTransporte;
+class ColecaoRendaVariavel;
+class ColecaoRendimentosPF;
+class Conjuge;
+class Contribuinte;
+class Declaracao;
+class Dependente;
+class Divida;
+class DividaAR;
+class Especie;
+class IGuardaDeclaracao;
+class IIteratorAlimentandos;
+class IIteratorBem;
+class IIteratorBensAR;
+class IIteratorDependentes;
+class IIteratorDivida;
+class IIteratorDividasAR;
+class IIteratorGanhoCapital;
+class IIteratorIdDeclaracao;
+class IIteratorIdentificacaoAR;
+class IIteratorPagamento;
+class IIteratorRebanhoAR;
+class IIteratorReceitasDespesasAR;
+class IIteratorReceitasDespesasExteriorAR;
+class IIteratorRendEspecificacoes;
+class IIteratorRendPJ;
+class IIteratorVariacaoCambial;
+class IdentificacaoAR;
+class Inventariante;
+class Pagamento;
+class RebanhoAR;
+class ReceitaDespesaExteriorAR;
+class RendEspecificacao;
+class RendImpostoPago;
+class RendIsentosNaoTributaveis;
+class RendPJ;
+class RendTribExclusiva;
+class RendimentoPFExterior;
+class ResultadoAR;
+class TransportesGanhoCapital;
+class TransportesVariacaoCambial;
+class VariacaoCambial;
+class VariacaoCambialMEstrangeira;
+class VariacaoCambialMista;
+class VariacaoCambialReais;
 
 class IFachadaKIRU {
 public:

@@ -2,9 +2,23 @@
 
 #include <functional>
 
+#include "model/alimentandos/Alimentando.h"
+#include "model/bens/Bem.h"
+#include "model/bens/IIteratorBem.h"
+#include "model/conjuge/Conjuge.h"
 #include "model/declaracao/DeclaracaoCompleta.h"
+#include "model/dependentes/Dependente.h"
+#include "model/dependentes/IIteratorDependentes.h"
+#include "model/dividas/IIteratorDivida.h"
 #include "model/erros/Excecoes.h"
 #include "model/fachada/IFachadaKIRU.h"
+#include "model/pagamentos/IIteratorPagamento.h"
+#include "model/pagamentos/Pagamento.h"
+#include "model/rendpf/ColecaoRendimentosPF.h"
+#include "model/rendpj/IIteratorRendPJ.h"
+#include "model/resumos/CalculosResumoCompleta.h"
+#include "model/resumos/CalculosResumoSimples.h"
+#include "model/resumos/CalculosTransporte.h"
 #include "print/declaracao/SecoesDeclaracao.h"
 #include "print/relatorio/CamposEmBranco.h"
 #include "print/relatorio/Itens.h"

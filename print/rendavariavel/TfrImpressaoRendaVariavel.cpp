@@ -1,6 +1,7 @@
 #include "print/rendavariavel/TfrImpressaoRendaVariavel.h"
 
 #include "model/fachada/IFachadaKIRU.h"
+#include "model/rendavariavel/ColecaoRendaVariavel.h"
 #include "model/rendavariavel/RendaVariavel.h"
 #include "print/relatorio/TextosRelatorio.h"
 #include "print/rendavariavel/SecaoRendaVariavel.h"

@@ -1,6 +1,12 @@
 #include "print/rural/TfrImpressaoAtividadeRural.h"
 
 #include "model/fachada/IFachadaKIRU.h"
+#include "model/rural/bens/IIteratorBensAR.h"
+#include "model/rural/dividas/IIteratorDividasAR.h"
+#include "model/rural/imoveis/IIteratorIdentificacaoAR.h"
+#include "model/rural/rebanho/IIteratorRebanhoAR.h"
+#include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
+#include "model/rural/receitas/IIteratorReceitasDespesasExteriorAR.h"
 #include "print/relatorio/Itens.h"
 #include "print/relatorio/TextosRelatorio.h"
 #include "print/rural/SecoesAtividadeRural.h"
