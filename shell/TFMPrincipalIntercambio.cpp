@@ -6,11 +6,11 @@
 #include <QAction>
 
 #include "exchange/VextorAdaptor.h"
-#include "exchange/ui/TfmGravarCopia.h"
-#include "exchange/ui/TfmGravarDeclaracao.h"
-#include "exchange/ui/TfrImpExercAnterior.h"
-#include "exchange/ui/TfrTransmitirDeclaracao.h"
-#include "exchange/ui/TransmissaoJanelas.h"
+#include "exchangeui/TfmGravarCopia.h"
+#include "exchangeui/TfmGravarDeclaracao.h"
+#include "exchangeui/TfrImpExercAnterior.h"
+#include "exchangeui/TfrTransmitirDeclaracao.h"
+#include "exchangeui/TransmissaoJanelas.h"
 #include "forms/assistente/TfrWizardComprovante.h"
 #include "forms/importacao/OfertasImportacao.h"
 #include "forms/importacao/TFMImportacaoGanhoCapital.h"

@@ -1,7 +1,7 @@
 #include "shell/TfmNovaDeclaracao.h"
 
-#include "exchange/ui/TfrImpExercAnterior.h"
-#include "forms/comum/TEditMascara.h"
+#include "exchangeui/TfrImpExercAnterior.h"
+#include "widgets/TEditMascara.h"
 
 #include <QApplication>
 #include <QFocusEvent>

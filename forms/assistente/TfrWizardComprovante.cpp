@@ -15,7 +15,7 @@
 #include <exception>
 
 #include "forms/comum/TCampos.h"
-#include "forms/comum/TEditMascara.h"
+#include "widgets/TEditMascara.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"

@@ -8,7 +8,7 @@
 #include "forms/comum/TCampos.h"
 #include "forms/comum/TControlesRegistro.h"
 #include "forms/comum/TFonteTabelasFachada.h"
-#include "forms/comum/TGrupoOpcoes.h"
+#include "widgets/TGrupoOpcoes.h"
 #include "model/comum/Ordem.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"

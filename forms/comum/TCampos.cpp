@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 
 #include "forms/comum/TControlesRegistro.h"
-#include "forms/comum/TEditMascara.h"
+#include "widgets/TEditMascara.h"
 #include "forms/comum/TGradeValores.h"
 #include "forms/comum/TLinhasValor.h"
 #include "widgets/TTextoQt.h"

@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "forms/comum/TCampos.h"
-#include "forms/comum/TEditMascara.h"
-#include "forms/comum/TGrupoOpcoes.h"
+#include "widgets/TEditMascara.h"
+#include "widgets/TGrupoOpcoes.h"
 #include "forms/comum/TLinhasValor.h"
 #include "widgets/TTextoQt.h"
 #include "model/declaracao/Declaracao.h"

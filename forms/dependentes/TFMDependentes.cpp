@@ -6,7 +6,7 @@
 
 #include "forms/comum/TCampos.h"
 #include "forms/comum/TControlesRegistro.h"
-#include "forms/comum/TEditMascara.h"
+#include "widgets/TEditMascara.h"
 #include "model/comum/Ordem.h"
 #include "model/comum/Validador.h"
 #include "model/dependentes/Dependente.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "forms/comum/TCampos.h"
-#include "forms/comum/TEditMascara.h"
+#include "widgets/TEditMascara.h"
 #include "widgets/TTextoQt.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/erros/Excecoes.h"

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "forms/comum/TBotaoQuadroAuxiliar.h"
+#include "widgets/TBotaoQuadroAuxiliar.h"
 #include "forms/comum/TCampos.h"
 #include "forms/comum/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "model/fachada/IFachadaKIRU.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "forms/comum/TBotaoQuadroAuxiliar.h"
+#include "widgets/TBotaoQuadroAuxiliar.h"
 #include "forms/comum/TCampos.h"
 #include "widgets/TTextoQt.h"
 #include "forms/comum/TfmAuxiliarRendimentosTribExclusiva.h"

@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "forms/comum/TEditMascara.h"
+#include "widgets/TEditMascara.h"
 #include "model/comum/Validador.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"

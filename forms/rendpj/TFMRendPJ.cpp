@@ -6,7 +6,7 @@
 
 #include "forms/comum/TCampos.h"
 #include "forms/comum/TControlesRegistro.h"
-#include "forms/comum/TEditMascara.h"
+#include "widgets/TEditMascara.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/rendpj/RendPJ.h"

@@ -7,7 +7,7 @@
 
 #include "forms/comum/TCampos.h"
 #include "forms/comum/TControlesRegistro.h"
-#include "forms/comum/TEditMascara.h"
+#include "widgets/TEditMascara.h"
 #include "forms/comum/TFonteTabelasFachada.h"
 #include "forms/rural/TfrAvisoAberturaAR.h"
 #include "model/comum/Ordem.h"

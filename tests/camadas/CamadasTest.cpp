@@ -24,7 +24,7 @@ namespace {
 // The targets of the Qt half and the folders they build.
 const std::vector<std::string> kAlvosGUI = {"kiru_widgets", "kiru_forms", "kiru_print", "kiru_exchange_ui",
                                             "kiru_shell"};
-const std::vector<std::string> kPastasGUI = {"widgets", "forms", "print", "exchange/ui", "shell"};
+const std::vector<std::string> kPastasGUI = {"widgets", "forms", "print", "exchangeui", "shell"};
 // The composition root: the program's entry point.
 const std::string kRaiz = "shell/main.cpp";
 
@@ -92,6 +92,80 @@ std::set<std::string> Alcancados(const Grafo& grafo, const std::string& alvo)
     return vistos;
 }
 
+// The top-level folders by floor: a folder includes only itself and folders of lower floors.
+// Folders of one floor stand beside each other and include nothing of one another.
+const std::vector<std::pair<std::string, int>> kAndares = {
+    {"model", 0}, {"store", 1}, {"exchange", 1}, {"widgets", 2},
+    {"forms", 3}, {"print", 3}, {"exchangeui", 4}, {"shell", 5},
+};
+
+// Folder (relative to the sources) -> the folders its .h and .cpp files include.
+Grafo InclusoesEntrePastas()
+{
+    const std::regex inclusao(R"re(#\s*include\s*"([^"]+)/[^"/]+")re");
+    Grafo pastas;
+    for (const auto& [raiz, andar] : kAndares) {
+        for (const auto& entrada : fs::recursive_directory_iterator(fs::path(KIRU_SOURCE_DIR) / raiz)) {
+            const std::string extensao = entrada.path().extension().string();
+            if (!entrada.is_regular_file() || (extensao != ".h" && extensao != ".cpp")) continue;
+            const std::string pasta =
+                fs::relative(entrada.path().parent_path(), KIRU_SOURCE_DIR).generic_string();
+            pastas[pasta];
+            std::ifstream arquivo(entrada.path());
+            for (std::string linha; std::getline(arquivo, linha);) {
+                std::smatch m;
+                if (linha.find("include") == std::string::npos || !std::regex_search(linha, m, inclusao)) continue;
+                const std::string incluida = m[1];
+                const bool nossa = std::any_of(kAndares.begin(), kAndares.end(), [&](const auto& r) {
+                    return incluida == r.first || incluida.rfind(r.first + "/", 0) == 0;
+                });
+                if (nossa && incluida != pasta) pastas[pasta].insert(incluida);
+            }
+        }
+    }
+    return pastas;
+}
+
+// "a/b/c" -> {"a", "a/b", "a/b/c"}.
+std::vector<std::string> PastaEAscendentes(const std::string& pasta)
+{
+    std::vector<std::string> resultado;
+    for (size_t fim = pasta.find('/'); fim != std::string::npos; fim = pasta.find('/', fim + 1))
+        resultado.push_back(pasta.substr(0, fim));
+    resultado.push_back(pasta);
+    return resultado;
+}
+
+bool Contem(const std::string& pasta, const std::string& outra)
+{
+    return pasta == outra || outra.rfind(pasta + "/", 0) == 0;
+}
+
+// Each folder stands for its whole subtree: an include from a/x to b/y is also one from a to b,
+// from a/x to b and from a to b/y, unless one side contains the other.
+Grafo GrafoDeSubarvores(const Grafo& pastas)
+{
+    Grafo arvores;
+    for (const auto& [de, incluidas] : pastas) {
+        for (const std::string& para : incluidas)
+            for (const std::string& a : PastaEAscendentes(de))
+                for (const std::string& b : PastaEAscendentes(para))
+                    if (!Contem(a, b) && !Contem(b, a)) {
+                        arvores[a].insert(b);
+                        arvores[b];
+                    }
+    }
+    return arvores;
+}
+
+int Andar(const std::string& pasta)
+{
+    const std::string raiz = pasta.substr(0, pasta.find('/'));
+    for (const auto& [nome, andar] : kAndares)
+        if (nome == raiz) return andar;
+    return -1;
+}
+
 }  // namespace
 
 // A fresh configure of the sources writes the graph; the build itself is left alone.
@@ -114,35 +188,31 @@ TEST(Camadas, GrafoDeAlvosSemCicloENenhumaTelaLigaOArmazenamento)
     EXPECT_EQ(Ciclo(grafo), "");
 }
 
-// The folders of the model, the store, exchange and the Qt half include one another without a cycle.
+// The folders of the model, the store, exchange and the Qt half include one another without a
+// cycle, a folder counted with its subfolders.
 TEST(CamadasFontes, PastasSemCiclo)
 {
-    const std::vector<std::string> raizes = {"model", "store", "widgets", "forms", "print", "exchange", "shell"};
-    const std::regex inclusao(R"re(#\s*include\s*"([^"]+)/[^"/]+")re");
-    Grafo pastas;
-    for (const std::string& raiz : raizes) {
-        for (const auto& entrada : fs::recursive_directory_iterator(fs::path(KIRU_SOURCE_DIR) / raiz)) {
-            const std::string extensao = entrada.path().extension().string();
-            if (!entrada.is_regular_file() || (extensao != ".h" && extensao != ".cpp")) continue;
-            const std::string pasta =
-                fs::relative(entrada.path().parent_path(), KIRU_SOURCE_DIR).generic_string();
-            pastas[pasta];
-            std::ifstream arquivo(entrada.path());
-            for (std::string linha; std::getline(arquivo, linha);) {
-                std::smatch m;
-                if (!std::regex_search(linha, m, inclusao)) continue;
-                const std::string incluida = m[1];
-                const bool nossa = std::any_of(raizes.begin(), raizes.end(), [&](const std::string& r) {
-                    return incluida == r || incluida.rfind(r + "/", 0) == 0;
-                });
-                if (nossa && incluida != pasta) {
-                    pastas[pasta].insert(incluida);
-                    pastas[incluida];
-                }
-            }
+    EXPECT_EQ(Ciclo(GrafoDeSubarvores(InclusoesEntrePastas())), "");
+}
+
+TEST(CamadasFontes, CadaPastaIncluiSoAsDosAndaresDeBaixo)
+{
+    std::vector<std::string> achados;
+    for (const auto& [de, incluidas] : InclusoesEntrePastas())
+        for (const std::string& para : incluidas) {
+            const std::string raizDe = de.substr(0, de.find('/'));
+            const std::string raizPara = para.substr(0, para.find('/'));
+            if (raizDe != raizPara && Andar(para) >= Andar(de)) achados.push_back(de + " -> " + para);
         }
-    }
-    EXPECT_EQ(Ciclo(pastas), "");
+    EXPECT_EQ(achados, std::vector<std::string>{});
+}
+
+TEST(CamadasFontes, SubarvoresContamComoUmaPasta)
+{
+    // A cycle between a folder and another's subfolder is a cycle.
+    const Grafo pastas = {{"m/a", {"m/b"}}, {"m/b/c", {"m/a"}}, {"m/b", {}}};
+    EXPECT_NE(Ciclo(GrafoDeSubarvores(pastas)), "");
+    EXPECT_EQ(Ciclo(GrafoDeSubarvores({{"m/a", {"m/b"}}, {"m/b/c", {"m/b/d"}}, {"m/b", {}}})), "");
 }
 
 TEST(CamadasFontes, InterfaceNaoIncluiOArmazenamentoNemChamaARaiz)

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "forms/bens/TfmBens.h"
-#include "forms/comum/TGrupoOpcoes.h"
+#include "widgets/TGrupoOpcoes.h"
 #include "model/bens/Bem.h"
 #include "model/util/TIni.h"
 #include "widgets/TBevelLabel.h"

@@ -11,7 +11,7 @@
 
 #include "forms/comum/TCampos.h"
 #include "forms/comum/TControlesRegistro.h"
-#include "forms/comum/TEditMascara.h"
+#include "widgets/TEditMascara.h"
 #include "forms/comum/TLinhasValor.h"
 #include "model/erros/Excecoes.h"
 #include "model/util/Datas.h"

@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "forms/comum/TFicha.h"
-#include "forms/comum/TMascara.h"
+#include "widgets/TMascara.h"
 #include "model/erros/Excecoes.h"
 #include "tests/apoio/BancadaFicha.h"
 

@@ -5,8 +5,8 @@
 
 #include <QLabel>
 
-#include "forms/comum/TEditMascara.h"
-#include "forms/comum/TGrupoOpcoes.h"
+#include "widgets/TEditMascara.h"
+#include "widgets/TGrupoOpcoes.h"
 #include "forms/conjuge/TfmConjuge.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/identificacao/Contribuinte.h"

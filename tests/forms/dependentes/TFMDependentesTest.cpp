@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "forms/comum/TEditMascara.h"
+#include "widgets/TEditMascara.h"
 #include "forms/dependentes/TFMDependentes.h"
 #include "model/dependentes/Dependente.h"
 #include "model/util/Datas.h"

@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-#include "forms/comum/TEditMascara.h"
-#include "forms/comum/TGrupoOpcoes.h"
+#include "widgets/TEditMascara.h"
+#include "widgets/TGrupoOpcoes.h"
 #include "forms/identificacao/TFMContribuinte.h"
 #include "forms/identificacao/TfrEnderecoExterior.h"
 #include "forms/identificacao/TfrOcupacaoPrincipal.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "forms/comum/TEditMascara.h"
+#include "widgets/TEditMascara.h"
 #include "forms/inventariante/TfmInventariante.h"
 #include "model/inventariante/Inventariante.h"
 #include "tests/apoio/BancadaFicha.h"

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "forms/comum/TEditMascara.h"
+#include "widgets/TEditMascara.h"
 #include "forms/comum/TGradeValores.h"
 #include "forms/rendpf/TfmRendPF.h"
 #include "forms/rendpf/TfmRendPFCpfDependentes.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "forms/comum/TEditMascara.h"
+#include "widgets/TEditMascara.h"
 #include "forms/rendpj/TFMRendPJ.h"
 #include "model/rendpj/RendPJ.h"
 #include "widgets/TBevelLabel.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "forms/comum/TEditMascara.h"
+#include "widgets/TEditMascara.h"
 #include "forms/comum/TFonteTabelasFachada.h"
 #include "forms/rural/TfmBensAR.h"
 #include "forms/rural/TfmDividasAR.h"

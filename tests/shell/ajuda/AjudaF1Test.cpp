@@ -23,7 +23,7 @@
 #include <map>
 #include <set>
 
-#include "exchange/ui/TfrImpostoRestituir.h"
+#include "exchangeui/TfrImpostoRestituir.h"
 #include "model/erros/TMsgErro.h"
 #include "widgets/TApresentadorMensagensQt.h"
 #include "forms/comum/TFrameGenerico.h"

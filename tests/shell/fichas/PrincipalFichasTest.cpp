@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "forms/comum/TEditMascara.h"
-#include "forms/comum/TGrupoOpcoes.h"
+#include "widgets/TEditMascara.h"
+#include "widgets/TGrupoOpcoes.h"
 #include "forms/identificacao/TFMContribuinte.h"
 #include "forms/navegacao/TArvoreFichas.h"
 #include "forms/pendencias/TLabelLink.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "forms/comum/TEditMascara.h"
+#include "widgets/TEditMascara.h"
 #include "forms/identificacao/TFMContribuinte.h"
 #include "forms/navegacao/TArvoreFichas.h"
 #include "forms/pendencias/TLabelLink.h"

@@ -10,13 +10,13 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-#include "exchange/ui/TfmGravarCopia.h"
-#include "exchange/ui/TfmGravarDeclaracao.h"
-#include "exchange/ui/TfrImpExercAnterior.h"
-#include "exchange/ui/TfrImpostoPagar.h"
-#include "exchange/ui/TfrImpostoRestituir.h"
-#include "exchange/ui/TfrTransmitirDeclaracao.h"
-#include "exchange/ui/TransmissaoJanelas.h"
+#include "exchangeui/TfmGravarCopia.h"
+#include "exchangeui/TfmGravarDeclaracao.h"
+#include "exchangeui/TfrImpExercAnterior.h"
+#include "exchangeui/TfrImpostoPagar.h"
+#include "exchangeui/TfrImpostoRestituir.h"
+#include "exchangeui/TfrTransmitirDeclaracao.h"
+#include "exchangeui/TransmissaoJanelas.h"
 #include "forms/assistente/TfrWizardComprovante.h"
 #include "forms/comum/TFmEditarEspecificacaoRendimentos.h"
 #include "forms/comum/TfmAuxiliarRendimentosTribExclusiva.h"

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "forms/assistente/TfrWizardComprovante.h"
-#include "forms/comum/TEditMascara.h"
+#include "widgets/TEditMascara.h"
 #include "forms/rendpf/TfmRendPFCpfDependentes.h"
 #include "shell/TfmNovaDeclaracao.h"
 #include "tests/apoio/BancadaFicha.h"

@@ -1,4 +1,4 @@
-#include "exchange/ui/TfmGravarCopia.h"
+#include "exchangeui/TfmGravarCopia.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,14 +10,14 @@
 #include <filesystem>
 
 #include "exchange/records/SistemaOperacional.h"
-#include "exchange/ui/TfmGravarDeclaracao.h"
+#include "exchangeui/TfmGravarDeclaracao.h"
 #include "forms/pendencias/TfmPendencia.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/identificacao/Contribuinte.h"
 #include "model/util/Datas.h"
 #include "widgets/TfrListaIdDeclaracoes.h"
 #include "tests/apoio/BancadaFicha.h"
-#include "tests/exchange/ui/QuandoVisivel.h"
+#include "tests/exchangeui/QuandoVisivel.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "exchange/ui/TfrImpostoPagar.h"
+#include "exchangeui/TfrImpostoPagar.h"
 
 #include <QApplication>
 #include <QCloseEvent>

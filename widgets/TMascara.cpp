@@ -1,4 +1,4 @@
-#include "forms/comum/TMascara.h"
+#include "widgets/TMascara.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "exchange/ui/TfrMsgGateway.h"
+#include "exchangeui/TfrMsgGateway.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "exchange/ui/TransmissaoJanelas.h"
+#include "exchangeui/TransmissaoJanelas.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "exchange/GatewayAdaptor.h"
-#include "exchange/ui/TfrMsgGateway.h"
+#include "exchangeui/TfrMsgGateway.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/util/TIni.h"

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "exchange/ui/TfrImpostoPagar.h"
-#include "exchange/ui/TfrImpostoRestituir.h"
+#include "exchangeui/TfrImpostoPagar.h"
+#include "exchangeui/TfrImpostoRestituir.h"
 #include "forms/parcelamento/TfrParcelamentoImposto.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/identificacao/Contribuinte.h"

@@ -1,4 +1,4 @@
-#include "exchange/ui/TLocaisGravacao.h"
+#include "exchangeui/TLocaisGravacao.h"
 
 namespace TLocaisGravacao {
 

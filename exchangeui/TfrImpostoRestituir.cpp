@@ -1,4 +1,4 @@
-#include "exchange/ui/TfrImpostoRestituir.h"
+#include "exchangeui/TfrImpostoRestituir.h"
 
 #include <QApplication>
 #include <QFocusEvent>

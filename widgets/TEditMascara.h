@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-#include "forms/comum/TMascara.h"
+#include "widgets/TMascara.h"
 
 class TEditMascara : public QLineEdit {
 public:

@@ -1,4 +1,4 @@
-#include "exchange/ui/TfmGravarDeclaracao.h"
+#include "exchangeui/TfmGravarDeclaracao.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -12,10 +12,10 @@
 
 #include "exchange/GeradorTXT.h"
 #include "exchange/GravacaoDeclaracao.h"
-#include "exchange/ui/TfrImpostoPagar.h"
-#include "exchange/ui/TransmissaoJanelas.h"
+#include "exchangeui/TfrImpostoPagar.h"
+#include "exchangeui/TransmissaoJanelas.h"
 #include "widgets/TLugares.h"
-#include "exchange/ui/TfrImpostoRestituir.h"
+#include "exchangeui/TfrImpostoRestituir.h"
 #include "forms/pendencias/TfmPendencia.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "widgets/TDialogos.h"

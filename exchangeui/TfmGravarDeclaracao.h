@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "exchange/ui/TLocaisGravacao.h"
+#include "exchangeui/TLocaisGravacao.h"
 
 class GravacaoDeclaracao;
 class IFachadaKIRU;

@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "exchange/records/SistemaOperacional.h"
-#include "exchange/ui/TfmGravarCopia.h"
-#include "exchange/ui/TfrImpExercAnterior.h"
+#include "exchangeui/TfmGravarCopia.h"
+#include "exchangeui/TfrImpExercAnterior.h"
 #include "model/erros/TMsgErro.h"
 #include "widgets/TfrListaIdDeclaracoes.h"
 #include "widgets/TTratadorExcecoes.h"
 #include "tests/apoio/BancadaFicha.h"
-#include "tests/exchange/ui/QuandoVisivel.h"
+#include "tests/exchangeui/QuandoVisivel.h"
 
 namespace fs = std::filesystem;
 

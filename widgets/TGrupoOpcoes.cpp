@@ -1,4 +1,4 @@
-#include "forms/comum/TGrupoOpcoes.h"
+#include "widgets/TGrupoOpcoes.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

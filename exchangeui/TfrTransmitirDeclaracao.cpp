@@ -1,4 +1,4 @@
-#include "exchange/ui/TfrTransmitirDeclaracao.h"
+#include "exchangeui/TfrTransmitirDeclaracao.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -9,7 +9,7 @@
 
 #include "exchange/GeradorTXT.h"
 #include "exchange/TransmissaoDeclaracao.h"
-#include "exchange/ui/TransmissaoJanelas.h"
+#include "exchangeui/TransmissaoJanelas.h"
 #include "widgets/TLugares.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"

@@ -1,4 +1,4 @@
-#include "exchange/ui/TfrImpExercAnterior.h"
+#include "exchangeui/TfrImpExercAnterior.h"
 
 #include <QApplication>
 #include <QDir>

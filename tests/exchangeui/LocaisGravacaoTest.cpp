@@ -5,7 +5,7 @@
 #include <QSet>
 #include <QStringList>
 
-#include "exchange/ui/TLocaisGravacao.h"
+#include "exchangeui/TLocaisGravacao.h"
 #include "widgets/TLugares.h"
 
 namespace {

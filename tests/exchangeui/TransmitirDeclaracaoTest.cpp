@@ -14,14 +14,14 @@
 #include "exchange/GeradorTXT.h"
 #include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "exchange/records/SistemaOperacional.h"
-#include "exchange/ui/TfrMsgGateway.h"
-#include "exchange/ui/TfrTransmitirDeclaracao.h"
-#include "exchange/ui/TransmissaoJanelas.h"
+#include "exchangeui/TfrMsgGateway.h"
+#include "exchangeui/TfrTransmitirDeclaracao.h"
+#include "exchangeui/TransmissaoJanelas.h"
 #include "model/erros/Excecoes.h"
 #include "widgets/TAbridorEnderecos.h"
 #include "widgets/TfrListaIdDeclaracoes.h"
 #include "tests/apoio/BancadaFicha.h"
-#include "tests/exchange/ui/QuandoVisivel.h"
+#include "tests/exchangeui/QuandoVisivel.h"
 
 namespace fs = std::filesystem;
 
