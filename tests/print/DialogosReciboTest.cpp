@@ -115,6 +115,36 @@ TEST_F(DialogosRecibo, ReciboDasDeclaracoesTransmitidas)
     }
 }
 
+// The late one's receipt, signed with the declarant's NI, under the declaration's own name and
+// then only under the first eight characters of it: the dialog prints the signature line and
+// the notification's values only in the first case.
+TEST_F(DialogosRecibo, ReciboSoComONomeCurtoSaiSemAssinaturaENotificacaoVazia)
+{
+    const std::string dec = gravadas + "/22233344405-KIRU-2005-2004-ORIGI.DEC";
+    const std::string completo = fs::path(dec).replace_extension(".REC").string();
+    const std::string curto = gravadas + "/22233344.REC";
+    ArquivosGravados::GravarRecibo(fachada, dec, completo, ArquivosGravados::MultaDeUmMes, "", "22233344405");
+    const std::string pdf = pdfs + "/222.333.444-05-Recibo-KIRU 2005.pdf";
+    for (bool nomeCurto : {false, true}) {
+        SCOPED_TRACE(nomeCurto);
+        if (nomeCurto) fs::rename(completo, curto);
+        fs::remove(pdf);
+        auto dialogo = Abrir<TfrImpressaoRecibo>();
+        ASSERT_EQ(Linhas(dialogo->Lista()), (std::vector<std::string>{"111.444.777-35   O   EM DIA",
+                                                                      "222.333.444-05   O   ATRASADO"}));
+        Escolher(dialogo->Lista(), 1);
+        QTest::mouseClick(dialogo->BtImprimir(), Qt::LeftButton);
+        EXPECT_TRUE(caixas->Pedidos().empty()) << caixas->Ultimo().Texto;
+        const std::string texto = LeitorPdf::Texto(pdf);
+        EXPECT_NE(texto.find("Declaração recebida via Internet"), std::string::npos);
+        for (const char* rotulo : {"NOTIFICAÇÃO DE LANÇAMENTO", "CÓD. NOTIFICAÇÃO", "CRÉDITO TRIBUTÁRIO APURADO"})
+            EXPECT_NE(texto.find(rotulo), std::string::npos) << rotulo;
+        for (const char* valor : {"ASSINADA COM O CERTIFICADO DIGITAL DO NI 222.333.444-05", "123456789012-34",
+                                  "a importância de R$165,74", "AUDITOR FISCAL DA FISCORA - MATRÍCULA Nº 1234567"})
+            EXPECT_EQ(texto.find(valor) != std::string::npos, !nomeCurto) << valor;
+    }
+}
+
 TEST_F(DialogosRecibo, DarfDeMultaSoDasAtrasadas)
 {
     auto dialogo = Abrir<TfrImpressaoDarfMulta>();
