@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,6 +47,12 @@ const Caso Casos[] = {
     {"N13,2 cheio demais", "N13,2", [](TCampoTXT& c) { c.SetComoDecimal(123456789012.5); }, nullptr,
      "Erro atribuindo campo decimal com tamanho maior que o definido - CAMPO"},
     {"N13,2 de valor que só se escreve com expoente", "N13,2", [](TCampoTXT& c) { c.SetComoDecimal(1.5e20); }, nullptr,
+     "Erro atribuindo campo decimal com tamanho maior que o definido - CAMPO"},
+    {"N13 de valor que só se escreve com expoente", "N13", [](TCampoTXT& c) { c.SetComoDecimal(1e16); }, nullptr,
+     "Erro atribuindo campo decimal com tamanho maior que o definido - CAMPO"},
+    {"N13,2 de nan", "N13,2", [](TCampoTXT& c) { c.SetComoDecimal(std::nan("")); }, nullptr,
+     "Erro atribuindo campo decimal com tamanho maior que o definido - CAMPO"},
+    {"N13,2 de infinito", "N13,2", [](TCampoTXT& c) { c.SetComoDecimal(-HUGE_VAL); }, nullptr,
      "Erro atribuindo campo decimal com tamanho maior que o definido - CAMPO"},
     {"N13,2 de texto com expoente", "N13,2", [](TCampoTXT& c) { c.SetConteudo("1E5"); }, nullptr,
      "Erro na atribuicao de \"1E5\" ao campo CAMPO"},
