@@ -482,6 +482,8 @@ TEST_F(Restauracao, CopiaReordenadaOuComItemRepetidoERecusada)
         PreencherCompleta(f, id);
         IncluirDependente(f, id, "Filho");
         IncluirAlimentando(f, id, "Outro filho de fora");
+        f.RecuperarRendaVariavel(id)->RecuperarPorMes(9)->GetGCComuns().SetMercVistaAcoes(700);
+        f.SalvarRendaVariavel(id);
         // Two equal assets, as a user may type them, and a third one.
         for (double valor : {100000.0, 250.75}) {
             auto bem = std::make_unique<Bem>();
@@ -536,6 +538,7 @@ TEST_F(Restauracao, CopiaReordenadaOuComItemRepetidoERecusada)
         const std::pair<const char*, std::string> casos[] = {
             {"dependentes trocados", trocadas("25", 0, 1)},
             {"alimentandos trocados", trocadas("35", 0, 1)},
+            {"meses da renda variável trocados", trocadas("40", 0, 1)},
             {"corpo invertido", Juntar(invertido)},
             {"meses do titular trocados", trocadas("22", 2, 7)},
             {"mês do titular sobre outro", sobrescrita("22", 3, 4)},
