@@ -1,10 +1,13 @@
 #include "model/util/TClasseStr.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "model/erros/Excecoes.h"
 #include "model/texto/Numeros.h"
@@ -270,27 +273,39 @@ void TClasseStr::GravarLog(const std::string& mensagem)
         return;
     const std::string caminho = ini->GetDirAplicacao() + "KIRU.TXT";
     const std::string agora = Datas::AgoraTexto();
-    FILE* f = std::fopen(caminho.c_str(), "rb");
+    // Never through a link, and only into a regular file with no other name: anything else in
+    // the log's place is left alone and the line is lost.
+    constexpr int kAbertura = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     std::string marca;
-    if (!f) {
-        f = std::fopen(caminho.c_str(), "wb");
+    int fd = ::open(caminho.c_str(), kAbertura);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(caminho.c_str(), kAbertura | O_CREAT | O_EXCL, 0644);
         marca = agora + ", Arquivo de log CRIADO\r\n\r\n";
-    } else {
-        struct stat info;
-        const bool grande = ::fstat(fileno(f), &info) == 0 && info.st_size > 1000000;
-        std::fclose(f);
-        if (grande) {
-            f = std::fopen(caminho.c_str(), "wb");
-            marca = agora + ", Arquivo de log ZERADO\r\n\r\n";
-        } else {
-            f = std::fopen(caminho.c_str(), "ab");
-        }
     }
-    if (!f)
+    if (fd < 0)
         return;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
+        ::close(fd);
+        return;
+    }
+    if (info.st_size > 1000000) {
+        if (::ftruncate(fd, 0) != 0) {
+            ::close(fd);
+            return;
+        }
+        marca = agora + ", Arquivo de log ZERADO\r\n\r\n";
+    }
     const std::string linha = marca + (mensagem.empty() ? std::string() : agora + ", " + mensagem) + "\r\n";
-    std::fwrite(linha.data(), 1, linha.size(), f);
-    std::fclose(f);
+    for (size_t feito = 0; feito < linha.size();) {
+        const ssize_t n = ::write(fd, linha.data() + feito, linha.size() - feito);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        feito += static_cast<size_t>(n);
+    }
+    ::close(fd);
 }
 
 CelulaGrade TClasseStr::ProximaCelulaLinha(int coluna, int linha, int ultimaColuna, int ultimaLinha,

@@ -72,7 +72,8 @@ public:
     static int ConverterSimNaoParaIndice(uint8_t valor);            // -1 when not answered
 
     // Appends a line to "KIRU.TXT" in the application folder when the preference
-    // EfetuarLog is on. Failures are silent.
+    // EfetuarLog is on. Failures are silent. Only a regular file reached without a link and with
+    // no other name is written; anything else there is left as it is.
     static void GravarLog(const std::string& mensagem);
     // The log's settings holder for the whole run (so the folders are read once).
     static void Inicializar();

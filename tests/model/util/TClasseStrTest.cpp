@@ -222,3 +222,46 @@ TEST_F(LogTest, FalhaESilenciosa)
     std::filesystem::create_directory(pasta.Arquivo("KIRU.TXT"));
     EXPECT_NO_THROW(TClasseStr::GravarLog("perdida"));
 }
+
+// The log's name taken by a link (or a second name of a file elsewhere): nothing is written
+// through it, neither appended to, emptied nor created where it points, and nothing is raised;
+// the link stays.
+TEST_F(LogTest, NaoEscreveAtravesDeVinculo)
+{
+    namespace fs = std::filesystem;
+    PastaTemporaria fora;
+    const std::string alvo = fora.Arquivo("alvo.txt");
+    struct Caso {
+        const char* nome;
+        const char* conteudo;  // nullptr: the link names nothing
+        size_t tamanho;
+    };
+    const Caso casos[] = {
+        {"arquivo pequeno", "dados do usuário\n", 0},
+        {"arquivo acima de um milhão de bytes", nullptr, 1000001},
+        {"nada", nullptr, 0},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        fs::remove(alvo);
+        const std::string conteudo = caso.conteudo ? caso.conteudo : std::string(caso.tamanho, 'x');
+        if (caso.conteudo || caso.tamanho > 0)
+            fora.Gravar("alvo.txt", conteudo);
+        fs::create_symlink(alvo, pasta.Arquivo("KIRU.TXT"));
+        EXPECT_NO_THROW(TClasseStr::GravarLog("desviada"));
+        if (caso.conteudo || caso.tamanho > 0)
+            EXPECT_TRUE(fora.Ler("alvo.txt") == conteudo);
+        else
+            EXPECT_FALSE(fs::exists(alvo));
+        EXPECT_TRUE(fs::is_symlink(pasta.Arquivo("KIRU.TXT")));
+        fs::remove(pasta.Arquivo("KIRU.TXT"));
+    }
+    fora.Gravar("alvo.txt", "dados do usuário\n");
+    fs::create_hard_link(alvo, pasta.Arquivo("KIRU.TXT"));
+    EXPECT_NO_THROW(TClasseStr::GravarLog("desviada"));
+    EXPECT_EQ(fora.Ler("alvo.txt"), "dados do usuário\n");
+    // Once the name is the log's own again, the log is made there.
+    fs::remove(pasta.Arquivo("KIRU.TXT"));
+    TClasseStr::GravarLog("de volta");
+    EXPECT_EQ(Linhas(pasta.Ler("KIRU.TXT")), (std::vector<std::string>{", Arquivo de log CRIADO", "", ", de volta"}));
+}
