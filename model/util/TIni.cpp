@@ -7,6 +7,7 @@
 
 #include "model/util/ArquivoAtomico.h"
 #include "model/util/LeituraIni.h"
+#include "model/util/TClasseStr.h"
 #include "model/texto/Cp1252.h"
 #include "model/texto/Numeros.h"
 #include "model/texto/Utf8.h"
@@ -230,12 +231,16 @@ bool TIni::LerBooleano(const std::string& chave, const std::string& secao) const
     return Verdadeiro(LerTexto(chave, secao));
 }
 
-void TIni::GravarBooleano(const std::string& chave, const std::string& secao, bool valor) const
+bool TIni::GravarBooleano(const std::string& chave, const std::string& secao, bool valor) const
 {
+    const auto naoGravada = [&] {
+        TClasseStr::GravarLog("Preferência " + chave + " não gravada em " + nomeArquivo_ + ".");
+        return false;
+    };
     ArquivoIni arquivo;
     std::error_code erro;
     if (!arquivo.Carregar(nomeArquivo_) && std::filesystem::exists(nomeArquivo_, erro))
-        return; // present but unreadable: leave it alone
+        return naoGravada(); // present but unreadable: leave it alone
     const std::string linhaNova = chave + "=" + (valor ? "1" : "0");
     const int inicio = arquivo.AcharSecao(secao);
     if (inicio < 0) {
@@ -259,12 +264,12 @@ void TIni::GravarBooleano(const std::string& chave, const std::string& secao, bo
         if (!trocada)
             arquivo.linhas.insert(arquivo.linhas.begin() + static_cast<long>(ultimoPar) + 1, linhaNova);
     }
-    ArquivoAtomico::Gravar(nomeArquivo_, arquivo.Conteudo());
+    return ArquivoAtomico::Gravar(nomeArquivo_, arquivo.Conteudo()) || naoGravada();
 }
 
 #define KIRU_PREFERENCIA(Nome)                                                       \
     bool TIni::Get##Nome() const { return LerBooleano(#Nome, kPreferencias); }     \
-    void TIni::Set##Nome(bool valor) const { GravarBooleano(#Nome, kPreferencias, valor); }
+    bool TIni::Set##Nome(bool valor) const { return GravarBooleano(#Nome, kPreferencias, valor); }
 
 KIRU_PREFERENCIA(MostraTelasMensagens)
 KIRU_PREFERENCIA(MostraAnimacaoAbertura)

@@ -51,27 +51,28 @@ public:
     const std::string& GetNomeArquivo() const { return nomeArquivo_; }
 
     bool GetMostraTelasMensagens() const;
-    void SetMostraTelasMensagens(bool valor) const;
+    bool SetMostraTelasMensagens(bool valor) const;
     bool GetMostraAnimacaoAbertura() const;
-    void SetMostraAnimacaoAbertura(bool valor) const;
+    bool SetMostraAnimacaoAbertura(bool valor) const;
     bool GetOrdPagamentoItem() const;
-    void SetOrdPagamentoItem(bool valor) const;
+    bool SetOrdPagamentoItem(bool valor) const;
     bool GetOrdBemItem() const;
-    void SetOrdBemItem(bool valor) const;
+    bool SetOrdBemItem(bool valor) const;
     bool GetOrdDividaItem() const;
-    void SetOrdDividaItem(bool valor) const;
+    bool SetOrdDividaItem(bool valor) const;
     bool GetOrdPorCPF() const;
-    void SetOrdPorCPF(bool valor) const;
+    bool SetOrdPorCPF(bool valor) const;
     bool GetOrdDescendente() const;
-    void SetOrdDescendente(bool valor) const;
+    bool SetOrdDescendente(bool valor) const;
     bool GetPendenciaAberta() const;
     bool GetEfetuarLog() const;
 
     // One access to the file each; a missing file, section or key gives "" or false.
     std::string LerTexto(const std::string& chave, const std::string& secao) const;
     bool LerBooleano(const std::string& chave, const std::string& secao) const;
-    // Writes "1" or "0"; a failed write is ignored and leaves the file as it was.
-    void GravarBooleano(const std::string& chave, const std::string& secao, bool valor) const;
+    // Writes "1" or "0". A failed write leaves the file as it was, is logged and gives false; the
+    // preference setters (Set...) give the same.
+    bool GravarBooleano(const std::string& chave, const std::string& secao, bool valor) const;
 
     ~TIni() = default;
 

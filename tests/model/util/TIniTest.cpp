@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "model/util/TIni.h"
+#include "tests/apoio/ChamadasArquivo.h"
 #include "tests/apoio/LimiteGravacao.h"
 #include "tests/apoio/PastaTemporaria.h"
 
@@ -139,6 +140,40 @@ TEST_F(TIniTest, FalhaAoGravarEhIgnorada)
     }
     EXPECT_TRUE(ini->GetOrdBemItem());
     EXPECT_EQ(LerIni(), "[Preferencias]\r\nOrdBemItem=1\r\n");
+}
+
+// A settings save that fails (each file call of it in turn) is not taken for done: the setter
+// says so, the log tells which preference was not saved, and the file stays as it was.
+TEST_F(TIniTest, FalhaAoGravarEhRelatada)
+{
+    const std::string antes = "[Preferencias]\r\nEfetuarLog=1\r\nOrdPorCPF=1\r\n";
+    for (int qual = 0;; ++qual) {
+        SCOPED_TRACE(qual);
+        GravarIni(antes);
+        std::filesystem::remove(pasta.Arquivo("KIRU.TXT"));
+        TIni::Referencia ini;
+        bool gravada = false;
+        int feitas = 0;
+        {
+            ChamadasArquivo falha(qual);
+            gravada = ini->SetOrdPorCPF(false);
+            feitas = ChamadasArquivo::Feitas();
+        }
+        if (feitas <= qual) {
+            // Every call done: saved.
+            EXPECT_TRUE(gravada);
+            EXPECT_FALSE(ini->GetOrdPorCPF());
+            break;
+        }
+        const bool mudou = LerIni() != antes;
+        // Only the folder's sync after the rename may fail with the new file in place.
+        EXPECT_EQ(gravada, mudou);
+        if (!gravada) {
+            EXPECT_TRUE(ini->GetOrdPorCPF());
+            EXPECT_NE(pasta.Ler("KIRU.TXT").find("Preferência OrdPorCPF não gravada em " + pasta.Arquivo("KIRU2005.INI")),
+                      std::string::npos);
+        }
+    }
 }
 
 TEST_F(TIniTest, PastasSaoLidasSoNaPrimeiraCriacao)
