@@ -133,6 +133,6 @@ private:
     std::function<void(Declaracao&)> equipar_;
     std::unique_ptr<Declaracao> objeto_;
     std::vector<ICacheFolha*> caches_;
-    bool adiarGravacoes_ = false;
-    std::vector<std::string> guardando_;  // declarations kept aside by a change of this process  // an atomic change runs: saves only mark the document changed
+    bool adiarGravacoes_ = false;  // an atomic change runs: saves only mark the document changed
+    std::vector<std::string> guardando_;  // declarations kept aside by a change of this process
 };
