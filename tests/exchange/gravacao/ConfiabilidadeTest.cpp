@@ -310,6 +310,55 @@ TEST_F(Confiabilidade, RestauracaoQueNaoSeRepoeNaoPerdeNemApagaNadaNaPartida)
     }
 }
 
+// The same restore failing from each write on in turn. Whatever the point, A stays listed (the
+// user sees the CPF): back at once and whole, or kept aside, when opening it or a new
+// declaration of that CPF is refused; the next start brings A back as it was before the restore.
+TEST_F(Confiabilidade, RestauracaoQueFalhaEmCadaEscritaDeixaOCpfListado)
+{
+    int guardadas = 0;  // failures that left A aside
+    for (const bool renomear : {false, true}) {
+        for (int primeira = 1;; ++primeira) {
+            SCOPED_TRACE(std::string(renomear ? "renomear também falha" : "só escritas falham") + ", da escrita " +
+                         std::to_string(primeira));
+            const std::string numeroAntes = NumeroDe(A);
+            caixas->Limpar();
+            caixas->Responder(mrYes);
+            int restauradas = -1;
+            {
+                EscritasFalham falha(primeira, renomear);
+                restauradas = RecuperarCopia(fachada, std::make_shared<ImportadorTXT>(fachada)).Restaurar({Copia()});
+                if (!EscritasFalham::Falhou())
+                    break;
+            }
+            if (restauradas != 0)
+                break;  // the failure came after the restore was done
+            EXPECT_EQ(caixas->Ultimo().Tipo, TipoDialogo::Erro);
+            fachada->LimparCaches(0);
+            IdDeclaracaoPtr a = fachada->RecuperarIdDeclaracao(A);
+            ASSERT_TRUE(a);
+            EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 2);
+            if (fs::exists(pasta.Dados() + A + ".anterior")) {
+                ++guardadas;
+                EXPECT_FALSE(fachada->ExisteDeclaracao(a));
+                EXPECT_THROW(fachada->RecuperarDeclaracao(DeclaracaoDisco::Chave(A, "FULANO NOVO", false)),
+                             ERepositorioXMLError);
+            } else {
+                EXPECT_TRUE(fachada->ExisteDeclaracao(a));
+                EXPECT_EQ(BensDe(A), 40);
+                EXPECT_EQ(NumeroDe(A), numeroAntes);
+            }
+            Reiniciar();
+            EXPECT_FALSE(fs::exists(pasta.Dados() + A + ".anterior"));
+            EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 2);
+            EXPECT_EQ(BensDe(A), 40);
+            EXPECT_EQ(BensDe(B), 40);
+            EXPECT_EQ(NumeroDe(A), numeroAntes);
+            fachada->LimparCaches(0);
+        }
+    }
+    EXPECT_GT(guardadas, 0);
+}
+
 // A recording failed at each file call in turn: whenever the delivery file is on the disk
 // afterwards, the user was told it was recorded (with success, or with the mark that failed);
 // whenever it is not, the error shown does not say it was.
