@@ -138,7 +138,7 @@ TEST(CopiaSeguranca, PastaEscolhidaComTecladoEhODestino)
         auto* modelo = static_cast<QFileSystemModel*>(arvore->model());
         const QModelIndex pastaA = modelo->index(QString::fromStdString(destino + "/a"));
         arvore->scrollTo(pastaA);
-        QTRY_COMPARE(modelo->rowCount(pastaA.parent()), 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return modelo->rowCount(pastaA.parent()) == 2; }));
         arvore->scrollTo(pastaA);
         QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, arvore->visualRect(pastaA).center());
         ASSERT_EQ(modelo->filePath(arvore->currentIndex()), QString::fromStdString(destino + "/a"));

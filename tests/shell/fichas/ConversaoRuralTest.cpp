@@ -44,7 +44,7 @@ TEST_F(ConversaoRural, SimConverteDepoisDaCargaEReabreCompleta)
     ASSERT_NE(qobject_cast<TfmResultadoAR*>(janela.FichaAtual()), nullptr);
     EXPECT_FALSE(janela.GetDeclaracaoAberta()->GetCompleta());
 
-    QTRY_VERIFY(janela.GetDeclaracaoAberta() && janela.GetDeclaracaoAberta()->GetCompleta());
+    ASSERT_TRUE(QTest::qWaitFor([&janela] { return janela.GetDeclaracaoAberta() && janela.GetDeclaracaoAberta()->GetCompleta(); }));
     EXPECT_TRUE(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(cpf)->GetCompleta());
     janela.SetDeclaracaoAberta(nullptr);
 }

@@ -190,7 +190,8 @@ TEST_F(SaidaDoCampo, PendenciaFechadaComOKDeixaOFocoNoCampo)
     ASSERT_NE(ok, nullptr);
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_FALSE(pendencias->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), ficha->leNIFonte);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ficha->leNIFonte; }))
+        << "foco em " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nada");
     EXPECT_EQ(QApplication::activeWindow(), janela.get());
 }
 

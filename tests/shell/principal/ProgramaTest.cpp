@@ -70,13 +70,14 @@ protected:
 TEST_F(Programa, SegundaExecucaoTrazAPrimeiraEAcabaETravaDeProcessoMortoEhRetomada)
 {
     QProcess& primeira = Iniciar();
-    QTRY_VERIFY_WITH_TIMEOUT(Atende(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Atende(); }, 60000));
 
     QProcess& segunda = Iniciar();
     ASSERT_TRUE(segunda.waitForFinished(60000));
     EXPECT_EQ(segunda.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(segunda.exitCode(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(Log().contains("Outra execução pediu a janela do programa"), 20000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Log().contains("Outra execução pediu a janela do programa"); }, 20000))
+        << Log().toStdString();
     EXPECT_EQ(primeira.state(), QProcess::Running);
 
     primeira.kill();
@@ -84,7 +85,7 @@ TEST_F(Programa, SegundaExecucaoTrazAPrimeiraEAcabaETravaDeProcessoMortoEhRetoma
     EXPECT_TRUE(QFile::exists(QString::fromStdString(pasta.Arquivo("Dados/KIRU2005.lock"))));
 
     QProcess& terceira = Iniciar();
-    QTRY_VERIFY_WITH_TIMEOUT(Atende() || terceira.state() == QProcess::NotRunning, 60000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Atende() || terceira.state() == QProcess::NotRunning; }, 60000));
     EXPECT_EQ(terceira.state(), QProcess::Running);
 }
 

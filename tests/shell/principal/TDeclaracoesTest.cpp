@@ -103,7 +103,7 @@ TEST_F(Declaracoes, CPFInvalidoOuJaUsadoMantemOFocoNoCPF)
         QTest::keyClicks(dialogo.EdCPF(), cpf);
         QTest::keyClick(dialogo.EdCPF(), Qt::Key_Tab);
         ASSERT_EQ(caixas->Textos(), std::vector<std::string>{mensagem});
-        QTRY_COMPARE(QApplication::focusWidget(), dialogo.EdCPF());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == dialogo.EdCPF(); }));
     }
 }
 

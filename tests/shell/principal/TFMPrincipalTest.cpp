@@ -284,7 +284,7 @@ TEST_F(Principal, RestaurarComSetaEEnter)
         static_cast<QFileDialog*>(d)->setDirectory(QString::fromStdString(copias));
         auto* lista = d->findChild<QAbstractItemView*>("listView");
         ASSERT_NE(lista, nullptr);
-        QTRY_COMPARE(lista->model()->rowCount(lista->rootIndex()), 1);
+        ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->model()->rowCount(lista->rootIndex()) == 1; }));
         lista->setFocus(Qt::TabFocusReason);
         QTest::keyClick(lista, Qt::Key_Down);
         QTest::keyClick(lista, Qt::Key_Return);
@@ -427,7 +427,7 @@ TEST_F(Principal, EnterComoTabForaDasGradesETeclasDaFicha)
     for (Qt::Key tecla : {Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down})
         QTest::keyClick(ficha.segundo, tecla, Qt::ControlModifier);
     QTest::keyClick(ficha.segundo, Qt::Key_Tab);
-    QTRY_COMPARE(ficha.teclas.size(), 6u);
+    EXPECT_TRUE(QTest::qWaitFor([&ficha] { return ficha.teclas.size() == 6u; }));
     EXPECT_EQ(ficha.teclas,
               (std::vector<std::string>{"Ctrl+Del", "Ctrl+Home", "Ctrl+End", "Ctrl+Up", "Ctrl+Down", "Tab"}));
     janela->SetDeclaracaoAberta(nullptr);

@@ -127,7 +127,7 @@ TEST_F(Janelas, AberturaLevaAoTutorialQueEhUmaSoJanela)
     ExibirTutorial();
     EXPECT_EQ(TfmTutorial::Atual(), tutorial);
     tutorial->close();
-    QTRY_COMPARE(TfmTutorial::Atual(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([] { return TfmTutorial::Atual() == nullptr; }));
     ExibirTutorial();
     EXPECT_NE(TfmTutorial::Atual(), nullptr);
     const QScreen* tela = QGuiApplication::primaryScreen();
@@ -186,7 +186,7 @@ TEST_F(Janelas, SegundaInstanciaPedeAFrenteELiberarSoltaATrava)
     ASSERT_TRUE(primeira.VerificarInstanciaUnica());
     TInstanciaUnica segunda(dados);
     EXPECT_FALSE(segunda.VerificarInstanciaUnica());
-    QTRY_COMPARE(pedidos, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&pedidos] { return pedidos == 1; })) << pedidos;
     primeira.Liberar();
     TInstanciaUnica terceira(dados);
     EXPECT_TRUE(terceira.VerificarInstanciaUnica());
@@ -383,7 +383,7 @@ TEST_F(Janelas, FichaPedeAjudaEAcaoAdiadaAJanela)
         throw EErroKiru("Falhou depois");
     });
     EXPECT_FALSE(executada);
-    QTRY_VERIFY(executada);
+    EXPECT_TRUE(QTest::qWaitFor([&executada] { return executada; }));
     EXPECT_EQ(caixas->Textos(), std::vector<std::string>{"Falhou depois."});
 }
 
@@ -465,7 +465,8 @@ TEST_F(Janelas, SeletorDizOTipoEmPortugues)
     auto* vista = dialogo.findChild<QTreeView*>("treeView");
     ASSERT_NE(vista, nullptr);
     QAbstractItemModel* modelo = vista->model();
-    QTRY_COMPARE(modelo->rowCount(vista->rootIndex()), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modelo->rowCount(vista->rootIndex()) == 3; }))
+        << modelo->rowCount(vista->rootIndex());
     QStringList tipos;
     QString tipoDaPasta;
     for (int linha = 0; linha < 3; ++linha) {
