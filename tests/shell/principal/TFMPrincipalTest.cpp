@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QScopeGuard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -281,17 +282,27 @@ TEST_F(Principal, RestaurarComSetaEEnter)
     const std::string copias = CopiaDeExcluida();
     auto janela = Janela();
     ShellTeste::QuandoModal("OpenDialogKIRU", [&copias](QDialog* d) {
+        // A failed step still closes the dialog.
+        const auto fechar = qScopeGuard([d] {
+            if (d->isVisible())
+                d->reject();
+        });
         static_cast<QFileDialog*>(d)->setDirectory(QString::fromStdString(copias));
-        auto* lista = d->findChild<QAbstractItemView*>("listView");
+        // The file list on the screen: the list or the detailed view, as the dialog shows it.
+        QAbstractItemView* lista = nullptr;
+        for (QAbstractItemView* vista : d->findChildren<QAbstractItemView*>())
+            if ((vista->objectName() == "listView" || vista->objectName() == "treeView") && vista->isVisible())
+                lista = vista;
         ASSERT_NE(lista, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->model()->rowCount(lista->rootIndex()) == 1; }));
+        // The list reached as the user does: the dialog in front, the list given the keyboard.
+        QApplication::setActiveWindow(d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
         lista->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(lista->hasFocus());
         QTest::keyClick(lista, Qt::Key_Down);
         QTest::keyClick(lista, Qt::Key_Return);
-        if (d->isVisible()) {
-            ADD_FAILURE() << "the file was not accepted";
-            d->reject();
-        }
+        EXPECT_FALSE(d->isVisible()) << "the file was not accepted";
     });
     janela->Acao("acRestaurarCopia")->trigger();
     EXPECT_EQ(caixas->Textos(), std::vector<std::string>{"Restauração realizada com sucesso."});
