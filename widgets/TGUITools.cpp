@@ -203,9 +203,13 @@ void TGUITools::PintarCelula(QPainter& painter, const QRect& r, int dx, int dy, 
     if (flags == TClasseStrQt::DT_LEFT || flags == TClasseStrQt::DT_RIGHT) {
         TClasseStrQt::EscreverNaCelula(painter, r, texto, flags, dx, dy);
     } else {
-        // Centred on `linhas` lines of text.
-        const int v = std::max((r.height() - linhas * (painter.fontMetrics().height() + 2)) / 2, 0);
-        const QRect area(r.left() + dx, r.top() + v, r.width() - 1 - dx, r.height() - 1 - v);
+        // Centred on the lines the text takes, `linhas` at least, as the painter wraps it.
+        const int largura = r.width() - 1 - dx;
+        const int altura = std::max(
+            linhas * painter.fontMetrics().lineSpacing(),
+            painter.boundingRect(QRect(0, 0, largura, 100000), Qt::AlignHCenter | Qt::TextWordWrap, texto).height());
+        const int v = std::max((r.height() - altura) / 2, 0);
+        const QRect area(r.left() + dx, r.top() + v, largura, r.height() - 1 - v);
         TClasseStrQt::DesenharTextoComFlags(painter, area, texto, flags);
     }
     painter.restore();
@@ -232,7 +236,8 @@ QFont TGUITools::FonteCabecalho(const QFont& base, const QString& texto, int lar
 }
 
 void TGUITools::DesenharCelulaGradeMensal(QPainter& painter, const QTableWidget& grade, int aspecto, int coluna,
-                                          int linha, const QRect& r, int linhasCabecalho, bool totalFixo)
+                                          int linha, const QRect& r, [[maybe_unused]] int linhasCabecalho,
+                                          bool totalFixo)
 {
     const int centrado = TClasseStrQt::DT_CENTER | TClasseStrQt::DT_WORDBREAK | TClasseStrQt::DT_NOPREFIX;
     int flags = TClasseStrQt::DT_RIGHT;
@@ -248,7 +253,6 @@ void TGUITools::DesenharCelulaGradeMensal(QPainter& painter, const QTableWidget&
     const QString texto = item ? item->text() : QString();
     painter.save();
     QFont fonte = grade.font();
-    const int linhas = linha == 0 ? linhasCabecalho : 1;
     if (linha == 0)
         fonte = FonteCabecalho(fonte, texto, r.width() - 6, r.height() - 2);
     if (linha == 13) {
@@ -258,7 +262,9 @@ void TGUITools::DesenharCelulaGradeMensal(QPainter& painter, const QTableWidget&
             aspecto = 1;
     }
     painter.setFont(fonte);
-    PintarCelula(painter, r, 2, 2, texto, flags, aspecto, linhas);
+    // A head is centred on the lines it takes, not on the lines the row was made for
+    // (`linhasCabecalho`): a one-line head in a two-line row would sit at its top.
+    PintarCelula(painter, r, 2, 2, texto, flags, aspecto, 1);
     painter.restore();
 }
 

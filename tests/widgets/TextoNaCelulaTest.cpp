@@ -72,6 +72,36 @@ TEST(TextoNaCelula, PintadoPeloProgramaFicaNoMeioDaAltura)
     }
 }
 
+// A monthly grid's column head sits in the middle of the header row whatever the number of
+// lines it takes, one or two, in a row made for two or three.
+TEST(TextoNaCelula, CabecalhoDaGradeMensalFicaNoMeioDaAltura)
+{
+    struct Caso {
+        const char* texto;
+        int largura;
+        int altura;
+        int linhasCabecalho;
+    };
+    const Caso casos[] = {
+        {"Ág", 60, 40, 2}, {"Águas Águas", 60, 40, 2}, {"Ág", 100, 78, 3}, {"Águas Águas", 60, 78, 3},
+    };
+    const QRgb azul = QColor(Qt::blue).rgb();
+    for (const Caso& c : casos) {
+        QTableWidget mensal(14, 3);
+        mensal.setItem(0, 1, new QTableWidgetItem(QString::fromUtf8(c.texto)));
+        const QRect r(0, 0, c.largura, c.altura);
+        QImage imagem(r.size(), QImage::Format_RGB32);
+        imagem.fill(Qt::blue);
+        {
+            QPainter p(&imagem);
+            TGUITools::DesenharCelulaGradeMensal(p, mensal, 3, 1, 0, r, c.linhasCabecalho, false);
+        }
+        // Inside the raised edge.
+        EXPECT_LE(std::abs(Desvio(imagem, r.adjusted(2, 2, -2, -2), azul)), 2)
+            << c.texto << " " << c.largura << "x" << c.altura;
+    }
+}
+
 TEST(TextoNaCelula, GradeDeColunasFicaNoMeioDaAltura)
 {
     JanelaTeste j;
