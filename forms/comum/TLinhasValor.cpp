@@ -1,6 +1,9 @@
 #include "forms/comum/TLinhasValor.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -17,6 +20,29 @@
 namespace {
 
 enum Coluna { cNumero, cRotulo, cValor, cAoLado };
+
+// Keeps a line's number on the first line of its caption: the caption's text is centred in
+// the row, so the number goes down by the room the caption leaves above its text.
+class TNumeroNaPrimeiraLinha : public QObject {
+public:
+    TNumeroNaPrimeiraLinha(QLabel* numero, QLabel* rotulo) : QObject(numero), numero_(numero), rotulo_(rotulo)
+    {
+        rotulo->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == rotulo_ && evento->type() == QEvent::Resize) {
+            const int acima = std::max((rotulo_->height() - rotulo_->heightForWidth(rotulo_->width())) / 2, 0);
+            numero_->setContentsMargins(0, acima, 0, 0);
+        }
+        return false;
+    }
+
+private:
+    QLabel* numero_;
+    QLabel* rotulo_;
+};
 
 } // namespace
 
@@ -54,19 +80,21 @@ QLabel* TLinhasValor::Texto(const QString& texto, bool negrito)
     return rotulo;
 }
 
-void TLinhasValor::Rotular(const TRotuloLinha& linha, QWidget* controle)
+void TLinhasValor::Rotular(const TRotuloLinha& linha, QWidget* controle, Qt::Alignment horizontal)
 {
+    auto* rotulo = new QLabel(linha.Rotulo, pai_);
     QLabel* numero = nullptr;
     if (!linha.Numero.isEmpty()) {
         numero = new QLabel(linha.Numero, pai_);
-        grade_->addWidget(numero, linha_, cNumero, Qt::AlignTop);
+        numero->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        new TNumeroNaPrimeiraLinha(numero, rotulo);
+        grade_->addWidget(numero, linha_, cNumero);
     }
-    auto* rotulo = new QLabel(linha.Rotulo, pai_);
     rotulos_.push_back({controle, {numero, rotulo}});
     rotulo->setWordWrap(true);
     rotulo->setBuddy(controle);
     grade_->addWidget(rotulo, linha_, cRotulo);
-    grade_->addWidget(controle, linha_, cValor, Qt::AlignBottom);
+    grade_->addWidget(controle, linha_, cValor, Qt::AlignBottom | horizontal);
     if (*linha.Nome)
         controle->setObjectName(linha.Nome);
     if (linha.Ajuda)
@@ -80,7 +108,7 @@ TCurrencyEdit* TLinhasValor::Valor(const TRotuloLinha& linha, std::function<doub
                                    const char* formato, bool negativos)
 {
     TCurrencyEdit* edit = NovaEdicao(pai_, linha.Nome, formato, negativos);
-    Rotular(linha, edit);
+    Rotular(linha, edit, Qt::AlignRight);
     if (vincular_)
         vincular_(CampoValor(edit, std::move(ler), std::move(gravar), std::move(pendencias)));
     return edit;
@@ -89,7 +117,7 @@ TCurrencyEdit* TLinhasValor::Valor(const TRotuloLinha& linha, std::function<doub
 TBevelLabel* TLinhasValor::Calculado(const TRotuloLinha& linha, std::function<double()> ler)
 {
     TBevelLabel* rotulo = NovoRotuloValor(pai_, linha.Nome);
-    Rotular(linha, rotulo);
+    Rotular(linha, rotulo, Qt::AlignRight);
     calculadas_.push_back({[rotulo](double valor) { ExibirValor(*rotulo, valor); }, std::move(ler)});
     return rotulo;
 }
@@ -99,7 +127,7 @@ TCurrencyEdit* TLinhasValor::CaixaCalculada(const TRotuloLinha& linha, std::func
 {
     TCurrencyEdit* edit = NovaEdicao(pai_, linha.Nome, formato, true);
     Digitavel(*edit, false);
-    Rotular(linha, edit);
+    Rotular(linha, edit, Qt::AlignRight);
     calculadas_.push_back({[edit](double valor) {
                                const QSignalBlocker bloqueio(edit);
                                edit->SetValue(valor);
@@ -125,7 +153,8 @@ void TLinhasValor::AoLado(QWidget* controle)
 
 void TLinhasValor::Controle(const TRotuloLinha& linha, QWidget* controle)
 {
-    Rotular(linha, controle);
+    const bool dinheiro = dynamic_cast<TCurrencyEdit*>(controle) || dynamic_cast<TBevelLabel*>(controle);
+    Rotular(linha, controle, dinheiro ? Qt::AlignRight : Qt::Alignment());
 }
 
 void TLinhasValor::Largo(QWidget* controle)

@@ -68,7 +68,8 @@ public:
                                   const char* formato = ",0.00;-,0.00");
     // Puts a control beside the last line added.
     void AoLado(QWidget* controle);
-    // Any control as a line of its own (a description edit, a spin edit).
+    // Any control as a line of its own (a description edit, a spin edit); a money box is
+    // right-aligned with the others.
     void Controle(const TRotuloLinha& linha, QWidget* controle);
     // A control across the grid (a panel, a frame).
     void Largo(QWidget* controle);
@@ -105,7 +106,9 @@ public:
     static void Digitavel(QLineEdit& edit, bool digitavel);
 
 private:
-    void Rotular(const TRotuloLinha& linha, QWidget* controle);
+    // Numbers and captions the line of `controle`; a money box is right-aligned in its column
+    // (Qt::AlignRight), so the boxes of a column end at one edge whatever their width.
+    void Rotular(const TRotuloLinha& linha, QWidget* controle, Qt::Alignment horizontal = {});
     // The control's background: the window colour, or the button face.
     static void Fundo(QWidget& controle, bool janela);
 

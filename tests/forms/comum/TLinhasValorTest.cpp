@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
 
 #include "forms/comum/TLinhasValor.h"
 #include "widgets/TBevelLabel.h"
@@ -70,6 +74,55 @@ TEST_F(LinhasValor, MenosViraCaractereRecusado)
 {
     BancadaFicha::Digitar(ficha.b, "-5");
     EXPECT_DOUBLE_EQ(ficha.vb, 5);
+}
+
+// The first row of `r` holding a pixel other than `fundo`, -1 when none.
+int PrimeiraLinhaDeTinta(const QImage& imagem, const QRect& r, QRgb fundo)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (imagem.pixel(x, y) != fundo)
+                return y;
+    return -1;
+}
+
+// A line's number stands on the first line of its caption, the caption of one line or of
+// several; the value boxes of a column end at the same right edge, whatever their format.
+TEST(LinhasValorNaTela, NumeroNaPrimeiraLinhaDoRotuloECaixasAlinhadasADireita)
+{
+    QWidget pai;
+    TLinhasValor linhas(&pai);
+    const auto zero = [] { return 0.0; };
+    // Captions of the number's own glyphs, so that both inks begin at the same height.
+    const QString longo = QString("02. ").repeated(20).trimmed();
+    QWidget* caixas[] = {
+        linhas.CaixaCalculada({"01.", "01.", "a"}, zero),
+        linhas.CaixaCalculada({"02.", longo, "b"}, zero),
+        linhas.Valor({"03.", "03.", "c"}, zero, {}),
+        TLinhasValor::NovaEdicao(&pai, "d", ",0.00;-,0.00"),
+    };
+    linhas.Controle({"04.", "04.", "d"}, caixas[3]);
+    // A wide control makes the column wider than the boxes.
+    auto* descricao = new QLineEdit(&pai);
+    descricao->setMinimumWidth(260);
+    linhas.Controle({"05.", "05.", "e"}, descricao);
+    linhas.Fechar();
+    pai.resize(480, 10);
+    pai.resize(480, pai.heightForWidth(480) > 0 ? pai.heightForWidth(480) : pai.sizeHint().height());
+    pai.show();
+    QApplication::processEvents();
+    const QImage imagem = pai.grab().toImage();
+    const QRgb fundo = pai.palette().color(QPalette::Window).rgb();
+    ASSERT_GT(linhas.RotulosDe(caixas[1]).Rotulo->height(), 2 * pai.fontMetrics().height()) << "one line only";
+    for (QWidget* caixa : caixas) {
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        const TLinhasValor::Rotulos rotulos = linhas.RotulosDe(caixa);
+        const int numero = PrimeiraLinhaDeTinta(imagem, rotulos.Numero->geometry(), fundo);
+        const int rotulo = PrimeiraLinhaDeTinta(imagem, rotulos.Rotulo->geometry(), fundo);
+        ASSERT_GE(numero, 0);
+        EXPECT_LE(std::abs(numero - rotulo), 1) << numero << " " << rotulo;
+        EXPECT_EQ(caixa->geometry().right(), caixas[0]->geometry().right());
+    }
 }
 
 } // namespace
