@@ -236,8 +236,7 @@ QFont TGUITools::FonteCabecalho(const QFont& base, const QString& texto, int lar
 }
 
 void TGUITools::DesenharCelulaGradeMensal(QPainter& painter, const QTableWidget& grade, int aspecto, int coluna,
-                                          int linha, const QRect& r, [[maybe_unused]] int linhasCabecalho,
-                                          bool totalFixo)
+                                          int linha, const QRect& r, bool totalFixo)
 {
     const int centrado = TClasseStrQt::DT_CENTER | TClasseStrQt::DT_WORDBREAK | TClasseStrQt::DT_NOPREFIX;
     int flags = TClasseStrQt::DT_RIGHT;
@@ -262,8 +261,7 @@ void TGUITools::DesenharCelulaGradeMensal(QPainter& painter, const QTableWidget&
             aspecto = 1;
     }
     painter.setFont(fonte);
-    // A head is centred on the lines it takes, not on the lines the row was made for
-    // (`linhasCabecalho`): a one-line head in a two-line row would sit at its top.
+    // A head is centred on the lines it takes: a one-line head in a two-line row sits in its middle.
     PintarCelula(painter, r, 2, 2, texto, flags, aspecto, 1);
     painter.restore();
 }

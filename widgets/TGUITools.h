@@ -58,16 +58,15 @@ public:
     // Paints one cell: look 0 header (blue, white bold), 1 fixed (button face), 2 selected,
     // other plain; text flags 0 left at the offsets, DT_RIGHT 3 pixels from the right edge,
     // other flags inside the cell centred on the lines the text takes (`linhas` at least,
-    // wrapped at the cell's width); looks 0 and 1 get
-    // a raised edge.
+    // wrapped at the cell's width); looks 0 and 1 get a raised edge.
     static void PintarCelula(QPainter& painter, const QRect& r, int dx, int dy, const QString& texto, int flags,
                              int aspecto, int linhas);
-    // The cell painting of the twelve-month grids: column 0 fixed and centred, row 0
-    // header, row 13 the totals (column 0 bold, the whole row fixed when totalFixo). A head
-    // is centred on the lines its text takes, whatever the `linhasCabecalho` of its row.
     // The bold heading font of a grid cell, made smaller until every word of `texto` fits
     // `largura` and the whole text, wrapped, fits `altura`.
     static QFont FonteCabecalho(const QFont& base, const QString& texto, int largura, int altura);
+    // The cell painting of the twelve-month grids: column 0 fixed and centred, row 0
+    // header, row 13 the totals (column 0 bold, the whole row fixed when totalFixo). A head
+    // is centred on the lines its text takes, whatever the height of its row.
     static void DesenharCelulaGradeMensal(QPainter& painter, const QTableWidget& grade, int aspecto, int coluna,
-                                          int linha, const QRect& r, int linhasCabecalho, bool totalFixo);
+                                          int linha, const QRect& r, bool totalFixo);
 };

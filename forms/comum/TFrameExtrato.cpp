@@ -226,7 +226,7 @@ TXStringGrid* TFrameExtrato::Grade(QWidget* pai, int colunas, const QStringList&
     for (int c = 0; c < colunas && c < titulos.size(); ++c) grade->Columns(c).SetCaption(titulos[c]);
     grade->setEnabled(true);
     grade->OnDrawCell = [grade](QPainter& painter, int coluna, int linha, const QRect& r, bool) {
-        TGUITools::DesenharCelulaGradeMensal(painter, *grade, linha == 0 ? 0 : 3, coluna, linha, r, 1,
+        TGUITools::DesenharCelulaGradeMensal(painter, *grade, linha == 0 ? 0 : 3, coluna, linha, r,
                                              linha == grade->RowCount() - 1);
     };
     pai->layout()->addWidget(grade);

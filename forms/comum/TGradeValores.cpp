@@ -62,18 +62,16 @@ TGradeValores::TGradeValores(int colunas, int linhas, TAreaGrade area, QWidget* 
     setCurrentCell(area_.PrimeiraLinha, area_.PrimeiraColuna);
 }
 
-TGradeValores* TGradeValores::Mensal(const QStringList& cabecalhos, const QString& rotuloTotal, int linhasCabecalho,
-                                     bool totalFixo, QWidget* pai)
+TGradeValores* TGradeValores::Mensal(const QStringList& cabecalhos, const QString& rotuloTotal, bool totalFixo,
+                                     QWidget* pai)
 {
     const int colunas = static_cast<int>(cabecalhos.size());
     auto* grade = new TGradeValores(colunas, 14, {1, 1, colunas - 1, 12}, pai);
     for (int c = 0; c < colunas; ++c) grade->SetTexto(c, 0, cabecalhos[c]);
     TGUITools::PreencherMeses(*grade, 0, 1);
     grade->SetTexto(0, 13, rotuloTotal);
-    grade->Pintar = [grade, linhasCabecalho, totalFixo](QPainter& painter, int c, int r, const QRect& area,
-                                                        bool selecionada) {
-        TGUITools::DesenharCelulaGradeMensal(painter, *grade, selecionada ? 2 : 3, c, r, area, linhasCabecalho,
-                                             totalFixo);
+    grade->Pintar = [grade, totalFixo](QPainter& painter, int c, int r, const QRect& area, bool selecionada) {
+        TGUITools::DesenharCelulaGradeMensal(painter, *grade, selecionada ? 2 : 3, c, r, area, totalFixo);
     };
     return grade;
 }

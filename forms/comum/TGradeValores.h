@@ -45,11 +45,11 @@ class TGradeValores : public QTableWidget {
     Q_OBJECT
 public:
     TGradeValores(int colunas, int linhas, TAreaGrade area, QWidget* pai = nullptr);
-    // The twelve months: the captions in row 0 (`linhasCabecalho` lines of text high), "Jan" to
-    // "Dez" in column 0, the totals in row 13 under `rotuloTotal`; months x value columns are
-    // editable; painted as the monthly grids are (the totals row fixed with `totalFixo`).
-    static TGradeValores* Mensal(const QStringList& cabecalhos, const QString& rotuloTotal, int linhasCabecalho,
-                                 bool totalFixo, QWidget* pai = nullptr);
+    // The twelve months: the captions in row 0, "Jan" to "Dez" in column 0, the totals in row 13
+    // under `rotuloTotal`; months x value columns are editable; painted as the monthly grids are
+    // (the totals row fixed with `totalFixo`).
+    static TGradeValores* Mensal(const QStringList& cabecalhos, const QString& rotuloTotal, bool totalFixo,
+                                 QWidget* pai = nullptr);
 
     // The model's value of an editable cell.
     std::function<double(int coluna, int linha)> Ler;

@@ -117,7 +117,7 @@ TfmRendPF::TfmRendPF(bool dependentes) : TFicha(Titulo), dependentes_(dependente
 
     QStringList cabecalhos{"Mês"};
     for (const Coluna& coluna : kColunas) cabecalhos << coluna.Cabecalho;
-    SGRendimentos = TGradeValores::Mensal(cabecalhos, "Total:", 2, false, this);
+    SGRendimentos = TGradeValores::Mensal(cabecalhos, "Total:", false, this);
     SGRendimentos->setObjectName("SGRendimentos");
     const int altura = std::max(19, SGRendimentos->fontMetrics().height() + 4);
     for (int r = 0; r < 14; ++r) SGRendimentos->setRowHeight(r, altura);

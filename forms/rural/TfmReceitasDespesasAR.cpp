@@ -31,7 +31,7 @@ TfmReceitasDespesasAR::TfmReceitasDespesasAR() : TFicha(Titulo)
 {
     setProperty("contextoAjuda", 17503);
     sgARRecDesp = TGradeValores::Mensal({"Mês", "Receita Bruta Mensal", "Despesas de Custeio/Investimento"}, "Total",
-                                        3, false, this);
+                                        false, this);
     sgARRecDesp->setObjectName("sgARRecDesp");
     // 505 x 323 at first: rows of a fourteenth of the height, column 0 a fifth of the width.
     const int altura = static_cast<int>(323.0 / 14 + 3 + 0.5);

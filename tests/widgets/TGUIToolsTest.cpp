@@ -190,7 +190,7 @@ TEST(TGUITools, GradeMensalCabecalhoETotais)
     grade.setItem(13, 1, new QTableWidgetItem("1.234,56"));
     const QRect r(0, 0, 120, 24);
     const QImage cabecalho = Pintar(r.size() + QSize(1, 1), [&](QPainter& p) {
-        TGUITools::DesenharCelulaGradeMensal(p, grade, 3, 1, 0, r, 1, false);
+        TGUITools::DesenharCelulaGradeMensal(p, grade, 3, 1, 0, r, false);
     });
     EXPECT_EQ(cabecalho.pixel(60, 2), QColor(Qt::blue).rgb());
     EXPECT_NE(UltimaColunaDeTinta(cabecalho, r.adjusted(1, 1, -1, -1), QColor(Qt::blue).rgb()), -1);
@@ -198,7 +198,7 @@ TEST(TGUITools, GradeMensalCabecalhoETotais)
     EXPECT_EQ(cabecalho.pixel(r.right(), 12), QApplication::palette().color(QPalette::Dark).rgb());
 
     const QImage total = Pintar(r.size(), [&](QPainter& p) {
-        TGUITools::DesenharCelulaGradeMensal(p, grade, 3, 1, 13, r, 1, false);
+        TGUITools::DesenharCelulaGradeMensal(p, grade, 3, 1, 13, r, false);
     });
     const int ultima = UltimaColunaDeTinta(total, r, QApplication::palette().color(QPalette::Base).rgb());
     EXPECT_GE(ultima, r.right() - 7);

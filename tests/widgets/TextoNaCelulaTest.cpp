@@ -55,7 +55,7 @@ TEST(TextoNaCelula, PintadoPeloProgramaFicaNoMeioDaAltura)
     const Caso casos[] = {
         {"esquerda", [](QPainter& p, const QRect& r) { TClasseStrQt::DesenharCelula(p, r, 3, TClasseStrQt::DT_LEFT, kTexto, 2, 2); }, base},
         {"direita", [](QPainter& p, const QRect& r) { TClasseStrQt::DesenharCelula(p, r, 3, TClasseStrQt::DT_RIGHT, kTexto, 2, 2); }, base},
-        {"grade mensal", [&mensal](QPainter& p, const QRect& r) { TGUITools::DesenharCelulaGradeMensal(p, mensal, 3, 1, 5, r, 1, false); }, base},
+        {"grade mensal", [&mensal](QPainter& p, const QRect& r) { TGUITools::DesenharCelulaGradeMensal(p, mensal, 3, 1, 5, r, false); }, base},
     };
     for (const int altura : {24, 40}) {
         const QRect r(0, 0, 120, altura);
@@ -79,11 +79,10 @@ TEST(TextoNaCelula, CabecalhoDaGradeMensalFicaNoMeioDaAltura)
     struct Caso {
         const char* texto;
         int largura;
-        int altura;
-        int linhasCabecalho;
+        int altura;  // a row made for two lines of text (40) or three (78)
     };
     const Caso casos[] = {
-        {"Ág", 60, 40, 2}, {"Águas Águas", 60, 40, 2}, {"Ág", 100, 78, 3}, {"Águas Águas", 60, 78, 3},
+        {"Ág", 60, 40}, {"Águas Águas", 60, 40}, {"Ág", 100, 78}, {"Águas Águas", 60, 78},
     };
     const QRgb azul = QColor(Qt::blue).rgb();
     for (const Caso& c : casos) {
@@ -94,7 +93,7 @@ TEST(TextoNaCelula, CabecalhoDaGradeMensalFicaNoMeioDaAltura)
         imagem.fill(Qt::blue);
         {
             QPainter p(&imagem);
-            TGUITools::DesenharCelulaGradeMensal(p, mensal, 3, 1, 0, r, c.linhasCabecalho, false);
+            TGUITools::DesenharCelulaGradeMensal(p, mensal, 3, 1, 0, r, false);
         }
         // Inside the raised edge.
         EXPECT_LE(std::abs(Desvio(imagem, r.adjusted(2, 2, -2, -2), azul)), 2)
