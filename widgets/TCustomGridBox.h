@@ -117,8 +117,8 @@ private:
     void Digitar(const QString& texto);
     // Keys the open drop-down does not use itself; true when taken.
     bool TeclaDaListaAberta(QKeyEvent* e);
-    // The item the text of an editable box names: the whole item text, else the code column
-    // (case aside); -1 for none.
+    // The item the text of an editable box names: the chosen item, else the first whose first
+    // column reads as the text (case aside); -1 for none.
     int ItemDoTexto() const;
     void MostrarNaLista(int indice);
     void ListaFechou(int indice);
