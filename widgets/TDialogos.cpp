@@ -10,9 +10,10 @@ namespace TDialogos {
 
 QPushButton* Botao(QWidget* pai, const QString& rotulo, const QString& nome)
 {
+    // Left auto-default, as Qt makes a dialog's buttons: Enter runs the focused button, and the
+    // dialog's default one only while the focus is on something that is not a button.
     auto* botao = new QPushButton(rotulo, pai);
     botao->setObjectName(nome);
-    botao->setAutoDefault(false);
     return botao;
 }
 

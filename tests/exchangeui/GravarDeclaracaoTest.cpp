@@ -4,19 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <QButtonGroup>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <optional>
 
 #include "exchange/records/SistemaOperacional.h"
 #include "exchangeui/TfmGravarDeclaracao.h"
 #include "forms/pendencias/TfmPendencia.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/identificacao/Contribuinte.h"
+#include "model/erros/TMsgErro.h"
 #include "model/util/Datas.h"
+#include "widgets/TApresentadorMensagensQt.h"
 #include "widgets/TfrListaIdDeclaracoes.h"
 #include "tests/apoio/BancadaFicha.h"
+#include "tests/apoio/EsperarDialogo.h"
+#include "tests/apoio/TabAte.h"
 #include "tests/exchangeui/QuandoVisivel.h"
 
 namespace fs = std::filesystem;
@@ -136,6 +142,65 @@ TEST_F(GravarDeclaracao, SetaEEnterGravam)
     QTest::keyClick(lista, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(fs::is_regular_file(Arquivo()));
+}
+
+// Enter on a button reached by Tab answers with that button, not with the default one ("Gravar",
+// "Sim"): "Cancelar" and "Corrigir" of the warnings' question record nothing, "Corrigir" opens
+// the pending items, "Não" to the errors' question opens nothing.
+TEST_F(GravarDeclaracao, EnterNoBotaoFocadoDasPerguntasRespondeComEle)
+{
+    struct Caso {
+        const char* nome;
+        bool soAvisos;      // the warnings' question; else the errors' message box
+        const char* botao;  // the button's object name in the question, or its caption in the box
+        bool lista;         // the pending items shown after
+    };
+    const Caso casos[] = {
+        {"erros: Não", false, "&Não", false},
+        {"avisos: Cancelar", true, "btnCancelar", false},
+        {"avisos: Corrigir", true, "btnSim", true},
+    };
+    // Tab to the button, then Enter; a button never reached closes the window, as Esc would.
+    auto teclar = [](QWidget& janela, QPushButton* botao) {
+        if (!botao || !TabAte(&janela, botao)) {
+            ADD_FAILURE() << "the button is not reached by Tab";
+            janela.close();
+            return;
+        }
+        QTest::keyClick(botao, Qt::Key_Return);
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        if (caso.soAvisos)
+            SoAvisos();
+        std::shared_ptr<IApresentadorMensagens> anterior;
+        std::optional<QuandoVisivel> pergunta;
+        if (caso.soAvisos) {
+            pergunta.emplace("TMsgPendencia", [&](QWidget& janela) {
+                teclar(janela, janela.findChild<QPushButton*>(caso.botao));
+            });
+        } else {
+            anterior = TMsgErro::DefinirApresentador(std::make_shared<TApresentadorMensagensQt>());
+            EsperarDialogo<QMessageBox>([&](QMessageBox& caixa) {
+                QPushButton* botao = nullptr;
+                for (QAbstractButton* b : caixa.buttons())
+                    if (b->text() == caso.botao)
+                        botao = qobject_cast<QPushButton*>(b);
+                teclar(caixa, botao);
+            });
+        }
+        {
+            TfmGravarDeclaracao dialogo(bancada.fachada, nullptr);
+            dialogo.show();
+            Gravar(dialogo);
+        }
+        if (anterior)
+            TMsgErro::DefinirApresentador(anterior);
+        EXPECT_FALSE(fs::exists(Arquivo()));
+        EXPECT_EQ(JanelaPendencias() && JanelaPendencias()->isVisible(), caso.lista);
+        if (JanelaPendencias())
+            JanelaPendencias()->hide();
+    }
 }
 
 TEST_F(GravarDeclaracao, PastaAusenteDaAMensagemDaParteENaoECriada)

@@ -26,6 +26,8 @@
 #include <unistd.h>
 
 #include "model/erros/Excecoes.h"
+#include "model/fachada/Conversao.h"
+#include "model/rendpj/RendPJ.h"
 #include "model/util/TIni.h"
 #include "widgets/TAbridorEnderecos.h"
 #include "widgets/TAjuda.h"
@@ -41,6 +43,7 @@
 #include "tests/apoio/LimiteGravacao.h"
 #include "tests/apoio/PastaTemporaria.h"
 #include "tests/apoio/SemPrivilegios.h"
+#include "tests/apoio/TabAte.h"
 #include "tests/shell/principal/ShellTeste.h"
 
 namespace {
@@ -175,6 +178,44 @@ TEST_F(Janelas, ConfirmacaoDaConversaoMostraOsQuatroValores)
         });
         EXPECT_EQ(TfrConfirmacaoConversao::Perguntar(0, 1500.25, 320.10, 0), QString(botao) == "bGravar");
     }
+}
+
+// The conversion offered with the program's own question: Enter on "Não" reached by Tab keeps
+// the complete model, Enter on "Sim" converts.
+TEST_F(Janelas, EnterNoBotaoFocadoDaConversaoRespondeComEle)
+{
+    const std::string cpf = "11144477735";
+    ShellTeste::CriarDeclaracao(cpf, "MARIA DA SILVA", true);
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(cpf);
+    // Full: 30,000 x 27.5% - 5,076.90 due; the simplified discount makes the simplified better.
+    auto rendimento = std::make_unique<RendPJ>();
+    rendimento->SetRendimentoPJ(30000);
+    rendimento->SetImpostoRetidoFonte(3000);
+    fachada->IncluirRendimentoPJ(id, std::move(rendimento), false);
+    fachada->SalvarRendimentosPJ(id, false);
+    const auto anterior = Conversao::DefinirConfirmacao(nullptr);
+    TfrConfirmacaoConversao::Instalar();
+    for (const auto& [botao, completa] : {std::pair{"bCancelar", true}, std::pair{"bGravar", false}}) {
+        SCOPED_TRACE(botao);
+        bool perguntou = false;
+        QuandoModal("frConfirmacaoConversao", [&, botao = botao](QDialog* d) {
+            perguntou = true;
+            auto* alvo = d->findChild<QPushButton*>(botao);
+            if (!alvo || !TabAte(d, alvo)) {
+                ADD_FAILURE() << "the button is not reached by Tab";
+                d->reject();
+                return;
+            }
+            QTest::keyClick(alvo, Qt::Key_Return);
+        });
+        if (!completa)
+            caixas->Responder(mrOk); // the conversion's own notice
+        EXPECT_EQ(Conversao::OferecerConversao(*fachada, id), !completa);
+        EXPECT_TRUE(perguntou);
+        EXPECT_EQ(fachada->RecuperarIdDeclaracao(cpf)->GetCompleta(), completa);
+    }
+    Conversao::DefinirConfirmacao(anterior);
 }
 
 TEST_F(Janelas, SegundaInstanciaPedeAFrenteELiberarSoltaATrava)
