@@ -56,6 +56,7 @@ TFMPrincipal::TFMPrincipal(std::shared_ptr<IFachadaKIRU> fachada, QWidget* paren
     Acao("acMostrarAnimacao")->setChecked(ini_->GetMostraAnimacaoAbertura());
 
     qApp->installEventFilter(this);
+    TAjuda::Instalar(); // F1 on a message box or picker shows the topic of what raised it
 }
 
 TFMPrincipal::~TFMPrincipal()

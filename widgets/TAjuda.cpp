@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QPointer>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -29,6 +32,76 @@ QString PastaAjuda()
     return QString::fromStdString(ini->GetDirAplicacao()) + QStringLiteral("Ajuda/");
 }
 
+// The context of what raised a window, noted on it when it is shown.
+constexpr const char* kOrigem = "contextoAjudaOrigem";
+
+// Notes on each window shown the context of what raised it. A field's exit check runs while
+// the focus leaves it (the focus already on the next control), so the control being left comes
+// first until the turn of the event loop ends or another control takes the focus.
+class TFiltroOrigem : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (!objeto->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(objeto);
+        switch (evento->type()) {
+        case QEvent::FocusOut: {
+            const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+            if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) {
+                saindo_ = widget;
+                QTimer::singleShot(0, this, [this] { saindo_ = nullptr; });
+            }
+            break;
+        }
+        case QEvent::FocusIn:
+            saindo_ = nullptr;
+            break;
+        case QEvent::Show:
+            if (widget->isWindow())
+                Anotar(widget);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Anotar(QWidget* janela)
+    {
+        const Qt::WindowType tipo = janela->windowType();
+        if ((tipo != Qt::Window && tipo != Qt::Dialog) || qobject_cast<TfmAjuda*>(janela))
+            return;
+        int contexto = 0;
+        for (QWidget* origem : {saindo_.data(), QApplication::focusWidget(), QApplication::activeWindow()}) {
+            if (origem && origem->window() != janela) {
+                contexto = TAjuda::ObterContextoAjuda(origem);
+                break;
+            }
+        }
+        janela->setProperty(kOrigem, contexto == TAjuda::Conteudo ? 0 : contexto);
+    }
+
+    QPointer<QWidget> saindo_;
+};
+
+// Enter on the text follows the link under the keyboard's cursor and goes no further: it does not
+// reach the window's buttons.
+class TNavegadorAjuda : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override
+    {
+        QTextBrowser::keyPressEvent(evento);
+        if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter)
+            evento->accept();
+    }
+};
+
 } // namespace
 
 void TAjuda::DefinirContexto(QWidget* widget, int contexto)
@@ -39,7 +112,9 @@ void TAjuda::DefinirContexto(QWidget* widget, int contexto)
 int TAjuda::ObterContextoAjuda(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        const int contexto = w->property("contextoAjuda").toInt();
+        int contexto = w->property("contextoAjuda").toInt();
+        if (contexto == 0 && w->isWindow())
+            contexto = w->property(kOrigem).toInt();
         if (contexto != 0)
             return contexto;
     }
@@ -83,12 +158,21 @@ void TAjuda::Exibir(int contexto)
 
 TfmAjuda* TAjuda::Janela() { return JanelaAjuda(); }
 
+void TAjuda::Instalar()
+{
+    static QPointer<TFiltroOrigem> filtro;
+    if (!filtro && qApp) {
+        filtro = new TFiltroOrigem(qApp);
+        qApp->installEventFilter(filtro);
+    }
+}
+
 TfmAjuda::TfmAjuda(QWidget* parent) : QDialog(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ajuda do KIRU 2005"));
     resize(560, 480);
-    navegador_ = new QTextBrowser(this);
+    navegador_ = new TNavegadorAjuda(this);
     navegador_->setObjectName("navegador");
     navegador_->setOpenLinks(false);
     voltar_ = new QPushButton(QStringLiteral("< &Voltar"), this);
@@ -97,7 +181,6 @@ TfmAjuda::TfmAjuda(QWidget* parent) : QDialog(parent)
     avancar_->setObjectName("btAvancar");
     auto* conteudo = new QPushButton(QStringLiteral("&Conteúdo"), this);
     conteudo->setObjectName("btConteudo");
-    for (QPushButton* b : {voltar_, avancar_, conteudo}) b->setAutoDefault(false);
     voltar_->setEnabled(false);
     avancar_->setEnabled(false);
     auto* botoes = new QHBoxLayout();

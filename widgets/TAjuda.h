@@ -1,7 +1,9 @@
 #pragma once
 // The program's help: topics are HTML files "Ajuda/<context>.html" in the application folder,
 // shown in one help window; a context without a topic shows the contents, 501. A widget's help
-// context is its property "contextoAjuda"; a widget without one takes its parent's.
+// context is its property "contextoAjuda"; a widget without one takes its parent's. A window
+// without one (a message box, a question, a picker) takes the context of the control or window
+// that raised it.
 
 #include <QDialog>
 
@@ -14,7 +16,8 @@ public:
     static constexpr int Conteudo = 501;
 
     static void DefinirContexto(QWidget* widget, int contexto);
-    // The widget's own non-zero context, else its parent's, and so on up; 501 when none.
+    // The widget's own non-zero context, else its parent's, and so on up (a window without its
+    // own goes on to the context of what raised it, then to its parent); 501 when none.
     static int ObterContextoAjuda(const QWidget* widget);
     // F1 pressed while `alvo` has the keyboard: the highlighted entry's context in an open menu
     // (when it has one), else the focused control's (else `alvo`'s).
@@ -26,6 +29,9 @@ public:
     static void Exibir(int contexto);
     // The help window when it exists, and the context it shows.
     static class TfmAjuda* Janela();
+    // From now on every window shown notes the context of what raised it: the control whose
+    // exit raised it, else the focused control, else the active window.
+    static void Instalar();
 };
 
 class TfmAjuda : public QDialog {

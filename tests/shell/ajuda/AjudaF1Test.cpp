@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -23,7 +24,15 @@
 #include <map>
 #include <set>
 
+#include "exchangeui/TfmGravarDeclaracao.h"
 #include "exchangeui/TfrImpostoRestituir.h"
+#include "model/fachada/Conversao.h"
+#include "model/rendpj/RendPJ.h"
+#include "print/dialogo/TfrImpressao.h"
+#include "print/relatorio/SaidaRelatorio.h"
+#include "shell/TfrConfirmacaoConversao.h"
+#include "widgets/TfrListaIdDeclaracoes.h"
+#include "tests/apoio/PastaTemporaria.h"
 #include "model/erros/TMsgErro.h"
 #include "widgets/TApresentadorMensagensQt.h"
 #include "forms/comum/TFrameGenerico.h"
@@ -543,6 +552,141 @@ TEST_F(AjudaF1, OBotaoAjudaDaRestituicaoMostraOTopico3506)
     });
     ObterDadosRestituicao(*fachada, *fachada->RecuperarDeclaracao(fachada->RecuperarIdDeclaracao(kCpf)));
     EXPECT_EQ(mostrado, 3506);
+}
+
+// F1 pressed in a running modal window, as the user does; the context of the topic shown. The
+// help window is then closed.
+int F1NoModal(QDialog* dialogo)
+{
+    QTest::keyClick(dialogo->windowHandle(), Qt::Key_F1);
+    const int mostrado = TAjuda::Janela() ? TAjuda::Janela()->Contexto() : -1;
+    delete TAjuda::Janela();
+    QApplication::setActiveWindow(dialogo);
+    return mostrado;
+}
+
+// Clicks the button of a message box that has this caption.
+void ClicarNaCaixa(QDialog* caixa, const QString& rotulo)
+{
+    for (QPushButton* b : caixa->findChildren<QPushButton*>())
+        if (b->text() == rotulo) {
+            b->click();
+            return;
+        }
+    ADD_FAILURE() << "no button " << rotulo.toStdString();
+    caixa->reject();
+}
+
+// A window raised without a help context of its own (a message box, the conversion question, the
+// quotas, the PDF folder picker) answers F1 with the topic of the field or window that raised it.
+TEST_F(AjudaF1, NumaJanelaSemContextoMostraOTopicoDeQuemALevantou)
+{
+    ShellTeste::CriarDeclaracao(kCpf, "MARIA DA SILVA", true);
+    auto fachada = FabricaKIRU::ObterFachada();
+    const IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
+    // 30,000.00 with 3,000.00 withheld: the simplified model is better, and there is tax to pay.
+    auto rendimento = std::make_unique<RendPJ>();
+    rendimento->SetRendimentoPJ(30000);
+    rendimento->SetImpostoRetidoFonte(3000);
+    fachada->IncluirRendimentoPJ(id, std::move(rendimento), false);
+    fachada->SalvarRendimentosPJ(id, false);
+    std::filesystem::create_directories(pasta.Inicial() + "/GRAVADAS");
+    auto janela = Janela();
+    // The program's message boxes for the box the case looks at; the recorder again as soon as
+    // it is answered.
+    const auto reais = std::make_shared<TApresentadorMensagensQt>();
+    const auto gravador = TMsgErro::DefinirApresentador(nullptr);
+    TMsgErro::DefinirApresentador(gravador);
+
+    // The warning of the voter's title, raised by leaving the field with Tab.
+    {
+        SCOPED_TRACE("aviso do título eleitoral");
+        janela->SetDeclaracaoAberta(id);
+        QWidget* titulo = janela->FichaAtual()->findChild<QWidget*>("LBLEDTTituloEleitoral");
+        ASSERT_NE(titulo, nullptr);
+        titulo->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(titulo, "123");
+        int mostrado = 0;
+        NoProximoModal([&](QDialog* caixa) {
+            mostrado = F1NoModal(caixa);
+            TMsgErro::DefinirApresentador(gravador);
+            caixa->reject();
+        });
+        TMsgErro::DefinirApresentador(reais);
+        QTest::keyClick(titulo, Qt::Key_Tab);
+        TMsgErro::DefinirApresentador(gravador);
+        EXPECT_EQ(mostrado, 3100);
+        janela->SetDeclaracaoAberta(nullptr);
+    }
+
+    // The conversion question and the quotas, raised by "Gravar" of the recording dialog.
+    {
+        SCOPED_TRACE("gravação");
+        const auto confirmacao = Conversao::DefinirConfirmacao(nullptr);
+        TfrConfirmacaoConversao::Instalar();
+        std::vector<int> mostrados;
+        NoProximoModal([&](QDialog* d) {
+            auto* gravacao = qobject_cast<TfmGravarDeclaracao*>(d);
+            if (!gravacao) {
+                ADD_FAILURE() << "not the recording dialog";
+                d->reject();
+                return;
+            }
+            NoProximoModal([&](QDialog* conversao) {
+                mostrados.push_back(F1NoModal(conversao));
+                NoProximoModal([&](QDialog* quotas) {
+                    mostrados.push_back(F1NoModal(quotas));
+                    ShellTeste::Clicar(quotas, "bOK");
+                });
+                ShellTeste::Clicar(conversao, "bCancelar");
+            });
+            QTreeWidget* lista = gravacao->Lista()->ListView();
+            lista->setCurrentItem(lista->topLevelItem(0));
+            lista->topLevelItem(0)->setSelected(true);
+            gravacao->bGravar->setFocus(Qt::TabFocusReason);
+            gravacao->bGravar->click();
+            gravacao->reject();
+        });
+        janela->Acao("acGravarEntrega")->trigger();
+        EXPECT_EQ(mostrados, (std::vector<int>{15516, 15516}));
+        Conversao::DefinirConfirmacao(confirmacao);
+        if (JanelaPendencias())
+            JanelaPendencias()->hide();
+    }
+
+    // The PDF folder picker after a printer that does not start, raised from the print dialog.
+    {
+        SCOPED_TRACE("pasta dos PDF");
+        PastaTemporaria saida;
+        const auto impressora = SaidaRelatorio::InstalarImpressora([&saida] {
+            auto naoInicia = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            naoInicia->setOutputFormat(QPrinter::PdfFormat);
+            naoInicia->setOutputFileName(QString::fromStdString(saida.Arquivo("naoexiste/saida.pdf")));
+            return naoInicia;
+        });
+        TfrImpressao impressao(janela.get(), fachada, TfrImpressao::Modo::Declaracao);
+        impressao.show();
+        QApplication::setActiveWindow(&impressao);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&impressao, 5000));
+        ASSERT_TRUE(impressao.Escolher(id));
+        int mostrado = 0;
+        NoProximoModal([&](QDialog* pergunta) {
+            NoProximoModal([&](QDialog* seletor) {
+                mostrado = F1NoModal(seletor);
+                TMsgErro::DefinirApresentador(gravador);
+                seletor->reject();
+            });
+            ClicarNaCaixa(pergunta, "&Sim");
+        });
+        TMsgErro::DefinirApresentador(reais);
+        impressao.BtImprimir()->setFocus(Qt::TabFocusReason);
+        impressao.BtImprimir()->click();
+        TMsgErro::DefinirApresentador(gravador);
+        EXPECT_EQ(mostrado, 15513);
+        SaidaRelatorio::InstalarImpressora(impressora);
+    }
+    for (QPointer<QTimer>& espera : Esperas()) delete espera.data();
+    Esperas().clear();
 }
 
 // A click as the window system delivers it, through the window: a window a modal dialog blocks
