@@ -7,6 +7,20 @@
 #include "widgets/TAjuda.h"
 #include "widgets/TSelecaoTeclado.h"
 
+QString TTiposArquivoKIRU::type(const QFileInfo& info) const
+{
+    if (info.isFile()) {
+        const QString extensao = info.suffix().toUpper();
+        if (extensao == QLatin1String("DBK"))
+            return QStringLiteral("Cópia de segurança");
+        if (extensao == QLatin1String("DEC"))
+            return QStringLiteral("Declaração gravada");
+        if (extensao == QLatin1String("REC"))
+            return QStringLiteral("Recibo de entrega");
+    }
+    return QFileIconProvider::type(info);
+}
+
 TOpenDialogKIRU::TOpenDialogKIRU(QWidget* parent) : QFileDialog(parent)
 {
     setObjectName("OpenDialogKIRU");
@@ -16,6 +30,9 @@ TOpenDialogKIRU::TOpenDialogKIRU(QWidget* parent) : QFileDialog(parent)
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
     setWindowTitle(QStringLiteral("Abrir"));
+    // One for the whole run: the picker's file model may still ask it while the picker goes.
+    static TTiposArquivoKIRU tipos;
+    setIconProvider(&tipos);
 }
 
 void TOpenDialogKIRU::Esconder(std::initializer_list<const char*> nomes)

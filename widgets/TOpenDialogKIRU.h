@@ -1,9 +1,17 @@
 #pragma once
 // The file-open dialog of the restore and of the imports: Qt's own (non-native) file dialog
-// with Portuguese captions, whose parts can be left out.
+// with Portuguese captions and the program's names of its files, whose parts can be left out.
 
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFlags>
+
+// The pickers' names of the program's own files, by extension ("Cópia de segurança" for ".DBK",
+// not the desktop's name for that extension); other files keep the desktop's names.
+class TTiposArquivoKIRU : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override;
+};
 
 class TOpenDialogKIRU : public QFileDialog {
     Q_OBJECT
