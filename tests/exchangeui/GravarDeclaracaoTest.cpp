@@ -189,11 +189,10 @@ TEST_F(GravarDeclaracao, EnterNoBotaoFocadoDasPerguntasRespondeComEle)
                 teclar(caixa, botao);
             });
         }
-        {
-            TfmGravarDeclaracao dialogo(bancada.fachada, nullptr);
-            dialogo.show();
-            Gravar(dialogo);
-        }
+        // The list is a window of the recording dialog: looked at while the dialog is there.
+        TfmGravarDeclaracao dialogo(bancada.fachada, nullptr);
+        dialogo.show();
+        Gravar(dialogo);
         if (anterior)
             TMsgErro::DefinirApresentador(anterior);
         EXPECT_FALSE(fs::exists(Arquivo()));
