@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+#include <vector>
+
 #include "model/util/TIni.h"
 #include "widgets/TAbridorEnderecos.h"
 
@@ -58,6 +60,12 @@ public:
         case QEvent::FocusIn:
             saindo_ = nullptr;
             break;
+        case QEvent::WindowActivate:
+            if (widget->isWindow() && !qobject_cast<TfmAjuda*>(widget)) {
+                std::erase_if(ativadas_, [widget](const QPointer<QWidget>& w) { return !w || w == widget; });
+                ativadas_.emplace_back(widget);
+            }
+            break;
         case QEvent::Show:
             if (widget->isWindow())
                 Anotar(widget);
@@ -74,9 +82,16 @@ private:
         const Qt::WindowType tipo = janela->windowType();
         if ((tipo != Qt::Window && tipo != Qt::Dialog) || qobject_cast<TfmAjuda*>(janela))
             return;
+        // A box that just closed leaves neither focus nor active window: then the modal window
+        // that runs below the new one, else the last window active that is still shown.
+        QWidget* ultima = nullptr;
+        for (const QPointer<QWidget>& w : ativadas_)
+            if (w && w != janela && w->isVisible())
+                ultima = w;
         int contexto = 0;
-        for (QWidget* origem : {saindo_.data(), QApplication::focusWidget(), QApplication::activeWindow()}) {
-            if (origem && origem->window() != janela) {
+        for (QWidget* origem : {saindo_.data(), QApplication::focusWidget(), QApplication::activeWindow(),
+                                QApplication::activeModalWidget(), ultima}) {
+            if (origem && origem->window() != janela && origem->window()->isVisible()) {
                 contexto = TAjuda::ObterContextoAjuda(origem);
                 break;
             }
@@ -85,6 +100,7 @@ private:
     }
 
     QPointer<QWidget> saindo_;
+    std::vector<QPointer<QWidget>> ativadas_; // windows in the order they were last activated
 };
 
 // Enter on the text follows the link under the keyboard's cursor and goes no further: it does not

@@ -30,7 +30,8 @@ public:
     // The help window when it exists, and the context it shows.
     static class TfmAjuda* Janela();
     // From now on every window shown notes the context of what raised it: the control whose
-    // exit raised it, else the focused control, else the active window.
+    // exit raised it, else the focused control, else the active window, else the running modal
+    // one.
     static void Instalar();
 };
 
