@@ -4,25 +4,27 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/comum/IdDeclaracao.h"
 
 // The receipt file found for a declaration file ("" when none) and whether it was found under
-// the declaration's own name, not only under the first eight characters of it.
+// the declaration's own name, not only under the first eight characters of it. Both are given
+// together: no one builds one and leaves out which name matched.
 struct ReciboAchado {
+    ReciboAchado(std::string caminho, bool nomeCompleto) : caminho(std::move(caminho)), nomeCompleto(nomeCompleto) {}
     std::string caminho;
-    bool nomeCompleto = false;
+    bool nomeCompleto;
 };
 
-// A recorded file, the receipt file found for it ("" when none) and the key of its header.
+// A recorded file, the receipt file found for it and the key of its header.
 struct ArquivoTransmissao {
     std::string declaracao;
-    std::string recibo;
+    ReciboAchado recibo;
     IdDeclaracaoPtr id; // unchecked
     // CPF, "R" (amending) or "O", and the receipt number.
     std::string texto{};  // may be left out of a brace list
-    bool reciboNomeCompleto = false;
 };
 
 class ITransmissao {

@@ -68,9 +68,8 @@ std::vector<ArquivoTransmissao> TransmissorTXT::Listar(const std::string& pasta)
     std::vector<ArquivoTransmissao> entradas;
     for (const std::string& arquivo : arquivos) {
         const IdDeclaracaoPtr id = RepositorioDeclaracaoCentralTXT(nullptr, TipoDeclaracao, nullptr, arquivo).RecuperarIdDeclaracao();
-        const ReciboAchado recibo = CaminhoRecibo(arquivo);
-        entradas.push_back({arquivo, recibo.caminho, id, id->GetCPF() + (id->GetRetificadora() == 1 ? "R" : "O") + id->GetRecibo(),
-                            recibo.nomeCompleto});
+        entradas.push_back({arquivo, CaminhoRecibo(arquivo), id,
+                            id->GetCPF() + (id->GetRetificadora() == 1 ? "R" : "O") + id->GetRecibo()});
     }
     return entradas;
 }
@@ -104,9 +103,9 @@ IdDeclaracaoPtr TransmissorTXT::VerificarDeclaracao(const ArquivoTransmissao& en
 
 void TransmissorTXT::VerificarTransmitida(const ArquivoTransmissao& entrada, const IdDeclaracao& id)
 {
-    if (entrada.recibo.empty())
+    if (entrada.recibo.caminho.empty())
         return;
-    RepositorioDeclaracaoCentralTXT(nullptr, TipoRecibo, nullptr, entrada.recibo).VerificarRecibo(id);
+    RepositorioDeclaracaoCentralTXT(nullptr, TipoRecibo, nullptr, entrada.recibo.caminho).VerificarRecibo(id);
     throw EAvisoKiru("Esta declaração já foi transmitida.");
 }
 

@@ -195,7 +195,7 @@ void TGUITools::PreencherMeses(QTableWidget& grade, int coluna, int primeiraLinh
 }
 
 void TGUITools::PintarCelula(QPainter& painter, const QRect& r, int dx, int dy, const QString& texto, int flags,
-                             int aspecto, int linhas)
+                             int aspecto)
 {
     painter.save();
     // The header, fixed and selected looks are the cell styles 0 to 2; any other is plain.
@@ -203,10 +203,10 @@ void TGUITools::PintarCelula(QPainter& painter, const QRect& r, int dx, int dy, 
     if (flags == TClasseStrQt::DT_LEFT || flags == TClasseStrQt::DT_RIGHT) {
         TClasseStrQt::EscreverNaCelula(painter, r, texto, flags, dx, dy);
     } else {
-        // Centred on the lines the text takes, `linhas` at least, as the painter wraps it.
+        // Centred on the lines the text takes, one at least, as the painter wraps it.
         const int largura = r.width() - 1 - dx;
         const int altura = std::max(
-            linhas * painter.fontMetrics().lineSpacing(),
+            painter.fontMetrics().lineSpacing(),
             painter.boundingRect(QRect(0, 0, largura, 100000), Qt::AlignHCenter | Qt::TextWordWrap, texto).height());
         const int v = std::max((r.height() - altura) / 2, 0);
         const QRect area(r.left() + dx, r.top() + v, largura, r.height() - 1 - v);
@@ -262,7 +262,7 @@ void TGUITools::DesenharCelulaGradeMensal(QPainter& painter, const QTableWidget&
     }
     painter.setFont(fonte);
     // A head is centred on the lines it takes: a one-line head in a two-line row sits in its middle.
-    PintarCelula(painter, r, 2, 2, texto, flags, aspecto, 1);
+    PintarCelula(painter, r, 2, 2, texto, flags, aspecto);
     painter.restore();
 }
 

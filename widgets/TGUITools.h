@@ -57,10 +57,10 @@ public:
 
     // Paints one cell: look 0 header (blue, white bold), 1 fixed (button face), 2 selected,
     // other plain; text flags 0 left at the offsets, DT_RIGHT 3 pixels from the right edge,
-    // other flags inside the cell centred on the lines the text takes (`linhas` at least,
-    // wrapped at the cell's width); looks 0 and 1 get a raised edge.
+    // other flags inside the cell centred on the lines the text takes (one at least, wrapped
+    // at the cell's width); looks 0 and 1 get a raised edge.
     static void PintarCelula(QPainter& painter, const QRect& r, int dx, int dy, const QString& texto, int flags,
-                             int aspecto, int linhas);
+                             int aspecto);
     // The bold heading font of a grid cell, made smaller until every word of `texto` fits
     // `largura` and the whole text, wrapped, fits `altura`.
     static QFont FonteCabecalho(const QFont& base, const QString& texto, int largura, int altura);

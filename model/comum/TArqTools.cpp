@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include "model/comum/IdDeclaracao.h"
-#include "model/tabelas/TDefRepositorios.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"
 
@@ -104,12 +103,6 @@ void TArqTools::ExcluirArquivosDeclaracao(const IdDeclaracao& id)
          {ObterCaminhoArquivoDeclaracao(id), ObterCaminhoArquivoGanhosCapital(id), ObterCaminhoArquivoVariacaoCambial(id)})
         fs::remove(caminho, erro);
     fs::remove(pasta, erro);  // only an empty folder goes
-}
-
-std::string TArqTools::ObterCaminhoTabela(int tabela)
-{
-    TIni::Referencia ini;
-    return ini->GetDirTabBases() + TDefRepositorios::GetNomeArquivo(tabela);
 }
 
 bool TArqTools::ExisteDisco(const std::string& pasta)

@@ -40,9 +40,6 @@ public:
     // Deletes the declaration's three documents, then its folder when nothing else is left in
     // it; failures to delete are ignored. An invalid identifier raises and deletes nothing.
     static void ExcluirArquivosDeclaracao(const IdDeclaracao& id);
-    // The reference-table folder of the settings, the table's name and ".txt"
-    // (tabela is one of the TDefRepositorios enumerators).
-    static std::string ObterCaminhoTabela(int tabela);
 
     static bool ExisteDisco(const std::string& pasta);
     static bool DiscoVazio(const std::string& pasta);

@@ -46,11 +46,11 @@ bool TemMulta(const std::string& recibo)
 void Verificar(IFachadaKIRU& fachada, const Par& par)
 {
     std::shared_ptr<IFachadaKIRU> semDono(&fachada, [](IFachadaKIRU*) {});
-    if (par.recibo.empty())
+    if (par.recibo.caminho.empty())
         SemRecibo();
     TransmissorTXT::Verificar(par, true);
     RepositorioDeclaracaoCentralTXT declaracao(semDono, kDeclaracao, nullptr, par.declaracao);
-    RepositorioDeclaracaoCentralTXT recibo(semDono, kRecibo, nullptr, par.recibo);
+    RepositorioDeclaracaoCentralTXT recibo(semDono, kRecibo, nullptr, par.recibo.caminho);
     const auto rc = Primeiro(recibo, "RC");
     if (!rc)
         SemRecibo();
@@ -59,11 +59,11 @@ void Verificar(IFachadaKIRU& fachada, const Par& par)
 
 Registros Ler(IFachadaKIRU& fachada, const Par& par)
 {
-    if (par.recibo.empty())
+    if (par.recibo.caminho.empty())
         SemRecibo();
     std::shared_ptr<IFachadaKIRU> semDono(&fachada, [](IFachadaKIRU*) {});
     RepositorioDeclaracaoCentralTXT declaracao(semDono, kDeclaracao, nullptr, par.declaracao);
-    RepositorioDeclaracaoCentralTXT recibo(semDono, kRecibo, nullptr, par.recibo);
+    RepositorioDeclaracaoCentralTXT recibo(semDono, kRecibo, nullptr, par.recibo.caminho);
     Registros r{Primeiro(declaracao, "KI"), Primeiro(declaracao, "16"), Primeiro(declaracao, "DR"),
                 Primeiro(recibo, "RC"), Primeiro(recibo, "NC")};
     if (!r.cabecalho || !r.r16 || !r.dr || !r.rc)

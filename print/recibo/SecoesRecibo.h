@@ -12,6 +12,7 @@ class TRegistroTXT;
 namespace SecoesRecibo {
 
 struct RegistrosRecibo {
+    explicit RegistrosRecibo(bool reciboNomeCompleto) : reciboNomeCompleto(reciboNomeCompleto) {}
     const TRegistroTXT* dr = nullptr;
     std::string tipoLogradouro;
     std::string hash;                 // NR_HASH of the header
@@ -19,7 +20,7 @@ struct RegistrosRecibo {
     const TRegistroTXT* nc = nullptr;  // the first NC record, when there is one
     // A receipt file found only under the first eight characters of the name gives the stamp and
     // shows the notification without its values; the signature line is left out.
-    bool reciboNomeCompleto = true;
+    bool reciboNomeCompleto;
 };
 
 // The receipt number with its check digits, "NN.NN.NN.NN.NN-DD", and without them.

@@ -121,7 +121,7 @@ void TfrImpressaoRecibo::LimparRotulos()
 
 bool TfrImpressaoRecibo::Listavel(const ArquivosRecibo::Par& par) const
 {
-    return !par.recibo.empty();
+    return !par.recibo.caminho.empty();
 }
 
 void TfrImpressaoRecibo::Listar(const std::string& pasta)
@@ -207,9 +207,9 @@ TfrImpressaoDarfMulta::TfrImpressaoDarfMulta(QWidget* dono, std::shared_ptr<IFac
 
 bool TfrImpressaoDarfMulta::Listavel(const ArquivosRecibo::Par& par) const
 {
-    if (par.recibo.empty()) return false;
+    if (par.recibo.caminho.empty()) return false;
     bool multa = false;
-    Mostrando([&] { multa = ArquivosRecibo::TemMulta(par.recibo); });
+    Mostrando([&] { multa = ArquivosRecibo::TemMulta(par.recibo.caminho); });
     return multa;
 }
 

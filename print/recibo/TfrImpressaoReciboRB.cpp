@@ -4,20 +4,18 @@
 
 void TfrImpressaoReciboRB::Imprimir(const std::string& cpfFormatado, const std::string& caminho)
 {
-    const ReciboAchado recibo = ArquivosRecibo::CaminhoRecibo(caminho);
-    Imprimir(cpfFormatado, ArquivosRecibo::Par{caminho, recibo.caminho, nullptr, "", recibo.nomeCompleto});
+    Imprimir(cpfFormatado, ArquivosRecibo::Par{caminho, ArquivosRecibo::CaminhoRecibo(caminho), nullptr});
 }
 
 void TfrImpressaoReciboRB::Imprimir(const std::string& cpfFormatado, const ArquivosRecibo::Par& par)
 {
     const ArquivosRecibo::Registros r = ArquivosRecibo::Ler(Fachada(), par);
-    SecoesRecibo::RegistrosRecibo registros;
+    SecoesRecibo::RegistrosRecibo registros(par.recibo.nomeCompleto);
     registros.dr = r.dr.get();
     registros.tipoLogradouro = r.r16->ObterCampo("TIP_LOGRA").GetConteudo();
     registros.hash = r.cabecalho->ObterCampo("NR_HASH").GetConteudo();
     registros.rc = r.rc.get();
     registros.nc = r.nc.get();
-    registros.reciboNomeCompleto = par.reciboNomeCompleto;
     ConfigurarPapel(false);
     Emitir(SecoesRecibo::Recibo(registros, cpfFormatado));
 }

@@ -31,15 +31,13 @@ protected:
     {
         const IdDeclaracaoPtr id = Criar(kCpf, "JOSE DA SILVA", saldo, quotas);
         const std::string dec = ArquivosGravados::GravarDeclaracao(fachada, id, gravadas);
-        return {dec, "", id};
+        return {dec, {"", false}, id};
     }
 
     // The pair takes the receipt file found beside its declaration file, as the listing does.
     static void Achar(ArquivosRecibo::Par& par)
     {
-        const ReciboAchado recibo = ArquivosRecibo::CaminhoRecibo(par.declaracao);
-        par.recibo = recibo.caminho;
-        par.reciboNomeCompleto = recibo.nomeCompleto;
+        par.recibo = ArquivosRecibo::CaminhoRecibo(par.declaracao);
     }
 
     std::string ImprimirRecibo(const ArquivosRecibo::Par& par)
@@ -71,10 +69,10 @@ TEST_F(Recibo, EmDiaComQuotas)
     const std::string recibo = fs::path(par.declaracao).replace_extension(".REC").string();
     ArquivosGravados::GravarRecibo(fachada, par.declaracao, recibo, nullptr, "", kCpf);
     Achar(par);
-    EXPECT_EQ(par.recibo, recibo);
-    EXPECT_TRUE(par.reciboNomeCompleto);
+    EXPECT_EQ(par.recibo.caminho, recibo);
+    EXPECT_TRUE(par.recibo.nomeCompleto);
     EXPECT_NO_THROW(ArquivosRecibo::Verificar(*fachada, par));
-    EXPECT_FALSE(ArquivosRecibo::TemMulta(par.recibo));
+    EXPECT_FALSE(ArquivosRecibo::TemMulta(par.recibo.caminho));
 
     const std::string texto = ImprimirRecibo(par);
     EXPECT_EQ(LeitorPdf::Info(pdf, "Title"), "111.444.777-35-Recibo-KIRU 2005");
@@ -103,9 +101,9 @@ TEST_F(Recibo, ForaDoPrazoComNotificacaoPreenchidaSoComONomeCompleto)
                                              : fs::path(par.declaracao).replace_extension(".REC").string();
         ArquivosGravados::GravarRecibo(fachada, par.declaracao, recibo, ArquivosGravados::MultaDeUmMes, "", kCpf);
         Achar(par);
-        EXPECT_EQ(par.recibo, recibo);
-        EXPECT_EQ(par.reciboNomeCompleto, !nomeCurto);
-        EXPECT_TRUE(ArquivosRecibo::TemMulta(par.recibo));
+        EXPECT_EQ(par.recibo.caminho, recibo);
+        EXPECT_EQ(par.recibo.nomeCompleto, !nomeCurto);
+        EXPECT_TRUE(ArquivosRecibo::TemMulta(par.recibo.caminho));
 
         const std::string texto = ImprimirRecibo(par);
         EXPECT_EQ(texto.find("PARCELAMENTO"), std::string::npos);
@@ -152,8 +150,9 @@ TEST_F(Recibo, SemReciboOuComAssinaturaDeOutraDeclaracaoNaoImprime)
                               "Registro com as informações do recibo de entrega não encontrado.\rO recibo não será impresso.");
     EXPECT_FALSE(fs::exists(pdf));
 
-    par.recibo = fs::path(par.declaracao).replace_extension(".REC").string();
-    ArquivosGravados::GravarRecibo(fachada, par.declaracao, par.recibo, nullptr, "0123456789");
+    const std::string recibo = fs::path(par.declaracao).replace_extension(".REC").string();
+    ArquivosGravados::GravarRecibo(fachada, par.declaracao, recibo, nullptr, "0123456789");
+    Achar(par);
     EsperarExcecao<EInvalido>([&] { ArquivosRecibo::Verificar(*fachada, par); },
                               "As informações do recibo de entrega/darf de multa não correspondem à declaração "
                               "selecionada.\rO recibo/darf não será impresso.");
@@ -187,6 +186,6 @@ TEST_F(Recibo, ListagemDasDeclaracoesGravadas)
     const auto pares = ArquivosRecibo::Listar(*fachada, gravadas);
     ASSERT_EQ(pares.size(), 1u);
     EXPECT_EQ(pares[0].declaracao, par.declaracao);
-    EXPECT_EQ(pares[0].recibo, "");
+    EXPECT_EQ(pares[0].recibo.caminho, "");
     EXPECT_EQ(pares[0].id->GetCPF(), kCpf);
 }

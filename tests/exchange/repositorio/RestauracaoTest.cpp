@@ -472,6 +472,14 @@ TEST_F(Restauracao, ArquivoDefeituosoERecusadoAntesDeGravarQualquerCoisa)
     }
     for (const std::string& conteudo : {semLinha("16"), curta, mes13})
         ConferirRecusa(conteudo, "DBK", "Arquivo de leitura inválido - " + Caminho("DBK"));
+    // The only asset line replaced by the first debt line: every control valid, the types in
+    // order, the total count right; only the trailer's count of each type tells (a backup copy
+    // has no hash), else the asset would be lost and the debt doubled.
+    ASSERT_EQ(Posicoes(linhas, "27").size(), 1u);
+    std::vector<std::string> bemPorDivida = linhas;
+    bemPorDivida.at(Posicoes(linhas, "27")[0]) = linhas.at(Posicoes(linhas, "28").at(0));
+    ConferirRecusa(Juntar(bemPorDivida), "DBK",
+                   "As informações da declaração foram corrompidas após sua gravação, no registro T9.");
 }
 
 // Every line keeps a valid control, and the trailer's counts still match: what the order of the

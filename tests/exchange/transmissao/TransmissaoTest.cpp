@@ -147,7 +147,7 @@ TEST_F(Transmissao, EntregueGuardaOReciboNaChaveNoCabecalhoEEmTransmitidas)
     EXPECT_EQ(Ler(Transmitidas() + Nome() + "DEC"), Ler(Arquivo()));
     EXPECT_EQ(Ler(Transmitidas() + Nome() + "REC"), Ler(Recibo()));
     // The receipt the test transmitter wrote passes every check of the receipt printing.
-    const ArquivoTransmissao entrada{Arquivo(), Recibo(), arquivo.RecuperarIdDeclaracao(), ""};
+    const ArquivoTransmissao entrada{Arquivo(), {Recibo(), true}, arquivo.RecuperarIdDeclaracao()};
     EXPECT_NO_THROW(TransmissorTXT::Verificar(entrada, true));
     EXPECT_THROW(TransmissorTXT::Verificar(entrada, false), EAvisoKiru);
     RepositorioDeclaracaoCentralTXT recibo(nullptr, 6, nullptr, Recibo());

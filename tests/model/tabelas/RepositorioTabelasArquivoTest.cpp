@@ -4,7 +4,6 @@
 #include "model/tabelas/ElementoTabelaComposite.h"
 #include "model/tabelas/Representacao.h"
 #include "model/tabelas/arquivo/RepositorioTabelasArquivo.h"
-#include "model/comum/TArqTools.h"
 #include "model/util/TIni.h"
 #include "tests/apoio/PastaTemporaria.h"
 #include "tests/apoio/ArquivoTabela.h"
@@ -347,7 +346,6 @@ TEST(RepositorioTabelasArquivo, SemPastaUsaAPastaDeTabelasDasConfiguracoes)
     pasta.Gravar("tabelas/UFs.txt", ArquivoTabela({Campos({{"DF", 2}, {"Distrito Federal", 20}})}));
 
     RepositorioTabelasArquivo repositorio;
-    EXPECT_EQ(TArqTools::ObterCaminhoTabela(TDefRepositorios::UFs), pasta.Arquivo("tabelas/UFs.txt"));
     EXPECT_EQ(repositorio.CaminhoTabela(TDefRepositorios::Ceps), pasta.Arquivo("tabelas/Ceps.txt"));
     EXPECT_EQ(repositorio.RecuperarUFs()->Proximo()->GetDescricao(), "Distrito Federal");
     EXPECT_EQ(TIni::Holders(), 0);
