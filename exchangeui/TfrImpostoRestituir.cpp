@@ -32,7 +32,7 @@ QLineEdit* Edit(QWidget* pai, const char* nome, int maximo, const std::string& v
 } // namespace
 
 TfrImpostoRestituir::TfrImpostoRestituir(IFachadaKIRU& fachada, InformacoesBancarias& dados, QWidget* parent)
-    : QDialog(parent ? parent : QApplication::activeWindow()), dados_(dados), original_(dados)
+    : QDialog(parent ? parent : QApplication::activeWindow()), dados_(dados)
 {
     setWindowTitle("Dados da Restituição");
     TAjuda::DefinirContexto(this, 7006);
@@ -109,10 +109,7 @@ TfrImpostoRestituir::TfrImpostoRestituir(IFachadaKIRU& fachada, InformacoesBanca
     for (QWidget* campo : std::initializer_list<QWidget*>{gbNumBanco, eNumAgencia, eDVAgencia, eNumConta, eDVConta})
         campo->installEventFilter(this);
     connect(bOK, &QPushButton::clicked, this, [this] {
-        dados_.SetCodigoAgencia(S(eNumAgencia->text()));
-        dados_.SetDVAgencia(S(eDVAgencia->text()));
-        dados_.SetContaCorrente(S(eNumConta->text()));
-        dados_.SetDVContaCorrente(S(eDVConta->text()));
+        GuardarDigitado();
         accept();
     });
     connect(bCancelar, &QPushButton::clicked, this, &TfrImpostoRestituir::reject);
@@ -169,10 +166,18 @@ bool TfrImpostoRestituir::eventFilter(QObject* objeto, QEvent* evento)
     return QDialog::eventFilter(objeto, evento);
 }
 
-// A cancel changes nothing: the data go back to what they were when the dialog opened.
+void TfrImpostoRestituir::GuardarDigitado()
+{
+    dados_.SetCodigoAgencia(S(eNumAgencia->text()));
+    dados_.SetDVAgencia(S(eDVAgencia->text()));
+    dados_.SetContaCorrente(S(eNumConta->text()));
+    dados_.SetDVContaCorrente(S(eDVConta->text()));
+}
+
+// A cancel stops the recording only: what was typed stays, the edit being typed in too.
 void TfrImpostoRestituir::reject()
 {
-    dados_ = original_;
+    GuardarDigitado();
     QDialog::reject();
 }
 
@@ -191,5 +196,7 @@ bool ObterDadosRestituicao(IFachadaKIRU& fachada, Declaracao& declaracao)
         return true;
     }
     TfrImpostoRestituir dialogo(fachada, *dados);
-    return dialogo.exec() == QDialog::Accepted;
+    const bool aceito = dialogo.exec() == QDialog::Accepted;
+    fachada.SalvarDeclaracao(id);
+    return aceito;
 }

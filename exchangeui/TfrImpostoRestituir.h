@@ -1,6 +1,7 @@
 #pragma once
 // "Dados da Restituição": the bank, branch and account that receive the refund, edited in the
-// declaration's bank data. Cancel puts back the data as they were when the dialog opened.
+// declaration's bank data in place: each edit is stored when left, and a cancel keeps what was
+// typed (it only stops the recording).
 
 #include <QDialog>
 
@@ -37,10 +38,12 @@ private:
     bool VerificarBanco();
     void SairBanco();
 
+    // The four edits as typed.
+    void GuardarDigitado();
+
     InformacoesBancarias& dados_;
-    InformacoesBancarias original_;
 };
 
 // The bank data for a refund: abroad, the Banco do Brasil's New York branch without asking;
-// otherwise the dialog. True when the data are settled (OK).
+// otherwise the dialog. The data are saved either way; true when they are settled (OK).
 bool ObterDadosRestituicao(IFachadaKIRU& fachada, Declaracao& declaracao);

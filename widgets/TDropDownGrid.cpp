@@ -57,6 +57,22 @@ void TDropDownGrid::hideEvent(QHideEvent* e)
     fechando_ = false;
 }
 
+bool TDropDownGrid::event(QEvent* evento)
+{
+    // Tab never reaches keyPressEvent: a window moves the focus among its own children first.
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(evento);
+        const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+        if (tab && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            Fechar(IndiceAtual ? IndiceAtual() : -1);
+            QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text());
+            QApplication::sendEvent(parentWidget(), &copia);
+            return true;
+        }
+    }
+    return QFrame::event(evento);
+}
+
 bool TDropDownGrid::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto != grade_->viewport())

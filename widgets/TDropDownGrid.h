@@ -2,7 +2,8 @@
 // The drop-down window of a grid box: a pop-up holding the grid of its items. The grid
 // never takes the keyboard focus; the arrow and page keys typed while it is open move its
 // selection, other keys go to the box, Enter picks, Esc closes unchanged, and a left click
-// picks a cell on its release.
+// picks a cell on its release. Tab and Shift+Tab pick as Enter does, then go on to the box,
+// which passes the focus on as from a closed list.
 
 #include <QFrame>
 
@@ -33,6 +34,7 @@ public:
     void Fechar(int indice);
 
 protected:
+    bool event(QEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* e) override;
     void hideEvent(QHideEvent* e) override;

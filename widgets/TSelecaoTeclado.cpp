@@ -13,6 +13,13 @@ public:
     {
         if (objeto != vista_ || evento->type() != QEvent::KeyPress || !Navegacao(static_cast<QKeyEvent*>(evento)->key()))
             return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        // Nothing chosen yet: the first arrow chooses the row the view is on (the first one, as
+        // the view makes it current on entering) instead of moving past it.
+        if ((tecla->key() == Qt::Key_Up || tecla->key() == Qt::Key_Down) && NadaEscolhido()) {
+            Escolher(tecla->modifiers());
+            return true;
+        }
         // The view moves first; then the row it is on is chosen.
         static_cast<QObject*>(vista_)->event(evento);
         Escolher(static_cast<QKeyEvent*>(evento)->modifiers());
@@ -33,6 +40,13 @@ private:
         default:
             return false;
         }
+    }
+
+    bool NadaEscolhido() const
+    {
+        const QItemSelectionModel* selecao = vista_->selectionModel();
+        return selecao && vista_->currentIndex().isValid() && !selecao->hasSelection() &&
+               vista_->selectionMode() != QAbstractItemView::NoSelection;
     }
 
     void Escolher(Qt::KeyboardModifiers modificadores)

@@ -1,7 +1,8 @@
 #pragma once
 // Lists that answer the keyboard as desktop lists do: an arrow or page key selects the row it
-// lands on, also when there is no row further that way; where several rows may be chosen, Shift
-// extends the selection and Ctrl adds the row reached to it.
+// lands on, also when there is no row further that way; with nothing chosen yet, the first arrow
+// chooses the row the view is on; where several rows may be chosen, Shift extends the selection
+// and Ctrl adds the row reached to it.
 
 class QAbstractItemView;
 

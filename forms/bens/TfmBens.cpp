@@ -13,6 +13,7 @@
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/IFachadaKIRU.h"
+#include "model/texto/Numeros.h"
 #include "model/texto/Utf8.h"
 #include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"
@@ -123,7 +124,9 @@ TfmBens::TfmBens()
     VincularRegistro(TCampos::Codigo(
         gbPaises, bvPais, [this] { return TClasseStr::PreencherComZeros(std::to_string(Atual().GetCodigoPais()), 3, '0', '0'); },
         [this](const std::string& codigo) {
-            Atual().SetCodigoPais(std::atoi(codigo.c_str()));
+            long long pais = 0;  // a text that is no whole number stores 0
+            Numeros::LerInteiro(codigo, pais);
+            Atual().SetCodigoPais(static_cast<int>(pais));
             AtualizarBem();
         },
         kPaisInvalido,

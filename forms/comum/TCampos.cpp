@@ -14,6 +14,7 @@
 #include "forms/comum/TLinhasValor.h"
 #include "widgets/TTextoQt.h"
 #include "model/erros/Excecoes.h"
+#include "model/texto/Numeros.h"
 #include "model/util/Datas.h"
 #include "model/util/Formatador.h"
 #include "model/util/TClasseStr.h"
@@ -219,7 +220,8 @@ TCampo Codigo(TGridBox* caixa, TBevelLabel* descricao, Ler<std::string> ler, Gra
     Tipo<std::string> tipo{
         [caixa, digitos, zeros] {
             const std::string codigo = ControlesRegistro::CodigoDigitado(*caixa);
-            if (digitos == 0)
+            long long numero = 0;
+            if (digitos == 0 || (!codigo.empty() && !Numeros::LerInteiro(codigo, numero)))
                 return codigo;
             return TClasseStr::PreencherComZeros(codigo.empty() ? zeros : codigo, digitos, '0', '0');
         },

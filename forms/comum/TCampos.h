@@ -50,6 +50,7 @@ struct TOpcoesCampo {
     std::function<void()> AoEntrar = {};
     // A coded box of numeric codes: the typed code is read with zeros in front up to this many
     // digits ("58" is "058"), an empty box as all zeros, and an all-zero code shows an empty box.
+    // A text that is no whole number ("13x") is read as typed, so it names no row.
     int Digitos = 0;
     // A coded box: an empty code is accepted (stored, its description cleared).
     bool CodigoVazio = false;

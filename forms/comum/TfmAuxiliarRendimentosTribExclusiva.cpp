@@ -19,6 +19,7 @@
 #include "model/util/Formatador.h"
 #include "model/util/TClasseStr.h"
 #include "widgets/TCurrencyEdit.h"
+#include "widgets/TSelecaoTeclado.h"
 #include "widgets/TTextoQt.h"
 #include "widgets/TTratadorExcecoes.h"
 
@@ -77,6 +78,7 @@ TfmAuxiliarRendimentosTribExclusiva::TfmAuxiliarRendimentosTribExclusiva(IFachad
     gridEspecificacao->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridEspecificacao->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridEspecificacao->setSelectionMode(QAbstractItemView::SingleSelection);
+    TSelecaoTeclado::Instalar(gridEspecificacao);
     gridEspecificacao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     PanTotal = new QLabel("0,00 ", this);

@@ -16,6 +16,7 @@
 #include "model/dependentes/IIteratorDependentes.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TClasseStr.h"
+#include "widgets/TSelecaoTeclado.h"
 #include "widgets/TTextoQt.h"
 #include "widgets/TTratadorExcecoes.h"
 
@@ -34,6 +35,7 @@ TfmDependentesAlimentandos::TfmDependentesAlimentandos(IFachadaKIRU& fachada, Id
     gridDependentes->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridDependentes->setSelectionMode(QAbstractItemView::SingleSelection);
     gridDependentes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TSelecaoTeclado::Instalar(gridDependentes);
     btAdicionar = new QPushButton("A&dicionar", this);
     btExcluir = new QPushButton("E&xcluir", this);
     btEditar = new QPushButton("&Editar", this);

@@ -9,6 +9,7 @@
 #include "forms/comum/TFonteTabelasFachada.h"
 #include "widgets/TTextoQt.h"
 #include "widgets/TGUITools.h"
+#include "widgets/TSelecaoTeclado.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ TfrEnderecoExterior::TfrEnderecoExterior(IFachadaKIRU& fachada, QWidget* parent)
     ListView1_->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1_->setAlternatingRowColors(false);
     ListView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TSelecaoTeclado::Instalar(ListView1_);
     auto* ok = new QPushButton("&Ok", this);
     ok->setObjectName("btOk");
     ok->setDefault(true);

@@ -16,6 +16,7 @@
 
 #include "model/erros/TMsgErro.h"
 #include "widgets/CursorEspera.h"
+#include "widgets/TSelecaoTeclado.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ TFMImportacaoTelaSelecaoGenerica::TFMImportacaoTelaSelecaoGenerica(QWidget* pai)
     FileListBox = new QListWidget(arquivos_);
     FileListBox->setObjectName("FileListBox");
     FileListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    TSelecaoTeclado::Instalar(DirectoryListBox);
+    TSelecaoTeclado::Instalar(FileListBox);
     PanelHide = new QWidget(arquivos_);
     PanelHide->setObjectName("PanelHide");
     PanelHide->setAutoFillBackground(true);

@@ -14,6 +14,7 @@
 #include "model/erros/TMsgErro.h"
 #include "model/util/TClasseStr.h"
 #include "widgets/TAjuda.h"
+#include "widgets/TSelecaoTeclado.h"
 #include "widgets/TTratadorExcecoes.h"
 
 namespace {
@@ -48,6 +49,7 @@ TfmRendPFCpfDependentes::TfmRendPFCpfDependentes(const std::vector<std::string>&
     SGCpf->verticalHeader()->hide();
     SGCpf->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SGCpf->setSelectionMode(QAbstractItemView::SingleSelection);
+    TSelecaoTeclado::Instalar(SGCpf);
     SGCpf->setItem(0, 0, new QTableWidgetItem);
     btAdicionar = new QPushButton("A&dicionar", this);
     btExcluir = new QPushButton("E&xcluir", this);

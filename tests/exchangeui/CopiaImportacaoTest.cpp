@@ -153,8 +153,8 @@ TEST(CopiaSeguranca, PastaEscolhidaComTecladoEhODestino)
     SistemaOperacional::Fixar("", "");
 }
 
-// The list answers the keyboard as desktop lists do: the arrows select, Shift and Ctrl extend
-// the selection, Enter advances to the folder.
+// The list answers the keyboard as desktop lists do: the arrows select (the first Down the first
+// row), Shift and Ctrl extend the selection, Enter advances to the folder.
 TEST(CopiaSeguranca, ListaPeloTeclado)
 {
     BancadaFicha bancada(false);
@@ -172,6 +172,8 @@ TEST(CopiaSeguranca, ListaPeloTeclado)
         return escolhidos;
     };
     using V = std::vector<std::string>;
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(nomes(), V{"BRUNO ALVES"});
     QTest::keyClick(lista, Qt::Key_Down);
     EXPECT_EQ(nomes(), V{"FULANO DE TAL"});
     EXPECT_TRUE(dialogo.bNavegar->isEnabled());

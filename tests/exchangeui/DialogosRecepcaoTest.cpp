@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -72,19 +74,45 @@ TEST_F(Dialogos, BancoDesconhecidoAvisaOKSoComBancoValido)
     EXPECT_EQ(Banco().GetCodigoAgencia(), "1234");
 }
 
-TEST_F(Dialogos, CancelarDeixaOsDadosComoEstavam)
+// A cancel stops the recording, and what was typed stays, on disk too: whether the last edit was
+// left by the click on Cancelar or is still being typed in when Esc is pressed.
+TEST_F(Dialogos, CancelarGuardaODigitado)
 {
-    Banco().SetCodigoBanco("001");
-    Banco().SetContaCorrente("111");
-    BancadaFicha::QuandoAbrir<TfrImpostoRestituir>([](TfrImpostoRestituir& d) {
-        EXPECT_TRUE(d.bOK->isEnabled());
-        BancadaFicha::Digitar(d.gbNumBanco, "237");
-        BancadaFicha::Digitar(d.eNumConta, "222");
-        QTest::mouseClick(d.bCancelar, Qt::LeftButton);
-    });
-    EXPECT_FALSE(ObterDadosRestituicao(*bancada.fachada, bancada.Decl()));
-    EXPECT_EQ(Banco().GetCodigoBanco(), "001");
-    EXPECT_EQ(Banco().GetContaCorrente(), "111");
+    struct Caso {
+        const char* nome;
+        const char* banco;
+        const char* agencia;
+        const char* dvAgencia;
+        const char* conta;
+        const char* dvConta;
+        std::function<void(TfrImpostoRestituir&)> cancelar;
+    };
+    const Caso casos[] = {
+        {"Cancelar", "001", "999", "1", "4321", "9",
+         [](TfrImpostoRestituir& d) { QTest::mouseClick(d.bCancelar, Qt::LeftButton); }},
+        {"Esc", "237", "55", "2", "777", "12", [](TfrImpostoRestituir& d) { QTest::keyClick(d.eDVConta, Qt::Key_Escape); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        bool mostrado = false;
+        BancadaFicha::QuandoAbrir<TfrImpostoRestituir>([&](TfrImpostoRestituir& d) {
+            mostrado = true;
+            BancadaFicha::Digitar(d.gbNumBanco, caso.banco);
+            BancadaFicha::Digitar(d.eNumAgencia, caso.agencia);
+            BancadaFicha::Digitar(d.eDVAgencia, caso.dvAgencia);
+            BancadaFicha::Digitar(d.eNumConta, caso.conta);
+            BancadaFicha::Digitar(d.eDVConta, caso.dvConta, false);
+            caso.cancelar(d);
+        });
+        EXPECT_FALSE(ObterDadosRestituicao(*bancada.fachada, bancada.Decl()));
+        EXPECT_TRUE(mostrado);
+        bancada.ReabrirDoDisco();
+        EXPECT_EQ(Banco().GetCodigoBanco(), caso.banco);
+        EXPECT_EQ(Banco().GetCodigoAgencia(), caso.agencia);
+        EXPECT_EQ(Banco().GetDVAgencia(), caso.dvAgencia);
+        EXPECT_EQ(Banco().GetContaCorrente(), caso.conta);
+        EXPECT_EQ(Banco().GetDVContaCorrente(), caso.dvConta);
+    }
 }
 
 } // namespace

@@ -9,12 +9,17 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 class TGridBoxTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        antes = j.Adicionar(new QLineEdit);
         caixa = j.Adicionar(new TGridBox);
         caixa->SetDropDownCols(2);
         caixa->SetLarguraColuna(0, 30);
@@ -35,6 +40,7 @@ protected:
     }
 
     JanelaTeste j;
+    QLineEdit* antes = nullptr;
     TGridBox* caixa = nullptr;
     QLineEdit* outro = nullptr;
     int mudancas = 0;
@@ -290,4 +296,52 @@ TEST_F(TGridBoxTest, DigitarComAListaAbertaLevaALinhaDoTexto)
     QTest::keyClick(caixa->Lista(), Qt::Key_Return);
     EXPECT_EQ(caixa->text(), "SP");
     EXPECT_EQ(caixa->ItemIndex(), 2);
+}
+
+// With the list open, Tab and Shift+Tab take the row moved to, as Enter does, then pass the focus
+// on, and the box's exit runs after the change; Esc and a click outside close it unchanged.
+TEST_F(TGridBoxTest, TabComAListaAbertaLevaALinhaEPassaOFoco)
+{
+    std::vector<std::string> eventos;
+    caixa->OnChange = [&] { eventos.push_back("mudou " + caixa->text().toStdString()); };
+    caixa->OnExit = [&] { eventos.push_back("saiu " + caixa->text().toStdString()); };
+    // Above the box: the open list covers what lies below it.
+    const auto clicarFora = [this] {
+        QTest::mouseClick(j.janela.windowHandle(), Qt::LeftButton, {}, antes->geometry().center());
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> fechar;
+        std::vector<std::string> eventos;
+        QWidget* foco;
+    };
+    const Caso casos[] = {
+        {"Tab", [this] { QTest::keyClick(caixa->Lista(), Qt::Key_Tab); }, {"mudou SP", "saiu SP"}, outro},
+        {"Shift+Tab", [this] { QTest::keyClick(caixa->Lista(), Qt::Key_Backtab, Qt::ShiftModifier); },
+         {"mudou SP", "saiu SP"}, antes},
+        {"Esc", [this] { QTest::keyClick(caixa->Lista(), Qt::Key_Escape); }, {}, caixa},
+        {"clique fora", clicarFora, {}, nullptr},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        caixa->SetItemIndex(0);
+        // The offscreen platform activates a list when shown, the window stays the active one.
+        QApplication::setActiveWindow(&j.janela);
+        caixa->setFocus(Qt::OtherFocusReason);
+        eventos.clear();
+        QTest::keyClick(caixa, Qt::Key_F4);
+        ASSERT_TRUE(caixa->ListaAberta());
+        QApplication::processEvents();
+        QTest::keyClick(caixa->Lista(), Qt::Key_Down);
+        QTest::keyClick(caixa->Lista(), Qt::Key_Down);
+        caso.fechar();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !caixa->ListaAberta(); }));
+        QApplication::processEvents();
+        EXPECT_EQ(caixa->text(), caso.eventos.empty() ? "AC" : "SP");
+        EXPECT_EQ(caixa->ItemIndex(), caso.eventos.empty() ? 0 : 2);
+        if (caso.foco) {
+            EXPECT_EQ(eventos, caso.eventos);
+            EXPECT_EQ(QApplication::focusWidget(), caso.foco);
+        }
+    }
 }

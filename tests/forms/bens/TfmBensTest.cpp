@@ -103,6 +103,30 @@ TEST_F(Bens, Codigo62EscolheExteriorEAbreOsPaises)
     EXPECT_TRUE(ficha.rbLocalizacao->isEnabled());
 }
 
+// A country typed that is no whole number is told and stores 0; its digits are not read as a code.
+TEST_F(Bens, PaisQueNaoEInteiroGuardaZero)
+{
+    BancadaFicha::Digitar(ficha.gbTipobem, "62", false);
+    QApplication::processEvents();
+    ASSERT_TRUE(ficha.gbPaises->ListaAberta());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_EQ(BancadaFicha::Foco(), ficha.gbPaises);
+    const std::vector<std::string> invalido{"Código de pais inválido."};
+    const struct {
+        const char* digitado;
+        int guardado;
+        std::vector<std::string> mensagens;
+    } casos[] = {{"13", 13, {}}, {"13x", 0, invalido}, {"069", 69, {}}, {"x69", 0, invalido}, {"1 3", 0, invalido}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        bancada.caixas->Limpar();
+        BancadaFicha::Digitar(ficha.gbPaises, caso.digitado);
+        EXPECT_EQ(bancada.caixas->Textos(), caso.mensagens);
+        EXPECT_EQ(Lista()->Obter(0)->GetCodigoPais(), caso.guardado);
+    }
+}
+
 // The code, the country and the description are stored and checked on every exit, changed or not.
 TEST_F(Bens, SaidaSemMudarGuardaEConfere)
 {

@@ -148,6 +148,56 @@ TEST_F(Identificacao, MunicipioEscolhidoPeloNomeDigitado)
     EXPECT_TRUE(bancada.caixas->Textos().empty());
 }
 
+// With the municipality list open (a click on the box opens it), Tab and Shift+Tab take the
+// municipality typed, store it and move on; Esc and a click outside leave the one chosen.
+TEST_F(Identificacao, TabComAListaDeMunicipiosAbertaLevaOMunicipio)
+{
+    BancadaFicha::Digitar(ficha.GBuf, "SP");
+    TGridBox* caixa = ficha.gbMunicipio;
+    ASSERT_EQ(BancadaFicha::Foco(), caixa);
+    const auto clicarFora = [this] {
+        const QPoint centro = bancada.fora->mapTo(&bancada.janela, bancada.fora->rect().center());
+        QTest::mouseClick(bancada.janela.windowHandle(), Qt::LeftButton, {}, centro);
+    };
+    struct Caso {
+        const char* digitado;
+        std::function<void()> fechar;
+        const char* municipio;
+        QWidget* foco;
+    };
+    const Caso casos[] = {
+        {"Campinas", [caixa] { QTest::keyClick(caixa->Lista(), Qt::Key_Tab); }, "Campinas", ficha.LBLEDTCEP},
+        {"Bauru", [caixa] { QTest::keyClick(caixa->Lista(), Qt::Key_Tab); }, "Bauru", ficha.LBLEDTCEP},
+        {"balsamo", [caixa] { QTest::keyClick(caixa->Lista(), Qt::Key_Backtab, Qt::ShiftModifier); }, "Bálsamo",
+         ficha.GBuf},
+        {"Adamantina", [caixa] { QTest::keyClick(caixa->Lista(), Qt::Key_Escape); }, "Bálsamo", caixa},
+        {"Adamantina", clicarFora, "Bálsamo", nullptr},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        // The offscreen platform activates a list when shown, the window stays the active one.
+        QApplication::setActiveWindow(&bancada.janela);
+        BancadaFicha::Focar(caixa);
+        QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(5, caixa->height() / 2));
+        ASSERT_TRUE(caixa->ListaAberta());
+        QApplication::processEvents();
+        QTest::keyClicks(caixa->Lista(), caso.digitado);
+        caso.fechar();
+        ASSERT_TRUE(QTest::qWaitFor([caixa] { return !caixa->ListaAberta(); }));
+        QApplication::processEvents();
+        EXPECT_EQ(caixa->text().toStdString(), caso.municipio);
+        if (caso.foco) {
+            EXPECT_EQ(BancadaFicha::Foco(), caso.foco);
+            if (BancadaFicha::Foco() == caixa)
+                BancadaFicha::Tab(caixa);
+        }
+        EXPECT_EQ(End().GetMunicipio().GetDescricao(), caso.municipio);
+    }
+    EXPECT_TRUE(bancada.caixas->Textos().empty());
+    bancada.Reabrir(ficha);
+    EXPECT_EQ(ficha.gbMunicipio->text(), "Bálsamo");
+}
+
 // The UF typed with the list open is the UF Enter takes.
 TEST_F(Identificacao, UFDigitadaComAListaAbertaEAEscolhida)
 {

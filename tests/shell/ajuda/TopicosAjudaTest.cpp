@@ -218,4 +218,22 @@ TEST(TopicosAjuda, TodoLinkEntreTopicosLevaAUmaPaginaEAUmLugarQueExistem)
         }
 }
 
+// Every topic that gives the conditions of the conversion offered when recording gives all of
+// them: not amending, and never with foreign tax paid.
+TEST(TopicosAjuda, OfertaDeConversaoComTodasAsCondicoes)
+{
+    static const QRegularExpression marca(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression nunca(QStringLiteral("Imposto Pago no Exterior[^.]*nunca recebe (a|essa) oferta"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression naoRetificadora(
+        QStringLiteral("\"Esta declaração é retificadora\\?\" (foi |tenha sido )?respondida Não"));
+    for (const int topico : {1003, 15516, 16503}) {
+        const QString texto = Ler(kAjuda + QString::number(topico) + ".html").remove(marca).simplified();
+        EXPECT_TRUE(texto.contains(QStringLiteral("oferece a conversão"))) << topico;
+        EXPECT_TRUE(texto.contains(naoRetificadora)) << topico;
+        EXPECT_TRUE(texto.contains(QStringLiteral("Imposto Pago no Exterior"))) << topico;
+        EXPECT_TRUE(texto.contains(nunca)) << topico;
+    }
+}
+
 } // namespace

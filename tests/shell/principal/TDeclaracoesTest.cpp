@@ -203,7 +203,8 @@ TEST_F(Declaracoes, ExcluirRemoveExatamenteAsEscolhidas)
 }
 
 // The declaration list answers the keyboard as desktop lists do: an arrow selects the row it
-// reaches, also the only row or the first one, and Enter opens it.
+// reaches, also the only row or the first one; with nothing chosen yet the first Down chooses
+// the first row; Enter opens the row chosen.
 TEST_F(Declaracoes, AbrirComSetasEEnter)
 {
     struct Caso {
@@ -214,7 +215,9 @@ TEST_F(Declaracoes, AbrirComSetasEEnter)
     const Caso casos[] = {
         {1, {Qt::Key_Down}, "CARLOS SOUZA"},
         {3, {Qt::Key_Up}, "ANA LIMA"},
-        {3, {Qt::Key_Down, Qt::Key_Down}, "CARLOS SOUZA"},
+        {3, {Qt::Key_Down}, "ANA LIMA"},
+        {3, {Qt::Key_Down, Qt::Key_Down}, "BRUNO ALVES"},
+        {3, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "CARLOS SOUZA"},
         {3, {Qt::Key_Down, Qt::Key_Up}, "ANA LIMA"},
         {3, {Qt::Key_End}, "CARLOS SOUZA"},
     };
