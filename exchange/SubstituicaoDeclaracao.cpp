@@ -4,7 +4,7 @@
 
 #include "model/declaracao/IGuardaDeclaracao.h"
 #include "model/fachada/IFachadaKIRU.h"
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 
 namespace SubstituicaoDeclaracao {
 
@@ -21,7 +21,7 @@ void Executar(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id, bool excluirExis
         try {
             guarda->Repor();
         } catch (const std::exception& e) {
-            TClasseStr::GravarLog(std::string("Declaração ") + id->GetCPF() + " não reposta: " + e.what());
+            TLog::Gravar(std::string("Declaração ") + id->GetCPF() + " não reposta: " + e.what());
         }
         fachada.LimparCaches(0);
         throw;

@@ -22,6 +22,7 @@
 #include "model/fachada/Conversao.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 #include "model/util/TIni.h"
 #include "shell/TfmAbrirDeclaracao.h"
 #include "shell/TfmNovaDeclaracao.h"
@@ -97,7 +98,7 @@ void TFMPrincipal::SetDeclaracaoAberta(const IdDeclaracaoPtr& id)
 {
     CursorEspera espera;
     if (declaracaoAberta_) {
-        TClasseStr::GravarLog("Fechando declaração " + declaracaoAberta_->GetCPF());
+        TLog::Gravar("Fechando declaração " + declaracaoAberta_->GetCPF());
         painelArvore_->setFocus();
         if (fichaAtual_)
             fichaAtual_->Desativar();
@@ -108,7 +109,7 @@ void TFMPrincipal::SetDeclaracaoAberta(const IdDeclaracaoPtr& id)
         fachada_->LimparCaches(0);
     }
     if (id) {
-        TClasseStr::GravarLog("Abrindo declaração " + id->GetCPF());
+        TLog::Gravar("Abrindo declaração " + id->GetCPF());
         declaracaoAberta_ = id;
         CriarFichas();
         AtualizarEstado();
@@ -121,7 +122,7 @@ void TFMPrincipal::FecharSemSalvar()
 {
     if (!declaracaoAberta_)
         return;
-    TClasseStr::GravarLog("Fechando declaração " + declaracaoAberta_->GetCPF());
+    TLog::Gravar("Fechando declaração " + declaracaoAberta_->GetCPF());
     EsquecerPendencias(declaracaoAberta_);
     LiberarFichas();
     declaracaoAberta_.reset();
@@ -129,7 +130,7 @@ void TFMPrincipal::FecharSemSalvar()
     try {
         fachada_->LimparCaches(0);
     } catch (const std::exception& e) {
-        TClasseStr::GravarLog(std::string("EXCEÇÃO ---> ") + e.what());
+        TLog::Gravar(std::string("EXCEÇÃO ---> ") + e.what());
     }
     AtualizarEstado();
 }
@@ -245,7 +246,7 @@ void TFMPrincipal::PedirAcaoAdiada(std::function<void()> acao)
 void TFMPrincipal::TratarExcecao(const std::exception& e)
 {
     const std::string mensagem = e.what();
-    TClasseStr::GravarLog("EXCEÇÃO ---> " + mensagem);
+    TLog::Gravar("EXCEÇÃO ---> " + mensagem);
     if (tratando_) // a failure inside the handler's own closing: logged only
         return;
     tratando_ = true;
@@ -268,7 +269,7 @@ void TFMPrincipal::TratarExcecao(const std::exception& e)
                 TMsgErro::MostrarErro(mensagem);
         }
     } catch (const std::exception& falha) {
-        TClasseStr::GravarLog(std::string("EXCEÇÃO ---> ") + falha.what());
+        TLog::Gravar(std::string("EXCEÇÃO ---> ") + falha.what());
     }
     tratando_ = false;
 }

@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ const char* const kPedidoFrente = "frente\n";
 void Relatar(const std::string& falha, const QString& caminho, int erro)
 {
     const std::string motivo = erro != 0 ? std::string(": ") + std::strerror(erro) : std::string();
-    TClasseStr::GravarLog("A trava de execução única " + falha + " (" + caminho.toStdString() + ")" + motivo + ".");
+    TLog::Gravar("A trava de execução única " + falha + " (" + caminho.toStdString() + ")" + motivo + ".");
 }
 
 } // namespace
@@ -127,7 +127,7 @@ void TInstanciaUnica::AtenderPedido()
         auto ler = [this, socket] {
             if (!socket->readAll().contains("frente"))
                 return;
-            TClasseStr::GravarLog("Outra execução pediu a janela do programa");
+            TLog::Gravar("Outra execução pediu a janela do programa");
             if (aoPedirFrente_)
                 aoPedirFrente_();
         };

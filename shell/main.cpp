@@ -8,7 +8,7 @@
 #include "model/erros/TMsgErro.h"
 #include "model/fachada/Conversao.h"
 #include "model/fachada/FachadaKIRU.h"
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 #include "model/util/TIni.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "shell/TAplicacaoKIRU.h"
@@ -38,7 +38,7 @@ int Executar(QApplication& app)
     TInstanciaUnica instancia(QString::fromStdString(ini->GetDirDados()));
     if (!instancia.VerificarInstanciaUnica())
         return 0;
-    TClasseStr::Inicializar();
+    TLog::Inicializar();
     app.setWindowIcon(TIcones::Aplicacao(QCoreApplication::applicationDirPath()));
     TfrConfirmacaoConversao::Instalar();
 
@@ -49,8 +49,8 @@ int Executar(QApplication& app)
         if (instancia.TravaObtida())
             FabricaKIRU::ArrumarPartida();
         else
-            TClasseStr::GravarLog("Sem a trava de execução única, a arrumação da partida não foi feita: arquivos "
-                                  "temporários e declarações guardadas ficaram como estavam.");
+            TLog::Gravar("Sem a trava de execução única, a arrumação da partida não foi feita: arquivos "
+                         "temporários e declarações guardadas ficaram como estavam.");
         // The opening window comes before the facade is made, and the facade is the one of the
         // run: the main window hands it to what it opens.
         TRegraLayout::Instalar(); // the opening window is laid out as every dialog
@@ -70,7 +70,7 @@ int Executar(QApplication& app)
         TMsgErro::MostrarErro(e.what());
     }
     Conversao::DefinirConfirmacao(nullptr);
-    TClasseStr::Finalizar();
+    TLog::Finalizar();
     FachadaKIRU::LiberarInstancia();
     instancia.Liberar();
     return resultado;

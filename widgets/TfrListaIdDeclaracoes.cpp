@@ -13,7 +13,7 @@
 #include "model/erros/TMsgErro.h"
 #include "model/declaracao/IIteratorIdDeclaracao.h"
 #include "model/comum/ClasseNumeroRecibo.h"
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 #include "model/util/TIni.h"
 #include "widgets/TAjuda.h"
 #include "widgets/TGUITools.h"
@@ -96,7 +96,7 @@ TfrListaIdDeclaracoes::~TfrListaIdDeclaracoes() { ini_->Free(); }
 
 void TfrListaIdDeclaracoes::Ativar(QWidget* pai, Fonte fonte)
 {
-    TClasseStr::GravarLog("Ativando Lista de declarações");
+    TLog::Gravar("Ativando Lista de declarações");
     fonte_ = std::move(fonte);
     TGUITools::OcuparPainel(*this, pai);
     show();

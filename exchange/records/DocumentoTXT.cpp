@@ -12,7 +12,7 @@
 #include "model/texto/Utf8.h"
 #include "model/util/ArquivoAtomico.h"
 #include "model/util/Formatador.h"
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 #include "model/util/TIni.h"
 
 namespace fs = std::filesystem;
@@ -36,7 +36,7 @@ bool GuardarBackup(const std::string& caminho, const std::string& backup)
 void Apagar(const std::string& temporario)
 {
     if (::unlink(temporario.c_str()) != 0 && errno != ENOENT)
-        TClasseStr::GravarLog("Sobra de gravação não pôde ser apagada: " + temporario + ": " + std::strerror(errno));
+        TLog::Gravar("Sobra de gravação não pôde ser apagada: " + temporario + ": " + std::strerror(errno));
 }
 
 } // namespace

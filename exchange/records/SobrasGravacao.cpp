@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 
 bool SobrasGravacao::EhSobra(const std::string& nome)
 {
@@ -38,7 +38,7 @@ int SobrasGravacao::Remover(const std::string& pasta)
         if (::unlink(caminho.c_str()) == 0)
             ++removidos;
         else
-            TClasseStr::GravarLog("Sobra de gravação interrompida não pôde ser apagada: " + caminho + ": " + std::strerror(errno));
+            TLog::Gravar("Sobra de gravação interrompida não pôde ser apagada: " + caminho + ": " + std::strerror(errno));
     }
     ::closedir(d);
     return removidos;

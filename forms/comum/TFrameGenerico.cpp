@@ -5,7 +5,7 @@
 #include "forms/comum/IHospedeFicha.h"
 #include "model/erros/Excecoes.h"
 #include "model/fachada/IFachadaKIRU.h"
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 #include "widgets/TGUITools.h"
 #include "widgets/TRegraLayout.h"
 
@@ -29,7 +29,7 @@ void TFrameGenerico::SetModificado(bool modificado)
 
 void TFrameGenerico::Ativar(QWidget* pai, const IdDeclaracaoPtr& id)
 {
-    TClasseStr::GravarLog("Ativando " + titulo_.toStdString());
+    TLog::Gravar("Ativando " + titulo_.toStdString());
     TGUITools::OcuparPainel(*this, pai);
     SetModificado(false);
     desativando_ = false;
@@ -50,7 +50,7 @@ void TFrameGenerico::AtivarPendencia(QWidget* pai, const IdDeclaracaoPtr& id, co
     CarregarPendencia(id, pendencia);
     show();
     if (FocarControle())
-        TClasseStr::GravarLog("Chamando " + controleFoco_->objectName().toStdString() + ".setFocus");
+        TLog::Gravar("Chamando " + controleFoco_->objectName().toStdString() + ".setFocus");
 }
 
 void TFrameGenerico::Desativar()
@@ -58,7 +58,7 @@ void TFrameGenerico::Desativar()
     ConfirmarEdicao();
     if (isAncestorOf(QWidget::focusWidget()))
         setFocus(Qt::OtherFocusReason);
-    TClasseStr::GravarLog("Desativando " + titulo_.toStdString());
+    TLog::Gravar("Desativando " + titulo_.toStdString());
     desativando_ = true;
     if (modificado_)
         Salvar();

@@ -15,7 +15,7 @@
 #include "forms/pendencias/TPanelLink.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/fachada/IFachadaKIRU.h"
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 #include "widgets/TTratadorExcecoes.h"
 
 std::function<void(TPanelLink&, const std::string&)> TfmPendencia::AoImprimir;
@@ -158,7 +158,7 @@ void TfmPendencia::ClicarLinha(TLabelLink* linha)
 
 int VerificarPendencias(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaracaoPtr& id)
 {
-    TClasseStr::GravarLog("Verificando pendências de " + id->GetCPF());
+    TLog::Gravar("Verificando pendências de " + id->GetCPF());
     if (atual) {
         atual->hide();
         atual->deleteLater();

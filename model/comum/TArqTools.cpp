@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "model/comum/IdDeclaracao.h"
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 #include "model/util/TIni.h"
 
 namespace fs = std::filesystem;
@@ -141,6 +141,6 @@ bool TArqTools::ErroTesteGravacao(const std::string& arquivo, int& codigoErro)
     }
     ::close(fd);
     if (::unlink(nome.c_str()) != 0)
-        TClasseStr::GravarLog("O arquivo de teste de gravação não pôde ser apagado: " + nome + ": " + std::strerror(errno));
+        TLog::Gravar("O arquivo de teste de gravação não pôde ser apagado: " + nome + ": " + std::strerror(errno));
     return false;
 }

@@ -4,7 +4,7 @@
 
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 
 namespace {
 bool MesValido(int mes) { return mes >= 1 && mes <= 12; }
@@ -30,7 +30,7 @@ ColecaoCalculoPrazoGanhoCapital::ColecaoCalculoPrazoGanhoCapital(const std::vect
         }
     }
     if (descartadas_ > 0)
-        TClasseStr::GravarLog(TMsgErro::FmtMsgErr(
+        TLog::Gravar(TMsgErro::FmtMsgErr(
             "Ganho de capital: %d de %d meses de recebimento descartados (lista com mais de 12 meses, mês fora de 1 a 12 ou repetido)",
             {descartadas_, static_cast<int>(lista.size())}));
 }

@@ -71,14 +71,6 @@ public:
     static uint8_t ConverterIndiceParaSimNao(int indice);           // 0 Sim, 1 Não
     static int ConverterSimNaoParaIndice(uint8_t valor);            // -1 when not answered
 
-    // Appends a line to "KIRU.TXT" in the application folder when the preference
-    // EfetuarLog is on. Failures are silent. Only a regular file reached without a link and with
-    // no other name is written; anything else there is left as it is.
-    static void GravarLog(const std::string& mensagem);
-    // The log's settings holder for the whole run (so the folders are read once).
-    static void Inicializar();
-    static void Finalizar();
-
     // Moves inside the editable area [primeiraColuna..ultimaColuna] x
     // [primeiraLinha..ultimaLinha], wrapping at its ends.
     static CelulaGrade ProximaCelulaLinha(int coluna, int linha, int ultimaColuna, int ultimaLinha,

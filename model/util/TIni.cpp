@@ -7,7 +7,7 @@
 
 #include "model/util/ArquivoAtomico.h"
 #include "model/util/LeituraIni.h"
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 #include "model/texto/Cp1252.h"
 #include "model/texto/Numeros.h"
 #include "model/texto/Utf8.h"
@@ -234,7 +234,7 @@ bool TIni::LerBooleano(const std::string& chave, const std::string& secao) const
 bool TIni::GravarBooleano(const std::string& chave, const std::string& secao, bool valor) const
 {
     const auto naoGravada = [&] {
-        TClasseStr::GravarLog("Preferência " + chave + " não gravada em " + nomeArquivo_ + ".");
+        TLog::Gravar("Preferência " + chave + " não gravada em " + nomeArquivo_ + ".");
         return false;
     };
     ArquivoIni arquivo;

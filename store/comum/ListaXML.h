@@ -28,7 +28,7 @@
 #include "model/comum/ListaCache.h"
 #include "model/comum/Ordem.h"
 #include "model/erros/Excecoes.h"
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 #include "store/comum/FabricaColecaoXML.h"
 #include "store/comum/IRepositorioKIRUXML.h"
 #include "store/comum/RelancarErro.h"
@@ -90,7 +90,7 @@ public:
                 raiz_->SalvarDocumento(d_.documento);
             }
         } catch (const std::exception& e) {
-            TClasseStr::GravarLog(Mensagem("Erro salvando ", d_.plural) + ": " + e.what());
+            TLog::Gravar(Mensagem("Erro salvando ", d_.plural) + ": " + e.what());
         }
     }
 

@@ -6,7 +6,7 @@
 #include "model/comum/IdDeclaracao.h"
 #include "model/comum/TArqTools.h"
 #include "model/util/ArquivoAtomico.h"
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 #include "model/util/TIni.h"
 
 #include "model/alimentandos/CadastroAlimentandos.h"
@@ -108,7 +108,7 @@ int FabricaKIRU::ArrumarPartida()
         if (IdDeclaracao::EhIdentificadorValido(nome)) removidos += ArquivoAtomico::RemoverTemporarios(dados + nome);
     }
     if (removidos > 0)
-        TClasseStr::GravarLog("Arquivos temporários de gravações interrompidas removidos: " + std::to_string(removidos));
+        TLog::Gravar("Arquivos temporários de gravações interrompidas removidos: " + std::to_string(removidos));
     InstantaneoDeclaracao::ArrumarPendentes();
     return removidos;
 }

@@ -4,7 +4,7 @@
 
 #include "model/comum/TArqTools.h"
 #include "model/erros/Excecoes.h"
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 #include "store/comum/RecarregarDocumento.h"
 #include "store/comum/RelancarErro.h"
 #include "store/comum/TipoCache.h"
@@ -65,7 +65,7 @@ RepositorioGanhosCapitalXML::~RepositorioGanhosCapitalXML()
         try {
             SalvarLista(aberta, *lista);
         } catch (const std::exception& e) {
-            TClasseStr::GravarLog(Mensagem("Erro salvando ") + lista->plural + ": " + e.what());
+            TLog::Gravar(Mensagem("Erro salvando ") + lista->plural + ": " + e.what());
         }
     }
 }

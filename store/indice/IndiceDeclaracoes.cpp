@@ -6,7 +6,7 @@
 #include "model/comum/TArqTools.h"
 #include "model/declaracao/ColecaoIdDeclaracoes.h"
 #include "model/util/ArquivoAtomico.h"
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 #include "store/indice/FabricaIdDeclaracao.h"
 #include "store/xml/NoXML.h"
 
@@ -107,7 +107,7 @@ bool IndiceDeclaracoes::TomarLido(const std::string& caminho, DocumentoXML& docu
 void IndiceDeclaracoes::Relatar(const std::string& mensagem)
 {
     problemas_.push_back(mensagem);
-    TClasseStr::GravarLog(mensagem);
+    TLog::Gravar(mensagem);
 }
 
 void IndiceDeclaracoes::SalvarNaPartida()

@@ -6,7 +6,7 @@
 #include "model/comum/TArqTools.h"
 #include "model/erros/Excecoes.h"
 #include "model/util/ArquivoAtomico.h"
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 #include "store/raiz/RepositorioKIRUXML.h"
 
 namespace fs = std::filesystem;
@@ -39,7 +39,7 @@ bool Renomear(const std::string& de, const std::string& para)
 void Sincronizar(const std::string& pasta)
 {
     if (!ArquivoAtomico::SincronizarPasta(SemBarra(pasta)))
-        TClasseStr::GravarLog("Pasta não sincronizada: " + pasta);
+        TLog::Gravar("Pasta não sincronizada: " + pasta);
 }
 
 // A kept state or a discard folder goes. Its marker goes first, reached through the name: a
@@ -49,7 +49,7 @@ void Apagar(const std::string& pasta)
 {
     ArquivoAtomico::Sistema().remover((pasta + "/" + kMarca).c_str());
     if (!ArquivoAtomico::RemoverArvore(pasta))
-        TClasseStr::GravarLog("Pasta não apagada (será apagada na próxima execução): " + pasta);
+        TLog::Gravar("Pasta não apagada (será apagada na próxima execução): " + pasta);
 }
 
 // A free discard name beside the kept state.
@@ -121,7 +121,7 @@ InstantaneoDeclaracao::~InstantaneoDeclaracao()
     try {
         Repor();
     } catch (const std::exception& e) {
-        TClasseStr::GravarLog("Declaração " + id_->GetCPF() + " não reposta: " + e.what());
+        TLog::Gravar("Declaração " + id_->GetCPF() + " não reposta: " + e.what());
     }
     // The change is over: the kept state left on the disk waits for the next start.
     raiz_.GuardaTerminada(*id_);
@@ -162,7 +162,7 @@ void InstantaneoDeclaracao::Repor()
         raiz_.ReporIndice(indice_);
     } catch (const std::exception& e) {
         // The index in memory is right and is written by the next save (or rebuilt at start).
-        TClasseStr::GravarLog("Declaração " + id_->GetCPF() + ": índice não gravado: " + e.what());
+        TLog::Gravar("Declaração " + id_->GetCPF() + ": índice não gravado: " + e.what());
     }
     if (!devolvida) throw ERepositorioXMLError(kErroSalvar);
 }
@@ -183,12 +183,12 @@ void InstantaneoDeclaracao::ArrumarPendentes()
         const std::string identificador = Identificador(nome, kAnterior, false);
         if (identificador.empty()) continue;
         if (!Existe(caminho + "/" + kMarca)) {
-            TClasseStr::GravarLog("Cópia incompleta de declaração apagada: " + caminho);
+            TLog::Gravar("Cópia incompleta de declaração apagada: " + caminho);
             Apagar(caminho);
         } else if (Devolver(caminho, dados + identificador, dados)) {
-            TClasseStr::GravarLog("Declaração " + identificador + " reposta: a alteração não terminou");
+            TLog::Gravar("Declaração " + identificador + " reposta: a alteração não terminou");
         } else {
-            TClasseStr::GravarLog("Declaração " + identificador + " não reposta: " + caminho);
+            TLog::Gravar("Declaração " + identificador + " não reposta: " + caminho);
         }
     }
     // A marker left in a declaration's own folder by a change stopped before it moved the folder.

@@ -6,7 +6,7 @@
 #include "model/comum/TArqTools.h"
 #include "model/erros/TMsgErro.h"
 #include "model/util/ArquivoAtomico.h"
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 #include "store/comum/RelancarErro.h"
 #include "store/declaracao/FabricaDadosDeclaracao.h"
 #include "store/indice/FabricaIdDeclaracao.h"
@@ -111,7 +111,7 @@ std::string RepositorioKIRUXML::RecriarSeAusente(const std::string& caminho, con
         throw ERepositorioXMLError("Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!");
     }
     const std::string mensagem = std::string("O ") + nome + " não foi encontrado e foi criado vazio: " + caminho;
-    TClasseStr::GravarLog(mensagem);
+    TLog::Gravar(mensagem);
     TMsgErro::MostrarAviso(mensagem);
     return caminho;
 }

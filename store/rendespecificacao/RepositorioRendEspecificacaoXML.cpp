@@ -1,7 +1,7 @@
 #include "store/rendespecificacao/RepositorioRendEspecificacaoXML.h"
 
 #include "model/erros/Excecoes.h"
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 #include "store/comum/RelancarErro.h"
 #include "store/comum/TipoCache.h"
 #include "store/rendespecificacao/FabricaColecaoRendEspecificacoes.h"
@@ -33,7 +33,7 @@ RepositorioRendEspecificacaoXML::~RepositorioRendEspecificacaoXML()
             raiz_->SalvarDocumentoDeclaracao();
         }
     } catch (const std::exception& e) {
-        TClasseStr::GravarLog(Mensagem("Erro salvando RendEspecificacoes: ") + e.what());
+        TLog::Gravar(Mensagem("Erro salvando RendEspecificacoes: ") + e.what());
     }
 }
 

@@ -10,7 +10,7 @@
 #include "model/ganhocapital/BemMovelGanhoCapital.h"
 #include "model/ganhocapital/BemParticipacaoSocietariaGanhoCapital.h"
 #include "model/ganhocapital/TransportesGanhoCapital.h"
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 #include "tests/apoio/PastaDados.h"
 
 namespace {
@@ -154,7 +154,7 @@ TEST(ColecaoCalculoPrazoGanhoCapital, EntradasDescartadasVaoParaOLog)
         texto << std::ifstream(pasta.Inicial() + "/KIRU.TXT").rdbuf();
         return texto.str();
     };
-    TClasseStr::Inicializar();
+    TLog::Inicializar();
 
     ColecaoCalculoPrazoGanhoCapital({Entrada(1, 1), Entrada(2, 2)});  // nothing lost, nothing logged
     EXPECT_EQ(log(), "");
@@ -164,7 +164,7 @@ TEST(ColecaoCalculoPrazoGanhoCapital, EntradasDescartadasVaoParaOLog)
               std::string::npos)
         << log();
 
-    TClasseStr::Finalizar();
+    TLog::Finalizar();
 }
 
 TEST(ColecoesDoBem, NavegacaoPorIdentidade)

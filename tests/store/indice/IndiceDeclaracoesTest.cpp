@@ -8,7 +8,7 @@
 
 #include "model/comum/TArqTools.h"
 #include "model/erros/Excecoes.h"
-#include "model/util/TClasseStr.h"
+#include "model/util/TLog.h"
 #include "store/indice/FabricaIdDeclaracao.h"
 #include "store/indice/IndiceDeclaracoes.h"
 #include "store/xml/NoXML.h"
@@ -108,7 +108,7 @@ TEST(IndiceDeclaracoes, DocumentoDanificadoFicaForaEEhRelatado)
     pasta.CriarDeclaracao(kA, kA, "FULANO");
     pasta.Gravar(std::string(kB) + "/DEC" + kB + ".xml", "<Declaracao><IdDeclaracao IDDeclaracao=");
     pasta.Gravar(std::string(kC) + "/DEC" + kC + ".xml", "<Declaracao><DadosDeclaracao/></Declaracao>");
-    TClasseStr::Inicializar();
+    TLog::Inicializar();
 
     for (bool comIndice : {false, true}) {  // a rebuild, then a check of an index without them
         if (comIndice) pasta.Gravar("declaracoes.xml", Indice({kA}));
@@ -121,7 +121,7 @@ TEST(IndiceDeclaracoes, DocumentoDanificadoFicaForaEEhRelatado)
         EXPECT_NE(indice.Problemas()[1].find(std::string("DEC") + kB + ".xml"), std::string::npos);
         EXPECT_NE(indice.Problemas()[1].find("ficou fora da lista de declarações"), std::string::npos);
     }
-    TClasseStr::Finalizar();
+    TLog::Finalizar();
     std::ifstream arquivoLog(pasta.Inicial() + "/KIRU.TXT", std::ios::binary);
     const std::string registro((std::istreambuf_iterator<char>(arquivoLog)), std::istreambuf_iterator<char>());
     EXPECT_NE(registro.find(std::string("DEC") + kB + ".xml não pôde ser lida"), std::string::npos);
