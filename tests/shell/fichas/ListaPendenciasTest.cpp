@@ -134,4 +134,27 @@ TEST_F(ListaPendencias, ListaDeOutraDeclaracaoNaoAbreNadaDaAberta)
     EXPECT_EQ(janela->FichaAtual(), ficha);
 }
 
+// The list in the main window's panel: the arrows and Enter open a line, Enter is not Tab there.
+TEST_F(ListaPendencias, NoPainelEnterAbreALinhaAtual)
+{
+    janela->SetDeclaracaoAberta(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf));
+    janela->Acao("acMostrarPendencias")->setChecked(true);
+    QApplication::processEvents();
+    TFMContribuinte* ficha = Identificacao();
+    ASSERT_NE(ficha, nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    QApplication::processEvents();
+    ASSERT_NE(JanelaPendencias(), nullptr);
+    TPanelLink* lista = JanelaPendencias()->PanelLink();
+    ASSERT_EQ(lista->window(), janela.get());
+    ASSERT_EQ(lista->Linhas().at(2).first.toStdString(), "Código de Ocupação Principal em branco ou inválido.");
+
+    lista->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), ficha->LBLDescricaoOcupacaoPrincipal);
+    janela->Acao("acMostrarPendencias")->setChecked(false);
+}
+
 } // namespace
