@@ -134,6 +134,28 @@ TEST_F(ListaPendencias, ListaDeOutraDeclaracaoNaoAbreNadaDaAberta)
     EXPECT_EQ(janela->FichaAtual(), ficha);
 }
 
+// At the bottom of the identification sheet, F5, a click on the title's line, OK: the title
+// field has the keyboard and is in view.
+TEST_F(ListaPendencias, CampoDoSaltoFicaAVista)
+{
+    janela->SetDeclaracaoAberta(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf));
+    QApplication::processEvents();
+    TFMContribuinte* ficha = Identificacao();
+    ASSERT_NE(ficha, nullptr);
+    QScrollBar* barra = janela->AreaFichas()->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0) << "the sheet fits the window " << janela->width() << "x" << janela->height() << " " << ficha->height() << " " << janela->AreaFichas()->viewport()->height();
+    barra->setValue(barra->maximum());
+    ASSERT_TRUE(Visivel(ficha->LBLEDTTituloEleitoral).isEmpty());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    TfmPendencia* pendencias = JanelaPendencias();
+    ASSERT_NE(pendencias, nullptr);
+    Clicar(*pendencias, kTitulo);
+    QTest::mouseClick(pendencias->findChild<QPushButton*>("btOK"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ficha->LBLEDTTituloEleitoral; }));
+    EXPECT_EQ(Visivel(ficha->LBLEDTTituloEleitoral).size(), ficha->LBLEDTTituloEleitoral->size());
+}
+
 // The list in the main window's panel: the arrows and Enter open a line, Enter is not Tab there.
 TEST_F(ListaPendencias, NoPainelEnterAbreALinhaAtual)
 {
