@@ -119,6 +119,15 @@ void TPanelLink::focusOutEvent(QFocusEvent* evento)
         linha->SetAtual(false);
 }
 
+// The lines span the list, however wide it was when they were added.
+void TPanelLink::resizeEvent(QResizeEvent* evento)
+{
+    QScrollArea::resizeEvent(evento);
+    const int largura = std::max(viewport()->width(), 400);
+    for (auto& [texto, linha] : linhas_) linha->resize(largura, linha->height());
+    conteudo_->resize(largura, conteudo_->height());
+}
+
 void TPanelLink::TornarAtual(int indice)
 {
     if (TLabelLink* anterior = LinhaAtual())

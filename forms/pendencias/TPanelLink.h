@@ -36,6 +36,7 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     // Makes the line at the index current (a linked line, or none for -1) and scrolls to it.

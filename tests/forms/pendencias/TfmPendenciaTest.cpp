@@ -111,9 +111,14 @@ TEST_F(Janela, CadaVerificacaoCriaJanelaNovaEFecharEsquece)
 // Space open the current line as a click does; leaving and coming back keeps the line.
 TEST_F(Janela, TecladoPercorreEAbreAsLinhas)
 {
+    // Listed before the window is shown, the lines still span the list shown.
+    VerificarPendencias(bancada.fachada, bancada.id);
     ExibirPendencias(bancada.fachada, bancada.id, &mostra, false);
     TfmPendencia* janela = JanelaPendencias();
     ASSERT_NE(janela, nullptr);
+    ASSERT_GT(janela->PanelLink()->viewport()->width(), 400);
+    for (const auto& [texto, linha] : janela->PanelLink()->Linhas())
+        EXPECT_EQ(linha->width(), janela->PanelLink()->viewport()->width()) << texto.toStdString();
     janela->MostrarLista({Item(false, "Bens e Direitos", "Aviso um"), Item(false, "Bens e Direitos", "Aviso dois"),
                           Item(true, "Dependentes", "Erro um")});
     QApplication::setActiveWindow(janela);
