@@ -19,6 +19,7 @@
 #include "forms/pendencias/TPanelLink.h"
 #include "forms/pendencias/TfmPendencia.h"
 #include "model/erros/TMsgErro.h"
+#include "model/fachada/IFachadaKIRU.h"
 #include "widgets/CursorEspera.h"
 #include "widgets/TTratadorExcecoes.h"
 
@@ -255,12 +256,20 @@ void TFMPrincipal::VerificarPendencias()
 
 void TFMPrincipal::MostrarCampo(const IdDeclaracaoPtr& id, const Pendencia& pendencia)
 {
-    // Only the open declaration's items: a window left from another one opens nothing.
-    if (!declaracaoAberta_ || !id || !declaracaoAberta_->MesmaDeclaracao(*id))
+    // A window left from another declaration opens nothing of the one that is open.
+    if (!id || (declaracaoAberta_ && !declaracaoAberta_->MesmaDeclaracao(*id)))
         return;
     TTratadorExcecoes::Executar([&] {
-        if (fichaAtual_)
-            fichaAtual_->ConfirmarEdicao();
+        if (declaracaoAberta_) {
+            if (fichaAtual_)
+                fichaAtual_->ConfirmarEdicao();
+        } else {
+            // Listed with no declaration open (a refused recording): its declaration opens first.
+            const IdDeclaracaoPtr chave = fachada_->RecuperarIdDeclaracao(id->IDDeclaracao());
+            if (!chave)
+                return;
+            SetDeclaracaoAberta(chave);
+        }
         arvore_->MostrarCampo(pendencia);
         activateWindow();
     });

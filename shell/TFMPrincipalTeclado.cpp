@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include "forms/pendencias/TPanelLink.h"
 #include "widgets/TAjuda.h"
 #include "widgets/TTratadorExcecoes.h"
 
@@ -55,9 +56,11 @@ bool TFMPrincipal::TeclaPrevia(QWidget* alvo, QKeyEvent* tecla)
     bool grade = false;  // the grid itself or an editor somewhere inside it
     for (const QWidget* w = alvo; w && !grade; w = w->parentWidget())
         grade = qobject_cast<const QAbstractItemView*>(w) != nullptr;
+    // The pending-item list in the panel opens its current line on Enter.
+    const bool pendencias = qobject_cast<TPanelLink*>(alvo) != nullptr;
     const bool listaAberta = qobject_cast<QComboBox*>(alvo) && static_cast<QComboBox*>(alvo)->view()->isVisible();
     if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && tecla->modifiers() == Qt::NoModifier
-        && !grade && !listaAberta) {
+        && !grade && !listaAberta && !pendencias) {
         focusNextPrevChild(true);
         return true;
     }

@@ -1,6 +1,8 @@
 #include "forms/comum/TFrameGenerico.h"
 
+#include <QApplication>
 #include <QLayout>
+#include <QScrollArea>
 
 #include "forms/comum/IHospedeFicha.h"
 #include "model/erros/Excecoes.h"
@@ -8,6 +10,20 @@
 #include "model/util/TLog.h"
 #include "widgets/TGUITools.h"
 #include "widgets/TRegraLayout.h"
+
+namespace {
+
+// Focusing a control by code does not scroll as Tab does: every scroll area that holds it,
+// innermost first, brings it into view once the sizes of what was just shown are settled.
+void MostrarNaRolagem(QWidget& controle)
+{
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget* w = controle.parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget() && area->widget()->isAncestorOf(&controle))
+            area->ensureWidgetVisible(&controle);
+}
+
+} // namespace
 
 TFrameGenerico::TFrameGenerico(const QString& titulo) : QFrame(nullptr), titulo_(titulo)
 {
@@ -95,5 +111,6 @@ bool TFrameGenerico::FocarControle()
     if (!controle || !controle->isVisible() || !controle->isEnabled())
         return false;
     controle->setFocus(Qt::OtherFocusReason);
+    MostrarNaRolagem(*controle);
     return true;
 }

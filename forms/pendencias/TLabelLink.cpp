@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 
 #include "forms/pendencias/TPanelLink.h"
 
@@ -34,9 +35,24 @@ void TLabelLink::SetTexto(const QString& texto)
     update();
 }
 
+void TLabelLink::SetAtual(bool atual)
+{
+    atual_ = atual;
+    update();
+}
+
 void TLabelLink::paintEvent(QPaintEvent*)
 {
     QPainter pintor(this);
+    const QRect texto(30, 2, width() - 30, height() - 2);
+    if (atual_) {
+        pintor.fillRect(rect().adjusted(28, 0, 0, 0), palette().color(QPalette::Highlight));
+        QStyleOptionFocusRect foco;
+        foco.initFrom(this);
+        foco.rect = rect().adjusted(28, 0, 0, 0);
+        foco.backgroundColor = palette().color(QPalette::Highlight);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &foco, &pintor, this);
+    }
     if (Ligado() && imagem_ >= 0) {
         const QStyle::StandardPixmap icone =
             imagem_ == 1 ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning;
@@ -44,14 +60,17 @@ void TLabelLink::paintEvent(QPaintEvent*)
         pintor.drawPixmap(2, (height() - lado) / 2, style()->standardIcon(icone).pixmap(lado, lado));
     }
     QFont fonte = font();
-    if (Ligado() && sobre_) {
+    if (atual_) {
+        fonte.setUnderline(sobre_);
+        pintor.setPen(palette().color(QPalette::HighlightedText));
+    } else if (Ligado() && sobre_) {
         fonte.setUnderline(true);
         pintor.setPen(Qt::blue);
     } else {
         pintor.setPen(palette().color(QPalette::WindowText));
     }
     pintor.setFont(fonte);
-    pintor.drawText(QRect(30, 2, width() - 30, height() - 2), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, texto_);
+    pintor.drawText(texto, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, texto_);
 }
 
 void TLabelLink::enterEvent(QEnterEvent*)

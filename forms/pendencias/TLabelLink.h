@@ -1,7 +1,7 @@
 #pragma once
 // One line of the pending-item list: a sheet heading (bold, no image) or a pending item with its
-// image (0 warning, 1 error), underlined in blue under the mouse. The line keeps its own copy of
-// the item.
+// image (0 warning, 1 error), underlined in blue under the mouse, highlighted while it is the
+// keyboard's current line. The line keeps its own copy of the item.
 
 #include <optional>
 
@@ -22,6 +22,9 @@ public:
     void SetTexto(const QString& texto);
     const QString& Texto() const { return texto_; }
     bool MouseSobre() const { return sobre_; }
+    // The keyboard's current line of the list, drawn highlighted.
+    void SetAtual(bool atual);
+    bool Atual() const { return atual_; }
 
 signals:
     void Clicado(TLabelLink* linha);
@@ -37,4 +40,5 @@ private:
     QString texto_;
     int imagem_ = -1;
     bool sobre_ = false;
+    bool atual_ = false;
 };

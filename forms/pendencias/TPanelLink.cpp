@@ -1,5 +1,7 @@
 #include "forms/pendencias/TPanelLink.h"
 
+#include <QKeyEvent>
+
 #include "widgets/TTextoQt.h"
 #include "forms/pendencias/TLabelLink.h"
 #include "model/erros/TMsgErro.h"
@@ -14,6 +16,7 @@ TPanelLink::TPanelLink(QWidget* parent) : QScrollArea(parent), conteudo_(new QWi
     conteudo_->setAutoFillBackground(true);
     setWidget(conteudo_);
     setWidgetResizable(false);
+    setFocusPolicy(Qt::StrongFocus);
     Limpar();
 }
 
@@ -38,6 +41,7 @@ void TPanelLink::Limpar()
 {
     for (auto& [texto, linha] : linhas_) delete linha;
     linhas_.clear();
+    atual_ = -1;
     erros_ = 0;
     avisos_ = 0;
     proximaPosicao_ = 18;
@@ -63,6 +67,86 @@ void TPanelLink::Preencher(const ListaPendencias& pendencias)
 
 void TPanelLink::ClicarLinha(TLabelLink* linha)
 {
-    if (linha->Ligado() && OnClicarPendencia)
+    if (!linha->Ligado())
+        return;
+    for (int i = 0; i < static_cast<int>(linhas_.size()); ++i)
+        if (linhas_[static_cast<size_t>(i)].second == linha)
+            TornarAtual(i);
+    if (OnClicarPendencia)
         OnClicarPendencia(linha);
+}
+
+TLabelLink* TPanelLink::LinhaAtual() const
+{
+    return atual_ < 0 ? nullptr : linhas_[static_cast<size_t>(atual_)].second;
+}
+
+void TPanelLink::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->modifiers() & ~Qt::KeypadModifier) {
+        QScrollArea::keyPressEvent(evento);
+        return;
+    }
+    const int ultima = static_cast<int>(linhas_.size());
+    int destino = -1;
+    switch (evento->key()) {
+    case Qt::Key_Down: destino = LigadaApos(atual_, 1); break;
+    case Qt::Key_Up: destino = LigadaApos(atual_, -1); break;
+    case Qt::Key_Home: destino = LigadaApos(-1, 1); break;
+    case Qt::Key_End: destino = LigadaApos(ultima, -1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (TLabelLink* linha = LinhaAtual())
+            TTratadorExcecoes::Executar([&] { ClicarLinha(linha); });
+        return;
+    default: QScrollArea::keyPressEvent(evento); return;
+    }
+    if (destino >= 0)
+        TornarAtual(destino);
+}
+
+void TPanelLink::focusInEvent(QFocusEvent* evento)
+{
+    QScrollArea::focusInEvent(evento);
+    TornarAtual(atual_ >= 0 ? atual_ : LigadaApos(-1, 1));
+}
+
+void TPanelLink::focusOutEvent(QFocusEvent* evento)
+{
+    QScrollArea::focusOutEvent(evento);
+    if (TLabelLink* linha = LinhaAtual())
+        linha->SetAtual(false);
+}
+
+// The lines span the list, however wide it was when they were added.
+void TPanelLink::resizeEvent(QResizeEvent* evento)
+{
+    QScrollArea::resizeEvent(evento);
+    const int largura = std::max(viewport()->width(), 400);
+    for (auto& [texto, linha] : linhas_) linha->resize(largura, linha->height());
+    conteudo_->resize(largura, conteudo_->height());
+}
+
+void TPanelLink::TornarAtual(int indice)
+{
+    if (TLabelLink* anterior = LinhaAtual())
+        anterior->SetAtual(false);
+    atual_ = indice;
+    if (TLabelLink* linha = LinhaAtual()) {
+        linha->SetAtual(hasFocus());
+        // The sheet heading just above comes into view with its first line.
+        if (TLabelLink* cabecalho = indice > 0 ? linhas_[static_cast<size_t>(indice - 1)].second : nullptr;
+            cabecalho && !cabecalho->Ligado())
+            ensureWidgetVisible(cabecalho, 0, 0);
+        ensureWidgetVisible(linha, 0, 0);
+    }
+}
+
+int TPanelLink::LigadaApos(int indice, int passo) const
+{
+    for (int i = indice + passo; i >= 0 && i < static_cast<int>(linhas_.size()); i += passo)
+        if (linhas_[static_cast<size_t>(i)].second->Ligado())
+            return i;
+    return -1;
 }

@@ -24,6 +24,16 @@ namespace {
 
 QPointer<TfmPendencia> atual;
 
+// The window belongs to the program's window, not to a dialog that asked for it and goes (the
+// recording lists the items of a declaration it refused, then closes).
+QWidget* Dona()
+{
+    QWidget* dona = QApplication::activeWindow();
+    while (dona && dona->parentWidget())
+        dona = dona->parentWidget()->window();
+    return dona;
+}
+
 QLabel* Contagem(QWidget* pai, const char* nome)
 {
     auto* caixa = new QLabel("0", pai);
@@ -163,7 +173,7 @@ int VerificarPendencias(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaraca
         atual->hide();
         atual->deleteLater();
     }
-    atual = new TfmPendencia(QApplication::activeWindow());
+    atual = new TfmPendencia(Dona());
     atual->SetDeclaracao(std::move(fachada), id);
     return atual->Verificar();
 }
@@ -172,7 +182,7 @@ TPanelLink* ExibirPendencias(std::shared_ptr<IFachadaKIRU> fachada, const IdDecl
                              bool painel)
 {
     if (!atual)
-        atual = new TfmPendencia(QApplication::activeWindow());
+        atual = new TfmPendencia(Dona());
     atual->SetMostraCampos(mostra);
     if (!atual->GetDeclaracao() || !atual->GetDeclaracao()->MesmaDeclaracao(*id)) {
         atual->SetDeclaracao(std::move(fachada), id);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "forms/pendencias/IMostraCampos.h"
 #include "forms/pendencias/TLabelLink.h"
@@ -103,6 +104,73 @@ TEST_F(Janela, CadaVerificacaoCriaJanelaNovaEFecharEsquece)
     EXPECT_FALSE(janela->isVisible());
     QTest::mouseClick(janela->PanelLink()->Linhas()[1].second, Qt::LeftButton);
     EXPECT_TRUE(mostra.chamadas.empty());
+}
+
+// From the keyboard: Tab reaches the list, whose first linked line becomes current; the arrows
+// move among the linked lines (headings skipped), Home and End to the first and last; Enter and
+// Space open the current line as a click does; leaving and coming back keeps the line.
+TEST_F(Janela, TecladoPercorreEAbreAsLinhas)
+{
+    // Listed before the window is shown, the lines still span the list shown.
+    VerificarPendencias(bancada.fachada, bancada.id);
+    ExibirPendencias(bancada.fachada, bancada.id, &mostra, false);
+    TfmPendencia* janela = JanelaPendencias();
+    ASSERT_NE(janela, nullptr);
+    ASSERT_GT(janela->PanelLink()->viewport()->width(), 400);
+    for (const auto& [texto, linha] : janela->PanelLink()->Linhas())
+        EXPECT_EQ(linha->width(), janela->PanelLink()->viewport()->width()) << texto.toStdString();
+    janela->MostrarLista({Item(false, "Bens e Direitos", "Aviso um"), Item(false, "Bens e Direitos", "Aviso dois"),
+                          Item(true, "Dependentes", "Erro um")});
+    QApplication::setActiveWindow(janela);
+    TPanelLink* lista = janela->PanelLink();
+    auto* ok = janela->findChild<QPushButton*>("btOK");
+    ASSERT_NE(ok, nullptr);
+    ok->setFocus(Qt::TabFocusReason);
+    for (int vez = 0; vez < 4 && QApplication::focusWidget() != lista; ++vez)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), lista);
+
+    // Each key, then the message of the line Enter opens; the current line is the one drawn so.
+    const struct {
+        Qt::Key tecla;
+        const char* aberta;
+    } passos[] = {
+        {Qt::Key_Return, "Aviso um"},   {Qt::Key_Down, "Aviso dois"}, {Qt::Key_Down, "Erro um"},
+        {Qt::Key_Down, "Erro um"},      {Qt::Key_Up, "Aviso dois"},   {Qt::Key_Home, "Aviso um"},
+        {Qt::Key_End, "Erro um"},       {Qt::Key_Up, "Aviso dois"},
+    };
+    for (const auto& passo : passos) {
+        SCOPED_TRACE(passo.aberta);
+        mostra.chamadas.clear();
+        if (passo.tecla != Qt::Key_Return)
+            QTest::keyClick(lista, passo.tecla);
+        QTest::keyClick(lista, Qt::Key_Return);
+        ASSERT_EQ(mostra.chamadas.size(), 1u);
+        EXPECT_EQ(mostra.chamadas[0].second.GetMensagem(), passo.aberta);
+        int atuais = 0;
+        for (const auto& [texto, linha] : lista->Linhas())
+            if (linha->Atual()) {
+                ++atuais;
+                EXPECT_EQ(texto.toStdString(), std::string(passo.aberta) + ".");
+            }
+        EXPECT_EQ(atuais, 1);
+    }
+
+    mostra.chamadas.clear();
+    QTest::keyClick(lista, Qt::Key_Space);
+    ASSERT_EQ(mostra.chamadas.size(), 1u);
+    EXPECT_EQ(mostra.chamadas[0].second.GetMensagem(), "Aviso dois");
+
+    // Away by Tab: nothing drawn current; back by Shift+Tab: the same line.
+    QTest::keyClick(lista, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), lista);
+    for (const auto& [texto, linha] : lista->Linhas()) EXPECT_FALSE(linha->Atual()) << texto.toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), lista);
+    mostra.chamadas.clear();
+    QTest::keyClick(lista, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(mostra.chamadas.size(), 1u);
+    EXPECT_EQ(mostra.chamadas[0].second.GetMensagem(), "Aviso dois");
 }
 
 } // namespace

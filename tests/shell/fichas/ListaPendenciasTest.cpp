@@ -1,0 +1,182 @@
+// The pending-item list in the real main window at 800x600: listed after a refused recording it
+// opens its declaration, a list left from another declaration opens nothing, the field jumped
+// to is scrolled into view, and the list in the window's own panel opens a line on Enter.
+#include <QAction>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "exchangeui/TfmGravarDeclaracao.h"
+#include "forms/identificacao/TFMContribuinte.h"
+#include "forms/pendencias/TLabelLink.h"
+#include "forms/pendencias/TPanelLink.h"
+#include "forms/pendencias/TfmPendencia.h"
+#include "shell/TFMPrincipal.h"
+#include "tests/shell/principal/ShellTeste.h"
+#include "widgets/TEditMascara.h"
+#include "widgets/TGridBox.h"
+#include "widgets/TfrListaIdDeclaracoes.h"
+
+namespace {
+
+const char* const kCpf = "11144477735";
+const char* const kOutroCpf = "22233344405";
+const QString kTitulo = "Número do título eleitoral em branco. Informe-o, se houver.";
+const char* const kErros = "A declaração não será gravada por existirem erros impeditivos. Deseja abrir a lista de "
+                           "pendências para verificação?";
+
+class ListaPendencias : public ShellTeste::Fixture {
+protected:
+    ListaPendencias()
+    {
+        ShellTeste::CriarDeclaracao(kCpf, "MARIA DA SILVA", true);
+        std::filesystem::create_directories(pasta.Inicial() + "/GRAVADAS");
+        janela = std::make_unique<TFMPrincipal>(FabricaKIRU::ObterFachada());
+        janela->show();
+        // The window as the user has it on a screen of 800x600.
+        janela->setWindowState(Qt::WindowNoState);
+        janela->resize(800, 600);
+        QApplication::setActiveWindow(janela.get());
+        QApplication::processEvents();
+    }
+    ~ListaPendencias() override
+    {
+        delete JanelaPendencias();
+        janela->SetDeclaracaoAberta(nullptr);
+    }
+
+    // The recording refused for errors, answered Sim: the list of the closed declaration.
+    TfmPendencia* ListaDaGravacaoRecusada()
+    {
+        caixas->Responder(mrYes);
+        ShellTeste::QuandoModal("fmGravarDeclaracao", [](QDialog* dialogo) {
+            auto* gravar = static_cast<TfmGravarDeclaracao*>(dialogo);
+            QTreeWidget* lista = gravar->Lista()->ListView();
+            for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                if (TfrListaIdDeclaracoes::Chave(lista->topLevelItem(i))->GetCPF() == kCpf)
+                    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                                      lista->visualItemRect(lista->topLevelItem(i)).center());
+            QTest::mouseClick(gravar->bGravar, Qt::LeftButton);
+        });
+        janela->Acao("acGravarEntrega")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(caixas->Textos(), std::vector<std::string>{kErros});
+        return JanelaPendencias();
+    }
+
+    static TLabelLink* Linha(TPanelLink& lista, const QString& texto)
+    {
+        for (const auto& [t, linha] : lista.Linhas())
+            if (t == texto)
+                return linha;
+        ADD_FAILURE() << "no line " << texto.toStdString();
+        return nullptr;
+    }
+
+    // A click on the line, the window brought to the front first as the user's click does.
+    static void Clicar(TfmPendencia& pendencias, const QString& texto)
+    {
+        QApplication::setActiveWindow(&pendencias);
+        if (TLabelLink* linha = Linha(*pendencias.PanelLink(), texto))
+            QTest::mouseClick(linha, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    TFMContribuinte* Identificacao() const { return qobject_cast<TFMContribuinte*>(janela->FichaAtual()); }
+
+    // The part of the control that the sheet area shows.
+    QRect Visivel(QWidget* controle) const
+    {
+        QWidget* vista = janela->AreaFichas()->viewport();
+        const QRect area(controle->mapTo(vista, QPoint(0, 0)), controle->size());
+        return area.intersected(vista->rect());
+    }
+
+    std::unique_ptr<TFMPrincipal> janela;
+};
+
+TEST_F(ListaPendencias, ListadaComADeclaracaoFechadaAbreAoClicar)
+{
+    TfmPendencia* pendencias = ListaDaGravacaoRecusada();
+    ASSERT_NE(pendencias, nullptr);
+    ASSERT_TRUE(pendencias->isVisible());
+    ASSERT_EQ(janela->GetDeclaracaoAberta(), nullptr);
+
+    Clicar(*pendencias, "Data de nascimento em branco.");
+    ASSERT_NE(janela->GetDeclaracaoAberta(), nullptr);
+    EXPECT_EQ(janela->GetDeclaracaoAberta()->GetCPF(), kCpf);
+    TFMContribuinte* ficha = Identificacao();
+    ASSERT_NE(ficha, nullptr);
+    EXPECT_EQ(janela->focusWidget(), ficha->LBLEDTDataNascimento);
+
+    // Another line of the same list, now that its declaration is open.
+    Clicar(*pendencias, kTitulo);
+    EXPECT_EQ(janela->focusWidget(), ficha->LBLEDTTituloEleitoral);
+}
+
+TEST_F(ListaPendencias, ListaDeOutraDeclaracaoNaoAbreNadaDaAberta)
+{
+    ShellTeste::CriarDeclaracao(kOutroCpf, "JOSE DE SOUZA", true);
+    TfmPendencia* pendencias = ListaDaGravacaoRecusada();
+    ASSERT_NE(pendencias, nullptr);
+    janela->SetDeclaracaoAberta(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kOutroCpf));
+    QApplication::processEvents();
+    janela->Acao("acProximaFicha")->trigger();
+    QApplication::processEvents();
+    TFrameGenerico* ficha = janela->FichaAtual();
+    ASSERT_NE(ficha, nullptr);
+
+    Clicar(*pendencias, "Data de nascimento em branco.");
+    ASSERT_NE(janela->GetDeclaracaoAberta(), nullptr);
+    EXPECT_EQ(janela->GetDeclaracaoAberta()->GetCPF(), kOutroCpf);
+    EXPECT_EQ(janela->FichaAtual(), ficha);
+}
+
+// At the bottom of the identification sheet, F5, a click on the title's line, OK: the title
+// field has the keyboard and is in view.
+TEST_F(ListaPendencias, CampoDoSaltoFicaAVista)
+{
+    janela->SetDeclaracaoAberta(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf));
+    QApplication::processEvents();
+    TFMContribuinte* ficha = Identificacao();
+    ASSERT_NE(ficha, nullptr);
+    QScrollBar* barra = janela->AreaFichas()->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0) << "the sheet fits the window " << janela->width() << "x" << janela->height() << " " << ficha->height() << " " << janela->AreaFichas()->viewport()->height();
+    barra->setValue(barra->maximum());
+    ASSERT_TRUE(Visivel(ficha->LBLEDTTituloEleitoral).isEmpty());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    TfmPendencia* pendencias = JanelaPendencias();
+    ASSERT_NE(pendencias, nullptr);
+    Clicar(*pendencias, kTitulo);
+    QTest::mouseClick(pendencias->findChild<QPushButton*>("btOK"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ficha->LBLEDTTituloEleitoral; }));
+    EXPECT_EQ(Visivel(ficha->LBLEDTTituloEleitoral).size(), ficha->LBLEDTTituloEleitoral->size());
+}
+
+// The list in the main window's panel: the arrows and Enter open a line, Enter is not Tab there.
+TEST_F(ListaPendencias, NoPainelEnterAbreALinhaAtual)
+{
+    janela->SetDeclaracaoAberta(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf));
+    janela->Acao("acMostrarPendencias")->setChecked(true);
+    QApplication::processEvents();
+    TFMContribuinte* ficha = Identificacao();
+    ASSERT_NE(ficha, nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    QApplication::processEvents();
+    ASSERT_NE(JanelaPendencias(), nullptr);
+    TPanelLink* lista = JanelaPendencias()->PanelLink();
+    ASSERT_EQ(lista->window(), janela.get());
+    ASSERT_EQ(lista->Linhas().at(2).first.toStdString(), "Código de Ocupação Principal em branco ou inválido.");
+
+    lista->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), ficha->LBLDescricaoOcupacaoPrincipal);
+    janela->Acao("acMostrarPendencias")->setChecked(false);
+}
+
+} // namespace
