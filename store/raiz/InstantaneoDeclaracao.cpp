@@ -239,14 +239,14 @@ bool Arrumar(const std::string& guarda, const std::string& id, const std::string
     const Conteudo c = Examinar(guarda);
     const std::string pasta = dados + id;
     if (c.dono || !c.reposicoes.empty()) {
-        // Settled here while it runs: another store of this process takes it as in progress.
-        IniciarAlteracao(id);
         const std::string reivindicacao = Reivindicar(guarda, id, c);
+        if (reivindicacao.empty()) return false;  // its change still runs, or another process settles it
+        // Settled here while it runs: another store of this process takes it as in progress.
         // Incomplete, it was cut short before its change wrote anything: the declaration moved
         // in goes back all the same.
-        const bool devolvida = !reivindicacao.empty() && Devolver(guarda, pasta, dados, reivindicacao);
+        IniciarAlteracao(id);
+        const bool devolvida = Devolver(guarda, pasta, dados, reivindicacao);
         TerminarAlteracao(id);
-        if (reivindicacao.empty()) return false;  // its change still runs, or another process settles it
         if (!devolvida)
             TClasseStr::GravarLog("Declaração " + id + " não reposta: " + guarda);
         else if (c.completa)
@@ -372,12 +372,16 @@ void InstantaneoDeclaracao::Repor()
     raiz_.Esquecer(*id_);
     // The kept state must still be this change's own: claimed by it now, or by an earlier
     // attempt of its own that was cut short. Otherwise nothing is deleted.
-    const std::string minha = kReposicao + DonoProcesso::Proprio().Texto();
+    // No other process claims it while this one runs, so a claim that cannot be made (a disk
+    // that refuses renames) does not stop the put-back.
+    std::string reivindicacao = kReposicao + DonoProcesso::Proprio().Texto();
     DonoProcesso dono;
-    const bool propria = Existe(guarda_ + "/" + minha) ||
-                         (LerDono(guarda_ + "/" + kDono, dono) && dono == DonoProcesso::Proprio() &&
-                          Renomear(guarda_ + "/" + kDono, guarda_ + "/" + minha));
-    const bool devolvida = propria && Devolver(guarda_, pasta_, TArqTools::ObterDiretorioDados(), minha);
+    bool propria = Existe(guarda_ + "/" + reivindicacao);
+    if (!propria && LerDono(guarda_ + "/" + kDono, dono) && dono == DonoProcesso::Proprio()) {
+        propria = true;
+        if (!Renomear(guarda_ + "/" + kDono, guarda_ + "/" + reivindicacao)) reivindicacao = kDono;
+    }
+    const bool devolvida = propria && Devolver(guarda_, pasta_, TArqTools::ObterDiretorioDados(), reivindicacao);
     if (devolvida) {
         pendente_ = false;
         raiz_.GuardaTerminada(*id_);

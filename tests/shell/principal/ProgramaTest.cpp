@@ -132,11 +132,13 @@ TEST_F(Programa, CopiaDeProgramaEncerradoVoltaMesmoSemATrava)
         ::_exit(0);
     ASSERT_EQ(::waitpid(encerrado, nullptr, 0), encerrado);
     const std::string guardada = "Dados/11144477735.anterior";
-    pasta.Gravar(guardada + "/dono", std::to_string(encerrado) + ".1\n");
     QDir().mkpath(QString::fromStdString(pasta.Arquivo(guardada + "/declaracao")));
+    pasta.Gravar(guardada + "/dono", std::to_string(encerrado) + ".1\n");
     pasta.Gravar(guardada + "/guarda-completa", "");
     // What the unfinished change wrote: the declaration did not exist before it.
+    QDir().mkpath(QString::fromStdString(pasta.Arquivo("Dados/11144477735")));
     pasta.Gravar("Dados/11144477735/DEC11144477735.xml", "meia restauração");
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pasta.Arquivo(guardada + "/dono"))));
 
     QProcess& programa = Iniciar(true);
     ASSERT_TRUE(programa.waitForFinished(120000));
