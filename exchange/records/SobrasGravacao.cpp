@@ -12,7 +12,7 @@
 bool SobrasGravacao::EhSobra(const std::string& nome)
 {
     // A renamed file keeps its name in any case, and so does what a rewrite of it leaves.
-    static const std::regex sobra(R"([0-9]{11}-KIRU-2005-2004-(ORIGI|RETIF)\.(DEC|DBK|REC)(\.novo(\.tmp[0-9]+-[0-9]+)?|\.tmp[0-9]+-[0-9]+))",
+    static const std::regex sobra(R"([0-9]{11}-KIRU-2005-2004-(ORIGI|RETIF)\.(DEC|DBK|REC)(\.novo(\.tmp[0-9]+(\.[0-9]+)?-[0-9]+)?|\.tmp[0-9]+(\.[0-9]+)?-[0-9]+))",
                                   std::regex::icase);
     return std::regex_match(nome, sobra);
 }

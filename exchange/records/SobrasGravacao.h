@@ -1,9 +1,9 @@
 #pragma once
 // What an interrupted or half-failed write of the program leaves in a folder it writes files
 // to: the write probe's empty "TEste.tst" (or "TEste.tst.<suffix>"), and the "<file>.novo" and
-// "<file>[.novo].tmp<n>-<n>" of a declaration, backup or receipt file. They are removed the
-// next time the program writes there; any other file (".BAK", ".DEC", ".DBK", ".REC", the
-// user's) is never touched. A removal that fails is logged.
+// "<file>[.novo].tmp<owner>-<n>" (or the older ".tmp<n>-<n>") of a declaration, backup or
+// receipt file. They are removed the next time the program writes there; any other file
+// (".BAK", ".DEC", ".DBK", ".REC", the user's) is never touched. A removal that fails is logged.
 
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "model/util/ArquivoAtomico.h"
 
+#include "model/util/DonoProcesso.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -36,18 +38,26 @@ std::string PastaDe(const std::string& caminho)
     return barra == 0 ? "/" : caminho.substr(0, barra);
 }
 
-// "<name>.tmp<digits>-<digits>": the temporary name Gravar gives its files.
-bool EhTemporario(std::string_view nome)
+enum class Temporario { Nao, SemDono, ComDono };
+
+// "<name>.tmp<owner>-<digits>" (the name Gravar gives its files, `dono` its owner), or the older
+// "<name>.tmp<digits>-<digits>", which names no owner.
+Temporario TipoTemporario(std::string_view nome, DonoProcesso& dono)
 {
     const size_t marca = nome.rfind(".tmp");
     if (marca == std::string_view::npos || marca == 0)
-        return false;
+        return Temporario::Nao;
     const std::string_view resto = nome.substr(marca + 4);
     const size_t traco = resto.find('-');
     auto digitos = [](std::string_view t) {
         return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
     };
-    return traco != std::string_view::npos && digitos(resto.substr(0, traco)) && digitos(resto.substr(traco + 1));
+    if (traco == std::string_view::npos || !digitos(resto.substr(traco + 1)))
+        return Temporario::Nao;
+    const std::string_view antes = resto.substr(0, traco);
+    if (digitos(antes))
+        return Temporario::SemDono;
+    return DonoProcesso::Ler(antes, dono) ? Temporario::ComDono : Temporario::Nao;
 }
 
 } // namespace
@@ -94,16 +104,20 @@ bool ArquivoAtomico::RemoverArvore(const std::string& pasta)
     return Sistema().remover(pasta.c_str()) == 0 || errno == ENOENT;
 }
 
-int ArquivoAtomico::RemoverTemporarios(const std::string& pasta)
+int ArquivoAtomico::RemoverTemporarios(const std::string& pasta, bool semDono)
 {
+    const DonoProcesso proprio = DonoProcesso::Proprio();
     DIR* d = ::opendir(pasta.c_str());
     if (!d)
         return 0;
     int removidos = 0;
     while (const dirent* entrada = ::readdir(d)) {
         const std::string caminho = pasta + "/" + entrada->d_name;
+        DonoProcesso dono;
+        const Temporario tipo = TipoTemporario(entrada->d_name, dono);
+        const bool terminado = tipo == Temporario::ComDono ? dono != proprio && !dono.Executando() : semDono && tipo == Temporario::SemDono;
         struct stat info;
-        if (EhTemporario(entrada->d_name) && ::lstat(caminho.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        if (terminado && ::lstat(caminho.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
             ::unlink(caminho.c_str()) == 0)
             ++removidos;
     }
@@ -120,7 +134,7 @@ bool ArquivoAtomico::Gravar(const std::string& caminho, std::string_view conteud
     int fd = -1;
     // A fresh name beside the target, readable by the owner only (tax data).
     for (int tentativa = 0; tentativa < 100 && fd < 0; ++tentativa) {
-        temporario = caminho + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++contador);
+        temporario = caminho + ".tmp" + DonoProcesso::Proprio().Texto() + "-" + std::to_string(++contador);
         fd = Sistema().abrir(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             return false;

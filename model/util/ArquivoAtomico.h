@@ -1,8 +1,9 @@
 #pragma once
 // Whole-file writes that never leave half a file: the content goes to a temporary file
-// in the same folder ("<name>.tmp<pid>-<n>", mode 0600), is flushed to disk and then renamed
-// over the target; the folder is synced after the rename. A process killed in between leaves
-// its temporary file behind: RemoverTemporarios clears them at the next start.
+// in the same folder ("<name>.tmp<pid>.<start>-<n>", mode 0600, named after its owner: see
+// DonoProcesso), is flushed to disk and then renamed over the target; the folder is synced after
+// the rename. A process killed in between leaves its temporary file behind: RemoverTemporarios
+// clears them at a later start, once their owner has ended.
 
 #include <cstdio>
 #include <string>
@@ -33,7 +34,9 @@ public:
     // Deletes the folder and everything below it (symbolic links are removed, never followed);
     // true when nothing of it is left.
     static bool RemoverArvore(const std::string& pasta);
-    // Deletes the temporary files Gravar left in the folder (not below it); the number deleted.
-    // Only while no other process of the program writes there.
-    static int RemoverTemporarios(const std::string& pasta);
+    // Deletes the temporary files Gravar left in the folder (not below it) whose owner has
+    // ended; the number deleted. A running process's files stay, this one's included. Files of
+    // the older form "<name>.tmp<pid>-<n>" name no start time: they go only with `semDono`, which
+    // a caller passes only while no other process of the program can be writing there.
+    static int RemoverTemporarios(const std::string& pasta, bool semDono = false);
 };

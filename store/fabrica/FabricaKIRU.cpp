@@ -93,7 +93,7 @@
 #include "store/rural/RepositorioResultadoARXML.h"
 #include "store/variacaocambial/RepositorioVariacaoCambialXML.h"
 
-int FabricaKIRU::ArrumarPartida()
+int FabricaKIRU::ArrumarPartida(bool comTrava)
 {
     std::string aplicacao;
     {
@@ -101,15 +101,16 @@ int FabricaKIRU::ArrumarPartida()
         aplicacao = ini->GetDirAplicacao();
     }
     const std::string dados = TArqTools::ObterDiretorioDados();
-    int removidos = ArquivoAtomico::RemoverTemporarios(aplicacao) + ArquivoAtomico::RemoverTemporarios(dados);
+    int removidos =
+        ArquivoAtomico::RemoverTemporarios(aplicacao, comTrava) + ArquivoAtomico::RemoverTemporarios(dados, comTrava);
     std::error_code erro;
     for (std::filesystem::directory_iterator it(dados, erro), fim; !erro && it != fim; it.increment(erro)) {
         const std::string nome = it->path().filename().string();
-        if (IdDeclaracao::EhIdentificadorValido(nome)) removidos += ArquivoAtomico::RemoverTemporarios(dados + nome);
+        if (IdDeclaracao::EhIdentificadorValido(nome)) removidos += ArquivoAtomico::RemoverTemporarios(dados + nome, comTrava);
     }
     if (removidos > 0)
         TLog::Gravar("Arquivos temporários de gravações interrompidas removidos: " + std::to_string(removidos));
-    InstantaneoDeclaracao::ArrumarPendentes();
+    InstantaneoDeclaracao::ArrumarPendentes(comTrava);
     return removidos;
 }
 

@@ -381,10 +381,18 @@ void RepositorioKIRUXML::GuardaTerminada(const IdDeclaracao& id)
 void RepositorioKIRUXML::ExigirSemGuardaPendente(const IdDeclaracao& id) const
 {
     if (std::find(guardando_.begin(), guardando_.end(), id.IDDeclaracao()) != guardando_.end()) return;
-    if (InstantaneoDeclaracao::HaGuardada(id))
+    switch (InstantaneoDeclaracao::Situacao(id)) {
+    case InstantaneoDeclaracao::Guarda::Nenhuma:
+        return;
+    case InstantaneoDeclaracao::Guarda::EmAndamento:
+        throw ERepositorioXMLError("Repositório XML - A declaração do CPF " + id.GetCPFFormatado() +
+                                   " está sendo alterada por outro programa aberto (uma restauração ou importação em "
+                                   "andamento). Aguarde o fim dessa alteração antes de usar este CPF.");
+    case InstantaneoDeclaracao::Guarda::Parada:
         throw ERepositorioXMLError("Repositório XML - A declaração do CPF " + id.GetCPFFormatado() +
                                    " foi guardada antes de uma restauração ou importação que não terminou e ainda não "
                                    "foi reposta. Feche o programa e abra-o novamente para repô-la antes de usar este CPF.");
+    }
 }
 
 void RepositorioKIRUXML::Excluir(const IdDeclaracaoPtr& id)

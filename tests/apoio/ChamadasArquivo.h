@@ -46,8 +46,8 @@ public:
     static const std::vector<Chamada>& Registro() { return Estado().registro; }
 
     // A call as a line "<tipo> <alvo>" ("<tipo> pasta <alvo>" on a folder), paths relative to
-    // the folder `raiz` ("." for the folder itself), temporary names "<name>.tmp<pid>-<n>" as
-    // "<name>.tmp".
+    // the folder `raiz` ("." for the folder itself), temporary names "<name>.tmp<owner>-<n>" as
+    // "<name>.tmp" and a claim "reposicao-<owner>" as "reposicao".
     static std::string Linha(const Chamada& chamada, std::string raiz)
     {
         while (raiz.size() > 1 && raiz.back() == '/') raiz.pop_back();
@@ -109,8 +109,9 @@ private:
     }
     static std::string Relativo(const std::string& caminho, const std::string& raiz)
     {
-        static const std::regex temporario(R"(\.tmp[0-9]+-[0-9]+)");
-        std::string r = std::regex_replace(caminho, temporario, ".tmp");
+        static const std::regex temporario(R"(\.tmp[0-9]+(\.[0-9]+)?-[0-9]+)");
+        static const std::regex reposicao(R"(reposicao-[0-9]+\.[0-9]+)");
+        std::string r = std::regex_replace(std::regex_replace(caminho, temporario, ".tmp"), reposicao, "reposicao");
         const std::string prefixo = raiz + "/";
         for (size_t p; (p = r.find(prefixo)) != std::string::npos;) r.erase(p, prefixo.size());
         for (size_t p; (p = r.find(raiz)) != std::string::npos;) r.replace(p, raiz.size(), ".");

@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <QTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "shell/TInstanciaUnica.h"
 #include "tests/apoio/PastaTemporaria.h"
 
@@ -116,6 +119,33 @@ TEST_F(Programa, ArrumacaoDaPartidaSoComATrava)
         EXPECT_EQ(QFile::exists(QString::fromStdString(pasta.Arquivo(guardada))), !comTrava);
         EXPECT_EQ(Log().contains("a arrumação da partida não foi feita"), !comTrava) << Log().toStdString();
     }
+}
+
+// A declaration set aside by a program that has ended is put back by the next start, also by
+// one that runs without the lock: where the lock can never be made, it would otherwise wait
+// aside for ever.
+TEST_F(Programa, CopiaDeProgramaEncerradoVoltaMesmoSemATrava)
+{
+    QDir().mkpath(QString::fromStdString(pasta.Arquivo("Dados/KIRU2005.lock")));
+    const pid_t encerrado = ::fork();
+    if (encerrado == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(encerrado, nullptr, 0), encerrado);
+    const std::string guardada = "Dados/11144477735.anterior";
+    QDir().mkpath(QString::fromStdString(pasta.Arquivo(guardada + "/declaracao")));
+    pasta.Gravar(guardada + "/dono", std::to_string(encerrado) + ".1\n");
+    pasta.Gravar(guardada + "/guarda-completa", "");
+    // What the unfinished change wrote: the declaration did not exist before it.
+    QDir().mkpath(QString::fromStdString(pasta.Arquivo("Dados/11144477735")));
+    pasta.Gravar("Dados/11144477735/DEC11144477735.xml", "meia restauração");
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pasta.Arquivo(guardada + "/dono"))));
+
+    QProcess& programa = Iniciar(true);
+    ASSERT_TRUE(programa.waitForFinished(120000));
+    EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pasta.Arquivo(guardada))));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pasta.Arquivo("Dados/11144477735"))));
+    EXPECT_TRUE(Log().contains("Declaração 11144477735 reposta")) << Log().toStdString();
 }
 
 } // namespace

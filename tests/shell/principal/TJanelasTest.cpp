@@ -233,6 +233,33 @@ TEST_F(Janelas, SegundaInstanciaPedeAFrenteELiberarSoltaATrava)
     EXPECT_TRUE(terceira.VerificarInstanciaUnica());
 }
 
+// The lock file deleted while the first instance holds it: the next start makes a new one and
+// locks it, yet does not run beside the first; it asks the first to come to the front.
+TEST_F(Janelas, TravaApagadaEnquantoUsadaNaoDeixaOutraEntrar)
+{
+    const QString dados = QString::fromStdString(pasta.Dados());
+    const std::string trava = pasta.Dados() + TInstanciaUnica::NomeArquivoTrava().toStdString();
+    TInstanciaUnica primeira(dados);
+    int pedidos = 0;
+    primeira.AoPedirFrente([&pedidos] { ++pedidos; });
+    ASSERT_TRUE(primeira.VerificarInstanciaUnica());
+    ASSERT_TRUE(primeira.TravaObtida());
+    for (const bool trocada : {false, true}) {
+        SCOPED_TRACE(trocada ? "trocada por outro arquivo" : "apagada");
+        ASSERT_TRUE(std::filesystem::remove(trava));
+        if (trocada)
+            std::ofstream(trava) << "1\n";
+        TInstanciaUnica segunda(dados);
+        EXPECT_FALSE(segunda.VerificarInstanciaUnica());
+        EXPECT_FALSE(segunda.TravaObtida());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&pedidos] { return pedidos == 2; })) << pedidos;
+    primeira.Liberar();
+    TInstanciaUnica terceira(dados);
+    EXPECT_TRUE(terceira.VerificarInstanciaUnica());
+    EXPECT_TRUE(terceira.TravaObtida());
+}
+
 // Only a running instance refuses a start: an empty, garbled or unreadable lock file, a missing
 // data folder and a lock that cannot be written all let the program run.
 TEST_F(Janelas, TravaQueNaoPertenceAQuemRodaNaoImpedeAPartida)
@@ -307,7 +334,7 @@ TEST_F(Janelas, PastaSemPermissaoDeEscritaRelataOPrimeiroMotivo)
 }
 
 // The lock is never reached through a link nor made of what is not a regular file: the file a
-// link names stays as it was, nothing is made where it points, and the program runs without the
+// link (or a second name) names stays as it was, nothing is made where it points, and the program runs without the
 // lock (logged); a later start is not refused.
 TEST_F(Janelas, TravaNaoSegueVinculoNemUsaOQueNaoEhArquivo)
 {
@@ -327,6 +354,12 @@ TEST_F(Janelas, TravaNaoSegueVinculoNemUsaOQueNaoEhArquivo)
         {"vínculo para nada", [&] { fs::create_symlink(alvo, trava); }, "é um vínculo simbólico"},
         {"pasta", [&] { fs::create_directory(trava); }, "não pôde ser criada"},
         {"fifo", [&] { ASSERT_EQ(::mkfifo(trava.c_str(), 0644), 0); }, "não é um arquivo comum"},
+        {"segundo nome de um arquivo",
+         [&] {
+             pasta.Gravar("../alvo.txt", "dados do usuário\n");
+             fs::create_hard_link(alvo, trava);
+         },
+         "tem mais de um nome"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);

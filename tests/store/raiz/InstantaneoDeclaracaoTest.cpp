@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,8 @@
 #include "model/fachada/FachadaKIRU.h"
 #include "model/util/ArquivoAtomico.h"
 #include "store/fabrica/FabricaKIRU.h"
+#include "store/raiz/InstantaneoDeclaracao.h"
+#include "tests/apoio/ChamadasArquivo.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
 
@@ -226,9 +230,9 @@ TEST_F(Instantaneo, ProgramaParadoAntesDoSucessoVoltaAoQueEra)
     }
 }
 
-// A declaration folder that is a link to a folder elsewhere: the marker that says the kept state
-// is whole goes into the link's target, and it never stays there, whether the change succeeds,
-// fails, or the program stops after success while the kept state was being dropped.
+// A declaration folder that is a link to a folder elsewhere: nothing is written into the link's
+// target while the change runs, whether it succeeds or fails; a marker an older version left
+// there goes when the program stopped after success while the kept state was being dropped.
 TEST_F(Instantaneo, PastaQueEhVinculoNaoGuardaMarcaForaDosDados)
 {
     namespace fs = std::filesystem;
@@ -244,7 +248,7 @@ TEST_F(Instantaneo, PastaQueEhVinculoNaoGuardaMarcaForaDosDados)
     fachada = FabricaKIRU::ObterFachada();
     const auto SemMarca = [&] { return !fs::exists(fora + "/" + A + "/guarda-completa"); };
     const auto Mudar = [&](IGuardaDeclaracao& guarda, bool sucesso) {
-        EXPECT_FALSE(SemMarca());
+        EXPECT_TRUE(SemMarca());  // nothing is written through the link
         fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
         Criar(A);
         IncluirBem(A, "TERRENO");
@@ -274,5 +278,260 @@ TEST_F(Instantaneo, PastaQueEhVinculoNaoGuardaMarcaForaDosDados)
         EXPECT_FALSE(fs::exists(fs::symlink_status(pasta.Dados() + A + ".descarte")));
         EXPECT_TRUE(SemMarca());
         EXPECT_TRUE(fs::exists(fora + "/" + A + "/DEC" + A + ".xml"));
+    }
+}
+
+namespace {
+
+// While alive, the rename that puts a new version of `alvo` in place first runs `antes` once,
+// as another program would at that moment.
+class AntesDeRenomear {
+public:
+    AntesDeRenomear(const std::string& alvo, std::function<void()> antes) : anteriores_(ArquivoAtomico::Sistema())
+    {
+        Alvo() = alvo;
+        Antes() = std::move(antes);
+        Contagem() = 0;
+        ArquivoAtomico::Sistema().renomear = Renomear;
+    }
+    ~AntesDeRenomear() { ArquivoAtomico::Sistema() = anteriores_; }
+    AntesDeRenomear(const AntesDeRenomear&) = delete;
+    AntesDeRenomear& operator=(const AntesDeRenomear&) = delete;
+    static int Vezes() { return Contagem(); }
+
+private:
+    static std::string& Alvo()
+    {
+        static std::string alvo;
+        return alvo;
+    }
+    static std::function<void()>& Antes()
+    {
+        static std::function<void()> antes;
+        return antes;
+    }
+    static int& Contagem()
+    {
+        static int contagem = 0;
+        return contagem;
+    }
+    static int Renomear(const char* de, const char* para)
+    {
+        if (Antes() && std::string(para) == Alvo() && std::string(de).find(".tmp") != std::string::npos) {
+            auto antes = std::move(Antes());
+            Antes() = nullptr;
+            ++Contagem();
+            antes();
+        }
+        return ::rename(de, para);
+    }
+    ArquivoAtomico::Chamadas anteriores_;
+};
+
+// The names of the files below a folder.
+std::set<std::string> Nomes(const std::string& pasta)
+{
+    std::set<std::string> nomes;
+    for (const auto& entrada : std::filesystem::recursive_directory_iterator(pasta))
+        nomes.insert(entrada.path().string().substr(pasta.size()));
+    return nomes;
+}
+
+}  // namespace
+
+// A start while another program changes A (it runs without the lock): the change is between its
+// renames, its kept state and the new A both on the disk, a temporary file of its being renamed.
+// The start leaves all of it alone, and the change ends as it means to: with the new A whole, or
+// with the old one back.
+TEST_F(Instantaneo, PartidaNoMeioDeUmaAlteracaoQueRodaNaoMexeNela)
+{
+    for (const bool sucesso : {true, false}) {
+        SCOPED_TRACE(sucesso ? "sucesso" : "falha");
+        Criar(A);
+        IncluirBem(A, "CASA");
+        Criar(B);
+        IncluirBem(B, "CARRO");
+        std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
+        fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+        Criar(A);
+        {
+            AntesDeRenomear partida(pasta.Dados() + A + "/DEC" + A + ".xml", [&] {
+                EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
+                FabricaKIRU::ArrumarPartida(true);
+                EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
+            });
+            EXPECT_NO_THROW(IncluirBem(A, "TERRENO"));
+            EXPECT_EQ(AntesDeRenomear::Vezes(), 1);
+        }
+        if (sucesso)
+            guarda->Confirmar();
+        else
+            guarda->Repor();
+        guarda.reset();
+        Reiniciar();
+        EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 2);
+        EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
+                  sucesso ? "TERRENO" : "CASA");
+        EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(B), Ordem::Documento)->Quantidade(), 1);
+        EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
+        fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+        fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(B));
+    }
+}
+
+// A kept state that is no longer the change's own (another process put A back meanwhile): the
+// roll-back deletes nothing, so the A that is there stays.
+TEST_F(Instantaneo, ReposicaoSoApagaOQueSuaAlteracaoGravou)
+{
+    namespace fs = std::filesystem;
+    Criar(A);
+    IncluirBem(A, "CASA");
+    fachada->LimparCaches(0);
+    const std::string copia = pasta.Inicial() + "/copia";
+    fs::copy(pasta.Dados() + A, copia, fs::copy_options::recursive);
+    std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
+    fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+    Criar(A);
+    IncluirBem(A, "TERRENO");
+    // Someone else puts the old A back.
+    fs::remove_all(pasta.Dados() + A + ".anterior");
+    fs::remove_all(pasta.Dados() + A);
+    fs::copy(copia, pasta.Dados() + A, fs::copy_options::recursive);
+    EXPECT_THROW(guarda->Repor(), ERepositorioXMLError);
+    guarda.reset();
+    ASSERT_TRUE(fs::exists(pasta.Dados() + A + "/DEC" + A + ".xml"));
+    Reiniciar();
+    EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
+              "CASA");
+}
+
+// A program killed in the middle of a restore leaves A aside; no start can make the lock. Any
+// start puts A back once the program has ended, and of two starts at once only one does.
+TEST_F(Instantaneo, CopiaDeProgramaQueTerminouVoltaSemATravaUmaVezSo)
+{
+    Criar(A);
+    IncluirBem(A, "CASA");
+    Criar(B);
+    fachada->LimparCaches(0);
+    const auto antes = Disco();
+    for (int rodada = 0; rodada < 8; ++rodada) {
+        SCOPED_TRACE(rodada);
+        const pid_t mudanca = ::fork();
+        if (mudanca == 0) {
+            std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
+            fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+            Criar(A);
+            IncluirBem(A, "TERRENO");
+            ::_exit(guarda ? 0 : 1);
+        }
+        ASSERT_EQ(::waitpid(mudanca, nullptr, 0), mudanca);
+        ASSERT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
+        // Two starts without the lock, let go at the same moment.
+        int largada[2];
+        ASSERT_EQ(::pipe(largada), 0);
+        pid_t partidas[2];
+        for (pid_t& partida : partidas) {
+            partida = ::fork();
+            if (partida == 0) {
+                ::close(largada[1]);
+                char c;
+                if (::read(largada[0], &c, 1) != 0) ::_exit(9);
+                ::_exit(InstantaneoDeclaracao::ArrumarPendentes(false));
+            }
+        }
+        ::close(largada[0]);
+        ::close(largada[1]);
+        int repostas = 0;
+        for (pid_t partida : partidas) {
+            int estado = 0;
+            ASSERT_EQ(::waitpid(partida, &estado, 0), partida);
+            ASSERT_TRUE(WIFEXITED(estado));
+            repostas += WEXITSTATUS(estado);
+        }
+        EXPECT_EQ(repostas, 1);
+        EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
+        // The declarations as they were (the index may list them in another order).
+        auto depois = Disco();
+        EXPECT_TRUE(depois.erase("declaracoes.xml"));
+        auto esperado = antes;
+        esperado.erase("declaracoes.xml");
+        EXPECT_TRUE(depois == esperado);
+        ASSERT_FALSE(HasFailure());
+    }
+}
+
+// A restore over a declaration folder that is a link, killed at each of its file calls: the
+// link's target never holds anything the program wrote, and the next start brings the link back.
+TEST_F(Instantaneo, PastaQueEhVinculoNadaRecebeMesmoComOProgramaMorto)
+{
+    namespace fs = std::filesystem;
+    Criar(A);
+    IncluirBem(A, "CASA");
+    fachada->LimparCaches(0);
+    fachada.reset();
+    FachadaKIRU::LiberarInstancia();
+    const std::string fora = pasta.Inicial() + "/fora/" + A;
+    fs::create_directories(pasta.Inicial() + "/fora");
+    fs::rename(pasta.Dados() + A, fora);
+    fs::create_directory_symlink(fora, pasta.Dados() + A);
+    const auto alvo = Nomes(fora);
+    const auto restaurar = [this](bool sucesso) {
+        auto propria = FabricaKIRU::ObterFachada();
+        std::unique_ptr<IGuardaDeclaracao> guarda = propria->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
+        propria->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(A);
+        propria->RecuperarDeclaracao(id);
+        propria->SalvarDeclaracao(id);
+        if (sucesso)
+            guarda->Confirmar();
+        else
+            guarda->Repor();
+    };
+    for (const bool sucesso : {false, true}) {
+        // The calls that change the disk (a kill at a sync or a close leaves what a kill at the
+        // next call leaves), counted in a child.
+        const std::string lista = pasta.Inicial() + "/chamadas";
+        {
+            const pid_t contar = ::fork();
+            if (contar == 0) {
+                std::string pontos;
+                {
+                    ChamadasArquivo contagem;
+                    restaurar(sucesso);
+                }
+                for (size_t i = 0; i < ChamadasArquivo::Registro().size(); ++i) {
+                    const ChamadasArquivo::Chamada& c = ChamadasArquivo::Registro()[i];
+                    if (!c.pasta && c.tipo != "sincronizar" && c.tipo != "fechar") pontos += std::to_string(i) + " ";
+                }
+                std::ofstream(lista) << pontos;
+                ::_exit(0);
+            }
+            ASSERT_EQ(::waitpid(contar, nullptr, 0), contar);
+        }
+        std::vector<int> pontos;
+        {
+            std::ifstream entrada(lista);
+            for (int qual; entrada >> qual;) pontos.push_back(qual);
+        }
+        ASSERT_GT(pontos.size(), 5u);
+        FabricaKIRU::ArrumarPartida();
+        for (int qual : pontos) {
+            SCOPED_TRACE(std::string(sucesso ? "sucesso" : "falha") + ", morto na chamada " + std::to_string(qual));
+            // The link as it was.
+            fs::remove_all(pasta.Dados() + A);
+            fs::create_directory_symlink(fora, pasta.Dados() + A);
+            const pid_t filho = ::fork();
+            if (filho == 0) {
+                ChamadasArquivo morrer(qual, EIO, true);
+                restaurar(sucesso);
+                ::_exit(0);
+            }
+            ASSERT_EQ(::waitpid(filho, nullptr, 0), filho);
+            EXPECT_EQ(Nomes(fora), alvo);
+            FabricaKIRU::ArrumarPartida();
+            EXPECT_EQ(Nomes(fora), alvo);
+            EXPECT_FALSE(fs::exists(fs::symlink_status(pasta.Dados() + A + ".anterior")));
+            ASSERT_FALSE(HasFailure());
+        }
     }
 }
