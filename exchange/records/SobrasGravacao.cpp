@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model/util/ArquivoAtomico.h"
 #include "model/util/TLog.h"
 
 bool SobrasGravacao::EhSobra(const std::string& nome)
@@ -28,7 +29,8 @@ int SobrasGravacao::Remover(const std::string& pasta)
     while (const dirent* entrada = ::readdir(d)) {
         const std::string nome = entrada->d_name;
         const bool ehSonda = std::regex_match(nome, sonda);
-        if (!ehSonda && !EhSobra(nome))
+        // A temporary file whose owner still runs is another program's write in progress.
+        if (!ehSonda && (!EhSobra(nome) || ArquivoAtomico::TipoTemporario(nome) == ArquivoAtomico::Temporario::EmUso))
             continue;
         const std::string caminho = prefixo + nome;
         struct stat info;

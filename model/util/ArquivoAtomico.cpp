@@ -38,11 +38,11 @@ std::string PastaDe(const std::string& caminho)
     return barra == 0 ? "/" : caminho.substr(0, barra);
 }
 
-enum class Temporario { Nao, SemDono, ComDono };
+} // namespace
 
-// "<name>.tmp<owner>-<digits>" (the name Gravar gives its files, `dono` its owner), or the older
+// "<name>.tmp<owner>-<digits>" (the name Gravar gives its files), or the older
 // "<name>.tmp<digits>-<digits>", which names no owner.
-Temporario TipoTemporario(std::string_view nome, DonoProcesso& dono)
+ArquivoAtomico::Temporario ArquivoAtomico::TipoTemporario(std::string_view nome)
 {
     const size_t marca = nome.rfind(".tmp");
     if (marca == std::string_view::npos || marca == 0)
@@ -57,10 +57,11 @@ Temporario TipoTemporario(std::string_view nome, DonoProcesso& dono)
     const std::string_view antes = resto.substr(0, traco);
     if (digitos(antes))
         return Temporario::SemDono;
-    return DonoProcesso::Ler(antes, dono) ? Temporario::ComDono : Temporario::Nao;
+    DonoProcesso dono;
+    if (!DonoProcesso::Ler(antes, dono))
+        return Temporario::Nao;
+    return dono == DonoProcesso::Proprio() || dono.Executando() ? Temporario::EmUso : Temporario::Abandonado;
 }
-
-} // namespace
 
 ArquivoAtomico::Chamadas& ArquivoAtomico::Sistema()
 {
@@ -106,16 +107,14 @@ bool ArquivoAtomico::RemoverArvore(const std::string& pasta)
 
 int ArquivoAtomico::RemoverTemporarios(const std::string& pasta, bool semDono)
 {
-    const DonoProcesso proprio = DonoProcesso::Proprio();
     DIR* d = ::opendir(pasta.c_str());
     if (!d)
         return 0;
     int removidos = 0;
     while (const dirent* entrada = ::readdir(d)) {
         const std::string caminho = pasta + "/" + entrada->d_name;
-        DonoProcesso dono;
-        const Temporario tipo = TipoTemporario(entrada->d_name, dono);
-        const bool terminado = tipo == Temporario::ComDono ? dono != proprio && !dono.Executando() : semDono && tipo == Temporario::SemDono;
+        const Temporario tipo = TipoTemporario(entrada->d_name);
+        const bool terminado = tipo == Temporario::Abandonado || (semDono && tipo == Temporario::SemDono);
         struct stat info;
         if (terminado && ::lstat(caminho.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
             ::unlink(caminho.c_str()) == 0)

@@ -34,6 +34,10 @@ public:
     // Deletes the folder and everything below it (symbolic links are removed, never followed);
     // true when nothing of it is left.
     static bool RemoverArvore(const std::string& pasta);
+    // What a file name says of Gravar's temporary files: none; one of the older form, which names
+    // no owner; one whose owner still runs (this process included); one whose owner has ended.
+    enum class Temporario { Nao, SemDono, EmUso, Abandonado };
+    static Temporario TipoTemporario(std::string_view nome);
     // Deletes the temporary files Gravar left in the folder (not below it) whose owner has
     // ended; the number deleted. A running process's files stay, this one's included. Files of
     // the older form "<name>.tmp<pid>-<n>" name no start time: they go only with `semDono`, which

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include "model/fachada/FachadaKIRU.h"
 #include "model/identificacao/InformacoesBancarias.h"
 #include "model/rendpj/RendPJ.h"
+#include "model/util/DonoProcesso.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "tests/apoio/ApresentadorGravador.h"
 #include "tests/apoio/DeclaracaoDisco.h"
@@ -296,4 +299,62 @@ TEST_F(Gravacao, SobrasDeGravacaoInterrompidaSaemNaProximaGravacaoENadaMais)
     std::ifstream log(pasta.Inicial() + "/KIRU.TXT", std::ios::binary);
     EXPECT_NE(std::string(std::istreambuf_iterator<char>(log), {}).find("não pôde ser apagada: " + protegida + nome + "DEC.novo"),
               std::string::npos);
+}
+
+// A temporary file whose owner still runs is another program's recording in progress (or this
+// one's): it stays; once its owner has ended it goes.
+TEST_F(Gravacao, TemporarioDeQuemAindaRodaFicaNaPasta)
+{
+    IdDeclaracaoPtr id = Criar();
+    int canal[2], volta[2];
+    ASSERT_EQ(::pipe(canal), 0);
+    ASSERT_EQ(::pipe(volta), 0);
+    const pid_t vivo = ::fork();
+    if (vivo == 0) {
+        const std::string texto = DonoProcesso::Proprio().Texto();
+        (void)!::write(volta[1], texto.data(), texto.size());
+        ::close(volta[1]);
+        ::close(canal[1]);
+        char c;
+        (void)!::read(canal[0], &c, 1);  // runs until the test ends
+        ::_exit(0);
+    }
+    ::close(canal[0]);
+    ::close(volta[1]);
+    char lido[64] = {};
+    ASSERT_GT(::read(volta[0], lido, sizeof lido - 1), 0);
+    ::close(volta[0]);
+    DonoProcesso outro;
+    ASSERT_TRUE(DonoProcesso::Ler(lido, outro));
+    ASSERT_EQ(outro.pid, vivo);
+    const pid_t morto = ::fork();
+    if (morto == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(morto, nullptr, 0), morto);
+    DonoProcesso terminado = DonoProcesso::Proprio();
+    terminado.pid = morto;
+    DonoProcesso reusado = DonoProcesso::Proprio();  // this process's number, another start time
+    reusado.inicio += 1;
+
+    const std::string nome = Cpf + "-KIRU-2005-2004-ORIGI.";
+    const std::vector<std::string> emUso = {nome + "DEC.novo.tmp" + DonoProcesso::Proprio().Texto() + "-1",
+                                            nome + "DBK.tmp" + outro.Texto() + "-2"};
+    const std::vector<std::string> abandonados = {nome + "DEC.novo.tmp" + terminado.Texto() + "-3",
+                                                  nome + "DBK.tmp" + reusado.Texto() + "-4"};
+    for (const std::string& arquivo : emUso)
+        std::ofstream(Gravadas() + arquivo) << "meio";
+    for (const std::string& arquivo : abandonados)
+        std::ofstream(Gravadas() + arquivo) << "meio";
+
+    EXPECT_EQ(Fluxo(Passos(0)).Gravar(id, gravadas), GravacaoDeclaracao::Resultado::Gravada);
+    for (const std::string& arquivo : emUso)
+        EXPECT_TRUE(fs::is_regular_file(Gravadas() + arquivo)) << arquivo;
+    for (const std::string& arquivo : abandonados)
+        EXPECT_FALSE(fs::exists(Gravadas() + arquivo)) << arquivo;
+    EXPECT_TRUE(fs::is_regular_file(Arquivo()));
+
+    ::close(canal[1]);
+    ASSERT_EQ(::waitpid(vivo, nullptr, 0), vivo);
+    EXPECT_EQ(SobrasGravacao::Remover(Gravadas()), 1);  // the living child's, now ended
+    EXPECT_TRUE(fs::is_regular_file(Gravadas() + emUso[0]));
 }
