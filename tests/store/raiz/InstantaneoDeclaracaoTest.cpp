@@ -283,13 +283,18 @@ TEST_F(Instantaneo, PastaQueEhVinculoNaoGuardaMarcaForaDosDados)
 
 namespace {
 
-// While alive, the rename that puts a new version of `alvo` in place first runs `antes` once,
-// as another program would at that moment.
+// While alive, the rename that puts a new version of `alvo` in place (from a name holding
+// `origem`) first runs `antes` once, as another program would at that moment; or runs it right
+// after that rename, with `depois`.
 class AntesDeRenomear {
 public:
-    AntesDeRenomear(const std::string& alvo, std::function<void()> antes) : anteriores_(ArquivoAtomico::Sistema())
+    AntesDeRenomear(const std::string& alvo, std::function<void()> antes, const std::string& origem = ".tmp",
+                    bool depois = false)
+        : anteriores_(ArquivoAtomico::Sistema())
     {
         Alvo() = alvo;
+        Origem() = origem;
+        Depois() = depois;
         Antes() = std::move(antes);
         Contagem() = 0;
         ArquivoAtomico::Sistema().renomear = Renomear;
@@ -305,6 +310,16 @@ private:
         static std::string alvo;
         return alvo;
     }
+    static std::string& Origem()
+    {
+        static std::string origem;
+        return origem;
+    }
+    static bool& Depois()
+    {
+        static bool depois = false;
+        return depois;
+    }
     static std::function<void()>& Antes()
     {
         static std::function<void()> antes;
@@ -317,13 +332,17 @@ private:
     }
     static int Renomear(const char* de, const char* para)
     {
-        if (Antes() && std::string(para) == Alvo() && std::string(de).find(".tmp") != std::string::npos) {
-            auto antes = std::move(Antes());
-            Antes() = nullptr;
-            ++Contagem();
-            antes();
-        }
-        return ::rename(de, para);
+        if (!Antes() || std::string(para) != Alvo() || std::string(de).find(Origem()) == std::string::npos)
+            return ::rename(de, para);
+        auto antes = std::move(Antes());
+        Antes() = nullptr;
+        ++Contagem();
+        if (!Depois()) antes();
+        const int r = ::rename(de, para);
+        const int erro = errno;
+        if (Depois()) antes();
+        errno = erro;
+        return r;
     }
     ArquivoAtomico::Chamadas anteriores_;
 };
@@ -341,8 +360,8 @@ std::set<std::string> Nomes(const std::string& pasta)
 
 // A start while another program changes A (it runs without the lock): the change is between its
 // renames, its kept state and the new A both on the disk, a temporary file of its being renamed.
-// The start leaves all of it alone, and the change ends as it means to: with the new A whole, or
-// with the old one back.
+// The start (another program's, then one of the changing program's own) leaves all of it alone,
+// and the change ends as it means to: with the new A whole, or with the old one back.
 TEST_F(Instantaneo, PartidaNoMeioDeUmaAlteracaoQueRodaNaoMexeNela)
 {
     for (const bool sucesso : {true, false}) {
@@ -355,9 +374,29 @@ TEST_F(Instantaneo, PartidaNoMeioDeUmaAlteracaoQueRodaNaoMexeNela)
         fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
         Criar(A);
         {
+            // The temporary file of the write being renamed; it must outlive both starts.
+            auto temporarios = [&] {
+                int n = 0;
+                for (const auto& entrada : std::filesystem::directory_iterator(pasta.Dados() + A))
+                    n += entrada.path().filename().string().rfind("DEC" + A + ".xml.tmp", 0) == 0;
+                return n;
+            };
             AntesDeRenomear partida(pasta.Dados() + A + "/DEC" + A + ".xml", [&] {
                 EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
+                ASSERT_EQ(temporarios(), 1);
+                // The other program's start, holding the lock; then one of this program's.
+                const pid_t outra = ::fork();
+                if (outra == 0) {
+                    FabricaKIRU::ArrumarPartida(true);
+                    ::_exit(0);
+                }
+                int estado = -1;
+                ASSERT_EQ(::waitpid(outra, &estado, 0), outra);
+                EXPECT_EQ(estado, 0);
+                EXPECT_EQ(temporarios(), 1);
+                EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
                 FabricaKIRU::ArrumarPartida(true);
+                EXPECT_EQ(temporarios(), 1);
                 EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
             });
             EXPECT_NO_THROW(IncluirBem(A, "TERRENO"));
@@ -414,8 +453,8 @@ TEST_F(Instantaneo, CopiaDeProgramaQueTerminouVoltaSemATravaUmaVezSo)
     Criar(B);
     fachada->LimparCaches(0);
     const auto antes = Disco();
-    for (int rodada = 0; rodada < 8; ++rodada) {
-        SCOPED_TRACE(rodada);
+    // A restore of A in a program that ends before putting A back.
+    auto mudancaInterrompida = [&] {
         const pid_t mudanca = ::fork();
         if (mudanca == 0) {
             std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
@@ -426,6 +465,20 @@ TEST_F(Instantaneo, CopiaDeProgramaQueTerminouVoltaSemATravaUmaVezSo)
         }
         ASSERT_EQ(::waitpid(mudanca, nullptr, 0), mudanca);
         ASSERT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
+    };
+    // The declarations as they were (the index may list them in another order).
+    auto comoAntes = [&] {
+        EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
+        auto depois = Disco();
+        EXPECT_TRUE(depois.erase("declaracoes.xml"));
+        auto esperado = antes;
+        esperado.erase("declaracoes.xml");
+        EXPECT_TRUE(depois == esperado);
+    };
+    for (int rodada = 0; rodada < 8; ++rodada) {
+        SCOPED_TRACE(rodada);
+        mudancaInterrompida();
+        ASSERT_FALSE(HasFailure());
         // Two starts without the lock, let go at the same moment.
         int largada[2];
         ASSERT_EQ(::pipe(largada), 0);
@@ -449,15 +502,32 @@ TEST_F(Instantaneo, CopiaDeProgramaQueTerminouVoltaSemATravaUmaVezSo)
             repostas += WEXITSTATUS(estado);
         }
         EXPECT_EQ(repostas, 1);
-        EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
-        // The declarations as they were (the index may list them in another order).
-        auto depois = Disco();
-        EXPECT_TRUE(depois.erase("declaracoes.xml"));
-        auto esperado = antes;
-        esperado.erase("declaracoes.xml");
-        EXPECT_TRUE(depois == esperado);
+        comoAntes();
         ASSERT_FALSE(HasFailure());
     }
+
+    // The second start at the worst moment: the first has claimed the copy and put A back, and
+    // has not yet cleared the copy away.
+    mudancaInterrompida();
+    ASSERT_FALSE(HasFailure());
+    int segunda = -1;
+    {
+        AntesDeRenomear meio(
+            pasta.Dados() + A,
+            [&] {
+                const pid_t partida = ::fork();
+                if (partida == 0) ::_exit(InstantaneoDeclaracao::ArrumarPendentes(false));
+                int estado = 0;
+                ASSERT_EQ(::waitpid(partida, &estado, 0), partida);
+                ASSERT_TRUE(WIFEXITED(estado));
+                segunda = WEXITSTATUS(estado);
+            },
+            "/declaracao", true);
+        EXPECT_EQ(InstantaneoDeclaracao::ArrumarPendentes(false), 1);
+        EXPECT_EQ(AntesDeRenomear::Vezes(), 1);
+    }
+    EXPECT_EQ(segunda, 0);
+    comoAntes();
 }
 
 // A restore over a declaration folder that is a link, killed at each of its file calls: the
