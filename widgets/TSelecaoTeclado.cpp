@@ -75,5 +75,16 @@ private:
 
 void TSelecaoTeclado::Instalar(QAbstractItemView* vista)
 {
+    vista->setTabKeyNavigation(false);
     vista->installEventFilter(new TFiltroSelecao(vista));
+}
+
+void TSelecaoTeclado::AoEscolher(QAbstractItemView* vista, std::function<void(int linha)> acao)
+{
+    QObject::connect(vista->selectionModel(), &QItemSelectionModel::selectionChanged, vista,
+                     [vista, acao = std::move(acao)] {
+                         const QModelIndexList escolhidos = vista->selectionModel()->selectedIndexes();
+                         if (!escolhidos.isEmpty())
+                             acao(escolhidos.front().row());
+                     });
 }

@@ -229,9 +229,8 @@ void TFicha::DevolverFoco(QWidget* controle)
         if (geracao != geracao_)
             return;
         focoPendente_ = false;
-        if (!isVisible() || GetDesativando() || !alvo || !alvo->isVisible() || !alvo->isEnabled())
+        if (!isVisible() || GetDesativando() || !FocarControle(alvo))
             return;
-        alvo->setFocus(Qt::OtherFocusReason);
         campoAtual_ = alvo;
         confirmado_ = nullptr;  // it may still hold the refused text
     });

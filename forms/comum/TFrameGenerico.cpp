@@ -107,7 +107,11 @@ void TFrameGenerico::CampoPendenteNaoTratado() const
 
 bool TFrameGenerico::FocarControle()
 {
-    QWidget* controle = controleFoco_;
+    return FocarControle(controleFoco_);
+}
+
+bool TFrameGenerico::FocarControle(QWidget* controle)
+{
     if (!controle || !controle->isVisible() || !controle->isEnabled())
         return false;
     controle->setFocus(Qt::OtherFocusReason);

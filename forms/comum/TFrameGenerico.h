@@ -80,8 +80,11 @@ protected:
     IHospedeFicha& Hospede() const;
     // The message for a pending field label this sheet does not handle.
     [[noreturn]] void CampoPendenteNaoTratado() const;
-    // Focuses the chosen control when it can take the focus; true when it was focused.
+    // Focuses the chosen control when it can take the focus, scrolled into view; true when it
+    // was focused.
     bool FocarControle();
+    // The same for any control of the sheet (a field given back the focus, for one).
+    bool FocarControle(QWidget* controle);
 
 private:
     QPointer<QWidget> controleFoco_;

@@ -69,7 +69,7 @@ TfmDependentesAlimentandos::TfmDependentesAlimentandos(IFachadaKIRU& fachada, Id
     connect(btAdicionar, &QPushButton::clicked, this, [this] { TTratadorExcecoes::Executar([this] { Adicionar(); }); });
     connect(btEditar, &QPushButton::clicked, this, [this] { TTratadorExcecoes::Executar([this] { Editar(); }); });
     connect(btExcluir, &QPushButton::clicked, this, [this] { TTratadorExcecoes::Executar([this] { Excluir(); }); });
-    connect(gridDependentes, &QTableWidget::cellClicked, this, [this] {
+    TSelecaoTeclado::AoEscolher(gridDependentes, [this](int) {
         btExcluir->setEnabled(true);
         btEditar->setEnabled(true);
     });

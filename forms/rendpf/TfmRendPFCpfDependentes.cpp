@@ -90,7 +90,7 @@ TfmRendPFCpfDependentes::TfmRendPFCpfDependentes(const std::vector<std::string>&
     connect(btOk, &QPushButton::clicked, this, [this] { TTratadorExcecoes::Executar([this] { Confirmar(); }); });
     connect(btCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btAjuda, &QPushButton::clicked, this, [] { TAjuda::Exibir(4000); });
-    connect(SGCpf, &QTableWidget::cellClicked, this, [this](int linha, int) {
+    TSelecaoTeclado::AoEscolher(SGCpf, [this](int linha) {
         linhaSelecionada_ = linha;
         btExcluir->setEnabled(true);
     });

@@ -3,10 +3,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "forms/dependentes/TFmEditarNomeDependenteAlimentando.h"
 #include "forms/dependentes/TfmDependentesAlimentandos.h"
 #include "model/alimentandos/Alimentando.h"
+#include "model/alimentandos/IIteratorAlimentandos.h"
+#include "model/comum/PercursoLista.h"
 #include "tests/apoio/BancadaFicha.h"
 #include "tests/apoio/EsperarDialogo.h"
 
@@ -35,8 +38,8 @@ TEST(EscolhedorAlimentandos, NomeEmBrancoNaoAcrescentaEExcluirDesabilita)
         EXPECT_FALSE(d.btOk->isEnabled());
         Nomear("MARIA SILVA");
         d.btAdicionar->click();
-        ASSERT_EQ(d.gridDependentes->rowCount(), 1);
-        EXPECT_EQ(d.gridDependentes->item(0, 1)->text(), "MARIA SILVA");
+        ASSERT_EQ(d.gridDependentes->rowCount(), 2);
+        EXPECT_EQ(d.gridDependentes->item(1, 1)->text(), "ANA COSTA");
         EXPECT_TRUE(d.btOk->isEnabled());
         Nomear("JOSE SOUZA");
         d.btAdicionar->click();
@@ -55,6 +58,57 @@ TEST(EscolhedorAlimentandos, NomeEmBrancoNaoAcrescentaEExcluirDesabilita)
     ASSERT_EQ(lista->Quantidade(), 1);
     EXPECT_EQ(lista->Primeiro()->GetNome(), "JOSE SOUZA");
     EXPECT_EQ(lista->Primeiro()->GetChave(), 3);  // the blank name took key 1
+}
+
+void Teclar(int tecla)
+{
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(tecla));
+    QApplication::processEvents();
+}
+
+// Tab until the control has the keyboard; false when a round of the dialog never reached it.
+bool TabAte(QWidget* controle)
+{
+    for (int vez = 0; vez < 12 && QApplication::focusWidget() != controle; ++vez)
+        Teclar(Qt::Key_Tab);
+    return QApplication::focusWidget() == controle;
+}
+
+// Only the keyboard: Tab into the list, Down to the second payee, Tab out of the list (not to
+// the next row) to Excluir, Space.
+TEST(EscolhedorAlimentandos, ExcluirPeloTeclado)
+{
+    BancadaFicha bancada;
+    for (const char* nome : {"MARIA SILVA", "JOSE SOUZA", "ANA COSTA"}) {
+        auto alimentando = std::make_unique<Alimentando>();
+        alimentando->SetNome(nome);
+        alimentando->SetChave(bancada.fachada->RecuperarAlimentandos(bancada.id)->RecuperarProximoNumeroOrdem());
+        bancada.fachada->IncluirAlimentando(bancada.id, std::move(alimentando));
+    }
+    const auto passos = [](TfmDependentesAlimentandos& d) {
+        QApplication::setActiveWindow(&d);
+        d.btAdicionar->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(TabAte(d.gridDependentes));
+        Teclar(Qt::Key_Down);
+        EXPECT_EQ(d.gridDependentes->currentRow(), 1);
+        Teclar(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), d.btAdicionar) << "Tab moved in the list";
+        Teclar(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d.btExcluir);
+        Teclar(Qt::Key_Space);
+        ASSERT_EQ(d.gridDependentes->rowCount(), 2);
+        EXPECT_EQ(d.gridDependentes->item(1, 1)->text(), "ANA COSTA");
+    };
+    EsperarDialogo<TfmDependentesAlimentandos>([&](TfmDependentesAlimentandos& d) {
+        passos(d);
+        if (d.isVisible())
+            d.reject();
+    });
+    TfmDependentesAlimentandos::SelecionarAlimentando(*bancada.fachada, bancada.id, 0);
+    const auto lista = bancada.fachada->RecuperarAlimentandos(bancada.id);
+    std::vector<std::string> nomes;
+    PercorrerLista(*lista, [&](Alimentando* a) { nomes.push_back(a->GetNome()); });
+    EXPECT_EQ(nomes, (std::vector<std::string>{"MARIA SILVA", "ANA COSTA"}));
 }
 
 TEST(EscolhedorDependentes, SemDependentesOkDesabilitadoECancelarMantemAChave)

@@ -289,13 +289,43 @@ TEST_F(RendPFDependentes, CpfDosDependentesEValoresVoltamDoDisco)
     EsperarDialogo<TfmRendPFCpfDependentes>([](TfmRendPFCpfDependentes& d) {
         EXPECT_EQ(d.SGCpf->item(0, 0)->text(), "529.982.247-25");
         EXPECT_FALSE(d.btExcluir->isEnabled());
-        d.SGCpf->cellClicked(0, 0);
+        QTest::mouseClick(d.SGCpf->viewport(), Qt::LeftButton, {}, d.SGCpf->visualItemRect(d.SGCpf->item(0, 0)).center());
         BancadaFicha::Clicar(d.btExcluir);
         EXPECT_EQ(d.SGCpf->rowCount(), 1);
         BancadaFicha::Clicar(d.btOk);
     });
     BancadaFicha::Clicar(ficha.btCpfDependentes);
     EXPECT_EQ(colecao->GetCPFDependentes(), (std::vector<std::string>{"11144477735"}));
+}
+
+// Only the keyboard: from the CPF box Tab into the list, Down twice to the second CPF, Tab to
+// Excluir, Space.
+TEST(CpfDependentes, ExcluirPeloTeclado)
+{
+    const auto teclar = [](int tecla) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(tecla));
+        QApplication::processEvents();
+    };
+    const auto passos = [&](TfmRendPFCpfDependentes& d) {
+        QApplication::setActiveWindow(&d);
+        ASSERT_EQ(QApplication::focusWidget(), d.MEcpf);
+        teclar(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d.SGCpf);
+        teclar(Qt::Key_Down);
+        teclar(Qt::Key_Down);
+        teclar(Qt::Key_Tab);
+        teclar(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d.btExcluir);
+        teclar(Qt::Key_Space);
+        ASSERT_EQ(d.SGCpf->rowCount(), 1);
+        BancadaFicha::Clicar(d.btOk);
+    };
+    EsperarDialogo<TfmRendPFCpfDependentes>([&](TfmRendPFCpfDependentes& d) {
+        passos(d);
+        if (d.isVisible())
+            d.reject();  // still open when a step failed
+    });
+    EXPECT_EQ(SolicitarCpfDependentes({"52998224725", "11144477735"}), std::vector<std::string>{"52998224725"});
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // Leaving a field in the real main window: every way out (Tab, Shift+Tab, a click on the tree,
 // a command) runs the field's check once; a refused value keeps the sheet shown and the tree on
-// it; a jump from the pending-item window shows the field and nothing more.
+// it and is given back the focus in view; a jump from the pending-item window shows the field
+// and nothing more.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -149,6 +152,31 @@ TEST_F(SaidaDoCampo, DataRecusadaMantemAFichaEAArvore)
     ClicarNo("Dependentes");
     EXPECT_EQ(caixas->Textos(), (std::vector<std::string>{kDataInvalida, kDataInvalida}));
     EXPECT_NE(janela->FichaAtual(), ficha);
+}
+
+// At 800x600 a refused date left out of view (the sheet scrolled to its bottom, then a click on
+// the tree): after the message the date has the keyboard and is shown.
+TEST_F(SaidaDoCampo, CampoRecusadoVoltaAVista)
+{
+    janela->setWindowState(Qt::WindowNoState);
+    janela->resize(800, 600);
+    QApplication::processEvents();
+    auto* ficha = qobject_cast<TFMContribuinte*>(janela->FichaAtual());
+    ASSERT_NE(ficha, nullptr);
+    QWidget* data = ficha->LBLEDTDataNascimento;
+    QWidget* vista = janela->AreaFichas()->viewport();
+    const auto visivel = [&] { return QRect(data->mapTo(vista, QPoint(0, 0)), data->size()).intersected(vista->rect()); };
+    caixas->Limpar();
+
+    BancadaFicha::Digitar(data, "31021970", false);
+    QScrollBar* barra = janela->AreaFichas()->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0) << "the sheet fits the window";
+    barra->setValue(barra->maximum());
+    ASSERT_TRUE(visivel().isEmpty());
+    ClicarNo("Dependentes");
+    ASSERT_EQ(caixas->Textos(), std::vector<std::string>{kDataInvalida});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == data; }));
+    EXPECT_EQ(visivel().size(), data->size());
 }
 
 TEST_F(SaidaDoCampo, PendenciaLevaAoCampoSemMensagem)
