@@ -38,8 +38,8 @@ TEST(EscolhedorAlimentandos, NomeEmBrancoNaoAcrescentaEExcluirDesabilita)
         EXPECT_FALSE(d.btOk->isEnabled());
         Nomear("MARIA SILVA");
         d.btAdicionar->click();
-        ASSERT_EQ(d.gridDependentes->rowCount(), 2);
-        EXPECT_EQ(d.gridDependentes->item(1, 1)->text(), "ANA COSTA");
+        ASSERT_EQ(d.gridDependentes->rowCount(), 1);
+        EXPECT_EQ(d.gridDependentes->item(0, 1)->text(), "MARIA SILVA");
         EXPECT_TRUE(d.btOk->isEnabled());
         Nomear("JOSE SOUZA");
         d.btAdicionar->click();
