@@ -10,7 +10,8 @@ namespace {
 
 bool Digitos(std::string_view texto)
 {
-    return !texto.empty() && texto.size() <= 20 && texto.find_first_not_of("0123456789") == std::string_view::npos;
+    // At most 19 digits: every such number fits the conversions below.
+    return !texto.empty() && texto.size() <= 19 && texto.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // The state letter and the start time of a process from /proc; false when it has no entry.
@@ -40,20 +41,16 @@ bool LerStat(pid_t pid, char& estado, unsigned long long& inicio)
 
 DonoProcesso DonoProcesso::Proprio()
 {
-    static const DonoProcesso proprio = [] {
+    const auto ler = [] {
         DonoProcesso dono;
         dono.pid = ::getpid();
         char estado = 0;
         if (!LerStat(dono.pid, estado, dono.inicio)) dono.inicio = 0;
         return dono;
-    }();
+    };
+    static const DonoProcesso proprio = ler();
     // A child made by fork is another process.
-    if (proprio.pid == ::getpid()) return proprio;
-    DonoProcesso dono;
-    dono.pid = ::getpid();
-    char estado = 0;
-    if (!LerStat(dono.pid, estado, dono.inicio)) dono.inicio = 0;
-    return dono;
+    return proprio.pid == ::getpid() ? proprio : ler();
 }
 
 std::string DonoProcesso::Texto() const { return std::to_string(pid) + "." + std::to_string(inicio); }

@@ -94,6 +94,14 @@ TEST(ArquivoAtomicoSeguro, TemporarioDeQuemAindaRodaFica)
     EXPECT_TRUE(std::filesystem::exists(pasta.Arquivo("declaracoes.xml.tmp" + proprio + "-7")));
     EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo("DEC1.xml.tmp" + terminado.Texto() + "-1")));
     EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo("GC1.xml.tmp" + reusado.Texto() + "-2")));
+    // An owner whose numbers do not fit is no owner: the name is left, and nothing throws.
+    for (const std::string nome : {"a.xml.tmp1.99999999999999999999-1", "b.xml.tmp99999999999.1-1"}) {
+        SCOPED_TRACE(nome);
+        pasta.Gravar(nome, "x");
+        EXPECT_EQ(ArquivoAtomico::TipoTemporario(nome), ArquivoAtomico::Temporario::Nao);
+        EXPECT_NO_THROW(EXPECT_EQ(ArquivoAtomico::RemoverTemporarios(pasta.Caminho(), true), 0));
+        EXPECT_TRUE(std::filesystem::exists(pasta.Arquivo(nome)));
+    }
     // The file Gravar writes first carries this process as owner.
     {
         ChamadasArquivo contar;
