@@ -78,6 +78,8 @@ void TFMPrincipal::CriarPaineis()
     areaFichas_ = new QScrollArea(conteudo);
     areaFichas_->setObjectName("SbFichas");
     areaFichas_->setFrameShape(QFrame::NoFrame);
+    // Only the sheet's fields are Tab stops; the area around them shows nothing to act on.
+    areaFichas_->setFocusPolicy(Qt::NoFocus);
     areaFichas_->setWidgetResizable(true);
     areaFichas_->setWidget(new QWidget());
     new QVBoxLayout(areaFichas_->widget());
