@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "widgets/TIcones.h"
+#include "widgets/TMarcaFoco.h"
 #include "widgets/TTratadorExcecoes.h"
 
 namespace {
@@ -32,6 +33,7 @@ TAplicacaoKIRU::TAplicacaoKIRU(int& argc, char** argv) : QApplication(argc, argv
 {
     CarregarTraducoesQt();
     TIcones::EscolherTema();
+    TMarcaFoco::Instalar();
 }
 
 bool TAplicacaoKIRU::notify(QObject* destino, QEvent* evento)

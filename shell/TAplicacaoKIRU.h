@@ -1,6 +1,6 @@
 #pragma once
 // The program's application object: Qt's own dialogs speak Brazilian Portuguese, the icon theme
-// is chosen, and an exception that escapes any event handler goes to the application-wide
+// is chosen, every window shows where the focus is (TMarcaFoco), and an exception that escapes any event handler goes to the application-wide
 // handler (TTratadorExcecoes) instead of ending the process.
 
 #include <QApplication>

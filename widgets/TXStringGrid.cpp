@@ -1,5 +1,6 @@
 #include "widgets/TXStringGrid.h"
 
+#include "widgets/TMarcaFoco.h"
 #include "widgets/TTratadorExcecoes.h"
 
 #include <QHeaderView>
@@ -37,8 +38,9 @@ public:
                 }
             }
             if (selecionada) {
-                fundo = pal.color(QPalette::Highlight);
-                cor = pal.color(QPalette::HighlightedText);
+                const QPalette::ColorGroup grupo = TMarcaFoco::GrupoSelecao(grade_);
+                fundo = pal.color(grupo, QPalette::Highlight);
+                cor = pal.color(grupo, QPalette::HighlightedText);
             }
             p->fillRect(r, fundo);
             p->setFont(fonte);

@@ -81,9 +81,7 @@ TfmRendPFCpfDependentes::TfmRendPFCpfDependentes(const std::vector<std::string>&
 
     for (const std::string& cpf : cpfs) ListarCpf(QString::fromStdString(TClasseStr::PontuarCpfCnpj(cpf)));
     SGCpf->clearSelection();
-    SGCpf->setCurrentItem(nullptr);
     MEcpf->installEventFilter(this);
-    SGCpf->installEventFilter(this);
 
     connect(btAdicionar, &QPushButton::clicked, this, [this] { TTratadorExcecoes::Executar([this] { Adicionar(); }); });
     connect(btExcluir, &QPushButton::clicked, this, [this] { TTratadorExcecoes::Executar([this] { Excluir(); }); });
@@ -160,8 +158,6 @@ bool TfmRendPFCpfDependentes::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == MEcpf && evento->type() == QEvent::FocusIn)
         btExcluir->setEnabled(false);
-    else if (objeto == SGCpf && evento->type() == QEvent::FocusOut)
-        SGCpf->clearSelection();
     return QDialog::eventFilter(objeto, evento);
 }
 

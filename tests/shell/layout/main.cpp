@@ -1,9 +1,10 @@
-// The layout tests: one QApplication on an offscreen screen of the program's default size,
-// 800x600 at 96 dots per inch (another platform chosen in the environment is kept, to look at
-// the screens on a display).
+// The layout and focus tests: the program's application (its translations and look) on an
+// offscreen screen of the program's default size, 800x600 at 96 dots per inch (another platform
+// chosen in the environment is kept, to look at the screens on a display).
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "shell/TAplicacaoKIRU.h"
 #include "tests/apoio/ProgramaTesteQt.h"
 
 int main(int argc, char** argv)
@@ -19,5 +20,5 @@ int main(int argc, char** argv)
         tela.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + arquivo.toUtf8());
     }
-    return ProgramaTesteQt::Executar(argc, argv);
+    return ProgramaTesteQt::Executar<TAplicacaoKIRU>(argc, argv);
 }
