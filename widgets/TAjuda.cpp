@@ -19,6 +19,7 @@
 
 #include "model/util/TIni.h"
 #include "widgets/TAbridorEnderecos.h"
+#include "widgets/TFiltroAplicacao.h"
 
 namespace {
 
@@ -40,14 +41,13 @@ constexpr const char* kOrigem = "contextoAjudaOrigem";
 // Notes on each window shown the context of what raised it. A field's exit check runs while
 // the focus leaves it (the focus already on the next control), so the control being left comes
 // first until the turn of the event loop ends or another control takes the focus.
-class TFiltroOrigem : public QObject {
+class TFiltroOrigem : public TFiltroAplicacao {
 public:
-    using QObject::QObject;
-    bool eventFilter(QObject* objeto, QEvent* evento) override
+    using TFiltroAplicacao::TFiltroAplicacao;
+
+protected:
+    void Observar(QWidget* widget, QEvent* evento) override
     {
-        if (!objeto->isWidgetType())
-            return false;
-        auto* widget = static_cast<QWidget*>(objeto);
         switch (evento->type()) {
         case QEvent::FocusOut: {
             const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
@@ -73,7 +73,6 @@ public:
         default:
             break;
         }
-        return false;
     }
 
 private:
@@ -174,14 +173,7 @@ void TAjuda::Exibir(int contexto)
 
 TfmAjuda* TAjuda::Janela() { return JanelaAjuda(); }
 
-void TAjuda::Instalar()
-{
-    static QPointer<TFiltroOrigem> filtro;
-    if (!filtro && qApp) {
-        filtro = new TFiltroOrigem(qApp);
-        qApp->installEventFilter(filtro);
-    }
-}
+void TAjuda::Instalar() { TFiltroAplicacao::Instalar<TFiltroOrigem>(); }
 
 TfmAjuda::TfmAjuda(QWidget* parent) : QDialog(parent)
 {
