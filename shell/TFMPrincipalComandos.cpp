@@ -71,7 +71,7 @@ const DefinicaoComando kComandos[] = {
     {"acFichaAnterior", "Ficha anterior", "", 0, "Ficha anterior", "<", true},
     {"acProximaFicha", "Próxima ficha", "", 0, "Próxima ficha", ">", true},
     // Ferramen&tas
-    {"acConverter", "Converter Declaração para Simplificada", "", 0, "", "", true},
+    {"acConverter", "Converter Declaração para Simplificada", "", 1003, "", "", true},
     {"acMelhorOpcao", "Informar Melhor Opção Conjunto ou Separado", "", 0, "", "", false},
     {"acCalculadora", "&Calculadora", "", 16090, "Calculadora", "=", true},
     {"acGravarCopia", "&Gravar ...", "Ctrl+B", 16110, "Gravar cópia de segurança", "B", true},
@@ -178,11 +178,14 @@ void TFMPrincipal::Conectar(const QString& nome, void (TFMPrincipal::*metodo)())
 
 void TFMPrincipal::Conectar(const QString& nome, std::function<void()> comando)
 {
-    connect(Acao(nome), &QAction::triggered, this, [this, comando = std::move(comando)] {
+    QAction* acao = Acao(nome);
+    connect(acao, &QAction::triggered, this, [this, acao, comando = std::move(comando)] {
         TTratadorExcecoes::Executar([&] {
             // The field being edited is written before any command; a refused value stops it.
             if (declaracaoAberta_ && fichaAtual_ && !fichaAtual_->ConfirmarEdicao())
                 return;
+            // A question or notice the command raises answers F1 with the command's topic.
+            TAjuda::Comando origem(this, acao->property("contextoAjuda").toInt());
             comando();
         });
     });

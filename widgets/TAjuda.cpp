@@ -19,6 +19,7 @@
 
 #include "model/util/TIni.h"
 #include "widgets/TAbridorEnderecos.h"
+#include "widgets/TFiltroAplicacao.h"
 
 namespace {
 
@@ -37,17 +38,38 @@ QString PastaAjuda()
 // The context of what raised a window, noted on it when it is shown.
 constexpr const char* kOrigem = "contextoAjudaOrigem";
 
+// The command running, and the window it runs over (TAjuda::Comando).
+struct ComandoAtual {
+    QPointer<QWidget> janela;
+    int contexto = 0;
+};
+
+ComandoAtual& ComandoEmCurso()
+{
+    static ComandoAtual comando;
+    return comando;
+}
+
+// The context a window raised from `origem` notes: the running command's over its window, else
+// the origin's own.
+int ContextoDaOrigem(const QWidget* origem)
+{
+    const ComandoAtual& comando = ComandoEmCurso();
+    if (comando.contexto != 0 && comando.janela && origem->window() == comando.janela)
+        return comando.contexto;
+    return TAjuda::ObterContextoAjuda(origem);
+}
+
 // Notes on each window shown the context of what raised it. A field's exit check runs while
 // the focus leaves it (the focus already on the next control), so the control being left comes
 // first until the turn of the event loop ends or another control takes the focus.
-class TFiltroOrigem : public QObject {
+class TFiltroOrigem : public TFiltroAplicacao {
 public:
-    using QObject::QObject;
-    bool eventFilter(QObject* objeto, QEvent* evento) override
+    using TFiltroAplicacao::TFiltroAplicacao;
+
+protected:
+    void Observar(QWidget* widget, QEvent* evento) override
     {
-        if (!objeto->isWidgetType())
-            return false;
-        auto* widget = static_cast<QWidget*>(objeto);
         switch (evento->type()) {
         case QEvent::FocusOut: {
             const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
@@ -73,7 +95,6 @@ public:
         default:
             break;
         }
-        return false;
     }
 
 private:
@@ -92,7 +113,7 @@ private:
         for (QWidget* origem : {saindo_.data(), QApplication::focusWidget(), QApplication::activeWindow(),
                                 QApplication::activeModalWidget(), ultima}) {
             if (origem && origem->window() != janela && origem->window()->isVisible()) {
-                contexto = TAjuda::ObterContextoAjuda(origem);
+                contexto = ContextoDaOrigem(origem);
                 break;
             }
         }
@@ -174,14 +195,15 @@ void TAjuda::Exibir(int contexto)
 
 TfmAjuda* TAjuda::Janela() { return JanelaAjuda(); }
 
-void TAjuda::Instalar()
+TAjuda::Comando::Comando(QWidget* janela, int contexto)
+    : janelaAnterior_(ComandoEmCurso().janela), contextoAnterior_(ComandoEmCurso().contexto)
 {
-    static QPointer<TFiltroOrigem> filtro;
-    if (!filtro && qApp) {
-        filtro = new TFiltroOrigem(qApp);
-        qApp->installEventFilter(filtro);
-    }
+    ComandoEmCurso() = {janela, contexto};
 }
+
+TAjuda::Comando::~Comando() { ComandoEmCurso() = {janelaAnterior_, contextoAnterior_}; }
+
+void TAjuda::Instalar() { TFiltroAplicacao::Instalar<TFiltroOrigem>(); }
 
 TfmAjuda::TfmAjuda(QWidget* parent) : QDialog(parent)
 {

@@ -6,6 +6,7 @@
 // that raised it.
 
 #include <QDialog>
+#include <QPointer>
 
 class QPushButton;
 class QTextBrowser;
@@ -33,6 +34,22 @@ public:
     // exit raised it, else the focused control, else the active window, else the running modal
     // one.
     static void Instalar();
+
+    // While it lives, a window raised over `janela` (from it or one of its controls, or when
+    // nothing else is there to have raised it) takes `contexto` as the context of what raised
+    // it: the boxes a command raises show the command's topic, not the field's that happened to
+    // have the focus. 0 changes nothing.
+    class Comando {
+    public:
+        Comando(QWidget* janela, int contexto);
+        ~Comando();
+        Comando(const Comando&) = delete;
+        Comando& operator=(const Comando&) = delete;
+
+    private:
+        QPointer<QWidget> janelaAnterior_;
+        int contextoAnterior_;
+    };
 };
 
 class TfmAjuda : public QDialog {

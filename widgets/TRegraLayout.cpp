@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QPointer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +15,7 @@
 #include "widgets/TBevelLabel.h"
 #include "widgets/TCurrencyEdit.h"
 #include "widgets/TCustomGridBox.h"
+#include "widgets/TFiltroAplicacao.h"
 
 const QString TRegraLayout::MaiorMoeda = QStringLiteral("999.999.999.999,99");
 const QString TRegraLayout::MaiorCpf = QStringLiteral("999.999.999-99");
@@ -196,32 +195,23 @@ void TRegraLayout::Colunas(QHeaderView* cabecalho, const QStringList& maiores)
 
 namespace {
 
-class TFiltroDialogos : public QObject {
+class TFiltroDialogos : public TFiltroAplicacao {
 public:
-    using QObject::QObject;
-    bool eventFilter(QObject* objeto, QEvent* evento) override
+    using TFiltroAplicacao::TFiltroAplicacao;
+
+protected:
+    void Observar(QWidget* widget, QEvent* evento) override
     {
-        if (!objeto->isWidgetType())
-            return false;
-        auto* widget = static_cast<QWidget*>(objeto);
-        if (evento->type() == QEvent::Show && qobject_cast<QDialog*>(objeto))
+        if (evento->type() == QEvent::Show && qobject_cast<QDialog*>(widget))
             TRegraLayout::Aplicar(widget);
         else if (evento->type() == QEvent::ShowToParent || evento->type() == QEvent::HideToParent)
             TRegraLayout::AcompanharCaixa(widget);
-        return false;
     }
 };
 
 } // namespace
 
-void TRegraLayout::Instalar()
-{
-    static QPointer<TFiltroDialogos> filtro;
-    if (!filtro && qApp) {
-        filtro = new TFiltroDialogos(qApp);
-        qApp->installEventFilter(filtro);
-    }
-}
+void TRegraLayout::Instalar() { TFiltroAplicacao::Instalar<TFiltroDialogos>(); }
 
 void TRegraLayout::AcompanharCaixa(QWidget* caixa)
 {

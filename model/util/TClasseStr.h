@@ -1,7 +1,7 @@
 #pragma once
 // Text, number and date helpers used everywhere, the cents rule for money, the Sim/Não
-// encodings, the optional log "KIRU.TXT" and the moves through the editable cells of a
-// grid. Texts are UTF-8; positions and widths count characters.
+// encodings and the moves through the editable cells of a grid. Texts are UTF-8; positions
+// and widths count characters.
 
 #include <cstddef>
 #include <cstdint>

@@ -7,7 +7,6 @@
 
 #include "model/util/ArquivoAtomico.h"
 #include "model/util/LeituraIni.h"
-#include "model/util/TLog.h"
 #include "model/texto/Cp1252.h"
 #include "model/texto/Numeros.h"
 #include "model/texto/Utf8.h"
@@ -20,6 +19,7 @@ const char* const kPreferencias = "Preferencias";
 std::unique_ptr<TIni> instancia;
 int holders = 0;
 std::optional<std::string> pastaInicial;
+TIni::OuvinteFalha ouvinteFalha = nullptr;
 
 bool IguaisSemCaixa(std::string_view a, std::string_view b)
 {
@@ -186,6 +186,8 @@ void TIni::Free()
         instancia.reset();
 }
 
+void TIni::DefinirOuvinteFalha(OuvinteFalha ouvinte) { ouvinteFalha = ouvinte; }
+
 int TIni::Holders()
 {
     return instancia ? holders : 0;
@@ -234,7 +236,8 @@ bool TIni::LerBooleano(const std::string& chave, const std::string& secao) const
 bool TIni::GravarBooleano(const std::string& chave, const std::string& secao, bool valor) const
 {
     const auto naoGravada = [&] {
-        TLog::Gravar("Preferência " + chave + " não gravada em " + nomeArquivo_ + ".");
+        if (ouvinteFalha)
+            ouvinteFalha("Preferência " + chave + " não gravada em " + nomeArquivo_ + ".");
         return false;
     };
     ArquivoIni arquivo;

@@ -70,9 +70,14 @@ public:
     // One access to the file each; a missing file, section or key gives "" or false.
     std::string LerTexto(const std::string& chave, const std::string& secao) const;
     bool LerBooleano(const std::string& chave, const std::string& secao) const;
-    // Writes "1" or "0". A failed write leaves the file as it was, is logged and gives false; the
-    // preference setters (Set...) give the same.
+    // Writes "1" or "0". A failed write leaves the file as it was, is reported to the listener
+    // of failed saves and gives false; the preference setters (Set...) give the same.
     bool GravarBooleano(const std::string& chave, const std::string& secao, bool valor) const;
+
+    // The listener told, in one line, of each preference a failed save left unsaved (the log
+    // sets itself here: it reads the settings, so the settings cannot call it); none: nobody.
+    using OuvinteFalha = void (*)(const std::string& linha);
+    static void DefinirOuvinteFalha(OuvinteFalha ouvinte);
 
     ~TIni() = default;
 

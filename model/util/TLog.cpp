@@ -18,10 +18,12 @@ void TLog::Inicializar()
 {
     if (!iniDoLog)
         iniDoLog = TIni::Create();
+    TIni::DefinirOuvinteFalha(&TLog::Gravar);
 }
 
 void TLog::Finalizar()
 {
+    TIni::DefinirOuvinteFalha(nullptr);
     if (iniDoLog)
         iniDoLog->Free();
     iniDoLog = nullptr;

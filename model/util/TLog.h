@@ -9,7 +9,8 @@ public:
     // EfetuarLog is on. Failures are silent. Only a regular file reached without a link and with
     // no other name is written; anything else there is left as it is.
     static void Gravar(const std::string& mensagem);
-    // The log's settings holder for the whole run (so the folders are read once).
+    // The log's settings holder for the whole run (so the folders are read once); until
+    // Finalizar, a preference the settings fail to save is logged.
     static void Inicializar();
     static void Finalizar();
 };

@@ -99,29 +99,47 @@ const std::vector<std::pair<std::string, int>> kAndares = {
     {"forms", 3}, {"print", 3}, {"exchangeui", 4}, {"shell", 5},
 };
 
-// Folder (relative to the sources) -> the folders its .h and .cpp files include.
-Grafo InclusoesEntrePastas()
+// Each .h and .cpp file of the folders above (its path relative to the sources, without the
+// extension: the unit it belongs to) -> the headers of those folders it includes, also without
+// the extension.
+Grafo InclusoesEntreUnidades()
 {
-    const std::regex inclusao(R"re(#\s*include\s*"([^"]+)/[^"/]+")re");
-    Grafo pastas;
+    const std::regex inclusao(R"re(#\s*include\s*"([^"]+)\.h")re");
+    Grafo unidades;
     for (const auto& [raiz, andar] : kAndares) {
         for (const auto& entrada : fs::recursive_directory_iterator(fs::path(KIRU_SOURCE_DIR) / raiz)) {
             const std::string extensao = entrada.path().extension().string();
             if (!entrada.is_regular_file() || (extensao != ".h" && extensao != ".cpp")) continue;
-            const std::string pasta =
-                fs::relative(entrada.path().parent_path(), KIRU_SOURCE_DIR).generic_string();
-            pastas[pasta];
+            fs::path semExtensao = entrada.path();
+            semExtensao.replace_extension();
+            const std::string unidade = fs::relative(semExtensao, KIRU_SOURCE_DIR).generic_string();
+            unidades[unidade];
             std::ifstream arquivo(entrada.path());
             for (std::string linha; std::getline(arquivo, linha);) {
                 std::smatch m;
                 if (linha.find("include") == std::string::npos || !std::regex_search(linha, m, inclusao)) continue;
                 const std::string incluida = m[1];
                 const bool nossa = std::any_of(kAndares.begin(), kAndares.end(), [&](const auto& r) {
-                    return incluida == r.first || incluida.rfind(r.first + "/", 0) == 0;
+                    return incluida.rfind(r.first + "/", 0) == 0;
                 });
-                if (nossa && incluida != pasta) pastas[pasta].insert(incluida);
+                if (nossa && incluida != unidade) unidades[unidade].insert(incluida);
             }
         }
+    }
+    return unidades;
+}
+
+std::string Pasta(const std::string& unidade) { return unidade.substr(0, unidade.rfind('/')); }
+
+// Folder (relative to the sources) -> the folders its .h and .cpp files include.
+Grafo InclusoesEntrePastas()
+{
+    Grafo pastas;
+    for (const auto& [unidade, incluidas] : InclusoesEntreUnidades()) {
+        const std::string pasta = Pasta(unidade);
+        pastas[pasta];
+        for (const std::string& incluida : incluidas)
+            if (Pasta(incluida) != pasta) pastas[pasta].insert(Pasta(incluida));
     }
     return pastas;
 }
@@ -193,6 +211,24 @@ TEST(Camadas, GrafoDeAlvosSemCicloENenhumaTelaLigaOArmazenamento)
 TEST(CamadasFontes, PastasSemCiclo)
 {
     EXPECT_EQ(Ciclo(GrafoDeSubarvores(InclusoesEntrePastas())), "");
+}
+
+// The utilities everything shares stand one below another: no two of them include each other,
+// directly or through others.
+TEST(CamadasFontes, UtilitariosSemCicloEntreUnidades)
+{
+    Grafo utilitarios;
+    for (const auto& [unidade, incluidas] : InclusoesEntreUnidades()) {
+        if (Pasta(unidade) != "model/util") continue;
+        utilitarios[unidade];
+        for (const std::string& incluida : incluidas)
+            if (Pasta(incluida) == "model/util") {
+                utilitarios[unidade].insert(incluida);
+                utilitarios[incluida];
+            }
+    }
+    ASSERT_TRUE(utilitarios.count("model/util/TIni"));
+    EXPECT_EQ(Ciclo(utilitarios), "");
 }
 
 TEST(CamadasFontes, CadaPastaIncluiSoAsDosAndaresDeBaixo)

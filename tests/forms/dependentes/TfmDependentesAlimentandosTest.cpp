@@ -75,7 +75,9 @@ bool TabAte(QWidget* controle)
 }
 
 // Only the keyboard: Tab into the list, Down to the second payee, Tab out of the list (not to
-// the next row) to Excluir, Space.
+// the next row) to Excluir, Space. The list always has a row chosen (the first on opening, the
+// next one after a deletion), so its arrows move from that row: the first-arrow rule of a list
+// with nothing chosen never applies here.
 TEST(EscolhedorAlimentandos, ExcluirPeloTeclado)
 {
     BancadaFicha bancada;
@@ -89,6 +91,7 @@ TEST(EscolhedorAlimentandos, ExcluirPeloTeclado)
         QApplication::setActiveWindow(&d);
         d.btAdicionar->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(TabAte(d.gridDependentes));
+        EXPECT_TRUE(d.gridDependentes->item(0, 1)->isSelected());
         Teclar(Qt::Key_Down);
         EXPECT_EQ(d.gridDependentes->currentRow(), 1);
         Teclar(Qt::Key_Tab);
@@ -98,6 +101,7 @@ TEST(EscolhedorAlimentandos, ExcluirPeloTeclado)
         Teclar(Qt::Key_Space);
         ASSERT_EQ(d.gridDependentes->rowCount(), 2);
         EXPECT_EQ(d.gridDependentes->item(1, 1)->text(), "ANA COSTA");
+        EXPECT_TRUE(d.gridDependentes->item(1, 1)->isSelected());
     };
     EsperarDialogo<TfmDependentesAlimentandos>([&](TfmDependentesAlimentandos& d) {
         passos(d);

@@ -298,12 +298,14 @@ TEST_F(RendPFDependentes, CpfDosDependentesEValoresVoltamDoDisco)
     EXPECT_EQ(colecao->GetCPFDependentes(), (std::vector<std::string>{"11144477735"}));
 }
 
-// Only the keyboard: from the CPF box Tab into the list, Down twice to the second CPF, Tab to
-// Excluir, Space.
+// Only the keyboard, over three CPFs: Tab into the list and Down twice to the second; Shift+Tab
+// back to the CPF box, a fourth CPF typed and added with "Adicionar", which leaves no row chosen
+// and the list on the second; Tab into the list again, where the first Down chooses the row the
+// list is on (the second) instead of moving past it; Tab to Excluir, Space.
 TEST(CpfDependentes, ExcluirPeloTeclado)
 {
-    const auto teclar = [](int tecla) {
-        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(tecla));
+    const auto teclar = [](int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(tecla), modificadores);
         QApplication::processEvents();
     };
     const auto passos = [&](TfmRendPFCpfDependentes& d) {
@@ -313,11 +315,24 @@ TEST(CpfDependentes, ExcluirPeloTeclado)
         ASSERT_EQ(QApplication::focusWidget(), d.SGCpf);
         teclar(Qt::Key_Down);
         teclar(Qt::Key_Down);
+        EXPECT_EQ(d.SGCpf->currentRow(), 1);
+        teclar(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), d.MEcpf);
+        QTest::keyClicks(d.MEcpf, "12345678909");
+        teclar(Qt::Key_Tab);
+        teclar(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d.btAdicionar);
+        teclar(Qt::Key_Space);
+        ASSERT_EQ(d.SGCpf->rowCount(), 4);
+        ASSERT_EQ(QApplication::focusWidget(), d.MEcpf);
+        teclar(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d.SGCpf);
+        teclar(Qt::Key_Down);
         teclar(Qt::Key_Tab);
         teclar(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), d.btExcluir);
         teclar(Qt::Key_Space);
-        ASSERT_EQ(d.SGCpf->rowCount(), 1);
+        ASSERT_EQ(d.SGCpf->rowCount(), 3);
         BancadaFicha::Clicar(d.btOk);
     };
     EsperarDialogo<TfmRendPFCpfDependentes>([&](TfmRendPFCpfDependentes& d) {
@@ -325,7 +340,8 @@ TEST(CpfDependentes, ExcluirPeloTeclado)
         if (d.isVisible())
             d.reject();  // still open when a step failed
     });
-    EXPECT_EQ(SolicitarCpfDependentes({"52998224725", "11144477735"}), std::vector<std::string>{"52998224725"});
+    EXPECT_EQ(SolicitarCpfDependentes({"52998224725", "11144477735", "39053344705"}),
+              (std::vector<std::string>{"52998224725", "39053344705", "12345678909"}));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "model/util/TIni.h"
 #include "tests/apoio/ChamadasArquivo.h"
@@ -142,15 +144,27 @@ TEST_F(TIniTest, FalhaAoGravarEhIgnorada)
     EXPECT_EQ(LerIni(), "[Preferencias]\r\nOrdBemItem=1\r\n");
 }
 
+namespace {
+
+// The lines told to the listener of failed saves.
+std::vector<std::string>& Relatos()
+{
+    static std::vector<std::string> relatos;
+    return relatos;
+}
+
+} // namespace
+
 // A settings save that fails (each file call of it in turn) is not taken for done: the setter
-// says so, the log tells which preference was not saved, and the file stays as it was.
+// says so, the listener is told which preference was not saved, and the file stays as it was.
 TEST_F(TIniTest, FalhaAoGravarEhRelatada)
 {
-    const std::string antes = "[Preferencias]\r\nEfetuarLog=1\r\nOrdPorCPF=1\r\n";
+    TIni::DefinirOuvinteFalha([](const std::string& linha) { Relatos().push_back(linha); });
+    const std::string antes = "[Preferencias]\r\nOrdPorCPF=1\r\n";
     for (int qual = 0;; ++qual) {
         SCOPED_TRACE(qual);
         GravarIni(antes);
-        std::filesystem::remove(pasta.Arquivo("KIRU.TXT"));
+        Relatos().clear();
         TIni::Referencia ini;
         bool gravada = false;
         int feitas = 0;
@@ -160,9 +174,10 @@ TEST_F(TIniTest, FalhaAoGravarEhRelatada)
             feitas = ChamadasArquivo::Feitas();
         }
         if (feitas <= qual) {
-            // Every call done: saved.
+            // Every call done: saved, and nothing told.
             EXPECT_TRUE(gravada);
             EXPECT_FALSE(ini->GetOrdPorCPF());
+            EXPECT_EQ(Relatos(), std::vector<std::string>{});
             break;
         }
         const bool mudou = LerIni() != antes;
@@ -170,10 +185,11 @@ TEST_F(TIniTest, FalhaAoGravarEhRelatada)
         EXPECT_EQ(gravada, mudou);
         if (!gravada) {
             EXPECT_TRUE(ini->GetOrdPorCPF());
-            EXPECT_NE(pasta.Ler("KIRU.TXT").find("Preferência OrdPorCPF não gravada em " + pasta.Arquivo("KIRU2005.INI")),
-                      std::string::npos);
+            EXPECT_EQ(Relatos(), std::vector<std::string>{"Preferência OrdPorCPF não gravada em " +
+                                                         pasta.Arquivo("KIRU2005.INI") + "."});
         }
     }
+    TIni::DefinirOuvinteFalha(nullptr);
 }
 
 TEST_F(TIniTest, PastasSaoLidasSoNaPrimeiraCriacao)

@@ -7,6 +7,7 @@
 
 #include "model/util/TIni.h"
 #include "model/util/TLog.h"
+#include "tests/apoio/ChamadasArquivo.h"
 #include "tests/apoio/PastaTemporaria.h"
 
 namespace {
@@ -120,4 +121,22 @@ TEST_F(LogTest, NaoEscreveAtravesDeVinculo)
     fs::remove(pasta.Arquivo("KIRU.TXT"));
     TLog::Gravar("de volta");
     EXPECT_EQ(Linhas(pasta.Ler("KIRU.TXT")), (std::vector<std::string>{", Arquivo de log CRIADO", "", ", de volta"}));
+}
+
+// From Inicializar to Finalizar, a preference the settings fail to save is logged.
+TEST_F(LogTest, PreferenciaNaoGravadaEhRegistrada)
+{
+    TIni::Referencia ini;
+    const auto falharGravacao = [&ini] {
+        ChamadasArquivo falha(0);
+        EXPECT_FALSE(ini->SetOrdBemItem(true));
+    };
+    falharGravacao();
+    const std::vector<std::string> esperadas = {", Arquivo de log CRIADO", "",
+                                                ", Preferência OrdBemItem não gravada em " +
+                                                    pasta.Arquivo("KIRU2005.INI") + "."};
+    EXPECT_EQ(Linhas(pasta.Ler("KIRU.TXT")), esperadas);
+    TLog::Finalizar();
+    falharGravacao();
+    EXPECT_EQ(Linhas(pasta.Ler("KIRU.TXT")), esperadas);
 }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
@@ -511,6 +512,23 @@ TEST_F(AjudaF1, NaCalculadoraENaJanelaDePendenciasMostraOTopicoDeCada)
     }
 }
 
+// The menu of the main window that holds `acao`, open with that entry highlighted; null when
+// no menu holds it or the menu does not open.
+QMenu* AbrirMenuNaEntrada(TFMPrincipal& janela, QAction* acao)
+{
+    QMenu* menu = nullptr;
+    for (QMenu* m : janela.findChildren<QMenu*>())
+        if (m->actions().contains(acao))
+            menu = m;
+    if (!menu)
+        return nullptr;
+    menu->popup(janela.mapToGlobal(QPoint(20, 20)));
+    if (!QTest::qWaitForWindowExposed(menu))
+        return nullptr;
+    menu->setActiveAction(acao);
+    return menu;
+}
+
 TEST_F(AjudaF1, NumaEntradaDeMenuAbertaMostraOTopicoDaEntrada)
 {
     ShellTeste::CriarDeclaracao(kCpf, "MARIA DA SILVA", true); // the commands on stored declarations are enabled
@@ -520,15 +538,8 @@ TEST_F(AjudaF1, NumaEntradaDeMenuAbertaMostraOTopicoDaEntrada)
         {"acGravarCopia", 16110}, {"acInstrucoes", 502}, {"acErrosFrequentes", 17000}};
     for (const auto& [nome, contexto] : entradas) {
         SCOPED_TRACE(nome);
-        QAction* acao = janela->Acao(nome);
-        QMenu* menu = nullptr;
-        for (QMenu* m : janela->findChildren<QMenu*>())
-            if (m->actions().contains(acao))
-                menu = m;
+        QMenu* menu = AbrirMenuNaEntrada(*janela, janela->Acao(nome));
         ASSERT_NE(menu, nullptr);
-        menu->popup(janela->mapToGlobal(QPoint(20, 20)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        menu->setActiveAction(acao);
         QTest::keyClick(menu, Qt::Key_F1);
         ASSERT_NE(TAjuda::Janela(), nullptr);
         EXPECT_EQ(TAjuda::Janela()->Contexto(), contexto);
@@ -687,6 +698,76 @@ TEST_F(AjudaF1, NumaJanelaSemContextoMostraOTopicoDeQuemALevantou)
     }
     for (QPointer<QTimer>& espera : Esperas()) delete espera.data();
     Esperas().clear();
+}
+
+// The boxes a command raises answer F1 with the command's topic, also when a sheet's field had
+// the focus as the command began: the conversion's question (chosen in the menu "Ferramentas"),
+// and the backup's question to close the declaration and its notice (Ctrl+B).
+TEST_F(AjudaF1, NasCaixasDeUmComandoMostraOTopicoDoComando)
+{
+    ShellTeste::CriarDeclaracao(kCpf, "MARIA DA SILVA", true);
+    const IdDeclaracaoPtr id = FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf);
+    auto janela = Janela();
+    const auto gravador = TMsgErro::DefinirApresentador(std::make_shared<TApresentadorMensagensQt>());
+    // A box: the start of its text and the button that answers it.
+    struct Caixa {
+        QString texto;
+        QString botao;
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> comandar; // as the user does, from the sheet's field
+        std::vector<Caixa> caixas;      // the boxes it raises, in order
+        int contexto;                   // the command's
+    };
+    const Caso casos[] = {
+        {"Converter, pelo menu",
+         [&janela] {
+             QMenu* menu = AbrirMenuNaEntrada(*janela, janela->Acao("acConverter"));
+             ASSERT_NE(menu, nullptr);
+             QTest::keyClick(menu, Qt::Key_Return);
+         },
+         {{"Na conversão da declaração", "Cancelar"}},
+         1003},
+        {"Gravar cópia de segurança, Ctrl+B",
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier); },
+         {{"Para fazer a cópia de segurança", "&Sim"}, {"A função Gravar cópia de segurança", "Cancelar"}},
+         16110},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        janela->SetDeclaracaoAberta(id);
+        QApplication::setActiveWindow(janela.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get(), 5000));
+        QWidget* campo = janela->FichaAtual()->findChild<QWidget*>("LBLEDTContribuinte");
+        ASSERT_NE(campo, nullptr);
+        campo->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), campo);
+        std::vector<std::string> textos;
+        std::vector<int> mostrados;
+        std::function<void(size_t)> responder = [&](size_t i) {
+            NoProximoModal([&, i](QDialog* caixa) {
+                auto* mensagem = qobject_cast<QMessageBox*>(caixa);
+                textos.push_back(mensagem ? mensagem->text().left(caso.caixas[i].texto.size()).toStdString() : "");
+                mostrados.push_back(F1NoModal(caixa));
+                if (i + 1 < caso.caixas.size())
+                    responder(i + 1);
+                ClicarNaCaixa(caixa, caso.caixas[i].botao);
+            });
+        };
+        responder(0);
+        caso.comandar();
+        QApplication::processEvents();
+        std::vector<std::string> esperados;
+        for (const Caixa& c : caso.caixas) esperados.push_back(c.texto.toStdString());
+        EXPECT_EQ(textos, esperados);
+        EXPECT_EQ(mostrados, std::vector<int>(caso.caixas.size(), caso.contexto));
+        for (QPointer<QTimer>& espera : Esperas()) delete espera.data();
+        Esperas().clear();
+    }
+    TMsgErro::DefinirApresentador(gravador);
+    janela->SetDeclaracaoAberta(nullptr);
 }
 
 // A click as the window system delivers it, through the window: a window a modal dialog blocks
