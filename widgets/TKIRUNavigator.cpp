@@ -112,34 +112,39 @@ void TKIRUNavigator::resizeEvent(QResizeEvent* e)
 
 void TKIRUNavigator::BotaoPressionado(int indice)
 {
-    const int anterior = focado_;
-    focado_ = indice;
+    FocarBotao(indice);
     if (TabStop() && !hasFocus())
         setFocus(Qt::MouseFocusReason);
-    if (anterior != indice) {
-        botoes_[static_cast<size_t>(anterior)]->update();
-        botoes_[static_cast<size_t>(indice)]->update();
-    }
+}
+
+bool TKIRUNavigator::Utilizavel(int indice) const
+{
+    const TNavButton* botao = botoes_[static_cast<size_t>(indice)];
+    return !botao->isHidden() && botao->isEnabled();
+}
+
+void TKIRUNavigator::FocarBotao(int indice)
+{
+    const int anterior = focado_;
+    focado_ = indice;
+    botoes_[static_cast<size_t>(anterior)]->update();
+    botoes_[static_cast<size_t>(indice)]->update();
 }
 
 void TKIRUNavigator::MoverFoco(int passo)
 {
     int i = focado_ + passo;
-    while (i >= 0 && i < kBotoes && botoes_[static_cast<size_t>(i)]->isHidden())
+    while (i >= 0 && i < kBotoes && !Utilizavel(i))
         i += passo;
-    if (i < 0 || i >= kBotoes)
-        return;
-    const int anterior = focado_;
-    focado_ = i;
-    botoes_[static_cast<size_t>(anterior)]->update();
-    botoes_[static_cast<size_t>(i)]->update();
+    if (i >= 0 && i < kBotoes)
+        FocarBotao(i);
 }
 
 void TKIRUNavigator::keyPressEvent(QKeyEvent* e)
 {
     switch (e->key()) {
     case Qt::Key_Space:
-        if (botoes_[static_cast<size_t>(focado_)]->isEnabled())
+        if (Utilizavel(focado_))
             botoes_[static_cast<size_t>(focado_)]->click();
         break;
     case Qt::Key_Left: MoverFoco(-1); break;
@@ -148,9 +153,17 @@ void TKIRUNavigator::keyPressEvent(QKeyEvent* e)
     }
 }
 
+// The focus comes back to the button that had it; when that one is hidden or disabled now, to
+// the first one a user can press.
 void TKIRUNavigator::focusInEvent(QFocusEvent* e)
 {
     QWidget::focusInEvent(e);
+    if (!Utilizavel(focado_))
+        for (int i = 0; i < kBotoes; ++i)
+            if (Utilizavel(i)) {
+                FocarBotao(i);
+                break;
+            }
     botoes_[static_cast<size_t>(focado_)]->update();
 }
 

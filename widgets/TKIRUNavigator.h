@@ -33,6 +33,8 @@ public:
     // A navigator that is not aligned keeps its width an exact multiple of its buttons.
     TAlign Align() const { return align_; }
     void SetAlign(TAlign alinhamento);
+    // With TabStop the navigator is one stop of the tab order: Left and Right choose among its
+    // shown, enabled buttons and Space presses the chosen one.
     bool TabStop() const { return focusPolicy() != Qt::NoFocus; }
     void SetTabStop(bool valor) { setFocusPolicy(valor ? Qt::StrongFocus : Qt::NoFocus); }
 
@@ -54,6 +56,10 @@ private:
     friend class TNavButton;
     void BotaoPressionado(int indice);
     void Dispor();
+    // A button the keys reach: shown and enabled.
+    bool Utilizavel(int indice) const;
+    void FocarBotao(int indice);
+    // To the next usable button in that direction, stopping at the last one.
     void MoverFoco(int passo);
 
     std::array<TNavButton*, kBotoes> botoes_{};

@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionFocusRect>
 
 TNavButton::TNavButton(TKIRUNavigator& navegador, int indice)
     : QToolButton(&navegador), navegador_(navegador), indice_(indice)
@@ -72,16 +71,18 @@ void TNavButton::mousePressEvent(QMouseEvent* e)
     QToolButton::mousePressEvent(e);
 }
 
+// The focused button of a focused navigator wears a frame in the highlight colour 3 pixels
+// inside its edge, moved with the glyph while pressed: seen in every style.
 void TNavButton::paintEvent(QPaintEvent* e)
 {
     QToolButton::paintEvent(e);
     if (!navegador_.hasFocus() || navegador_.BotaoFocado() != indice_)
         return;
     QPainter p(this);
-    QStyleOptionFocusRect foco;
-    foco.initFrom(this);
-    foco.rect = rect().adjusted(3, 3, -3, -3);
+    QRect moldura = rect().adjusted(3, 3, -4, -4);
     if (isDown())
-        foco.rect.translate(1, 1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &foco, &p, this);
+        moldura.translate(1, 1);
+    p.setPen(palette().color(QPalette::Active, QPalette::Highlight));
+    p.drawRect(moldura);
+    p.drawRect(moldura.adjusted(1, 1, -1, -1));
 }

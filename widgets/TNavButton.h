@@ -1,6 +1,6 @@
 #pragma once
-// One button of the record navigator: a flat-able tool button with its drawn glyph,
-// never taking the focus itself; the navigator draws the focus mark on it.
+// One button of the record navigator: a flat-able tool button with its drawn glyph. It never
+// takes the focus itself: the navigator holds it and the focused button draws its mark.
 
 #include <QToolButton>
 

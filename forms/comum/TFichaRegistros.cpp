@@ -30,6 +30,7 @@ TFichaRegistros::TFichaRegistros(const QString& titulo, TConfigRegistros config)
                                        TKIRUNavigator::nbLast, TKIRUNavigator::nbInsert, TKIRUNavigator::nbDelete});
     KIRUNavigator1->SetHints(config_.Dicas);
     KIRUNavigator1->setFixedWidth(198);
+    KIRUNavigator1->SetTabStop(true);
     topo->addWidget(rotuloNavegador);
     topo->addWidget(KIRUNavigator1);
     topo->addStretch();
@@ -104,13 +105,27 @@ TFichaRegistros::TFichaRegistros(const QString& titulo, TConfigRegistros config)
 void TFichaRegistros::DefinirCampos(const std::vector<QWidget*>& campos)
 {
     campos_ = campos;
-    std::vector<QWidget*> cadeia{KIRUNavigator1};
+    std::vector<QWidget*> cadeia;
+    const auto navegador = [&](TLugarNavegador lugar) {
+        if (config_.LugarNavegador == lugar)
+            cadeia.push_back(KIRUNavigator1);
+    };
+    navegador(TLugarNavegador::Primeiro);
     if (rbNroitem)
         cadeia.insert(cadeia.end(), {rbNroitem, rbCodigo});
+    navegador(TLugarNavegador::AposOrdem);
     cadeia.insert(cadeia.end(), campos.begin(), campos.end());
+    navegador(TLugarNavegador::AposCampos);
     if (ePesquisar)
         cadeia.insert(cadeia.end(), {ePesquisar, gbPesquisa});
+    // Out of a window the sheet's focus chain closes on itself, and Qt takes "after the last
+    // field" for "before the first" and leaves it: the chain is laid from the sheet itself, where
+    // a window opens it.
+    const Qt::FocusPolicy politica = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
+    cadeia.insert(cadeia.begin(), this);
     for (size_t i = 1; i < cadeia.size(); ++i) QWidget::setTabOrder(cadeia[i - 1], cadeia[i]);
+    setFocusPolicy(politica);
 }
 
 TCampo& TFichaRegistros::VincularRegistro(TCampo campo)

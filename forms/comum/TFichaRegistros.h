@@ -22,8 +22,16 @@ class QVBoxLayout;
 class TGridBox;
 class TKIRUNavigator;
 
+// Where the navigator stands in the sheet's tab order.
+enum class TLugarNavegador {
+    Primeiro,    // before everything else
+    AposOrdem,   // after the order buttons, before the fields
+    AposCampos,  // after the record's fields (a Tab out of the last one still moves on)
+};
+
 struct TConfigRegistros {
     QString Cabecalho;  // "Dados do Bem de n° "
+    TLugarNavegador LugarNavegador = TLugarNavegador::Primeiro;
     std::vector<std::string> Dicas;
     std::string PerguntaExcluir;
     // Ordering and search (a sheet without Ordenar has neither).
@@ -80,7 +88,8 @@ protected:
     // A field of the record: its exit only runs with a current record, and an accepted exit
     // runs AposGravar.
     TCampo& VincularRegistro(TCampo campo);
-    // The record's fields in tab order, between the navigator and the search.
+    // The record's fields in tab order, before the search; the navigator goes where the sheet
+    // placed it.
     void DefinirCampos(const std::vector<QWidget*>& campos);
     // Where the sheet lays out its fields and totals.
     QVBoxLayout* Corpo() const { return corpo_; }

@@ -23,6 +23,7 @@ TConfigRegistros TfmDividas::Config(TfmDividas& ficha)
 {
     TConfigRegistros config;
     config.Cabecalho = "Dados da Dívida de n° ";
+    config.LugarNavegador = TLugarNavegador::AposOrdem;
     config.Dicas = {"Primeira dívida", "Dívida anterior", "Próxima dívida", "Última dívida", "Nova dívida",
                     "Excluir dívida"};
     config.PerguntaExcluir = "Deseja excluir esta dívida?";

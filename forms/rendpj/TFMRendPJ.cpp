@@ -25,6 +25,7 @@ TConfigRegistros Config()
 {
     TConfigRegistros config;
     config.Cabecalho = "Dados da Fonte Pagadora de nº ";
+    config.LugarNavegador = TLugarNavegador::AposCampos;
     config.Dicas = {"Primeira fonte pagadora", "Fonte pagadora anterior", "Próxima fonte pagadora",
                     "Última fonte pagadora", "Nova fonte pagadora", "Excluir fonte pagadora"};
     config.PerguntaExcluir = "Deseja excluir este rendimento?";

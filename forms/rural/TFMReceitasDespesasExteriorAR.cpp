@@ -32,6 +32,7 @@ TConfigRegistros Config()
 {
     TConfigRegistros config;
     config.Cabecalho = "Dados de Receita e Despesa no Exterior n° ";
+    config.LugarNavegador = TLugarNavegador::AposCampos;
     config.Dicas = {"Primeiro país", "País anterior", "Próximo país", "Último país", "Novo país", "Excluir país"};
     config.PerguntaExcluir = "Deseja excluir os dados deste país?";
     return config;

@@ -19,6 +19,7 @@ TConfigRegistros Config()
 {
     TConfigRegistros config;
     config.Cabecalho = "Dados da Dívida de n° ";
+    config.LugarNavegador = TLugarNavegador::AposCampos;
     config.Dicas = {"Primeira dívida", "Dívida anterior",  "Dívida posterior",
                     "Último dívida ",  "Incluir dívida ", "Excluir dívida "};
     config.PerguntaExcluir = "Deseja excluir esta dívida?";

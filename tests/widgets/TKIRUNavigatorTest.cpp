@@ -5,7 +5,9 @@
 #include "widgets/TKIRUNavigator.h"
 #include "widgets/TNavButton.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 
 using N = TKIRUNavigator;
 
@@ -80,6 +82,125 @@ TEST(TKIRUNavigator, TecladoComFoco)
     QTest::mousePress(nav->Botao(N::nbPrior), Qt::LeftButton);
     QTest::mouseRelease(nav->Botao(N::nbPrior), Qt::LeftButton);
     EXPECT_EQ(nav->BotaoFocado(), N::nbPrior);
+}
+
+namespace {
+
+// A navigator that is a tab stop between two edits, recording the Before events it raises.
+struct NavegadorEntreEdits {
+    explicit NavegadorEntreEdits(const std::vector<N::TNavigateBtn>& visiveis,
+                                 const std::vector<N::TNavigateBtn>& desabilitados = {})
+    {
+        antes = j.Adicionar(new QLineEdit);
+        nav = j.Adicionar(new TKIRUNavigator);
+        depois = j.Adicionar(new QLineEdit);
+        nav->SetTabStop(true);
+        nav->SetVisibleButtons(visiveis);
+        for (N::TNavigateBtn b : desabilitados)
+            nav->Botao(b)->setEnabled(false);
+        std::function<void()>* eventos[] = {&nav->BeforeBtnFirst,  &nav->BeforeBtnPrior, &nav->BeforeBtnNext,
+                                            &nav->BeforeBtnLast,   &nav->BeforeBtnInsert, &nav->BeforeBtnDelete};
+        const char* nomes[] = {"first", "prior", "next", "last", "insert", "delete"};
+        for (int i = 0; i < 6; ++i)
+            *eventos[i] = [this, nome = nomes[i]] { disparados.push_back(nome); };
+        j.Mostrar();
+        antes->setFocus();
+    }
+    void Teclas(const std::vector<QKeyCombination>& teclas)
+    {
+        for (QKeyCombination t : teclas)
+            QTest::keyClick(QApplication::focusWidget(), t.key(), t.keyboardModifiers());
+    }
+
+    JanelaTeste j;
+    QLineEdit* antes;
+    TKIRUNavigator* nav;
+    QLineEdit* depois;
+    std::vector<std::string> disparados;
+};
+
+const std::vector<N::TNavigateBtn> kSeis = {N::nbFirst, N::nbPrior, N::nbNext, N::nbLast, N::nbInsert, N::nbDelete};
+
+// Pixels of the highlight colour on the ring 3 pixels inside the button.
+int PixelsDaMoldura(TNavButton* botao)
+{
+    const QImage imagem = botao->grab().toImage();
+    const QColor realce = botao->palette().color(QPalette::Active, QPalette::Highlight);
+    const int direita = imagem.width() - 4, baixo = imagem.height() - 4;
+    int n = 0;
+    for (int x = 3; x <= direita; ++x)
+        n += (imagem.pixelColor(x, 3) == realce) + (imagem.pixelColor(x, baixo) == realce);
+    for (int y = 4; y < baixo; ++y)
+        n += (imagem.pixelColor(3, y) == realce) + (imagem.pixelColor(direita, y) == realce);
+    return n;
+}
+
+int Anel(const TNavButton* botao)
+{
+    return 2 * (botao->width() - 6) + 2 * (botao->height() - 8);
+}
+
+} // namespace
+
+// One Tab enters the navigator and the next leaves it; the focus comes back to the button
+// chosen before.
+TEST(TKIRUNavigator, UmaParadaDoTabQueGuardaOBotaoEscolhido)
+{
+    NavegadorEntreEdits t(kSeis);
+    t.Teclas({Qt::Key_Tab});
+    EXPECT_EQ(QApplication::focusWidget(), t.nav);
+    EXPECT_EQ(t.nav->BotaoFocado(), N::nbFirst);
+    t.Teclas({Qt::Key_Right, Qt::Key_Right, Qt::Key_Tab});
+    EXPECT_EQ(QApplication::focusWidget(), t.depois);
+    t.Teclas({Qt::SHIFT | Qt::Key_Backtab});
+    EXPECT_EQ(QApplication::focusWidget(), t.nav);
+    EXPECT_EQ(t.nav->BotaoFocado(), N::nbNext);
+    t.Teclas({Qt::Key_Space, Qt::SHIFT | Qt::Key_Backtab});
+    EXPECT_EQ(QApplication::focusWidget(), t.antes);
+    EXPECT_EQ(t.disparados, std::vector<std::string>{"next"});
+}
+
+// Left, Right and Space only reach buttons a user can see and press; entering on a hidden or
+// disabled button moves to the first usable one.
+TEST(TKIRUNavigator, TeclasSoAlcancamBotoesVisiveisEHabilitados)
+{
+    const struct {
+        const char* nome;
+        std::vector<N::TNavigateBtn> visiveis, desabilitados;
+        std::vector<QKeyCombination> teclas;
+        std::vector<std::string> disparados;
+    } casos[] = {
+        {"primeiro oculto", {N::nbNext, N::nbLast, N::nbInsert}, {}, {Qt::Key_Space}, {"next"}},
+        {"primeiro desabilitado", kSeis, {N::nbFirst}, {Qt::Key_Space}, {"prior"}},
+        {"anterior desabilitado", kSeis, {N::nbPrior}, {Qt::Key_Right, Qt::Key_Space, Qt::Key_Left, Qt::Key_Space},
+         {"next", "first"}},
+        {"para nas pontas", {N::nbFirst, N::nbLast},
+         {},
+         {Qt::Key_Left, Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space},
+         {"first", "last"}},
+    };
+    for (const auto& c : casos) {
+        NavegadorEntreEdits t(c.visiveis, c.desabilitados);
+        t.Teclas({Qt::Key_Tab});
+        t.Teclas(c.teclas);
+        EXPECT_EQ(t.disparados, c.disparados) << c.nome;
+    }
+}
+
+// The focused button of a focused navigator wears a frame in the highlight colour; the other
+// buttons, and the same button once the focus has left, do not.
+TEST(TKIRUNavigator, BotaoFocadoDesenhaAMoldura)
+{
+    NavegadorEntreEdits t(kSeis);
+    TNavButton* proximo = t.nav->Botao(N::nbNext);
+    EXPECT_EQ(PixelsDaMoldura(proximo), 0);
+    t.Teclas({Qt::Key_Tab, Qt::Key_Right, Qt::Key_Right});
+    ASSERT_EQ(t.nav->BotaoFocado(), N::nbNext);
+    EXPECT_EQ(PixelsDaMoldura(proximo), Anel(proximo));
+    EXPECT_EQ(PixelsDaMoldura(t.nav->Botao(N::nbPrior)), 0);
+    EXPECT_EQ(PixelsDaMoldura(t.nav->Botao(N::nbFirst)), 0);
+    t.Teclas({Qt::Key_Tab});
+    EXPECT_EQ(PixelsDaMoldura(proximo), 0);
 }
 
 TEST(TBevelLabel, RotuloOcupaOBiselMenosAsBordas)
