@@ -63,6 +63,12 @@ TInstanciaUnica::TInstanciaUnica(const QString& pastaDados, QObject* parent)
 
 TInstanciaUnica::~TInstanciaUnica() { Liberar(); }
 
+TInstanciaUnica::Chamadas& TInstanciaUnica::Sistema()
+{
+    static Chamadas chamadas{::flock};
+    return chamadas;
+}
+
 QString TInstanciaUnica::NomeServidor(const QString& pastaDados)
 {
     std::string falha;
@@ -175,7 +181,7 @@ int TInstanciaUnica::Travar(const QString& caminho, bool& outra) const
             ::close(fd);
             return -1;
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (Sistema().travar(fd, LOCK_EX | LOCK_NB) != 0) {
             const int erro = errno;
             ::close(fd);
             if (erro != EWOULDBLOCK) {

@@ -47,6 +47,12 @@ public:
     static QString NomeServidor(const QString& pastaDados);
     static QString NomeArquivoTrava() { return QStringLiteral("KIRU2005.lock"); }
 
+    // The lock's system call; tests replace it to change the file between the open and the lock.
+    struct Chamadas {
+        int (*travar)(int fd, int operacao);
+    };
+    static Chamadas& Sistema();
+
 private:
     void AtenderPedido();
     // The lock file opened (read-only when it cannot be written), never through a link; -1 and

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,8 +17,10 @@
 #include <optional>
 #include <string>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -399,6 +402,47 @@ TEST_F(InstanciaUnica, PastaDoCanalSoDesteUsuario)
     }
     runtime.Definir(std::nullopt);
     tmpdir.Definir(temporaria.Caminho());
+}
+
+// The lock's name changed between the open and the lock (the file replaced by another): the
+// lock counts only for the file now under the name. Once: the new file is locked and written;
+// at every try: the program runs without the lock.
+std::string gTrava;
+int gTrocas = 0;
+
+int TrocarETravar(int fd, int operacao)
+{
+    if (gTrocas > 0) {
+        --gTrocas;
+        const std::string nova = gTrava + ".nova";
+        std::ofstream(nova) << "trocada\n";
+        std::rename(nova.c_str(), gTrava.c_str());
+    }
+    return ::flock(fd, operacao);
+}
+
+TEST_F(InstanciaUnica, TravaTrocadaEntreAAberturaEOTravamento)
+{
+    gTrava = pasta.Dados() + TInstanciaUnica::NomeArquivoTrava().toStdString();
+    const TInstanciaUnica::Chamadas anteriores = TInstanciaUnica::Sistema();
+    TInstanciaUnica::Sistema().travar = TrocarETravar;
+    for (const int trocas : {1, 1000}) {
+        SCOPED_TRACE(trocas);
+        fs::remove(gTrava);
+        gTrocas = trocas;
+        TInstanciaUnica partida(dados);
+        EXPECT_TRUE(partida.VerificarInstanciaUnica());
+        EXPECT_EQ(partida.TravaObtida(), trocas == 1);
+        if (trocas == 1) {
+            EXPECT_EQ(pasta.Ler(TInstanciaUnica::NomeArquivoTrava().toStdString()), std::to_string(::getpid()) + "\n");
+            const int atual = ::open(gTrava.c_str(), O_RDONLY | O_CLOEXEC);
+            EXPECT_NE(::flock(atual, LOCK_EX | LOCK_NB), 0);
+            ::close(atual);
+        } else {
+            EXPECT_NE(Log().find("mudou de arquivo a cada tentativa"), std::string::npos) << Log();
+        }
+    }
+    TInstanciaUnica::Sistema() = anteriores;
 }
 
 }  // namespace
