@@ -12,7 +12,9 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "model/util/TLog.h"
@@ -23,12 +25,33 @@ const char* const kPedidoFrente = "frente\n";
 // How many times the lock is tried again when its name changes under it.
 constexpr int kTentativasTrava = 5;
 
+// The longest path a local socket takes (sun_path, with its final NUL).
+constexpr qsizetype kCaminhoSocketMax = sizeof(sockaddr_un::sun_path) - 1;
+
+std::string Linha(const std::string& objeto, const std::string& falha, const QString& caminho, const std::string& motivo)
+{
+    return objeto + " " + falha + " (" + caminho.toStdString() + ")" + (motivo.empty() ? "" : ": " + motivo) + ".";
+}
+
 // A lock that cannot be made or written does not stop the program: it is logged, with the
 // system's reason when there is one.
 void Relatar(const std::string& falha, const QString& caminho, int erro)
 {
-    const std::string motivo = erro != 0 ? std::string(": ") + std::strerror(erro) : std::string();
-    TLog::Gravar("A trava de execução única " + falha + " (" + caminho.toStdString() + ")" + motivo + ".");
+    TLog::Gravar(Linha("A trava de execução única", falha, caminho, erro != 0 ? std::strerror(erro) : ""));
+}
+
+std::string FalhaCanal(const std::string& falha, const QString& caminho, const std::string& motivo = {})
+{
+    return Linha("O canal de execução única", falha, caminho, motivo);
+}
+
+// A folder only this user reaches: a folder itself (not a link to one), owned by this user,
+// closed to group and others.
+bool SoDoUsuario(const QString& pasta)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(pasta).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
 } // namespace
@@ -40,11 +63,53 @@ TInstanciaUnica::TInstanciaUnica(const QString& pastaDados, QObject* parent)
 
 TInstanciaUnica::~TInstanciaUnica() { Liberar(); }
 
+TInstanciaUnica::Chamadas& TInstanciaUnica::Sistema()
+{
+    static Chamadas chamadas{::flock};
+    return chamadas;
+}
+
 QString TInstanciaUnica::NomeServidor(const QString& pastaDados)
 {
-    const QString pasta = QDir::cleanPath(QFileInfo(pastaDados).absoluteFilePath());
-    const QByteArray hash = QCryptographicHash::hash(pasta.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QStringLiteral("KIRU2005-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
+    std::string falha;
+    return Canal(pastaDados, falha);
+}
+
+QString TInstanciaUnica::Canal(const QString& pastaDados, std::string& falha)
+{
+    // One data folder reached by two paths (a link on the way) is one name.
+    QString pasta = QFileInfo(pastaDados).canonicalFilePath();
+    if (pasta.isEmpty())
+        pasta = QDir::cleanPath(QFileInfo(pastaDados).absoluteFilePath());
+    const QByteArray hash = QCryptographicHash::hash(pasta.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
+    const QString nome = QStringLiteral("/KIRU2005-") + QString::fromLatin1(hash);
+    const auto cabe = [&nome](const QString& local) { return QFile::encodeName(local + nome).size() <= kCaminhoSocketMax; };
+
+    // The user's runtime folder, when it is only this user's.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.startsWith(u'/') && SoDoUsuario(runtime) && cabe(runtime))
+        return runtime + nome;
+    // Else a folder of the program's own in the temporary folder: made closed to everyone else,
+    // and used only when it still is (someone else may have made it first).
+    const QString temporaria = QDir::tempPath(); // empty when TMPDIR names no folder
+    if (temporaria.isEmpty()) {
+        falha = FalhaCanal("não tem pasta e o programa segue sem ele", qEnvironmentVariable("TMPDIR"), std::strerror(ENOENT));
+        return {};
+    }
+    const QString propria = temporaria + QStringLiteral("/kiru2005-%1").arg(::geteuid());
+    if (!cabe(propria)) {
+        falha = FalhaCanal("teria um caminho longo demais e o programa segue sem ele", propria + nome);
+        return {};
+    }
+    if (::mkdir(QFile::encodeName(propria).constData(), S_IRWXU) != 0 && errno != EEXIST) {
+        falha = FalhaCanal("não tem pasta e o programa segue sem ele", propria, std::strerror(errno));
+        return {};
+    }
+    if (!SoDoUsuario(propria)) {
+        falha = FalhaCanal("não tem pasta só deste usuário e o programa segue sem ele", propria);
+        return {};
+    }
+    return propria + nome;
 }
 
 int TInstanciaUnica::AbrirTrava(const QString& caminho) const
@@ -64,12 +129,23 @@ int TInstanciaUnica::AbrirTrava(const QString& caminho) const
     return fd;
 }
 
-bool TInstanciaUnica::PedirFrente() const
+bool TInstanciaUnica::PedirFrente(const QString& canal)
 {
+    if (canal.isEmpty())
+        return false;
     QLocalSocket socket;
-    socket.connectToServer(NomeServidor(pastaDados_));
+    socket.connectToServer(canal);
     if (!socket.waitForConnected(2000))
         return false;
+    // Only a program of this user counts: the kernel says who listens.
+    ucred par {};
+    socklen_t tamanho = sizeof par;
+    if (::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &par, &tamanho) != 0 ||
+        par.uid != ::geteuid()) {
+        TLog::Gravar(FalhaCanal("é atendido por outro usuário, a quem nada foi pedido", canal));
+        socket.abort();
+        return false;
+    }
     socket.write(kPedidoFrente);
     socket.waitForBytesWritten(2000);
     socket.disconnectFromServer();
@@ -105,7 +181,7 @@ int TInstanciaUnica::Travar(const QString& caminho, bool& outra) const
             ::close(fd);
             return -1;
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (Sistema().travar(fd, LOCK_EX | LOCK_NB) != 0) {
             const int erro = errno;
             ::close(fd);
             if (erro != EWOULDBLOCK) {
@@ -134,42 +210,66 @@ bool TInstanciaUnica::VerificarInstanciaUnica()
 {
     Liberar();
     const QString caminho = QDir(pastaDados_).filePath(NomeArquivoTrava());
+    std::string falha;
+    const QString canal = Canal(pastaDados_, falha);
     bool outra = false;
     const int fd = Travar(caminho, outra);
     if (outra) {
-        PedirFrente();
+        PedirFrente(canal);
         return false;
     }
-    if (fd < 0)
-        return true;
-    // A lock file deleted while its holder runs leaves that holder locking a file without a
-    // name, and the file made since is free: the holder still answers on its socket.
-    if (PedirFrente()) {
-        TLog::Gravar("A trava de execução única (" + caminho.toStdString() +
-                     ") foi apagada enquanto outra execução a tinha; essa execução foi chamada.");
-        ::close(fd);
+    // A program of this user that answers runs on this folder without holding this lock: its
+    // lock file was deleted while it ran, or the lock cannot be made at all.
+    if (PedirFrente(canal)) {
+        if (fd >= 0) {
+            TLog::Gravar("A trava de execução única (" + caminho.toStdString() +
+                         ") foi apagada enquanto outra execução a tinha; essa execução foi chamada.");
+            ::close(fd);
+        } else {
+            TLog::Gravar("Sem a trava de execução única, a execução que atende no canal (" + canal.toStdString() +
+                         ") foi chamada.");
+        }
         return false;
     }
-    trava_ = fd;
-    // The holder's process number, for whoever looks at the folder; the test is the lock alone.
-    // Only a file of this user's is written.
-    struct stat info {};
-    const std::string processo = std::to_string(::getpid()) + "\n";
-    if (::fstat(trava_, &info) != 0 || info.st_uid != ::geteuid())
-        Relatar("pertence a outro usuário e não foi gravada", caminho, 0);
-    else if (::ftruncate(trava_, 0) != 0 ||
-             ::pwrite(trava_, processo.data(), processo.size(), 0) != static_cast<ssize_t>(processo.size()))
-        Relatar("não pôde ser gravada", caminho, errno);
-
-    // The lock is ours, so a socket left by a killed instance can go.
-    const QString nome = NomeServidor(pastaDados_);
-    QLocalServer::removeServer(nome);
-    servidor_ = new QLocalServer(this);
-    servidor_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(servidor_, &QLocalServer::newConnection, this, &TInstanciaUnica::AtenderPedido);
-    // Without the socket the program still runs; a later start only fails to raise it.
-    servidor_->listen(nome);
+    if (fd >= 0) {
+        trava_ = fd;
+        // The holder's process number, for whoever looks at the folder; the test is the lock
+        // alone. Only a file of this user's is written.
+        struct stat info {};
+        const std::string processo = std::to_string(::getpid()) + "\n";
+        if (::fstat(trava_, &info) != 0 || info.st_uid != ::geteuid())
+            Relatar("pertence a outro usuário e não foi gravada", caminho, 0);
+        else if (::ftruncate(trava_, 0) != 0 ||
+                 ::pwrite(trava_, processo.data(), processo.size(), 0) != static_cast<ssize_t>(processo.size()))
+            Relatar("não pôde ser gravada", caminho, errno);
+    }
+    Ouvir(canal, falha, fd >= 0);
     return true;
+}
+
+void TInstanciaUnica::Ouvir(const QString& canal, const std::string& falha, bool comTrava)
+{
+    // Without the socket the program still runs; a later start only fails to raise it.
+    if (canal.isEmpty()) {
+        TLog::Gravar(falha);
+        return;
+    }
+    // The lock's holder is the one program on the folder, so a socket there is one a killed
+    // program left. Without the lock it may be a running program's: it stays, and the listen
+    // fails (a socket of the same name is never replaced).
+    if (comTrava)
+        QLocalServer::removeServer(canal);
+    servidor_ = new QLocalServer(this);
+    // The folder keeps others out. With access options Qt would make the socket aside and rename
+    // it over the name, replacing what is there.
+    servidor_->setSocketOptions(QLocalServer::NoOptions);
+    connect(servidor_, &QLocalServer::newConnection, this, &TInstanciaUnica::AtenderPedido);
+    if (!servidor_->listen(canal)) {
+        TLog::Gravar(FalhaCanal("não pôde ser aberto e o programa segue sem ele", canal,
+                                servidor_->errorString().toStdString()));
+        delete servidor_;
+        servidor_ = nullptr;
+    }
 }
 
 void TInstanciaUnica::AtenderPedido()

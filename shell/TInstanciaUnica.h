@@ -3,19 +3,23 @@
 // the data folder: only a process that runs holds it, so the file's content, its age and a
 // dead owner do not matter. The lock counts only while the file's name still leads to the file
 // locked (it may be deleted or replaced meanwhile: the file now under the name is locked
-// instead, a few times at most). The instance that holds it listens on a local socket named
-// from the program, the user and the data folder; a second start asks it through that socket
-// to come to the front and then ends. A start that gets the lock still asks that socket first:
-// an instance whose lock file was deleted while it ran answers there, and the start ends.
-// When the lock cannot be made at all, the program runs. The lock file is never reached
-// through a symbolic link, a file with a second name (a hard link) is never used, and only a
-// regular file of this user's is written; anything else is logged and the program runs
-// without the lock.
+// instead, a few times at most). The lock file is never reached through a symbolic link, a file
+// with a second name (a hard link) is never used, and only a regular file of this user's is
+// written; anything else is logged and the program runs without the lock.
+//
+// The running program also listens on a local socket, in a folder only this user reaches (the
+// user's runtime folder, or a folder of the program's own in the temporary folder), named from
+// the data folder's canonical path. Every start asks that socket to bring its program to the
+// front, and ends when a program of this user answers: one whose lock file was deleted while it
+// ran, or one that runs without the lock. So two programs of one user share a data folder only
+// when both the lock and the socket fail. Only the lock's holder takes the socket's name from a
+// socket left there; a start without the lock listens only where no socket is.
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QLocalServer;
 
@@ -26,9 +30,10 @@ public:
     explicit TInstanciaUnica(const QString& pastaDados, QObject* parent = nullptr);
     ~TInstanciaUnica() override;
 
-    // False only when another instance runs on the same data folder: it has been asked to come
-    // to the front. True otherwise: this process holds the lock and listens, or the lock could
-    // not be made (logged) and the program runs without it.
+    // False only when another instance runs on the same data folder (it holds the lock, or a
+    // program of this user answers on the socket): it has been asked to come to the front. True
+    // otherwise: this process holds the lock, or the lock could not be made (logged) and the
+    // program runs without it; either way it listens on the socket when it can (else logged).
     bool VerificarInstanciaUnica();
     // This process holds the lock: no other instance runs on the data folder, so what an
     // interrupted run left there may be settled.
@@ -38,8 +43,15 @@ public:
     // Gives the lock and the socket back (also done on destruction).
     void Liberar();
 
+    // The socket's path; empty when no folder only this user reaches can be had.
     static QString NomeServidor(const QString& pastaDados);
     static QString NomeArquivoTrava() { return QStringLiteral("KIRU2005.lock"); }
+
+    // The lock's system call; tests replace it to change the file between the open and the lock.
+    struct Chamadas {
+        int (*travar)(int fd, int operacao);
+    };
+    static Chamadas& Sistema();
 
 private:
     void AtenderPedido();
@@ -49,8 +61,13 @@ private:
     // The lock file opened and locked, its name still leading to it; -1 when there is none
     // (logged), with `outra` set when another instance holds it.
     int Travar(const QString& caminho, bool& outra) const;
-    // Asks the instance listening on the socket to come to the front; false when none answers.
-    bool PedirFrente() const;
+    // The socket's path, or empty with the log line saying why there is none.
+    static QString Canal(const QString& pastaDados, std::string& falha);
+    // Asks the program listening on the socket to come to the front; false when no program of
+    // this user answers.
+    static bool PedirFrente(const QString& canal);
+    // Listens on the socket (a failure is logged); `comTrava`: a socket left there is removed.
+    void Ouvir(const QString& canal, const std::string& falha, bool comTrava);
 
     QString pastaDados_;
     int trava_ = -1;

@@ -335,7 +335,7 @@ TEST_F(Janelas, PastaSemPermissaoDeEscritaRelataOPrimeiroMotivo)
 
 // The lock is never reached through a link nor made of what is not a regular file: the file a
 // link (or a second name) names stays as it was, nothing is made where it points, and the program runs without the
-// lock (logged); a later start is not refused.
+// lock (logged); a second start is refused only while it runs (its socket answers).
 TEST_F(Janelas, TravaNaoSegueVinculoNemUsaOQueNaoEhArquivo)
 {
     namespace fs = std::filesystem;
@@ -372,8 +372,9 @@ TEST_F(Janelas, TravaNaoSegueVinculoNemUsaOQueNaoEhArquivo)
             EXPECT_TRUE(instancia.VerificarInstanciaUnica());
             EXPECT_FALSE(instancia.TravaObtida());
             TInstanciaUnica segunda(QString::fromStdString(dados));
-            EXPECT_TRUE(segunda.VerificarInstanciaUnica());
+            EXPECT_FALSE(segunda.VerificarInstanciaUnica());
         }
+        EXPECT_TRUE(TInstanciaUnica(QString::fromStdString(dados)).VerificarInstanciaUnica());
         if (alvoExistia)
             EXPECT_EQ(pasta.Ler("../alvo.txt"), "dados do usuário\n");
         else

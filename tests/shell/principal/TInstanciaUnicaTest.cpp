@@ -1,0 +1,448 @@
+// The single-instance socket: where it lies, who may answer on it, and what a start with or
+// without the lock does with it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QTest>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "shell/TInstanciaUnica.h"
+#include "tests/apoio/PastaDados.h"
+#include "tests/apoio/PastaTemporaria.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t kNinguem = 65534;
+
+// An environment variable set (or removed, with no value) for one test.
+class Ambiente {
+public:
+    Ambiente(const char* nome, const std::optional<std::string>& valor) : nome_(nome)
+    {
+        if (const char* antes = std::getenv(nome))
+            anterior_ = antes;
+        Definir(valor);
+    }
+    ~Ambiente() { Definir(anterior_); }
+    Ambiente(const Ambiente&) = delete;
+    Ambiente& operator=(const Ambiente&) = delete;
+
+    void Definir(const std::optional<std::string>& valor) const
+    {
+        if (valor)
+            ::setenv(nome_, valor->c_str(), 1);
+        else
+            ::unsetenv(nome_);
+    }
+
+private:
+    const char* nome_;
+    std::optional<std::string> anterior_;
+};
+
+sockaddr_un Endereco(const std::string& caminho)
+{
+    sockaddr_un endereco {};
+    endereco.sun_family = AF_UNIX;
+    std::strncpy(endereco.sun_path, caminho.c_str(), sizeof endereco.sun_path - 1);
+    return endereco;
+}
+
+// A second name for the file at `caminho`, so that whether the name still leads to that file
+// can be told later (its inode cannot be reused meanwhile).
+std::string Marcar(const std::string& caminho)
+{
+    const std::string marca = caminho + ".marca";
+    std::filesystem::remove(marca);
+    return ::link(caminho.c_str(), marca.c_str()) == 0 ? marca : std::string();
+}
+
+bool MesmoArquivo(const std::string& caminho, const std::string& marca)
+{
+    struct stat a {};
+    struct stat b {};
+    return ::lstat(caminho.c_str(), &a) == 0 && ::lstat(marca.c_str(), &b) == 0 && a.st_ino == b.st_ino;
+}
+
+// The socket's path as QLocalServer reads a name: a bare name lies in the temporary folder.
+std::string CaminhoSocket(const QString& dados)
+{
+    const QString nome = TInstanciaUnica::NomeServidor(dados);
+    return (nome.startsWith(u'/') ? nome : QDir::tempPath() + u'/' + nome).toStdString();
+}
+
+// A listener on a socket path in a child process, as another program would be. With `outro`,
+// the child becomes the user "nobody": before it binds (`antesDeLigar`, so the folders' modes
+// stop it as they stop that user) or between the bind and the listen (so it listens where this
+// user's folder lets it, and the kernel names "nobody" as the one who answers). It takes one
+// connection; Fim() is 1 when it was asked to come to the front, 0 when not, 2 when it could
+// not listen, 3 when it could not change user, 4 when nobody came. Its socket file stays.
+class OuvinteFilho {
+public:
+    OuvinteFilho(const std::string& caminho, bool outro, bool antesDeLigar) : caminho_(caminho)
+    {
+        int aviso[2];
+        if (::pipe(aviso) != 0)
+            return;
+        filho_ = ::fork();
+        if (filho_ == 0) {
+            ::close(aviso[0]);
+            const auto trocar = [outro] {
+                return !outro || (::setgroups(0, nullptr) == 0 && ::setgid(kNinguem) == 0 && ::setuid(kNinguem) == 0);
+            };
+            const auto desistir = [&aviso](int codigo) {
+                (void)!::write(aviso[1], "n", 1);
+                ::_exit(codigo);
+            };
+            if (antesDeLigar && !trocar())
+                desistir(3);
+            const int ouvinte = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const sockaddr_un endereco = Endereco(caminho);
+            if (ouvinte < 0 || ::bind(ouvinte, reinterpret_cast<const sockaddr*>(&endereco), sizeof endereco) != 0)
+                desistir(2);
+            if (!antesDeLigar && !trocar())
+                desistir(3);
+            if (::listen(ouvinte, 4) != 0)
+                desistir(2);
+            (void)!::write(aviso[1], "s", 1);
+            pollfd espera {ouvinte, POLLIN, 0};
+            if (::poll(&espera, 1, 20000) != 1)
+                ::_exit(4);
+            const int conexao = ::accept(ouvinte, nullptr, nullptr);
+            char lido[64] = {};
+            size_t total = 0;
+            pollfd dados {conexao, POLLIN, 0};
+            while (total + 1 < sizeof lido && ::poll(&dados, 1, 5000) == 1) {
+                const ssize_t n = ::read(conexao, lido + total, sizeof lido - 1 - total);
+                if (n <= 0)
+                    break;
+                total += static_cast<size_t>(n);
+            }
+            ::_exit(std::strstr(lido, "frente") ? 1 : 0);
+        }
+        ::close(aviso[1]);
+        char resposta = 0;
+        ouvindo_ = filho_ > 0 && ::read(aviso[0], &resposta, 1) == 1 && resposta == 's';
+        ::close(aviso[0]);
+    }
+    ~OuvinteFilho() { Fim(); }
+    OuvinteFilho(const OuvinteFilho&) = delete;
+    OuvinteFilho& operator=(const OuvinteFilho&) = delete;
+
+    bool Ouvindo() const { return ouvindo_; }
+    // Waits for the child; a connection to it ends it, so a start that asked has done so.
+    int Fim()
+    {
+        if (filho_ > 0) {
+            if (fim_ < 0 && ouvindo_) {
+                // Nobody came: a connection that says nothing ends it.
+                const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+                const sockaddr_un endereco = Endereco(caminho_);
+                (void)::connect(socket, reinterpret_cast<const sockaddr*>(&endereco), sizeof endereco);
+                ::close(socket);
+            }
+            int estado = 0;
+            if (::waitpid(filho_, &estado, 0) == filho_)
+                fim_ = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+            filho_ = -1;
+        }
+        return fim_;
+    }
+
+private:
+    pid_t filho_ = -1;
+    bool ouvindo_ = false;
+    int fim_ = -1;
+    std::string caminho_;
+};
+
+class InstanciaUnica : public ::testing::Test {
+protected:
+    InstanciaUnica() { pasta.Gravar("../KIRU2005.INI", "[Preferencias]\r\nEfetuarLog=1\r\n"); }
+
+    std::string Log() const
+    {
+        std::ifstream arquivo(pasta.Inicial() + "/KIRU.TXT", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(arquivo), {});
+    }
+    // The program's own socket folder in the test's temporary folder.
+    std::string Propria() const
+    {
+        return QDir(QString::fromStdString(temporaria.Caminho())).canonicalPath().toStdString() + "/kiru2005-" +
+               std::to_string(::geteuid());
+    }
+
+    PastaDados pasta;
+    const QString dados = QString::fromStdString(pasta.Dados());
+    PastaTemporaria temporaria;
+    // No runtime folder, and a temporary folder of the test's own: the socket lies in it.
+    Ambiente runtime{"XDG_RUNTIME_DIR", std::nullopt};
+    Ambiente tmpdir{"TMPDIR", temporaria.Caminho()};
+};
+
+// A program of this user listening on the socket is asked to come to the front, and the start
+// ends, though it got the lock.
+TEST_F(InstanciaUnica, OuvinteDesteUsuarioEhChamadoEAPartidaAcaba)
+{
+    OuvinteFilho ouvinte(CaminhoSocket(dados), false, false);
+    ASSERT_TRUE(ouvinte.Ouvindo());
+    TInstanciaUnica partida(dados);
+    EXPECT_FALSE(partida.VerificarInstanciaUnica());
+    EXPECT_FALSE(partida.TravaObtida());
+    EXPECT_EQ(ouvinte.Fim(), 1);
+}
+
+// Root only: another user on the socket's path. One who must first reach this user's folder
+// cannot listen there; one who listens there anyway (bound by this user, listening as
+// "nobody") is not asked, and does not count: with the lock, the start runs and takes the
+// socket's name, so a later start raises it; without the lock, the start runs and that socket
+// stays where it is.
+TEST_F(InstanciaUnica, OuvinteDeOutroUsuarioNaoImpedeAPartida)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Só como root: o teste ouve no canal como outro usuário.";
+    const std::string trava = pasta.Dados() + TInstanciaUnica::NomeArquivoTrava().toStdString();
+    // A temporary folder open to everyone, as /tmp is.
+    fs::permissions(temporaria.Caminho(), fs::perms::all | fs::perms::sticky_bit);
+    struct Caso {
+        const char* nome;
+        bool antesDeLigar, comTrava;
+    };
+    for (const Caso& caso : {Caso{"sem acesso à pasta", true, true}, Caso{"ouvindo na pasta, com a trava", false, true},
+                             Caso{"ouvindo na pasta, sem a trava", false, false}}) {
+        SCOPED_TRACE(caso.nome);
+        fs::remove(trava);
+        if (!caso.comTrava)
+            fs::create_directory(trava);
+        const std::string caminho = CaminhoSocket(dados);
+        OuvinteFilho ouvinte(caminho, true, caso.antesDeLigar);
+        EXPECT_EQ(ouvinte.Ouvindo(), !caso.antesDeLigar);
+        const std::string marca = caso.antesDeLigar ? std::string() : Marcar(caminho);
+        {
+            TInstanciaUnica partida(dados);
+            int pedidos = 0;
+            partida.AoPedirFrente([&pedidos] { ++pedidos; });
+            EXPECT_TRUE(partida.VerificarInstanciaUnica());
+            EXPECT_EQ(partida.TravaObtida(), caso.comTrava);
+            EXPECT_EQ(ouvinte.Fim(), caso.antesDeLigar ? 2 : 0);
+            if (caso.comTrava) {
+                EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
+                EXPECT_TRUE(QTest::qWaitFor([&pedidos] { return pedidos == 1; })) << pedidos;
+            } else {
+                ASSERT_NE(marca, "");
+                EXPECT_TRUE(MesmoArquivo(caminho, marca));
+            }
+        }
+        fs::remove_all(trava);
+        fs::remove(caminho);
+    }
+    EXPECT_NE(Log().find("é atendido por outro usuário"), std::string::npos) << Log();
+}
+
+// The data folder reached through a link is the same folder: the start through the link is
+// refused and raises the program running there.
+TEST_F(InstanciaUnica, PastaDeDadosPorVinculoChamaAMesmaExecucao)
+{
+    const std::string vinculo = pasta.Inicial() + "/Atalho";
+    fs::create_directory_symlink(pasta.Dados(), vinculo);
+    const QString porVinculo = QString::fromStdString(vinculo + "/");
+    EXPECT_EQ(TInstanciaUnica::NomeServidor(porVinculo), TInstanciaUnica::NomeServidor(dados));
+    TInstanciaUnica primeira(dados);
+    int pedidos = 0;
+    primeira.AoPedirFrente([&pedidos] { ++pedidos; });
+    ASSERT_TRUE(primeira.VerificarInstanciaUnica());
+    EXPECT_FALSE(TInstanciaUnica(porVinculo).VerificarInstanciaUnica());
+    EXPECT_TRUE(QTest::qWaitFor([&pedidos] { return pedidos == 1; })) << pedidos;
+}
+
+// Where the lock cannot be made (its name is a folder), the program still listens, and a second
+// start of this user raises it and ends instead of running beside it.
+TEST_F(InstanciaUnica, SemATravaOCanalAindaChamaAExecucao)
+{
+    fs::create_directory(pasta.Dados() + TInstanciaUnica::NomeArquivoTrava().toStdString());
+    TInstanciaUnica primeira(dados);
+    int pedidos = 0;
+    primeira.AoPedirFrente([&pedidos] { ++pedidos; });
+    ASSERT_TRUE(primeira.VerificarInstanciaUnica());
+    ASSERT_FALSE(primeira.TravaObtida());
+    TInstanciaUnica segunda(dados);
+    EXPECT_FALSE(segunda.VerificarInstanciaUnica());
+    EXPECT_TRUE(QTest::qWaitFor([&pedidos] { return pedidos == 1; })) << pedidos;
+    EXPECT_NE(Log().find("Sem a trava de execução única, a execução que atende no canal"), std::string::npos) << Log();
+    primeira.Liberar();
+    EXPECT_TRUE(TInstanciaUnica(dados).VerificarInstanciaUnica());
+}
+
+// A socket where nobody answers (left by a program that was killed): a start without the lock
+// leaves it, since it may not know whose it is, and runs without listening (logged); a start
+// with the lock takes its name and listens.
+TEST_F(InstanciaUnica, SoQuemTemATravaTomaOLugarDeUmSocketDeixado)
+{
+    const std::string trava = pasta.Dados() + TInstanciaUnica::NomeArquivoTrava().toStdString();
+    const std::string caminho = CaminhoSocket(dados);
+    for (const bool comTrava : {false, true}) {
+        SCOPED_TRACE(comTrava ? "com a trava" : "sem a trava");
+        fs::remove(caminho);
+        fs::remove(pasta.Inicial() + "/KIRU.TXT");
+        if (!comTrava)
+            fs::create_directory(trava);
+        const int deixado = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const sockaddr_un endereco = Endereco(caminho);
+        ASSERT_EQ(::bind(deixado, reinterpret_cast<const sockaddr*>(&endereco), sizeof endereco), 0) << std::strerror(errno);
+        ::close(deixado);
+        const std::string marca = Marcar(caminho);
+        ASSERT_NE(marca, "");
+
+        TInstanciaUnica partida(dados);
+        int pedidos = 0;
+        partida.AoPedirFrente([&pedidos] { ++pedidos; });
+        EXPECT_TRUE(partida.VerificarInstanciaUnica());
+        EXPECT_EQ(partida.TravaObtida(), comTrava);
+        EXPECT_EQ(MesmoArquivo(caminho, marca), !comTrava);
+        EXPECT_EQ(Log().find("O canal de execução única não pôde ser aberto") != std::string::npos, !comTrava) << Log();
+        if (comTrava) {
+            EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
+            EXPECT_TRUE(QTest::qWaitFor([&pedidos] { return pedidos == 1; })) << pedidos;
+        }
+        fs::remove(trava);
+    }
+}
+
+// The socket lies in the user's runtime folder only when that is a folder (not a link) of this
+// user's, closed to everyone else, with room for the socket's name; else in the program's own
+// folder in the temporary folder, made closed to everyone else and used only while it is so.
+// Without either the program runs with the lock alone, and says so in the log.
+TEST_F(InstanciaUnica, PastaDoCanalSoDesteUsuario)
+{
+    const std::string run = temporaria.Arquivo("run");
+    const std::string longa = temporaria.Arquivo(std::string(100, 'r'));
+    const std::string alheia = temporaria.Arquivo("alheia"); // a folder of this user's, closed
+    fs::create_directory(alheia);
+    fs::permissions(alheia, fs::perms::owner_all);
+    const auto pasta0700 = [](const std::string& caminho, fs::perms modo = fs::perms::owner_all) {
+        fs::create_directory(caminho);
+        fs::permissions(caminho, modo);
+    };
+    const auto deOutro = [](const std::string& caminho) { ASSERT_EQ(::chown(caminho.c_str(), kNinguem, kNinguem), 0); };
+    const std::string propria = Propria();
+    struct Caso {
+        const char* nome;
+        bool soRoot;
+        std::optional<std::string> runtime;
+        std::function<void()> preparar;
+        std::string onde; // the socket's folder; empty: none
+    };
+    const Caso casos[] = {
+        {"runtime deste usuário", false, run, [&] { pasta0700(run); }, run},
+        {"runtime aberto ao grupo", false, run,
+         [&] { pasta0700(run, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec); }, propria},
+        {"runtime por vínculo", false, run, [&] { fs::create_directory_symlink(alheia, run); }, propria},
+        {"runtime de outro usuário", true, run, [&] { pasta0700(run); deOutro(run); }, propria},
+        {"runtime relativo", false, "run", [] {}, propria},
+        {"runtime longo demais", false, longa, [&] { pasta0700(longa); }, propria},
+        {"sem runtime", false, std::nullopt, [] {}, propria},
+        {"própria aberta a outros", false, std::nullopt,
+         [&] { pasta0700(propria, fs::perms::owner_all | fs::perms::others_exec); }, ""},
+        {"própria por vínculo", false, std::nullopt, [&] { fs::create_directory_symlink(alheia, propria); }, ""},
+        {"própria é um arquivo", false, std::nullopt, [&] { std::ofstream(propria) << "x"; }, ""},
+        {"própria de outro usuário", true, std::nullopt, [&] { pasta0700(propria); deOutro(propria); }, ""},
+        {"temporária longa demais", false, std::nullopt, [&] { pasta0700(longa); tmpdir.Definir(longa); }, ""},
+    };
+    for (const Caso& caso : casos) {
+        if (caso.soRoot && ::geteuid() != 0)
+            continue;
+        SCOPED_TRACE(caso.nome);
+        for (const std::string& resto : {run, propria, longa})
+            fs::remove_all(resto);
+        fs::remove(pasta.Inicial() + "/KIRU.TXT");
+        tmpdir.Definir(temporaria.Caminho());
+        runtime.Definir(caso.runtime);
+        caso.preparar();
+
+        const std::string nome = TInstanciaUnica::NomeServidor(dados).toStdString();
+        if (caso.onde.empty()) {
+            EXPECT_EQ(nome, "");
+            TInstanciaUnica partida(dados);
+            EXPECT_TRUE(partida.VerificarInstanciaUnica());
+            EXPECT_TRUE(partida.TravaObtida());
+            EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
+            EXPECT_NE(Log().find("O canal de execução única"), std::string::npos) << Log();
+            continue;
+        }
+        EXPECT_EQ(nome.rfind(caso.onde + "/KIRU2005-", 0), 0u) << nome;
+        EXPECT_LE(nome.size(), sizeof(sockaddr_un::sun_path) - 1);
+        struct stat info {};
+        ASSERT_EQ(::lstat(caso.onde.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        EXPECT_EQ(info.st_mode & 07777, 0700u);
+        EXPECT_EQ(info.st_uid, ::geteuid());
+    }
+    runtime.Definir(std::nullopt);
+    tmpdir.Definir(temporaria.Caminho());
+}
+
+// The lock's name changed between the open and the lock (the file replaced by another): the
+// lock counts only for the file now under the name. Once: the new file is locked and written;
+// at every try: the program runs without the lock.
+std::string gTrava;
+int gTrocas = 0;
+
+int TrocarETravar(int fd, int operacao)
+{
+    if (gTrocas > 0) {
+        --gTrocas;
+        const std::string nova = gTrava + ".nova";
+        std::ofstream(nova) << "trocada\n";
+        std::rename(nova.c_str(), gTrava.c_str());
+    }
+    return ::flock(fd, operacao);
+}
+
+TEST_F(InstanciaUnica, TravaTrocadaEntreAAberturaEOTravamento)
+{
+    gTrava = pasta.Dados() + TInstanciaUnica::NomeArquivoTrava().toStdString();
+    const TInstanciaUnica::Chamadas anteriores = TInstanciaUnica::Sistema();
+    TInstanciaUnica::Sistema().travar = TrocarETravar;
+    for (const int trocas : {1, 1000}) {
+        SCOPED_TRACE(trocas);
+        fs::remove(gTrava);
+        gTrocas = trocas;
+        TInstanciaUnica partida(dados);
+        EXPECT_TRUE(partida.VerificarInstanciaUnica());
+        EXPECT_EQ(partida.TravaObtida(), trocas == 1);
+        if (trocas == 1) {
+            EXPECT_EQ(pasta.Ler(TInstanciaUnica::NomeArquivoTrava().toStdString()), std::to_string(::getpid()) + "\n");
+            const int atual = ::open(gTrava.c_str(), O_RDONLY | O_CLOEXEC);
+            EXPECT_NE(::flock(atual, LOCK_EX | LOCK_NB), 0);
+            ::close(atual);
+        } else {
+            EXPECT_NE(Log().find("mudou de arquivo a cada tentativa"), std::string::npos) << Log();
+        }
+    }
+    TInstanciaUnica::Sistema() = anteriores;
+}
+
+}  // namespace
