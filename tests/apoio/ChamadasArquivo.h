@@ -23,7 +23,7 @@
 class ChamadasArquivo {
 public:
     struct Chamada {
-        std::string tipo;   // abrir, escrever, sincronizar, fechar, renomear, remover
+        std::string tipo;   // abrir, escrever, sincronizar, fechar, renomear, remover, travar
         std::string alvo;   // the path (of the open file for the calls on a descriptor); "de para" for a rename
         bool pasta = false; // on a folder opened to sync it
     };
@@ -31,7 +31,7 @@ public:
     explicit ChamadasArquivo(int qual = -1, int erro = EIO, bool morrer = false) : anteriores_(ArquivoAtomico::Sistema())
     {
         Estado() = {0, qual, erro, morrer, {}, {}};
-        ArquivoAtomico::Sistema() = {Abrir, Escrever, Sincronizar, Fechar, Renomear, Remover};
+        ArquivoAtomico::Sistema() = {Abrir, Escrever, Sincronizar, Fechar, Renomear, Remover, Travar, RenomearNovo};
     }
     ~ChamadasArquivo()
     {
@@ -156,6 +156,11 @@ private:
         return Falha({"renomear", std::string(de) + " " + para}) ? -1 : ::rename(de, para);
     }
     static int Remover(const char* caminho) { return Falha({"remover", caminho}) ? -1 : ::remove(caminho); }
+    static int Travar(int fd, int operacao) { return Falha(NoDescritor("travar", fd)) ? -1 : ::flock(fd, operacao); }
+    static int RenomearNovo(const char* de, const char* para)
+    {
+        return Falha({"renomear", std::string(de) + " " + para}) ? -1 : ArquivoAtomico::RenomearSemSubstituir(de, para);
+    }
 
     ArquivoAtomico::Chamadas anteriores_;
 };
