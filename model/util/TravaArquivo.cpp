@@ -61,9 +61,11 @@ TravaArquivo::Resultado TravaArquivo::Criar(const std::string& caminho)
             fd_ = fd;
             return Resultado::SemSuporte;
         }
-        // Someone found it free in between and is deleting it: not ours any more.
+        // Someone found it free in between and is deleting it: not ours any more. Refused for
+        // another reason: the file just made goes.
+        if (erro != EWOULDBLOCK && MesmoArquivo(fd, caminho)) ::unlink(caminho.c_str());
         ::close(fd);
-        errno = EAGAIN;
+        errno = erro == EWOULDBLOCK ? EAGAIN : erro;
         return Resultado::Falhou;
     }
     if (!MesmoArquivo(fd, caminho)) {
@@ -109,6 +111,8 @@ TravaArquivo::Resultado TravaArquivo::Tomar(const std::string& caminho)
 }
 
 bool TravaArquivo::Trava(const std::string& caminho) const { return Travada() && MesmoArquivo(fd_, caminho); }
+
+bool TravaArquivo::Aponta(const std::string& caminho) const { return Aberta() && MesmoArquivo(fd_, caminho); }
 
 TravaArquivo::Resultado TravaArquivo::Testar(const std::string& caminho)
 {

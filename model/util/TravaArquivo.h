@@ -26,14 +26,18 @@ public:
 
     // Makes `caminho` anew (mode 0600, never over anything) and locks it. A file made and then
     // locked by someone else before this lock took it (a cleaner that found it free) is not
-    // used: Falhou with errno EAGAIN, and the caller tries another name. With SemSuporte the
-    // file is made and open, without a lock.
+    // used: Falhou with errno EAGAIN, and the caller tries another name. A lock refused for
+    // another reason: Falhou with its errno, the file removed. With SemSuporte the file is made
+    // and open, without a lock.
     Resultado Criar(const std::string& caminho);
     // Locks the regular file `caminho` (never through a link), without waiting.
     Resultado Tomar(const std::string& caminho);
 
     // Whether this object holds the lock on the file now at `caminho`.
     bool Trava(const std::string& caminho) const;
+    // Whether the file this object has open (locked or, without flock, only open) is the one
+    // now at `caminho`.
+    bool Aponta(const std::string& caminho) const;
     int Descritor() const { return fd_; }
     bool Aberta() const { return fd_ >= 0; }
     bool Travada() const { return fd_ >= 0 && travada_; }

@@ -146,3 +146,21 @@ TEST(TravaArquivo, RenomearSemSubstituir)
     EXPECT_EQ(lido, "b");
     EXPECT_EQ(ArquivoAtomico::RenomearSemSubstituir(pasta.Arquivo("a").c_str(), pasta.Arquivo("c").c_str()), 0);
 }
+
+// A lock refused for another reason than a holder: the failure is told as it is (not as a name
+// to try again) and the file just made does not stay.
+TEST(TravaArquivo, TravaRecusadaNaoDeixaOArquivo)
+{
+    PastaTemporaria pasta;
+    const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
+    ArquivoAtomico::Sistema().travar = [](int, int) {
+        errno = EIO;
+        return -1;
+    };
+    TravaArquivo trava;
+    EXPECT_EQ(trava.Criar(pasta.Arquivo("dono")), R::Falhou);
+    EXPECT_EQ(errno, EIO);
+    ArquivoAtomico::Sistema() = anteriores;
+    EXPECT_FALSE(trava.Aberta());
+    EXPECT_EQ(TravaArquivo::Testar(pasta.Arquivo("dono")), R::Ausente);
+}
