@@ -69,6 +69,20 @@ ArquivoAtomico::Chamadas& ArquivoAtomico::Sistema()
     return chamadas;
 }
 
+int ArquivoAtomico::RenomearSemSubstituir(const char* de, const char* para)
+{
+    if (::renameat2(AT_FDCWD, de, AT_FDCWD, para, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    struct stat info;
+    if (::lstat(para, &info) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(de, para);
+}
+
 bool ArquivoAtomico::SincronizarPasta(const std::string& pasta)
 {
     Chamadas& sistema = Sistema();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/types.h>
 
 class ArquivoAtomico {
@@ -20,8 +21,14 @@ public:
         int (*fechar)(int fd);
         int (*renomear)(const char* de, const char* para);
         int (*remover)(const char* caminho) = ::remove;  // a file or an empty folder
+        int (*travar)(int fd, int operacao) = ::flock;
+        // A rename that never replaces what stands at `para` (EEXIST then).
+        int (*renomearNovo)(const char* de, const char* para) = RenomearSemSubstituir;
     };
     static Chamadas& Sistema();
+    // renameat2 with RENAME_NOREPLACE; where the file system lacks it, a rename done only while
+    // nothing stands at `para` (not atomic there).
+    static int RenomearSemSubstituir(const char* de, const char* para);
 
     // False (and the old file untouched) when any step fails.
     static bool Gravar(const std::string& caminho, std::string_view conteudo);

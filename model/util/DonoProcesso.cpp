@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -14,12 +15,17 @@ bool Digitos(std::string_view texto)
     return !texto.empty() && texto.size() <= 19 && texto.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The state letter and the start time of a process from /proc; false when it has no entry.
-bool LerStat(pid_t pid, char& estado, unsigned long long& inicio)
+// The first PID namespace, the host's, has this fixed number.
+constexpr unsigned long long kEspacoInicial = 0xEFFFFFFCULL;
+
+// The state letter and the start time of a process from /proc ("self" for this one, whatever
+// number /proc gives it); false when it has no entry. `numero` gets the number /proc shows.
+bool LerStat(const std::string& pid, char& estado, unsigned long long& inicio, std::string* numero = nullptr)
 {
-    std::ifstream arquivo("/proc/" + std::to_string(pid) + "/stat");
+    std::ifstream arquivo("/proc/" + pid + "/stat");
     std::string linha;
     if (!std::getline(arquivo, linha)) return false;
+    if (numero) *numero = linha.substr(0, linha.find(' '));
     // The command name, in parentheses, may hold blanks and parentheses itself.
     const size_t fecha = linha.rfind(')');
     if (fecha == std::string::npos) return false;
@@ -37,23 +43,56 @@ bool LerStat(pid_t pid, char& estado, unsigned long long& inicio)
     return false;
 }
 
-}  // namespace
+// This process's PID namespace (0 for the first one), and whether its /proc is that namespace's
+// own: mounted for another one (a sandbox that kept the host's), it shows this process under
+// another number, and the entries of every other number are other processes.
+struct Espaco {
+    unsigned long long numero = 0;
+    bool procProprio = false;
+};
 
-DonoProcesso DonoProcesso::Proprio()
+Espaco LerEspaco(pid_t pid)
 {
-    const auto ler = [] {
-        DonoProcesso dono;
-        dono.pid = ::getpid();
-        char estado = 0;
-        if (!LerStat(dono.pid, estado, dono.inicio)) dono.inicio = 0;
-        return dono;
-    };
-    static const DonoProcesso proprio = ler();
-    // A child made by fork is another process.
-    return proprio.pid == ::getpid() ? proprio : ler();
+    Espaco espaco;
+    struct stat info {};
+    if (::stat("/proc/self/ns/pid", &info) == 0 && info.st_ino != kEspacoInicial) espaco.numero = info.st_ino;
+    char estado = 0;
+    unsigned long long inicio = 0;
+    std::string numero;
+    espaco.procProprio = !LerStat("self", estado, inicio, &numero) || numero == std::to_string(pid);
+    return espaco;
 }
 
-std::string DonoProcesso::Texto() const { return std::to_string(pid) + "." + std::to_string(inicio); }
+struct Identidade {
+    DonoProcesso dono;
+    Espaco espaco;
+};
+
+const Identidade& Propria()
+{
+    const auto ler = [] {
+        Identidade identidade;
+        identidade.dono.pid = ::getpid();
+        char estado = 0;
+        if (!LerStat("self", estado, identidade.dono.inicio)) identidade.dono.inicio = 0;
+        identidade.espaco = LerEspaco(identidade.dono.pid);
+        identidade.dono.espaco = identidade.espaco.numero;
+        return identidade;
+    };
+    static Identidade propria = ler();
+    // A child made by fork is another process (and, after unshare, in another namespace).
+    if (propria.dono.pid != ::getpid()) propria = ler();
+    return propria;
+}
+
+}  // namespace
+
+DonoProcesso DonoProcesso::Proprio() { return Propria().dono; }
+
+std::string DonoProcesso::Texto() const
+{
+    return std::to_string(pid) + "." + std::to_string(inicio) + (espaco != 0 ? "." + std::to_string(espaco) : "");
+}
 
 bool DonoProcesso::Ler(std::string_view texto, DonoProcesso& dono)
 {
@@ -61,19 +100,29 @@ bool DonoProcesso::Ler(std::string_view texto, DonoProcesso& dono)
     const size_t ponto = texto.find('.');
     if (ponto == std::string_view::npos) return false;
     const std::string_view pid = texto.substr(0, ponto);
-    const std::string_view inicio = texto.substr(ponto + 1);
+    std::string_view inicio = texto.substr(ponto + 1);
+    std::string_view espaco;
+    if (const size_t outro = inicio.find('.'); outro != std::string_view::npos) {
+        espaco = inicio.substr(outro + 1);
+        inicio = inicio.substr(0, outro);
+        if (!Digitos(espaco) || espaco == "0") return false;
+    }
     if (!Digitos(pid) || pid.size() > 9 || !Digitos(inicio)) return false;
     dono.pid = static_cast<pid_t>(std::stol(std::string(pid)));
     dono.inicio = std::stoull(std::string(inicio));
+    dono.espaco = espaco.empty() ? 0 : std::stoull(std::string(espaco));
     return dono.pid > 0;
 }
 
 bool DonoProcesso::Executando() const
 {
     if (pid <= 0) return false;
+    // Its number names another process here, or none.
+    const Identidade& propria = Propria();
+    if (espaco != propria.espaco.numero || !propria.espaco.procProprio) return true;
     char estado = 0;
     unsigned long long inicioAtual = 0;
-    if (LerStat(pid, estado, inicioAtual)) {
+    if (LerStat(std::to_string(pid), estado, inicioAtual)) {
         // A process that has ended but not yet been waited for no longer acts.
         if (estado == 'Z' || estado == 'X') return false;
         return inicio == 0 || inicioAtual == inicio;

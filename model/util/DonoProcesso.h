@@ -2,7 +2,9 @@
 // A running process named so that a later process given the same number is not taken for it:
 // its number and its start time (clock ticks after boot, field 22 of /proc/<pid>/stat). Files
 // that a change in progress leaves on the disk carry their owner, so that another process
-// settles them only once that owner has ended.
+// settles them only once that owner has ended. Numbers mean something only in one PID
+// namespace (a sandbox has its own): an owner of another namespace is named with it, and a
+// process outside it cannot tell whether that owner has ended.
 
 #include <string>
 #include <string_view>
@@ -11,16 +13,20 @@
 struct DonoProcesso {
     pid_t pid = 0;
     unsigned long long inicio = 0;  // 0 when it could not be read
+    unsigned long long espaco = 0;  // its PID namespace; 0 for the first one (the host's)
 
     // This process.
     static DonoProcesso Proprio();
-    // "<pid>.<inicio>", as it goes into file names and contents.
+    // "<pid>.<inicio>", or "<pid>.<inicio>.<espaco>" in another namespace, as it goes into file
+    // names and contents.
     std::string Texto() const;
     // The owner written by Texto (surrounding blanks ignored); false for anything else.
     static bool Ler(std::string_view texto, DonoProcesso& dono);
 
     // Whether the process still runs. When that cannot be told (its start time unknown, or the
-    // process hidden from this user) while a process of that number exists, it is taken to run.
+    // process hidden from this user) while a process of that number exists, it is taken to run;
+    // so is a process of another PID namespace than this one's, or any when this process's /proc
+    // shows another namespace.
     bool Executando() const;
 
     bool operator==(const DonoProcesso&) const = default;

@@ -110,7 +110,7 @@ int FabricaKIRU::ArrumarPartida(bool comTrava)
     }
     if (removidos > 0)
         TLog::Gravar("Arquivos temporários de gravações interrompidas removidos: " + std::to_string(removidos));
-    InstantaneoDeclaracao::ArrumarPendentes(comTrava);
+    InstantaneoDeclaracao::ArrumarPendentes();
     return removidos;
 }
 

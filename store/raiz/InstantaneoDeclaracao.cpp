@@ -1,9 +1,8 @@
 #include "store/raiz/InstantaneoDeclaracao.h"
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <mutex>
-#include <set>
 #include <sys/stat.h>
 #include <vector>
 
@@ -19,11 +18,12 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kAnterior = ".anterior";
+const std::string kPreparo = ".preparo";
 const std::string kDescarte = ".descarte";
 const std::string kMarca = "guarda-completa";
 const std::string kDono = "dono";
+const std::string kDonoNovo = "dono.";  // an owner file being made, or a claim without flock
 const std::string kDeclaracao = "declaracao";
-const std::string kReposicao = "reposicao-";
 
 const char* const kErroGuardar = "Repositório XML - Erro Fatal, arquivo da declaração não pode ser aberto!";
 const char* const kErroSalvar = "Repositório XML - Erro salvando o arquivo de Declaração!";
@@ -33,191 +33,264 @@ std::string SemBarra(const std::string& pasta)
     return !pasta.empty() && pasta.back() == '/' ? pasta.substr(0, pasta.size() - 1) : pasta;
 }
 
+// Whether anything stands at the name (a link, even a dangling one, counts).
 bool Existe(const std::string& caminho)
 {
-    std::error_code erro;
-    return fs::exists(fs::symlink_status(caminho, erro));
+    struct stat info;
+    return ::lstat(caminho.c_str(), &info) == 0;
 }
 
-bool Renomear(const std::string& de, const std::string& para)
+// A folder of its own (never a link).
+bool EhPasta(const std::string& caminho)
 {
-    return ArquivoAtomico::Sistema().renomear(de.c_str(), para.c_str()) == 0;
+    struct stat info;
+    return ::lstat(caminho.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-void Remover(const std::string& caminho) { ArquivoAtomico::Sistema().remover(caminho.c_str()); }
+std::string Erro() { return std::strerror(errno); }
+
+void Registrar(const std::string& mensagem) { TLog::Gravar(mensagem); }
+
+// Removes a file or an empty folder; true when nothing stands there afterwards. A failure is
+// logged.
+bool Remover(const std::string& caminho)
+{
+    if (ArquivoAtomico::Sistema().remover(caminho.c_str()) == 0 || errno == ENOENT) return true;
+    Registrar("Não removido: " + caminho + " (" + Erro() + ")");
+    return false;
+}
+
+bool RemoverArvore(const std::string& caminho)
+{
+    if (ArquivoAtomico::RemoverArvore(caminho)) return true;
+    Registrar("Pasta não apagada (será apagada na próxima execução): " + caminho);
+    return false;
+}
 
 void Sincronizar(const std::string& pasta)
 {
-    if (!ArquivoAtomico::SincronizarPasta(SemBarra(pasta)))
-        TLog::Gravar("Pasta não sincronizada: " + pasta);
+    if (!ArquivoAtomico::SincronizarPasta(SemBarra(pasta))) Registrar("Pasta não sincronizada: " + pasta);
 }
 
-// The declarations whose change runs in this process: a kept state this process owns and that
-// is not among them was left by a change of its own that has ended.
-std::mutex& TravaAlteracoes()
+// The names in a folder; a folder that cannot be read to its end is logged.
+std::vector<std::string> Nomes(const std::string& pasta)
 {
-    static std::mutex trava;
-    return trava;
-}
-std::multiset<std::string>& Alteracoes()
-{
-    static std::multiset<std::string> alteracoes;
-    return alteracoes;
-}
-void IniciarAlteracao(const std::string& id)
-{
-    std::lock_guard<std::mutex> guarda(TravaAlteracoes());
-    Alteracoes().insert(id);
-}
-void TerminarAlteracao(const std::string& id)
-{
-    std::lock_guard<std::mutex> guarda(TravaAlteracoes());
-    const auto it = Alteracoes().find(id);
-    if (it != Alteracoes().end()) Alteracoes().erase(it);
-}
-
-// Whether the change of declaration `id` owned by `dono` has ended.
-bool Terminou(const DonoProcesso& dono, const std::string& id)
-{
-    if (dono == DonoProcesso::Proprio()) {
-        std::lock_guard<std::mutex> guarda(TravaAlteracoes());
-        return Alteracoes().count(id) == 0;
-    }
-    return !dono.Executando();
-}
-
-bool LerDono(const std::string& caminho, DonoProcesso& dono)
-{
-    std::string texto;
-    return ArquivoAtomico::Ler(caminho, texto) && DonoProcesso::Ler(texto, dono);
-}
-
-// A kept state or a discard folder goes. A marker of the older form, kept in the declaration's
-// own folder, goes first, reached through the name: that folder may be a link, and removing the
-// link alone would leave the marker in its target.
-void Apagar(const std::string& pasta)
-{
-    Remover(pasta + "/" + kMarca);
-    if (!ArquivoAtomico::RemoverArvore(pasta))
-        TLog::Gravar("Pasta não apagada (será apagada na próxima execução): " + pasta);
-}
-
-// A free discard name beside the kept state.
-std::string NomeDescarte(const std::string& pasta)
-{
-    std::string nome = pasta + kDescarte;
-    for (int n = 1; Existe(nome) && n < 1000; ++n) nome = pasta + kDescarte + std::to_string(n);
-    return nome;
-}
-
-// A folder of one's own that is empty (never a link).
-bool PastaVazia(const std::string& pasta)
-{
-    struct stat info;
+    std::vector<std::string> nomes;
     std::error_code erro;
-    return ::lstat(pasta.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && fs::is_empty(pasta, erro) && !erro;
+    for (fs::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro))
+        nomes.push_back(it->path().filename().string());
+    if (erro && erro != std::errc::no_such_file_or_directory)
+        Registrar("Pasta não lida por inteiro: " + pasta + " (" + erro.message() + ")");
+    return nomes;
 }
 
-// What "<id>.anterior" holds.
-struct Conteudo {
-    bool dono = false;
-    bool completa = false;
-    bool declaracao = false;
-    std::vector<std::string> reposicoes;  // claims
-    bool outros = false;                  // anything else: the older form
-    bool vazia = true;
+bool EhArquivoDono(const std::string& nome) { return nome == kDono || nome.rfind(kDonoNovo, 0) == 0; }
+
+// The name of this process's owner file being made (or its claim without flock).
+std::string DonoNovo() { return kDonoNovo + DonoProcesso::Proprio().Texto(); }
+
+// The owner's text, written whole and synced into the file open in `trava`.
+bool EscreverDono(const TravaArquivo& trava)
+{
+    const std::string texto = DonoProcesso::Proprio().Texto() + "\n";
+    ArquivoAtomico::Chamadas& sistema = ArquivoAtomico::Sistema();
+    return sistema.escrever(trava.Descritor(), texto.data(), texto.size()) == static_cast<ssize_t>(texto.size()) &&
+           sistema.sincronizar(trava.Descritor()) == 0;
+}
+
+enum class Posse {
+    Livre,    // whoever held it has ended: `trava` holds the lock now (without flock: no lock)
+    Ocupada,  // its change or claimer runs
+    Ausente,  // no such file
+    Falhou,   // cannot be told (logged)
 };
 
-Conteudo Examinar(const std::string& guarda)
+// Who holds the owner file `nome` in `pasta`. Without flock, the process it names (the content
+// of "dono", the name of "dono.<pid>.<start>"); an unreadable name or content names no one.
+Posse Possuir(const std::string& pasta, const std::string& nome, TravaArquivo& trava)
 {
-    Conteudo c;
-    std::error_code erro;
-    for (fs::directory_iterator it(guarda, erro), fim; !erro && it != fim; it.increment(erro)) {
-        const std::string nome = it->path().filename().string();
-        c.vazia = false;
-        if (nome == kDono)
-            c.dono = true;
-        else if (nome == kMarca)
-            c.completa = true;
-        else if (nome == kDeclaracao)
-            c.declaracao = true;
-        else if (nome.rfind(kReposicao, 0) == 0)
-            c.reposicoes.push_back(nome);
-        else if (nome.find(".tmp") == std::string::npos)
-            c.outros = true;
+    const std::string caminho = pasta + "/" + nome;
+    switch (trava.Tomar(caminho)) {
+    case TravaArquivo::Resultado::Obtida:
+        return Posse::Livre;
+    case TravaArquivo::Resultado::Ocupada:
+        return Posse::Ocupada;
+    case TravaArquivo::Resultado::Ausente:
+        return Posse::Ausente;
+    case TravaArquivo::Resultado::Falhou:
+        Registrar("Arquivo de dono não travado: " + caminho + " (" + Erro() + ")");
+        return Posse::Falhou;
+    case TravaArquivo::Resultado::SemSuporte:
+        break;
     }
-    return c;
+    DonoProcesso dono;
+    std::string texto;
+    const bool lido = nome == kDono ? ArquivoAtomico::Ler(caminho, texto) && DonoProcesso::Ler(texto, dono)
+                                    : DonoProcesso::Ler(nome.substr(kDonoNovo.size()), dono);
+    return lido && dono.Executando() ? Posse::Ocupada : Posse::Livre;
 }
 
-// The kept state, claimed by this process (`reivindicacao`), takes the declaration's place:
-// what the change wrote goes (only when the kept state is complete: before its marker, nothing
-// was written), the kept folder comes back (an empty one stood for no declaration), and the
-// rest goes. False when the kept state stays; a later attempt resumes from the claim.
-bool Devolver(const std::string& guarda, const std::string& pasta, const std::string& dados,
-              const std::string& reivindicacao)
+// A folder that holds nothing of a declaration (a staging folder, or a kept state whose put-back
+// was cut short after its owner file went): the owner files no one holds go, then the folder,
+// only when empty (anything else in it stays, logged). Nothing goes while one of them is held.
+void Esvaziar(const std::string& pasta)
+{
+    const std::vector<std::string> nomes = Nomes(pasta);
+    std::vector<TravaArquivo> travas;  // kept until the files are gone
+    for (const std::string& nome : nomes) {
+        if (!EhArquivoDono(nome)) continue;
+        travas.emplace_back();
+        const Posse posse = Possuir(pasta, nome, travas.back());
+        if (posse == Posse::Ocupada || posse == Posse::Falhou) return;
+    }
+    for (const std::string& nome : nomes)
+        if (EhArquivoDono(nome) && !Remover(pasta + "/" + nome)) return;
+    Remover(pasta);
+}
+
+// Puts the kept state `guarda` back in the declaration's place `pasta`, for its owner or the
+// claimer that holds it; `dono` is the owner file (or claim), removed last. False when the kept
+// state stays (logged): whoever claims it next resumes from what is left.
+bool Devolver(const std::string& guarda, const std::string& pasta, const std::string& dados, const std::string& dono)
 {
     const std::string guardada = guarda + "/" + kDeclaracao;
+    const std::string marca = guarda + "/" + kMarca;
     if (Existe(guardada)) {
-        if (Existe(guarda + "/" + kMarca) && !ArquivoAtomico::RemoverArvore(pasta)) return false;
-        if (!Renomear(guardada, pasta)) return false;
-        Sincronizar(dados);
-    }
-    if (PastaVazia(pasta)) Remover(pasta);
-    // The marker first, the claim last: what stays of a cut-short deletion is never mistaken
-    // for a kept state.
-    Remover(guarda + "/" + kMarca);
-    std::error_code erro;
-    for (fs::directory_iterator it(guarda, erro), fim; !erro && it != fim; it.increment(erro)) {
-        const std::string nome = it->path().filename().string();
-        if (nome.rfind(kReposicao, 0) != 0) ArquivoAtomico::RemoverArvore(it->path().string());
-    }
-    Remover(guarda + "/" + reivindicacao);
-    if (!ArquivoAtomico::RemoverArvore(guarda))
-        TLog::Gravar("Pasta não apagada (será apagada na próxima execução): " + guarda);
-    Sincronizar(dados);
-    return true;
-}
-
-// The kept state of the older form: the declaration's folder itself moved aside, its marker
-// inside. Put back only by a start with the lock.
-bool DevolverAntiga(const std::string& guarda, const std::string& pasta, const std::string& dados)
-{
-    if (!ArquivoAtomico::RemoverArvore(pasta) || !Renomear(guarda, pasta)) return false;
-    Sincronizar(dados);
-    Remover(pasta + "/" + kMarca);
-    std::error_code erro;
-    if (fs::is_empty(pasta, erro)) Remover(pasta);
-    Sincronizar(dados);
-    return true;
-}
-
-// This process's claim on a kept state whose owner (or earlier claimer) has ended; "" when the
-// kept state is not to be touched now (its owner or claimer runs, or another process won).
-std::string Reivindicar(const std::string& guarda, const std::string& id, const Conteudo& c)
-{
-    const std::string minha = kReposicao + DonoProcesso::Proprio().Texto();
-    if (c.dono) {
-        DonoProcesso dono;
-        const bool conhecido = LerDono(guarda + "/" + kDono, dono);
-        // An unreadable owner is taken to run: it is written whole, so this one is not ours.
-        if (!conhecido || !Terminou(dono, id)) return "";
-        // Only one process renames it; the one renamed is checked again, in case it changed.
-        if (!Renomear(guarda + "/" + kDono, guarda + "/" + minha)) return "";
-        DonoProcesso reivindicado;
-        if (!LerDono(guarda + "/" + minha, reivindicado) || reivindicado != dono) {
-            Renomear(guarda + "/" + minha, guarda + "/" + kDono);
-            return "";
+        if (Existe(pasta)) {
+            // Before the marker the change wrote nothing: what stands there is someone else's.
+            if (!Existe(marca)) {
+                Registrar("Declaração não reposta: " + pasta + " não foi gravada pela alteração que a guardou em " + guarda);
+                return false;
+            }
+            if (!RemoverArvore(pasta)) return false;
         }
-        return minha;
+        if (ArquivoAtomico::Sistema().renomearNovo(guardada.c_str(), pasta.c_str()) != 0) {
+            Registrar("Declaração não reposta: " + guardada + " (" + Erro() + ")");
+            return false;
+        }
+        Sincronizar(dados);
+        // An empty folder stood for no declaration.
+        std::error_code erro;
+        if (EhPasta(pasta) && fs::is_empty(pasta, erro) && !erro) Remover(pasta);
     }
-    for (const std::string& nome : c.reposicoes) {
-        DonoProcesso reivindicador;
-        if (!DonoProcesso::Ler(nome.substr(kReposicao.size()), reivindicador)) continue;
-        if (nome == minha) return Terminou(reivindicador, id) ? minha : "";
-        if (Terminou(reivindicador, id) && Renomear(guarda + "/" + nome, guarda + "/" + minha)) return minha;
-        return "";
+    // Never a folder left holding only the marker: it would read as a complete kept state.
+    if (!Remover(marca)) return false;
+    {
+        std::vector<TravaArquivo> travas;
+        for (const std::string& nome : Nomes(guarda)) {
+            if (nome == dono) continue;
+            if (EhArquivoDono(nome)) {
+                travas.emplace_back();
+                if (Possuir(guarda, nome, travas.back()) != Posse::Livre) continue;  // an adopter at work
+            }
+            RemoverArvore(guarda + "/" + nome);
+        }
     }
-    return "";
+    if (Remover(guarda + "/" + dono)) Remover(guarda);
+    Sincronizar(dados);
+    return true;
+}
+
+enum class Estado {
+    EmAndamento,    // its change or a claimer runs
+    Parada,         // its change ended (only looked at: Situacao)
+    Reivindicada,   // this process is its one claimer
+    SemDeclaracao,  // no owner and nothing of a declaration
+    Falhou,         // cannot be told or claimed (logged)
+};
+
+struct Reivindicacao {
+    Estado estado = Estado::Falhou;
+    TravaArquivo trava;
+    std::string dono;  // the owner file (or claim) the claimer removes last
+};
+
+// Without flock: the ended owner's file `nome` renamed to this process's claim.
+void ReivindicarSemTrava(const std::string& guarda, const std::string& nome, Reivindicacao& r)
+{
+    r.dono = DonoNovo();
+    const bool minha = nome == r.dono ||
+                       ArquivoAtomico::Sistema().renomear((guarda + "/" + nome).c_str(), (guarda + "/" + r.dono).c_str()) == 0;
+    r.estado = minha ? Estado::Reivindicada : Estado::EmAndamento;
+}
+
+// What the kept state `guarda` is in (see the table in the header); with `reivindicar`, a start
+// takes it: it becomes the one claimer of one whose owner has ended, and adopts one without
+// owner that holds a declaration.
+void Reivindicar(const std::string& guarda, bool reivindicar, Reivindicacao& r)
+{
+    switch (Possuir(guarda, kDono, r.trava)) {
+    case Posse::Ocupada:
+        r.estado = Estado::EmAndamento;
+        return;
+    case Posse::Falhou:
+        r.estado = Estado::Falhou;
+        return;
+    case Posse::Livre:
+        if (!reivindicar)
+            r.estado = Estado::Parada;
+        else if (r.trava.Travada()) {
+            r.estado = Estado::Reivindicada;
+            r.dono = kDono;
+        } else
+            ReivindicarSemTrava(guarda, kDono, r);
+        return;
+    case Posse::Ausente:
+        break;
+    }
+    const std::string dono = guarda + "/" + kDono;
+    if (Existe(dono)) {
+        // Something under the owner's name that is not a file: only by tampering.
+        Registrar("Dono de cópia de declaração que não é um arquivo: " + dono);
+        if (!reivindicar || !EhPasta(dono) || !Remover(dono)) {
+            r.estado = Estado::Falhou;
+            return;
+        }
+    }
+    bool declaracao = false;
+    for (const std::string& nome : Nomes(guarda)) {
+        declaracao = declaracao || nome == kDeclaracao || nome == kMarca;
+        if (!EhArquivoDono(nome)) continue;
+        TravaArquivo trava;
+        const Posse posse = Possuir(guarda, nome, trava);
+        // An adopter (or, without flock, a claimer) at work.
+        if (posse == Posse::Ocupada) {
+            r.estado = Estado::EmAndamento;
+            return;
+        }
+        // Without flock, a claim whose claimer has ended is claimed again.
+        if (posse == Posse::Livre && !trava.Travada() && reivindicar && (Existe(guarda + "/" + kDeclaracao) || Existe(guarda + "/" + kMarca))) {
+            ReivindicarSemTrava(guarda, nome, r);
+            return;
+        }
+    }
+    if (!declaracao) {
+        r.estado = Estado::SemDeclaracao;
+        return;
+    }
+    if (!reivindicar) {
+        r.estado = Estado::Parada;
+        return;
+    }
+    // Adopted: a locked owner file put in place without replacing, so only one adopter wins.
+    const std::string novo = guarda + "/" + DonoNovo();
+    const TravaArquivo::Resultado criada = r.trava.Criar(novo);
+    if (criada != TravaArquivo::Resultado::Obtida && criada != TravaArquivo::Resultado::SemSuporte) {
+        Registrar("Cópia de declaração sem dono não adotada: " + guarda + " (" + Erro() + ")");
+        r.estado = Estado::Falhou;
+        return;
+    }
+    if (!EscreverDono(r.trava) || ArquivoAtomico::Sistema().renomearNovo(novo.c_str(), dono.c_str()) != 0) {
+        const bool outro = errno == EEXIST;
+        if (!outro) Registrar("Cópia de declaração sem dono não adotada: " + guarda + " (" + Erro() + ")");
+        Remover(novo);
+        r.trava.Liberar();
+        r.estado = outro ? Estado::EmAndamento : Estado::Falhou;
+        return;
+    }
+    Registrar("Cópia de declaração sem dono adotada para ser reposta: " + guarda);
+    r.estado = Estado::Reivindicada;
+    r.dono = kDono;
 }
 
 // The identifier of a name "<id><sufixo>", or of "<id><sufixo><digits>" when numbered; "" when
@@ -232,46 +305,73 @@ std::string Identificador(const std::string& nome, const std::string& sufixo, bo
     return IdDeclaracao::EhIdentificadorValido(identificador) ? identificador : "";
 }
 
-// Settles one "<id>.anterior" left on the disk (see ArrumarPendentes); true when it put a
-// declaration back.
-bool Arrumar(const std::string& guarda, const std::string& id, const std::string& dados, bool comTrava)
+// Settles one kept state left on the disk; true when it put a declaration back.
+bool Arrumar(const std::string& guarda, const std::string& id, const std::string& dados)
 {
-    const Conteudo c = Examinar(guarda);
-    const std::string pasta = dados + id;
-    if (c.dono || !c.reposicoes.empty()) {
-        const std::string reivindicacao = Reivindicar(guarda, id, c);
-        if (reivindicacao.empty()) return false;  // its change still runs, or another process settles it
-        // Settled here while it runs: another store of this process takes it as in progress.
-        // Incomplete, it was cut short before its change wrote anything: the declaration moved
-        // in goes back all the same.
-        IniciarAlteracao(id);
-        const bool devolvida = Devolver(guarda, pasta, dados, reivindicacao);
-        TerminarAlteracao(id);
-        if (!devolvida)
-            TLog::Gravar("Declaração " + id + " não reposta: " + guarda);
-        else if (c.completa)
-            TLog::Gravar("Declaração " + id + " reposta: a alteração não terminou");
-        else
-            TLog::Gravar("Cópia incompleta de declaração desfeita: " + guarda);
-        return devolvida;
+    Reivindicacao r;
+    Reivindicar(guarda, true, r);
+    if (r.estado == Estado::SemDeclaracao) Esvaziar(guarda);
+    if (r.estado != Estado::Reivindicada) return false;
+    const bool completa = Existe(guarda + "/" + kMarca);
+    const bool devolvida = Devolver(guarda, dados + id, dados, r.dono);
+    if (!devolvida)
+        Registrar("Declaração " + id + " não reposta: " + guarda);
+    else if (completa)
+        Registrar("Declaração " + id + " reposta: a alteração não terminou");
+    else
+        Registrar("Cópia incompleta de declaração desfeita: " + guarda);
+    return devolvida;
+}
+
+// A confirmed change's old state: deleted once its owner no longer holds it.
+void Descartar(const std::string& descarte)
+{
+    TravaArquivo trava;
+    if (EhPasta(descarte)) {
+        const Posse posse = Possuir(descarte, kDono, trava);
+        if (posse == Posse::Ocupada || posse == Posse::Falhou) return;
     }
-    if (!c.outros && !c.completa && !c.declaracao) {
-        // A change stopped before it wrote its owner: nothing of the declaration is there.
-        ArquivoAtomico::RemoverArvore(guarda);
-        return false;
+    RemoverArvore(descarte);
+}
+
+// Makes "<pasta>.preparo<n>" holding this process's owner file "dono", locked by `trava`; ""
+// when the disk refuses (logged).
+std::string Preparar(const std::string& pasta, TravaArquivo& trava)
+{
+    for (int n = 1, tentativas = 0; n < 1000 && tentativas < 20; ++n) {
+        const std::string preparo = pasta + kPreparo + std::to_string(n);
+        if (::mkdir(preparo.c_str(), 0700) != 0) {
+            if (errno == EEXIST) continue;
+            Registrar("Pasta não criada: " + preparo + " (" + Erro() + ")");
+            return "";
+        }
+        const std::string novo = preparo + "/" + DonoNovo();
+        const TravaArquivo::Resultado criada = trava.Criar(novo);
+        if (criada == TravaArquivo::Resultado::Obtida || criada == TravaArquivo::Resultado::SemSuporte) {
+            if (EscreverDono(trava) &&
+                ArquivoAtomico::Sistema().renomear(novo.c_str(), (preparo + "/" + kDono).c_str()) == 0) {
+                Sincronizar(preparo);
+                return preparo;
+            }
+            Registrar("Dono não gravado: " + preparo + " (" + Erro() + ")");
+            trava.Liberar();
+            Remover(novo);
+            Remover(preparo + "/" + kDono);
+            Remover(preparo);
+            return "";
+        }
+        // A start found the folder (or the file, before it was locked) free and removed it:
+        // another name.
+        const int erro = errno;
+        ::rmdir(preparo.c_str());
+        if (erro != ENOENT && erro != EAGAIN) {
+            errno = erro;
+            Registrar("Dono não criado: " + novo + " (" + Erro() + ")");
+            return "";
+        }
+        ++tentativas;
     }
-    if (!comTrava) return false;
-    if (!c.completa) {
-        TLog::Gravar("Cópia incompleta de declaração apagada: " + guarda);
-        Apagar(guarda);
-        return false;
-    }
-    if (!DevolverAntiga(guarda, pasta, dados)) {
-        TLog::Gravar("Declaração " + id + " não reposta: " + guarda);
-        return false;
-    }
-    TLog::Gravar("Declaração " + id + " reposta: a alteração não terminou");
-    return true;
+    return "";
 }
 
 }  // namespace
@@ -285,32 +385,31 @@ InstantaneoDeclaracao::InstantaneoDeclaracao(RepositorioKIRUXML& raiz, const IdD
     raiz_.Descarregar();
     indice_ = raiz_.TextoIndice();
     const std::string dados = TArqTools::ObterDiretorioDados();
-    std::error_code erro;
-    existia_ = fs::is_directory(pasta_, erro);
+    // The kept state appears whole: made under another name with its locked owner inside, then
+    // renamed into place, never over another change's.
+    const std::string preparo = Preparar(pasta_, trava_);
+    if (preparo.empty()) throw ERepositorioXMLError(kErroGuardar);
+    if (ArquivoAtomico::Sistema().renomearNovo(preparo.c_str(), guarda_.c_str()) != 0) {
+        Registrar("Cópia da declaração não posta em " + guarda_ + " (" + Erro() + ")");
+        trava_.Liberar();
+        Remover(preparo + "/" + kDono);
+        Remover(preparo);
+        throw ERepositorioXMLError(kErroGuardar);
+    }
+    Sincronizar(dados);
+    // What stands at the declaration's name moves in whole (a link as a link), or an empty folder
+    // stands for none; the marker last.
     const std::string guardada = guarda_ + "/" + kDeclaracao;
-    IniciarAlteracao(id_->IDDeclaracao());
-    // The kept folder is made here, by this change alone (another one making it at the same
-    // time fails), with its owner written before anything is moved into it.
-    bool feito = ::mkdir(guarda_.c_str(), 0700) == 0;
+    bool feito = Existe(pasta_) ? ArquivoAtomico::Sistema().renomear(pasta_.c_str(), guardada.c_str()) == 0
+                                : ArquivoAtomico::CriarPasta(guardada);
     if (feito) {
         Sincronizar(dados);
-        feito = ArquivoAtomico::Gravar(guarda_ + "/" + kDono, DonoProcesso::Proprio().Texto() + "\n");
-        bool movida = false;
-        if (feito) {
-            movida = existia_ ? Renomear(pasta_, guardada) : ArquivoAtomico::CriarPasta(guardada);
-            feito = movida;
-        }
-        if (movida) Sincronizar(dados);
-        // The marker last: the kept state is whole.
-        if (feito) feito = ArquivoAtomico::Gravar(guarda_ + "/" + kMarca, "");
-        if (!feito) {
-            // Nothing was written: the declaration goes back where it was, then the folder goes.
-            if (!existia_ || !movida || Renomear(guardada, pasta_)) ArquivoAtomico::RemoverArvore(guarda_);
-            Sincronizar(dados);
-        }
+        feito = ArquivoAtomico::Gravar(guarda_ + "/" + kMarca, "");
     }
     if (!feito) {
-        TerminarAlteracao(id_->IDDeclaracao());
+        // Nothing was written: the declaration goes back where it was.
+        Registrar("Declaração não guardada em " + guarda_ + " (" + Erro() + ")");
+        Devolver(guarda_, pasta_, dados, kDono);
         throw ERepositorioXMLError(kErroGuardar);
     }
     pendente_ = true;
@@ -323,45 +422,43 @@ InstantaneoDeclaracao::~InstantaneoDeclaracao()
     try {
         Repor();
     } catch (const std::exception& e) {
-        TLog::Gravar("Declaração " + id_->GetCPF() + " não reposta: " + e.what());
+        Registrar("Declaração " + id_->GetCPF() + " não reposta: " + e.what());
     }
-    // The change is over: a kept state left on the disk waits for the next start.
-    if (!pendente_) return;
-    raiz_.GuardaTerminada(*id_);
-    TerminarAlteracao(id_->IDDeclaracao());
+    // The change is over: a kept state left on the disk waits for the next start, which can take
+    // its lock once trava_ goes.
+    if (pendente_) raiz_.GuardaTerminada(*id_);
 }
 
 InstantaneoDeclaracao::Guarda InstantaneoDeclaracao::Situacao(const IdDeclaracao& id)
 {
     if (!IdDeclaracao::EhIdentificadorValido(id.IDDeclaracao())) return Guarda::Nenhuma;
     const std::string guarda = SemBarra(TArqTools::ObterPastaDeclaracao(id)) + kAnterior;
-    const Conteudo c = Examinar(guarda);
-    DonoProcesso dono;
-    if (c.dono) {
-        // An owner not yet readable is being written by a change that runs.
-        if (!LerDono(guarda + "/" + kDono, dono)) return Guarda::EmAndamento;
-    } else if (!c.reposicoes.empty()) {
-        if (!DonoProcesso::Ler(c.reposicoes.front().substr(kReposicao.size()), dono)) return Guarda::Parada;
-    } else {
-        // The older form counts only when complete; its incomplete copies are deleted at start.
-        return c.completa ? Guarda::Parada : Guarda::Nenhuma;
-    }
-    return Terminou(dono, id.IDDeclaracao()) ? Guarda::Parada : Guarda::EmAndamento;
+    if (!Existe(guarda)) return Guarda::Nenhuma;
+    Reivindicacao r;
+    Reivindicar(guarda, false, r);
+    return r.estado == Estado::EmAndamento ? Guarda::EmAndamento : Guarda::Parada;
 }
 
 void InstantaneoDeclaracao::Confirmar()
 {
     if (!pendente_) return;
     // Only the change's own kept state is dropped.
-    DonoProcesso dono;
-    if (!LerDono(guarda_ + "/" + kDono, dono) || dono != DonoProcesso::Proprio()) throw ERepositorioXMLError(kErroSalvar);
-    const std::string descarte = NomeDescarte(pasta_);
-    if (!Renomear(guarda_, descarte)) throw ERepositorioXMLError(kErroSalvar);
+    if (!trava_.Aponta(guarda_ + "/" + kDono)) throw ERepositorioXMLError(kErroSalvar);
+    std::string descarte;
+    for (int n = 0; n < 1000 && descarte.empty(); ++n) {
+        const std::string nome = pasta_ + kDescarte + (n > 0 ? std::to_string(n) : "");
+        if (ArquivoAtomico::Sistema().renomearNovo(guarda_.c_str(), nome.c_str()) == 0)
+            descarte = nome;
+        else if (errno != EEXIST && errno != ENOTEMPTY)
+            break;
+    }
+    if (descarte.empty()) throw ERepositorioXMLError(kErroSalvar);
     pendente_ = false;
     raiz_.GuardaTerminada(*id_);
-    TerminarAlteracao(id_->IDDeclaracao());
     Sincronizar(TArqTools::ObterDiretorioDados());
-    Apagar(descarte);
+    // Deleted while still held: a start leaves it to this change.
+    RemoverArvore(descarte);
+    trava_.Liberar();
 }
 
 void InstantaneoDeclaracao::Repor()
@@ -370,22 +467,15 @@ void InstantaneoDeclaracao::Repor()
     // The files come back first: a write the disk refuses now (the index) must not keep the
     // declaration aside.
     raiz_.Esquecer(*id_);
-    // The kept state must still be this change's own: claimed by it now, or by an earlier
-    // attempt of its own that was cut short. Otherwise nothing is deleted.
-    // No other process claims it while this one runs, so a claim that cannot be made (a disk
-    // that refuses renames) does not stop the put-back.
-    std::string reivindicacao = kReposicao + DonoProcesso::Proprio().Texto();
-    DonoProcesso dono;
-    bool propria = Existe(guarda_ + "/" + reivindicacao);
-    if (!propria && LerDono(guarda_ + "/" + kDono, dono) && dono == DonoProcesso::Proprio()) {
-        propria = true;
-        if (!Renomear(guarda_ + "/" + kDono, guarda_ + "/" + reivindicacao)) reivindicacao = kDono;
-    }
-    const bool devolvida = propria && Devolver(guarda_, pasta_, TArqTools::ObterDiretorioDados(), reivindicacao);
+    // The kept state must still be this change's own: its owner file is the one this change
+    // holds. Otherwise nothing is deleted.
+    const bool propria = trava_.Aponta(guarda_ + "/" + kDono);
+    if (!propria) Registrar("Cópia da declaração não é mais desta alteração: " + guarda_);
+    const bool devolvida = propria && Devolver(guarda_, pasta_, TArqTools::ObterDiretorioDados(), kDono);
     if (devolvida) {
         pendente_ = false;
         raiz_.GuardaTerminada(*id_);
-        TerminarAlteracao(id_->IDDeclaracao());
+        trava_.Liberar();
     }
     // The index lists the declaration again even when its files stay aside: it is the user's,
     // and opening it says why it cannot be opened yet (RepositorioKIRUXML).
@@ -393,34 +483,31 @@ void InstantaneoDeclaracao::Repor()
         raiz_.ReporIndice(indice_);
     } catch (const std::exception& e) {
         // The index in memory is right and is written by the next save (or rebuilt at start).
-        TLog::Gravar("Declaração " + id_->GetCPF() + ": índice não gravado: " + e.what());
+        Registrar("Declaração " + id_->GetCPF() + ": índice não gravado: " + e.what());
     }
     if (!devolvida) throw ERepositorioXMLError(kErroSalvar);
 }
 
-int InstantaneoDeclaracao::ArrumarPendentes(bool comTrava)
+int InstantaneoDeclaracao::ArrumarPendentes()
 {
     int repostas = 0;
     const std::string dados = TArqTools::ObterDiretorioDados();
-    std::error_code erro;
-    std::vector<std::string> nomes;
-    for (fs::directory_iterator it(dados, erro), fim; !erro && it != fim; it.increment(erro))
-        nomes.push_back(it->path().filename().string());
-    for (const std::string& nome : nomes) {
+    for (const std::string& nome : Nomes(SemBarra(dados))) {
         const std::string caminho = dados + nome;
         if (!Identificador(nome, kDescarte, true).empty()) {
-            // A finished change's: nothing there is needed any more, whoever is deleting it.
-            Apagar(caminho);
+            Descartar(caminho);
+            continue;
+        }
+        if (!Identificador(nome, kPreparo, true).empty()) {
+            if (EhPasta(caminho)) Esvaziar(caminho);
             continue;
         }
         const std::string identificador = Identificador(nome, kAnterior, false);
-        if (!identificador.empty() && Arrumar(caminho, identificador, dados, comTrava)) ++repostas;
+        if (identificador.empty()) continue;
+        if (!EhPasta(caminho))
+            Registrar("Cópia de declaração que não é uma pasta, deixada como está: " + caminho);
+        else if (Arrumar(caminho, identificador, dados))
+            ++repostas;
     }
-    if (!comTrava) return repostas;
-    // A marker of the older form left in a declaration's own folder by a change stopped before
-    // it moved the folder.
-    for (const std::string& nome : nomes)
-        if (IdDeclaracao::EhIdentificadorValido(nome) && Existe(dados + nome + "/" + kMarca))
-            Remover(dados + nome + "/" + kMarca);
     return repostas;
 }

@@ -397,6 +397,7 @@ void RepositorioKIRUXML::ExigirSemGuardaPendente(const IdDeclaracao& id) const
 
 void RepositorioKIRUXML::Excluir(const IdDeclaracaoPtr& id)
 {
+    ExigirSemGuardaPendente(*id);
     Esquecer(*id);
     TArqTools::ExcluirArquivosDeclaracao(*id);
     if (!TArqTools::LocalizarArquivoDeclaracao(*id).empty())

@@ -101,8 +101,8 @@ private:
     void Retornar(const IdDeclaracao& id, Retrato& antes);
     // Raises while an atomic change runs: its documents may not be replaced or dropped.
     void ExigirForaDeAlteracao() const;
-    // Raises when a kept state of the declaration waits on the disk and no change of this
-    // process owns it: what would be written now could be replaced when it is put back.
+    // Raises when a kept state of the declaration waits on the disk and no change of this store
+    // owns it: what would be written or deleted now could be replaced when it is put back.
     void ExigirSemGuardaPendente(const IdDeclaracao& id) const;
     // Forgets the open declaration and every cache owner and frees the declaration object; the
     // documents stay loaded.

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -23,16 +24,19 @@
 class ChamadasArquivo {
 public:
     struct Chamada {
-        std::string tipo;   // abrir, escrever, sincronizar, fechar, renomear, remover
+        std::string tipo;   // abrir, escrever, sincronizar, fechar, renomear, remover, travar
         std::string alvo;   // the path (of the open file for the calls on a descriptor); "de para" for a rename
         bool pasta = false; // on a folder opened to sync it
     };
 
     explicit ChamadasArquivo(int qual = -1, int erro = EIO, bool morrer = false) : anteriores_(ArquivoAtomico::Sistema())
     {
-        Estado() = {0, qual, erro, morrer, {}, {}};
-        ArquivoAtomico::Sistema() = {Abrir, Escrever, Sincronizar, Fechar, Renomear, Remover};
+        Estado() = {0, qual, erro, morrer, {}, {}, {}};
+        ArquivoAtomico::Sistema() = {Abrir, Escrever, Sincronizar, Fechar, Renomear, Remover, Travar, RenomearNovo};
     }
+    // The call numbered `qual` is made after `antes` runs (once), as if the process paused there
+    // while another one acted.
+    ChamadasArquivo(int qual, std::function<void()> antes) : ChamadasArquivo(qual) { Estado().antes = std::move(antes); }
     ~ChamadasArquivo()
     {
         ArquivoAtomico::Sistema() = anteriores_;
@@ -47,7 +51,7 @@ public:
 
     // A call as a line "<tipo> <alvo>" ("<tipo> pasta <alvo>" on a folder), paths relative to
     // the folder `raiz` ("." for the folder itself), temporary names "<name>.tmp<owner>-<n>" as
-    // "<name>.tmp" and a claim "reposicao-<owner>" as "reposicao".
+    // "<name>.tmp" and an owner file being made "dono.<owner>" as "dono.novo".
     static std::string Linha(const Chamada& chamada, std::string raiz)
     {
         while (raiz.size() > 1 && raiz.back() == '/') raiz.pop_back();
@@ -96,6 +100,7 @@ private:
         bool morrer;
         std::vector<Chamada> registro;
         std::map<int, Chamada> abertos;  // by descriptor
+        std::function<void()> antes;
     };
     static Controle& Estado()
     {
@@ -110,8 +115,8 @@ private:
     static std::string Relativo(const std::string& caminho, const std::string& raiz)
     {
         static const std::regex temporario(R"(\.tmp[0-9]+(\.[0-9]+)?-[0-9]+)");
-        static const std::regex reposicao(R"(reposicao-[0-9]+\.[0-9]+)");
-        std::string r = std::regex_replace(std::regex_replace(caminho, temporario, ".tmp"), reposicao, "reposicao");
+        static const std::regex donoNovo(R"(dono\.[0-9]+\.[0-9]+)");
+        std::string r = std::regex_replace(std::regex_replace(caminho, temporario, ".tmp"), donoNovo, "dono.novo");
         const std::string prefixo = raiz + "/";
         for (size_t p; (p = r.find(prefixo)) != std::string::npos;) r.erase(p, prefixo.size());
         for (size_t p; (p = r.find(raiz)) != std::string::npos;) r.replace(p, raiz.size(), ".");
@@ -128,6 +133,12 @@ private:
         Controle& c = Estado();
         c.registro.push_back(std::move(chamada));
         if (c.feitas++ != c.qual) return false;
+        if (c.antes) {
+            const auto antes = std::move(c.antes);
+            c.antes = nullptr;
+            antes();
+            return false;
+        }
         if (c.morrer) ::kill(::getpid(), SIGKILL);
         errno = c.erro;
         return true;
@@ -156,6 +167,11 @@ private:
         return Falha({"renomear", std::string(de) + " " + para}) ? -1 : ::rename(de, para);
     }
     static int Remover(const char* caminho) { return Falha({"remover", caminho}) ? -1 : ::remove(caminho); }
+    static int Travar(int fd, int operacao) { return Falha(NoDescritor("travar", fd)) ? -1 : ::flock(fd, operacao); }
+    static int RenomearNovo(const char* de, const char* para)
+    {
+        return Falha({"renomear", std::string(de) + " " + para}) ? -1 : ArquivoAtomico::RenomearSemSubstituir(de, para);
+    }
 
     ArquivoAtomico::Chamadas anteriores_;
 };

@@ -52,7 +52,8 @@ std::string LerArquivo(const std::string& caminho)
 }
 
 // From the n-th write on (counting from 1) every write fails with EIO, as on a disk gone bad;
-// with `renomear`, every rename from then on fails as well. Deletions still work.
+// with `renomear`, every rename from then on fails as well (those that never replace too).
+// Deletions still work.
 class EscritasFalham {
 public:
     EscritasFalham(int n, bool renomear) : anteriores_(ArquivoAtomico::Sistema())
@@ -60,6 +61,7 @@ public:
         Estado() = {0, n, renomear, false};
         ArquivoAtomico::Sistema().escrever = Escrever;
         ArquivoAtomico::Sistema().renomear = Renomear;
+        ArquivoAtomico::Sistema().renomearNovo = RenomearNovo;
     }
     ~EscritasFalham() { ArquivoAtomico::Sistema() = anteriores_; }
     EscritasFalham(const EscritasFalham&) = delete;
@@ -94,6 +96,14 @@ private:
             return -1;
         }
         return ::rename(de, para);
+    }
+    static int RenomearNovo(const char* de, const char* para)
+    {
+        if (Estado().falhando && Estado().renomear) {
+            errno = EIO;
+            return -1;
+        }
+        return ArquivoAtomico::RenomearSemSubstituir(de, para);
     }
 
     ArquivoAtomico::Chamadas anteriores_;

@@ -14,6 +14,12 @@
 #include <map>
 #include <random>
 #include <set>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "exchange/GeradorTXT.h"
 #include "exchange/ImportaExercicioAnterior.h"
@@ -30,6 +36,7 @@
 #include "tests/apoio/ApresentadorGravador.h"
 #include "tests/apoio/ChamadasArquivo.h"
 #include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/PartidaOutroPrograma.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/ProcessoFilho.h"
 
@@ -365,4 +372,105 @@ TEST_F(SubstituicaoInterrompida, ProcessoMortoAQualquerMomento)
             ASSERT_FALSE(HasFailure());
         }
     }
+}
+
+// Another program starts (without the single-instance lock) while the operation waits at one of
+// its file calls, in the window before its kept state has its owner too: the start leaves the
+// running change alone, and the operation ends as it does alone, the new declaration whole.
+TEST_F(SubstituicaoInterrompida, PartidaDeOutroProgramaEmCadaChamadaDeArquivo)
+{
+    for (Operacao operacao : {Operacao::Restauracao, Operacao::Importacao}) {
+        SCOPED_TRACE(operacao == Operacao::Restauracao ? "restauração" : "importação");
+        std::vector<ChamadasArquivo::Chamada> chamadas;
+        Relato sucesso;
+        const Estado depois = Depois(operacao, chamadas, sucesso);
+        for (int qual : Pontos(chamadas, pasta.Dados(), true)) {
+            // Only the calls on the kept state, its staging and discard names.
+            const std::string& alvo = chamadas[static_cast<size_t>(qual)].alvo;
+            if (alvo.find(".anterior") == std::string::npos && alvo.find(".preparo") == std::string::npos &&
+                alvo.find(".descarte") == std::string::npos)
+                continue;
+            SCOPED_TRACE(ChamadasArquivo::Descrever(qual));
+            Repor();
+            Relato relato;
+            {
+                ChamadasArquivo pausa(qual, PartidaDeOutroPrograma);
+                relato = Executar(operacao);
+            }
+            EXPECT_TRUE(relato.sucesso) << ::testing::PrintToString(relato.textos);
+            EXPECT_EQ(Ler(), depois);
+            ASSERT_FALSE(HasFailure());
+        }
+    }
+}
+
+// By hand, not in CI: KIRU_RODADAS=<n> runs n unpaused restores beside three programs that start
+// over and over (without the single-instance lock); with KIRU_PID_NOVO=1 each restore runs in a
+// new PID namespace with its own /proc (as a sandbox runs it; needs root). Every round ends with
+// the old or the new declaration whole and listed, the new one whenever the restore succeeded.
+TEST_F(SubstituicaoInterrompida, RestauracoesAoLadoDePartidas)
+{
+    const char* rodadas = std::getenv("KIRU_RODADAS");
+    if (!rodadas) GTEST_SKIP() << "KIRU_RODADAS=<n> para rodar";
+    const bool pidNovo = std::getenv("KIRU_PID_NOVO") != nullptr;
+    std::vector<ChamadasArquivo::Chamada> chamadas;
+    Relato sucesso;
+    const Estado depois = Depois(Operacao::Restauracao, chamadas, sucesso);
+    int novas = 0, velhas = 0, outras = 0, falhas = 0;
+    for (int rodada = 0; rodada < std::atoi(rodadas); ++rodada) {
+        SCOPED_TRACE(rodada);
+        Repor();
+        int parar[2];
+        ASSERT_EQ(::pipe(parar), 0);
+        std::vector<pid_t> partidas;
+        for (int i = 0; i < 3; ++i) {
+            const pid_t partida = ::fork();
+            if (partida == 0) {
+                ::close(parar[1]);
+                ::fcntl(parar[0], F_SETFL, O_NONBLOCK);
+                char c;
+                while (::read(parar[0], &c, 1) < 0 && errno == EAGAIN) FabricaKIRU::ArrumarPartida(false);
+                ::_exit(0);
+            }
+            partidas.push_back(partida);
+        }
+        ::close(parar[0]);
+        bool ok = false;
+        if (!pidNovo) {
+            ok = Executar(Operacao::Restauracao).sucesso;
+        } else {
+            FachadaKIRU::LiberarInstancia();
+            const pid_t filho = ::fork();
+            if (filho == 0) {
+                if (::unshare(CLONE_NEWPID | CLONE_NEWNS) != 0) ::_exit(7);
+                const pid_t neto = ::fork();
+                if (neto == 0) {
+                    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                        ::mount("proc", "/proc", "proc", 0, nullptr) != 0)
+                        ::_exit(8);
+                    ::_exit(Executar(Operacao::Restauracao).sucesso ? 0 : 1);
+                }
+                int estado = 0;
+                ::waitpid(neto, &estado, 0);
+                ::_exit(WIFEXITED(estado) ? WEXITSTATUS(estado) : 9);
+            }
+            int estado = 0;
+            ::waitpid(filho, &estado, 0);
+            ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) <= 1) << estado;
+            ok = WEXITSTATUS(estado) == 0;
+        }
+        ::close(parar[1]);
+        for (pid_t partida : partidas) ::waitpid(partida, nullptr, 0);
+        const Estado estado = Ler();
+        novas += estado == depois;
+        velhas += estado == antes_;
+        outras += estado != depois && estado != antes_;
+        falhas += !ok;
+        EXPECT_TRUE(estado == depois || estado == antes_) << estado;
+        if (ok) EXPECT_EQ(estado, depois);
+        Abrir();
+        ASSERT_FALSE(HasFailure());
+    }
+    std::cout << "[          ] rodadas " << rodadas << (pidNovo ? " (PID novo)" : "") << ": novas " << novas << ", antigas "
+              << velhas << ", outras " << outras << ", restaurações que falharam " << falhas << "\n";
 }

@@ -92,10 +92,10 @@ TEST_F(Programa, SegundaExecucaoTrazAPrimeiraEAcabaETravaDeProcessoMortoEhRetoma
     EXPECT_EQ(terceira.state(), QProcess::Running);
 }
 
-// What an interrupted run left (a temporary file of a save, a declaration kept aside by a
-// change that never ended) is settled only by an instance that holds the lock: one that runs
-// without it (its lock file is a folder here) may share the folder with an instance in the
-// middle of that save or change, so it leaves them and says so in the log.
+// A temporary file that names no owner is settled only by an instance that holds the lock: one
+// that runs without it (its lock file is a folder here) may share the folder with an instance in
+// the middle of that save, so it leaves it and says so in the log. A kept state without an owner
+// (only its marker here) is settled either way: no change of any program can be running it.
 TEST_F(Programa, ArrumacaoDaPartidaSoComATrava)
 {
     const QString trava = QString::fromStdString(pasta.Arquivo("Dados/KIRU2005.lock"));
@@ -116,7 +116,7 @@ TEST_F(Programa, ArrumacaoDaPartidaSoComATrava)
         ASSERT_TRUE(programa.waitForFinished(120000));
         EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(QFile::exists(QString::fromStdString(pasta.Arquivo(temporario))), !comTrava);
-        EXPECT_EQ(QFile::exists(QString::fromStdString(pasta.Arquivo(guardada))), !comTrava);
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(pasta.Arquivo(guardada))));
         EXPECT_EQ(Log().contains("a arrumação da partida não foi feita"), !comTrava) << Log().toStdString();
     }
 }

@@ -9,17 +9,23 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <fcntl.h>
+#include <functional>
+#include <csignal>
 #include <unistd.h>
 
 #include "model/bens/Bem.h"
 #include "model/comum/Ordem.h"
 #include "model/fachada/FachadaKIRU.h"
 #include "model/util/ArquivoAtomico.h"
+#include "model/util/DonoProcesso.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "store/raiz/InstantaneoDeclaracao.h"
 #include "tests/apoio/ChamadasArquivo.h"
 #include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/PartidaOutroPrograma.h"
 #include "tests/apoio/PastaDados.h"
 
 namespace {
@@ -181,26 +187,29 @@ TEST_F(Instantaneo, ApagarQueFalhaNaoDesfazOSucesso)
               "TERRENO");
 }
 
-TEST_F(Instantaneo, NaPartidaSoUmaCopiaCompletaVolta)
+TEST_F(Instantaneo, NaPartidaSoUmaCopiaComDonoOuDeclaracaoVolta)
 {
     namespace fs = std::filesystem;
     Criar(A);
     IncluirBem(A, "CASA");
     Criar(B);
     IncluirBem(B, "CARRO");
-    // A: a change that stopped while its old copy was being deleted file by file (no marker).
-    fs::copy(pasta.Dados() + A, pasta.Dados() + A + ".anterior", fs::copy_options::recursive);
-    fs::remove(pasta.Dados() + A + ".anterior/GC" + A + ".xml");
     // B: a change that stopped after success, its old copy under a discard name.
     fs::copy(pasta.Dados() + B, pasta.Dados() + B + ".descarte", fs::copy_options::recursive);
     IncluirBem(A, "TERRENO");
     IncluirBem(B, "MOTO");
+    fachada->LimparCaches(0);
+    // A: files straight in the kept folder, no owner, no declaration folder, no marker: nothing
+    // this program writes. It is left as it is, never deleted.
+    fs::copy(pasta.Dados() + A, pasta.Dados() + A + ".anterior", fs::copy_options::recursive);
+    fs::remove(pasta.Dados() + A + ".anterior/GC" + A + ".xml");
+    const std::string deA = pasta.Ler(A + "/DEC" + A + ".xml");
     Reiniciar();
-    EXPECT_FALSE(fs::exists(pasta.Dados() + A + ".anterior"));
+    EXPECT_TRUE(fs::exists(pasta.Dados() + A + ".anterior/DEC" + A + ".xml"));
+    EXPECT_EQ(pasta.Ler(A + "/DEC" + A + ".xml"), deA);
     EXPECT_FALSE(fs::exists(pasta.Dados() + B + ".descarte"));
     EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 2);
-    for (const std::string& cpf : {A, B})
-        EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(cpf), Ordem::Documento)->Quantidade(), 2) << cpf;
+    EXPECT_NE(pasta.Ler(B + "/DEC" + B + ".xml").find("MOTO"), std::string::npos);
 }
 
 TEST_F(Instantaneo, ProgramaParadoAntesDoSucessoVoltaAoQueEra)
@@ -231,8 +240,8 @@ TEST_F(Instantaneo, ProgramaParadoAntesDoSucessoVoltaAoQueEra)
 }
 
 // A declaration folder that is a link to a folder elsewhere: nothing is written into the link's
-// target while the change runs, whether it succeeds or fails; a marker an older version left
-// there goes when the program stopped after success while the kept state was being dropped.
+// target while the change runs, whether it succeeds or fails; a discard name that is a link
+// goes as a link.
 TEST_F(Instantaneo, PastaQueEhVinculoNaoGuardaMarcaForaDosDados)
 {
     namespace fs = std::filesystem;
@@ -273,7 +282,6 @@ TEST_F(Instantaneo, PastaQueEhVinculoNaoGuardaMarcaForaDosDados)
     {
         SCOPED_TRACE("parado ao descartar");
         fs::create_directory_symlink(fora + "/" + A, pasta.Dados() + A + ".descarte");
-        pasta.Gravar("../fora/" + A + "/guarda-completa", "");
         Reiniciar();
         EXPECT_FALSE(fs::exists(fs::symlink_status(pasta.Dados() + A + ".descarte")));
         EXPECT_TRUE(SemMarca());
@@ -418,8 +426,132 @@ TEST_F(Instantaneo, PartidaNoMeioDeUmaAlteracaoQueRodaNaoMexeNela)
     }
 }
 
-// A kept state that is no longer the change's own (another process put A back meanwhile): the
-// roll-back deletes nothing, so the A that is there stays.
+namespace {
+
+// A change of A in a child process (its own store), paused after `passos` steps until the
+// object goes: 1 kept aside, 2 A deleted, 3 the new A written. The child then puts A back.
+class AlteracaoEmFilho {
+public:
+    AlteracaoEmFilho(int passos)
+    {
+        int pronto[2];
+        if (::pipe(pronto) != 0 || ::pipe(fim_) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(pronto[0]);
+            ::close(fim_[1]);
+            FachadaKIRU::LiberarInstancia();
+            auto f = FabricaKIRU::ObterFachada();
+            std::unique_ptr<IGuardaDeclaracao> guarda = f->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
+            if (passos >= 2) f->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+            if (passos >= 3) {
+                IdDeclaracaoPtr id = DeclaracaoDisco::Chave(A);
+                f->RecuperarDeclaracao(id);
+                f->SalvarDeclaracao(id);
+            }
+            const char c = 'p';
+            if (::write(pronto[1], &c, 1) != 1) ::_exit(2);
+            char fim;
+            if (::read(fim_[0], &fim, 1) < 0) ::_exit(3);
+            guarda->Repor();
+            ::_exit(0);
+        }
+        ::close(pronto[1]);
+        ::close(fim_[0]);
+        char c = 0;
+        pronto_ = ::read(pronto[0], &c, 1) == 1;
+        ::close(pronto[0]);
+    }
+    ~AlteracaoEmFilho() { Terminar(); }
+    bool Pronta() const { return pronto_; }
+    // Lets the child put A back and end; its exit status.
+    int Terminar()
+    {
+        if (pid_ <= 0) return estado_;
+        ::close(fim_[1]);
+        ::waitpid(pid_, &estado_, 0);
+        pid_ = -1;
+        return estado_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int fim_[2] = {-1, -1};
+    bool pronto_ = false;
+    int estado_ = -1;
+};
+
+// A child that holds an exclusive flock on a file (as an owner in another PID namespace would,
+// whatever the file says) until the object goes; with `escrever`, it first writes its own
+// "pid.start" there.
+class TravaEmFilho {
+public:
+    TravaEmFilho(const std::string& caminho, bool escrever)
+    {
+        int pronto[2];
+        if (::pipe(pronto) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int fd = ::open(caminho.c_str(), O_RDWR | O_CREAT, 0600);
+            bool ok = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            if (ok && escrever) {
+                const std::string texto = DonoProcesso::Proprio().Texto() + "\n";
+                ok = ::ftruncate(fd, 0) == 0 && ::write(fd, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
+            }
+            const char c = ok ? '1' : '0';
+            if (::write(pronto[1], &c, 1) != 1) ::_exit(2);
+            for (;;) ::pause();
+        }
+        ::close(pronto[1]);
+        char c = 0;
+        ok_ = ::read(pronto[0], &c, 1) == 1 && c == '1';
+        ::close(pronto[0]);
+    }
+    ~TravaEmFilho() { Soltar(); }
+    bool Ok() const { return ok_; }
+    void Soltar()
+    {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool ok_ = false;
+};
+
+// "pid.start" of a process that has ended.
+std::string DonoEncerrado()
+{
+    const pid_t filho = ::fork();
+    if (filho == 0) ::_exit(0);
+    ::waitpid(filho, nullptr, 0);
+    return std::to_string(filho) + ".1\n";
+}
+
+// Whether a file call acts on a kept state, a staging or a discard folder.
+bool DaGuarda(const ChamadasArquivo::Chamada& chamada)
+{
+    for (const char* nome : {".anterior", ".preparo", ".descarte"})
+        if (chamada.alvo.find(nome) != std::string::npos) return true;
+    return false;
+}
+
+// The names in the data folder (not below).
+std::set<std::string> NomesDados(const std::string& dados)
+{
+    std::set<std::string> nomes;
+    for (const auto& entrada : std::filesystem::directory_iterator(dados)) nomes.insert(entrada.path().filename().string());
+    return nomes;
+}
+
+}  // namespace
+
+// A kept state that is no longer the change's own (another process put A back meanwhile, and a
+// running program has since kept A aside for its own change): the roll-back deletes nothing,
+// neither the A that is there nor the other program's kept state.
 TEST_F(Instantaneo, ReposicaoSoApagaOQueSuaAlteracaoGravou)
 {
     namespace fs = std::filesystem;
@@ -432,20 +564,269 @@ TEST_F(Instantaneo, ReposicaoSoApagaOQueSuaAlteracaoGravou)
     fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
     Criar(A);
     IncluirBem(A, "TERRENO");
-    // Someone else puts the old A back.
+    fachada->LimparCaches(0);
+    // Someone else puts the old A back, then another program keeps it aside.
     fs::remove_all(pasta.Dados() + A + ".anterior");
     fs::remove_all(pasta.Dados() + A);
     fs::copy(copia, pasta.Dados() + A, fs::copy_options::recursive);
-    EXPECT_THROW(guarda->Repor(), ERepositorioXMLError);
-    guarda.reset();
+    {
+        AlteracaoEmFilho outra(1);
+        ASSERT_TRUE(outra.Pronta());
+        const auto antes = Disco();
+        const auto nomes = NomesDados(pasta.Dados());
+        EXPECT_THROW(guarda->Repor(), ERepositorioXMLError);
+        guarda.reset();
+        EXPECT_EQ(Disco(), antes);
+        EXPECT_EQ(NomesDados(pasta.Dados()), nomes);
+        EXPECT_EQ(outra.Terminar(), 0);
+    }
     ASSERT_TRUE(fs::exists(pasta.Dados() + A + "/DEC" + A + ".xml"));
     Reiniciar();
     EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
               "CASA");
 }
 
-// A program killed in the middle of a restore leaves A aside; no start can make the lock. Any
-// start puts A back once the program has ended, and of two starts at once only one does.
+// While another program's change holds A aside, this program may not open, create, delete or
+// keep aside A: each says so, and nothing of the change is touched.
+TEST_F(Instantaneo, OutroProgramaAlterandoRecusaAbrirCriarExcluirERestaurar)
+{
+    Criar(A);
+    IncluirBem(A, "CASA");
+    fachada->LimparCaches(0);
+    const std::string texto = "está sendo alterada por outro programa aberto";
+    struct Caso {
+        const char* nome;
+        int passos;
+        std::function<void()> acao;
+    };
+    const Caso casos[] = {
+        {"abrir", 3, [&] { fachada->RecuperarDeclaracao(DeclaracaoDisco::Chave(A)); }},
+        {"criar", 2, [&] { Criar(A); }},
+        {"excluir", 3, [&] { fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A)); }},
+        {"restaurar", 3, [&] { fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A)); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        fachada = FabricaKIRU::ObterFachada();
+        AlteracaoEmFilho outra(caso.passos);
+        ASSERT_TRUE(outra.Pronta());
+        const auto antes = Disco();
+        EXPECT_NE(DeclaracaoDisco::Mensagem(caso.acao).find(texto), std::string::npos);
+        EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), InstantaneoDeclaracao::Guarda::EmAndamento);
+        EXPECT_EQ(Disco(), antes);
+        EXPECT_EQ(outra.Terminar(), 0);
+        EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), InstantaneoDeclaracao::Guarda::Nenhuma);
+        ASSERT_FALSE(HasFailure());
+    }
+    Reiniciar();
+    EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
+              "CASA");
+}
+
+// Each state a kept state (or a staging or discard folder) can be left in, with its owner
+// running, ended, or running but named as another process (an owner in another PID namespace):
+// a start leaves a running owner's alone, and settles an ended one's to the old declaration,
+// whole and listed.
+TEST_F(Instantaneo, TabelaDeEstadosPorDono)
+{
+    namespace fs = std::filesystem;
+    Criar(A);
+    IncluirBem(A, "CASA");
+    fachada->LimparCaches(0);
+    fachada.reset();
+    FachadaKIRU::LiberarInstancia();
+    const std::string dados = pasta.Dados();
+    const std::string base = pasta.Inicial() + "/base";
+    fs::copy(dados, base, fs::copy_options::recursive);
+    const auto inicial = Disco();
+    const auto nomesIniciais = NomesDados(dados);
+    const std::string g = dados + A + ".anterior";
+    const auto velha = [&](const std::string& para) { fs::copy(base + "/" + A, para, fs::copy_options::recursive); };
+    const auto nova = [&] { pasta.Gravar(A + "/DEC" + A + ".xml", "nova"); };
+    struct Estado {
+        const char* nome;
+        std::string dono;  // the owner file, "" when none
+        std::function<void()> montar;  // from the data folder without A
+        bool semMudanca;   // an ended owner's stays too
+    };
+    const Estado estados[] = {
+        {"completa", g + "/dono", [&] { fs::create_directory(g); velha(g + "/declaracao"); pasta.Gravar(A + ".anterior/guarda-completa", ""); nova(); }, false},
+        {"sem marca", g + "/dono", [&] { fs::create_directory(g); velha(g + "/declaracao"); }, false},
+        {"sem marca, algo em A", g + "/dono", [&] { fs::create_directory(g); velha(g + "/declaracao"); nova(); }, true},
+        {"só a marca", g + "/dono", [&] { fs::create_directory(g); pasta.Gravar(A + ".anterior/guarda-completa", ""); velha(dados + A); }, false},
+        {"só o dono", g + "/dono", [&] { fs::create_directory(g); velha(dados + A); }, false},
+        {"preparo", dados + A + ".preparo1/dono", [&] { fs::create_directory(dados + A + ".preparo1"); velha(dados + A); }, false},
+        {"preparo, dono novo", dados + A + ".preparo1/dono.1.2", [&] { fs::create_directory(dados + A + ".preparo1"); velha(dados + A); }, false},
+        {"descarte", dados + A + ".descarte3/dono", [&] { fs::create_directory(dados + A + ".descarte3"); velha(dados + A + ".descarte3/declaracao"); velha(dados + A); }, false},
+        {"sem dono", "", [&] { fs::create_directory(g); velha(g + "/declaracao"); pasta.Gravar(A + ".anterior/guarda-completa", ""); nova(); }, false},
+        {"dono que é pasta", "", [&] { fs::create_directories(g + "/dono"); velha(g + "/declaracao"); pasta.Gravar(A + ".anterior/guarda-completa", ""); nova(); }, false},
+        {"vazia", "", [&] { fs::create_directory(g); velha(dados + A); }, false},
+    };
+    enum class Dono { Vivo, OutroNome, Encerrado, Vazio, Lixo, CRLF, SoPid };
+    for (const Estado& estado : estados) {
+        for (Dono dono : {Dono::Vivo, Dono::OutroNome, Dono::Encerrado, Dono::Vazio, Dono::Lixo, Dono::CRLF, Dono::SoPid}) {
+            if (estado.dono.empty() && dono != Dono::Encerrado) continue;
+            SCOPED_TRACE(std::string(estado.nome) + ", dono " + std::to_string(static_cast<int>(dono)));
+            fs::remove_all(dados);
+            fs::copy(base, dados, fs::copy_options::recursive);
+            fs::remove_all(dados + A);
+            estado.montar();
+            const bool guarda = estado.dono.rfind(g + "/", 0) == 0 || std::string(estado.nome) == "sem dono" ||
+                                std::string(estado.nome) == "dono que é pasta";
+            std::unique_ptr<TravaEmFilho> vivo;
+            if (!estado.dono.empty()) {
+                const std::string conteudo = dono == Dono::Vazio ? "" : dono == Dono::Lixo ? "lixo\n" : dono == Dono::CRLF ? "123.456\r\n"
+                                             : dono == Dono::SoPid ? "1\n" : DonoEncerrado();
+                std::ofstream(estado.dono) << conteudo;
+                if (dono == Dono::Vivo || dono == Dono::OutroNome) {
+                    vivo = std::make_unique<TravaEmFilho>(estado.dono, dono == Dono::Vivo);
+                    ASSERT_TRUE(vivo->Ok());
+                }
+            }
+            const auto montado = Disco();
+            const auto nomesMontados = NomesDados(dados);
+            if (vivo) {
+                if (guarda) {
+                    EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), InstantaneoDeclaracao::Guarda::EmAndamento);
+                }
+                FabricaKIRU::ArrumarPartida(false);
+                EXPECT_EQ(Disco(), montado);
+                EXPECT_EQ(NomesDados(dados), nomesMontados);
+                vivo->Soltar();
+            }
+            if (guarda) {
+                EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), InstantaneoDeclaracao::Guarda::Parada);
+            }
+            FabricaKIRU::ArrumarPartida(false);
+            if (estado.semMudanca) {
+                EXPECT_EQ(Disco(), montado);
+                EXPECT_EQ(NomesDados(dados), nomesMontados);
+            } else {
+                EXPECT_EQ(Disco(), inicial);
+                EXPECT_EQ(NomesDados(dados), nomesIniciais);
+                fachada = FabricaKIRU::ObterFachada();
+                IdDeclaracaoPtr a = fachada->RecuperarIdDeclaracao(A);
+                EXPECT_TRUE(a);
+                if (a) {
+                    EXPECT_EQ(fachada->RecuperarBens(a, Ordem::Documento)->Obter(0)->GetDiscriminacao(), "CASA");
+                }
+                fachada.reset();
+                FachadaKIRU::LiberarInstancia();
+            }
+            ASSERT_FALSE(HasFailure());
+        }
+    }
+}
+
+// The roll-back cannot remove the marker: it stops there, the declaration back in place, and a
+// later start finishes the put-back without touching the declaration.
+TEST_F(Instantaneo, ReposicaoQueNaoRemoveAMarcaNaoApagaADeclaracao)
+{
+    Criar(A);
+    IncluirBem(A, "CASA");
+    fachada->LimparCaches(0);
+    std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
+    fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+    Criar(A);
+    IncluirBem(A, "TERRENO");
+    {
+        const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
+        ArquivoAtomico::Sistema().remover = [](const char* caminho) {
+            const std::string nome = caminho;
+            if (nome.size() >= 15 && nome.compare(nome.size() - 15, 15, "guarda-completa") == 0) {
+                errno = EIO;
+                return -1;
+            }
+            return ::remove(caminho);
+        };
+        EXPECT_THROW(guarda->Repor(), ERepositorioXMLError);
+        guarda.reset();
+        ArquivoAtomico::Sistema() = anteriores;
+    }
+    FabricaKIRU::ArrumarPartida();
+    EXPECT_TRUE(pasta.Existe(A + "/DEC" + A + ".xml"));
+    EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
+    Reiniciar();
+    EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
+              "CASA");
+}
+
+// A link at the declaration's name that leads nowhere: a change that fails puts the same link
+// back; it never deletes what it did not write.
+TEST_F(Instantaneo, VinculoPendenteSobreviveAUmaRestauracaoQueFalha)
+{
+    namespace fs = std::filesystem;
+    const std::string alvo = pasta.Inicial() + "/nao-existe";
+    fs::create_directory_symlink(alvo, pasta.Dados() + A);
+    std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(pasta.Dados() + A)));
+    Criar(A);
+    IncluirBem(A, "TERRENO");
+    guarda->Repor();
+    ASSERT_TRUE(fs::is_symlink(pasta.Dados() + A));
+    EXPECT_EQ(fs::read_symlink(pasta.Dados() + A), alvo);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(pasta.Dados() + A + ".anterior")));
+}
+
+// Another program starts (without the single-instance lock) at every file call of a change, in
+// its window before the owner is in place too: the change ends as it means to, with the new
+// declaration whole or the old one back, never deleted nor hidden.
+TEST_F(Instantaneo, PartidaDeOutroProgramaEmCadaPassoDaAlteracao)
+{
+    Criar(A);
+    IncluirBem(A, "CASA");
+    Criar(B);
+    fachada->LimparCaches(0);
+    const auto mudar = [&](bool sucesso) {
+        std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
+        fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+        Criar(A);
+        IncluirBem(A, "TERRENO");
+        if (sucesso)
+            guarda->Confirmar();
+        else
+            guarda->Repor();
+    };
+    const std::string base = pasta.Inicial() + "/base";
+    std::filesystem::copy(pasta.Dados(), base, std::filesystem::copy_options::recursive);
+    for (const bool sucesso : {true, false}) {
+        // The calls on the kept state, its staging and discard names (the writes of the
+        // declaration's own files are not the protocol's).
+        std::vector<int> pontos;
+        {
+            ChamadasArquivo contar;
+            mudar(sucesso);
+            for (size_t i = 0; i < ChamadasArquivo::Registro().size(); ++i)
+                if (DaGuarda(ChamadasArquivo::Registro()[i])) pontos.push_back(static_cast<int>(i));
+        }
+        ASSERT_GT(pontos.size(), 8u);
+        for (int qual : pontos) {
+            SCOPED_TRACE(std::string(sucesso ? "sucesso" : "falha") + ", partida na chamada " + std::to_string(qual));
+            fachada.reset();
+            FachadaKIRU::LiberarInstancia();
+            std::filesystem::remove_all(pasta.Dados());
+            std::filesystem::copy(base, pasta.Dados(), std::filesystem::copy_options::recursive);
+            fachada = FabricaKIRU::ObterFachada();
+            {
+                ChamadasArquivo pausa(qual, PartidaDeOutroPrograma);
+                EXPECT_NO_THROW(mudar(sucesso));
+            }
+            Reiniciar();
+            EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 2);
+            IdDeclaracaoPtr a = fachada->RecuperarIdDeclaracao(A);
+            ASSERT_TRUE(a);
+            EXPECT_EQ(fachada->RecuperarBens(a, Ordem::Documento)->Obter(0)->GetDiscriminacao(), sucesso ? "TERRENO" : "CASA");
+            EXPECT_EQ(NomesDados(pasta.Dados()), (std::set<std::string>{A, B, "declaracoes.xml"}));
+            ASSERT_FALSE(HasFailure());
+        }
+    }
+}
+
+// A program killed in the middle of a restore leaves A aside. Any start puts A back once the
+// program has ended, and only one does: a second start at each step of the first one's
+// put-back (made to wait there) changes nothing once the first holds the kept state.
 TEST_F(Instantaneo, CopiaDeProgramaQueTerminouVoltaSemATravaUmaVezSo)
 {
     Criar(A);
@@ -475,59 +856,42 @@ TEST_F(Instantaneo, CopiaDeProgramaQueTerminouVoltaSemATravaUmaVezSo)
         esperado.erase("declaracoes.xml");
         EXPECT_TRUE(depois == esperado);
     };
-    for (int rodada = 0; rodada < 8; ++rodada) {
-        SCOPED_TRACE(rodada);
+    mudancaInterrompida();
+    int chamadas = 0;
+    {
+        ChamadasArquivo contar;
+        EXPECT_EQ(InstantaneoDeclaracao::ArrumarPendentes(), 1);
+        chamadas = ChamadasArquivo::Feitas();
+    }
+    comoAntes();
+    ASSERT_GT(chamadas, 4);
+    for (int qual = 0; qual < chamadas; ++qual) {
+        SCOPED_TRACE("segunda partida na chamada " + std::to_string(qual));
         mudancaInterrompida();
         ASSERT_FALSE(HasFailure());
-        // Two starts without the lock, let go at the same moment.
-        int largada[2];
-        ASSERT_EQ(::pipe(largada), 0);
-        pid_t partidas[2];
-        for (pid_t& partida : partidas) {
-            partida = ::fork();
-            if (partida == 0) {
-                ::close(largada[1]);
-                char c;
-                if (::read(largada[0], &c, 1) != 0) ::_exit(9);
-                ::_exit(InstantaneoDeclaracao::ArrumarPendentes(false));
-            }
+        int segunda = -1;
+        bool intocado = false;
+        int primeira = 0;
+        {
+            ChamadasArquivo pausa(qual, [&] {
+                const auto agora = Disco();
+                const pid_t partida = ::fork();
+                if (partida == 0) ::_exit(InstantaneoDeclaracao::ArrumarPendentes());
+                int estado = 0;
+                ::waitpid(partida, &estado, 0);
+                segunda = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+                intocado = Disco() == agora;  // an empty folder may go
+            });
+            primeira = InstantaneoDeclaracao::ArrumarPendentes();
         }
-        ::close(largada[0]);
-        ::close(largada[1]);
-        int repostas = 0;
-        for (pid_t partida : partidas) {
-            int estado = 0;
-            ASSERT_EQ(::waitpid(partida, &estado, 0), partida);
-            ASSERT_TRUE(WIFEXITED(estado));
-            repostas += WEXITSTATUS(estado);
+        ASSERT_GE(segunda, 0);
+        EXPECT_EQ(primeira + segunda, 1);
+        if (segunda == 0) {
+            EXPECT_TRUE(intocado);
         }
-        EXPECT_EQ(repostas, 1);
         comoAntes();
         ASSERT_FALSE(HasFailure());
     }
-
-    // The second start at the worst moment: the first has claimed the copy and put A back, and
-    // has not yet cleared the copy away.
-    mudancaInterrompida();
-    ASSERT_FALSE(HasFailure());
-    int segunda = -1;
-    {
-        AntesDeRenomear meio(
-            pasta.Dados() + A,
-            [&] {
-                const pid_t partida = ::fork();
-                if (partida == 0) ::_exit(InstantaneoDeclaracao::ArrumarPendentes(false));
-                int estado = 0;
-                ASSERT_EQ(::waitpid(partida, &estado, 0), partida);
-                ASSERT_TRUE(WIFEXITED(estado));
-                segunda = WEXITSTATUS(estado);
-            },
-            "/declaracao", true);
-        EXPECT_EQ(InstantaneoDeclaracao::ArrumarPendentes(false), 1);
-        EXPECT_EQ(AntesDeRenomear::Vezes(), 1);
-    }
-    EXPECT_EQ(segunda, 0);
-    comoAntes();
 }
 
 // A restore over a declaration folder that is a link, killed at each of its file calls: the
