@@ -61,9 +61,16 @@ TravaArquivo::Resultado TravaArquivo::Criar(const std::string& caminho)
             fd_ = fd;
             return Resultado::SemSuporte;
         }
-        // Someone found it free in between and is deleting it: not ours any more.
+        if (erro == EWOULDBLOCK) {
+            // Someone found it free in between and is deleting it: not ours any more.
+            ::close(fd);
+            errno = EAGAIN;
+            return Resultado::Falhou;
+        }
+        // No one else holds it, so the file is still the one made here: it is not left behind.
+        if (MesmoArquivo(fd, caminho)) ::unlink(caminho.c_str());
         ::close(fd);
-        errno = EAGAIN;
+        errno = erro;
         return Resultado::Falhou;
     }
     if (!MesmoArquivo(fd, caminho)) {

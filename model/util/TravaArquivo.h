@@ -26,7 +26,8 @@ public:
 
     // Makes `caminho` anew (mode 0600, never over anything) and locks it. A file made and then
     // locked by someone else before this lock took it (a cleaner that found it free) is not
-    // used: Falhou with errno EAGAIN, and the caller tries another name. With SemSuporte the
+    // used: Falhou with errno EAGAIN, and the caller tries another name. A lock that fails for
+    // another reason deletes the file made (Falhou, errno from the lock). With SemSuporte the
     // file is made and open, without a lock.
     Resultado Criar(const std::string& caminho);
     // Locks the regular file `caminho` (never through a link), without waiting.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 #include "model/util/ArquivoAtomico.h"
 #include "model/util/TravaArquivo.h"
@@ -145,4 +147,22 @@ TEST(TravaArquivo, RenomearSemSubstituir)
     ASSERT_TRUE(ArquivoAtomico::Ler(pasta.Arquivo("b"), lido));
     EXPECT_EQ(lido, "b");
     EXPECT_EQ(ArquivoAtomico::RenomearSemSubstituir(pasta.Arquivo("a").c_str(), pasta.Arquivo("c").c_str()), 0);
+}
+
+// A lock that fails for a reason of its own is reported as such, and the file made for it is
+// not left behind (a caller that took it for a race would try name after name).
+TEST(TravaArquivo, FalhaDaTravaNaoDeixaOArquivoCriado)
+{
+    PastaTemporaria pasta;
+    const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
+    ArquivoAtomico::Sistema().travar = [](int, int) {
+        errno = EIO;
+        return -1;
+    };
+    TravaArquivo trava;
+    EXPECT_EQ(trava.Criar(pasta.Arquivo("dono")), R::Falhou);
+    EXPECT_EQ(errno, EIO);
+    EXPECT_FALSE(trava.Aberta());
+    ArquivoAtomico::Sistema() = anteriores;
+    EXPECT_EQ(TravaArquivo::Testar(pasta.Arquivo("dono")), R::Ausente);
 }
