@@ -12,6 +12,7 @@
 #include "model/util/ArquivoAtomico.h"
 #include "model/util/TravaArquivo.h"
 #include "tests/apoio/PastaTemporaria.h"
+#include "tests/apoio/TravaRecusada.h"
 
 namespace {
 
@@ -123,17 +124,12 @@ TEST(TravaArquivo, CriadoEApagadoAntesDaTravaNaoServe)
 TEST(TravaArquivo, SistemaSemFlock)
 {
     PastaTemporaria pasta;
-    const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
-    ArquivoAtomico::Sistema().travar = [](int, int) {
-        errno = ENOLCK;
-        return -1;
-    };
+    TravaRecusada semFlock;
     TravaArquivo trava;
     EXPECT_EQ(trava.Criar(pasta.Arquivo("dono")), R::SemSuporte);
     EXPECT_TRUE(trava.Aberta());
     EXPECT_FALSE(trava.Travada());
     EXPECT_EQ(TravaArquivo::Testar(pasta.Arquivo("dono")), R::SemSuporte);
-    ArquivoAtomico::Sistema() = anteriores;
 }
 
 TEST(TravaArquivo, RenomearSemSubstituir)
@@ -154,15 +150,12 @@ TEST(TravaArquivo, RenomearSemSubstituir)
 TEST(TravaArquivo, FalhaDaTravaNaoDeixaOArquivoCriado)
 {
     PastaTemporaria pasta;
-    const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
-    ArquivoAtomico::Sistema().travar = [](int, int) {
-        errno = EIO;
-        return -1;
-    };
-    TravaArquivo trava;
-    EXPECT_EQ(trava.Criar(pasta.Arquivo("dono")), R::Falhou);
-    EXPECT_EQ(errno, EIO);
-    EXPECT_FALSE(trava.Aberta());
-    ArquivoAtomico::Sistema() = anteriores;
+    {
+        TravaRecusada falha(EIO);
+        TravaArquivo trava;
+        EXPECT_EQ(trava.Criar(pasta.Arquivo("dono")), R::Falhou);
+        EXPECT_EQ(errno, EIO);
+        EXPECT_FALSE(trava.Aberta());
+    }
     EXPECT_EQ(TravaArquivo::Testar(pasta.Arquivo("dono")), R::Ausente);
 }
