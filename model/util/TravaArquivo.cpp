@@ -115,6 +115,15 @@ TravaArquivo::Resultado TravaArquivo::Tomar(const std::string& caminho)
     return Resultado::Falhou;
 }
 
+int TravaArquivo::EntregarDescritor()
+{
+    if (fd_ < 0) return -1;
+    // The lock belongs to the open file, not to one descriptor of it.
+    const int copia = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (copia < 0) return -1;
+    return std::exchange(fd_, copia);
+}
+
 bool TravaArquivo::Trava(const std::string& caminho) const { return Travada() && MesmoArquivo(fd_, caminho); }
 
 TravaArquivo::Resultado TravaArquivo::Testar(const std::string& caminho)

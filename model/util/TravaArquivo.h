@@ -38,6 +38,10 @@ public:
     int Descritor() const { return fd_; }
     bool Aberta() const { return fd_ >= 0; }
     bool Travada() const { return fd_ >= 0 && travada_; }
+    // Hands the open file over to the caller, who closes it, while this object goes on holding
+    // the lock through a copy of the descriptor until Liberar; -1 (nothing changed) when no
+    // copy can be made.
+    int EntregarDescritor();
     // Closing the file gives the lock back.
     void Liberar();
 

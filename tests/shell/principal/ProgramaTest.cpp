@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "model/util/DonoProcesso.h"
+#include "model/util/TravaArquivo.h"
 #include "shell/TInstanciaUnica.h"
 #include "tests/apoio/PastaTemporaria.h"
 
@@ -92,14 +94,19 @@ TEST_F(Programa, SegundaExecucaoTrazAPrimeiraEAcabaETravaDeProcessoMortoEhRetoma
     EXPECT_EQ(terceira.state(), QProcess::Running);
 }
 
-// What an interrupted run left (a temporary file of a save, a declaration kept aside by a
-// change that never ended) is settled only by an instance that holds the lock: one that runs
-// without it (its lock file is a folder here) may share the folder with an instance in the
-// middle of that save or change, so it leaves them and says so in the log.
+// A declaration kept aside by a change that never ended is settled only by an instance that
+// holds the lock: one that runs without it (its lock file is a folder here) may share the
+// folder with an instance in the middle of that change, so it leaves it and says so in the
+// log. A temporary file of a save is settled by its own lock with or without that one: it
+// goes when no one holds it, whatever process its name names (here this running test), and
+// stays while its writer (here this test) holds it.
 TEST_F(Programa, ArrumacaoDaPartidaSoComATrava)
 {
     const QString trava = QString::fromStdString(pasta.Arquivo("Dados/KIRU2005.lock"));
-    const std::string temporario = "Dados/declaracoes.xml.tmp999999-1";
+    const std::string temporario = "Dados/declaracoes.xml.tmp" + DonoProcesso::Proprio().Texto() + "-1";
+    const std::string emCurso = "Dados/GC1.xml.tmp" + DonoProcesso::Proprio().Texto() + "-2";
+    TravaArquivo travaEmCurso;
+    ASSERT_EQ(travaEmCurso.Criar(pasta.Arquivo(emCurso)), TravaArquivo::Resultado::Obtida);
     const std::string guardada = "Dados/11144477735.anterior";
     for (const bool comTrava : {false, true}) {
         SCOPED_TRACE(comTrava);
@@ -115,7 +122,8 @@ TEST_F(Programa, ArrumacaoDaPartidaSoComATrava)
         QProcess& programa = Iniciar(true);
         ASSERT_TRUE(programa.waitForFinished(120000));
         EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(QFile::exists(QString::fromStdString(pasta.Arquivo(temporario))), !comTrava);
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(pasta.Arquivo(temporario))));
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(pasta.Arquivo(emCurso))));
         EXPECT_EQ(QFile::exists(QString::fromStdString(pasta.Arquivo(guardada))), !comTrava);
         EXPECT_EQ(Log().contains("a arrumação da partida não foi feita"), !comTrava) << Log().toStdString();
     }
