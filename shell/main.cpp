@@ -45,11 +45,8 @@ int Executar(QApplication& app)
     int resultado = 1;
     try {
         // What an interrupted run left is settled once its owner has ended, with the lock or
-        // without it; temporary files that name no owner only with the lock.
-        FabricaKIRU::ArrumarPartida(instancia.TravaObtida());
-        if (!instancia.TravaObtida())
-            TLog::Gravar("Sem a trava de execução única, a arrumação da partida não foi feita por inteiro: "
-                         "arquivos temporários de uma versão anterior do programa ficaram como estavam.");
+        // without it: the owner's own lock on what it left tells.
+        FabricaKIRU::ArrumarPartida();
         // The opening window comes before the facade is made, and the facade is the one of the
         // run: the main window hands it to what it opens.
         TRegraLayout::Instalar(); // the opening window is laid out as every dialog

@@ -13,7 +13,7 @@
 bool SobrasGravacao::EhSobra(const std::string& nome)
 {
     // A renamed file keeps its name in any case, and so does what a rewrite of it leaves.
-    static const std::regex sobra(R"([0-9]{11}-KIRU-2005-2004-(ORIGI|RETIF)\.(DEC|DBK|REC)(\.novo(\.tmp[0-9]+(\.[0-9]+)?-[0-9]+)?|\.tmp[0-9]+(\.[0-9]+)?-[0-9]+))",
+    static const std::regex sobra(R"([0-9]{11}-KIRU-2005-2004-(ORIGI|RETIF)\.(DEC|DBK|REC)(\.novo(\.tmp[0-9]+\.[0-9]+-[0-9]+)?|\.tmp[0-9]+\.[0-9]+-[0-9]+))",
                                   std::regex::icase);
     return std::regex_match(nome, sobra);
 }
@@ -29,10 +29,16 @@ int SobrasGravacao::Remover(const std::string& pasta)
     while (const dirent* entrada = ::readdir(d)) {
         const std::string nome = entrada->d_name;
         const bool ehSonda = std::regex_match(nome, sonda);
-        // A temporary file whose owner still runs is another program's write in progress.
-        if (!ehSonda && (!EhSobra(nome) || ArquivoAtomico::TipoTemporario(nome) == ArquivoAtomico::Temporario::EmUso))
+        if (!ehSonda && !EhSobra(nome))
             continue;
         const std::string caminho = prefixo + nome;
+        // A temporary file goes only once its writer has ended (another program's write, or
+        // this one's, may be in progress).
+        if (!ehSonda && ArquivoAtomico::TipoTemporario(caminho) != ArquivoAtomico::Temporario::Nao) {
+            if (ArquivoAtomico::RemoverAbandonado(caminho))
+                ++removidos;
+            continue;
+        }
         struct stat info;
         // Only regular files; a probe only while empty (a file of the user's of that name has content).
         if (::lstat(caminho.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || (ehSonda && info.st_size != 0))

@@ -1,10 +1,13 @@
 #include "model/util/ArquivoAtomico.h"
 
 #include "model/util/DonoProcesso.h"
+#include "model/util/TLog.h"
+#include "model/util/TravaArquivo.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string_view>
@@ -38,29 +41,71 @@ std::string PastaDe(const std::string& caminho)
     return barra == 0 ? "/" : caminho.substr(0, barra);
 }
 
-} // namespace
-
-// "<name>.tmp<owner>-<digits>" (the name Gravar gives its files), or the older
-// "<name>.tmp<digits>-<digits>", which names no owner.
-ArquivoAtomico::Temporario ArquivoAtomico::TipoTemporario(std::string_view nome)
+// The owner a name of Gravar's form "<name>.tmp<owner>-<digits>" carries; false for any other
+// name.
+bool DonoDoTemporario(std::string_view nome, DonoProcesso& dono)
 {
+    const size_t barra = nome.rfind('/');
+    if (barra != std::string_view::npos)
+        nome.remove_prefix(barra + 1);
     const size_t marca = nome.rfind(".tmp");
     if (marca == std::string_view::npos || marca == 0)
-        return Temporario::Nao;
+        return false;
     const std::string_view resto = nome.substr(marca + 4);
     const size_t traco = resto.find('-');
-    auto digitos = [](std::string_view t) {
-        return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    if (traco == std::string_view::npos || !digitos(resto.substr(traco + 1)))
-        return Temporario::Nao;
-    const std::string_view antes = resto.substr(0, traco);
-    if (digitos(antes))
-        return Temporario::SemDono;
+    if (traco == std::string_view::npos)
+        return false;
+    const std::string_view numero = resto.substr(traco + 1);
+    if (numero.empty() || numero.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    return DonoProcesso::Ler(resto.substr(0, traco), dono);
+}
+
+// What `caminho` is as a temporary file; for Abandonado, `trava` holds its lock when the file
+// system gives one.
+ArquivoAtomico::Temporario Examinar(const std::string& caminho, TravaArquivo& trava)
+{
+    using Temporario = ArquivoAtomico::Temporario;
     DonoProcesso dono;
-    if (!DonoProcesso::Ler(antes, dono))
+    if (!DonoDoTemporario(caminho, dono))
         return Temporario::Nao;
-    return dono == DonoProcesso::Proprio() || dono.Executando() ? Temporario::EmUso : Temporario::Abandonado;
+    switch (trava.Tomar(caminho)) {
+    case TravaArquivo::Resultado::Obtida:
+        return Temporario::Abandonado;
+    case TravaArquivo::Resultado::Ocupada:
+        return Temporario::EmUso;
+    case TravaArquivo::Resultado::Ausente:
+        return Temporario::Nao;
+    case TravaArquivo::Resultado::SemSuporte:
+        // Without locks the name's owner is all there is to go by.
+        return dono == DonoProcesso::Proprio() || dono.Executando() ? Temporario::EmUso : Temporario::Abandonado;
+    case TravaArquivo::Resultado::Falhou:
+        break;
+    }
+    // What cannot be told is left as it is.
+    return Temporario::EmUso;
+}
+
+} // namespace
+
+ArquivoAtomico::Temporario ArquivoAtomico::TipoTemporario(const std::string& caminho)
+{
+    TravaArquivo trava;
+    return Examinar(caminho, trava);
+}
+
+bool ArquivoAtomico::RemoverAbandonado(const std::string& caminho)
+{
+    TravaArquivo trava;
+    if (Examinar(caminho, trava) != Temporario::Abandonado)
+        return false;
+    // Deleted while its lock is held: a writer that made it in the meantime finds it gone.
+    if (::unlink(caminho.c_str()) == 0)
+        return true;
+    if (errno != ENOENT)
+        TLog::Gravar("Arquivo temporário de gravação interrompida não pôde ser apagado: " + caminho + ": " +
+                     std::strerror(errno));
+    return false;
 }
 
 ArquivoAtomico::Chamadas& ArquivoAtomico::Sistema()
@@ -119,19 +164,18 @@ bool ArquivoAtomico::RemoverArvore(const std::string& pasta)
     return Sistema().remover(pasta.c_str()) == 0 || errno == ENOENT;
 }
 
-int ArquivoAtomico::RemoverTemporarios(const std::string& pasta, bool semDono)
+int ArquivoAtomico::RemoverTemporarios(const std::string& pasta)
 {
     DIR* d = ::opendir(pasta.c_str());
-    if (!d)
+    if (!d) {
+        const int erro = errno;
+        TLog::Gravar("Pasta não pôde ser lida para apagar os arquivos temporários de gravações interrompidas: " + pasta +
+                     ": " + std::strerror(erro));
         return 0;
+    }
     int removidos = 0;
     while (const dirent* entrada = ::readdir(d)) {
-        const std::string caminho = pasta + "/" + entrada->d_name;
-        const Temporario tipo = TipoTemporario(entrada->d_name);
-        const bool terminado = tipo == Temporario::Abandonado || (semDono && tipo == Temporario::SemDono);
-        struct stat info;
-        if (terminado && ::lstat(caminho.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-            ::unlink(caminho.c_str()) == 0)
+        if (RemoverAbandonado(pasta + "/" + entrada->d_name))
             ++removidos;
     }
     ::closedir(d);
@@ -144,16 +188,20 @@ bool ArquivoAtomico::Gravar(const std::string& caminho, std::string_view conteud
     std::signal(SIGXFSZ, SIG_IGN);
     static unsigned contador = 0;
     std::string temporario;
-    int fd = -1;
-    // A fresh name beside the target, readable by the owner only (tax data).
-    for (int tentativa = 0; tentativa < 100 && fd < 0; ++tentativa) {
+    TravaArquivo trava;
+    // A fresh name beside the target, readable by the owner only (tax data), locked before
+    // anyone else can take it up and held until it has taken the target's name or is deleted.
+    for (int tentativa = 0; tentativa < 100 && !trava.Aberta(); ++tentativa) {
         temporario = caminho + ".tmp" + DonoProcesso::Proprio().Texto() + "-" + std::to_string(++contador);
-        fd = Sistema().abrir(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST)
+        if (trava.Criar(temporario) == TravaArquivo::Resultado::Falhou && errno != EEXIST && errno != EAGAIN)
             return false;
     }
-    if (fd < 0)
+    const int fd = trava.EntregarDescritor();
+    if (fd < 0) {
+        if (trava.Aberta())
+            ::unlink(temporario.c_str());
         return false;
+    }
     struct stat atual;
     if (::stat(caminho.c_str(), &atual) == 0)
         ::fchmod(fd, atual.st_mode & 07777);
@@ -165,6 +213,7 @@ bool ArquivoAtomico::Gravar(const std::string& caminho, std::string_view conteud
         ::unlink(temporario.c_str());
         return false;
     }
+    trava.Liberar();
     // The rename itself reaches the disk, so a power cut cannot bring the old file back.
     SincronizarPasta(PastaDe(caminho));
     return true;

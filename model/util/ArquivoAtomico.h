@@ -1,9 +1,12 @@
 #pragma once
 // Whole-file writes that never leave half a file: the content goes to a temporary file
-// in the same folder ("<name>.tmp<pid>.<start>-<n>", mode 0600, named after its owner: see
-// DonoProcesso), is flushed to disk and then renamed over the target; the folder is synced after
-// the rename. A process killed in between leaves its temporary file behind: RemoverTemporarios
-// clears them at a later start, once their owner has ended.
+// in the same folder ("<name>.tmp<pid>.<start>-<n>", mode 0600), is flushed to disk and then
+// renamed over the target; the folder is synced after the rename. The writer holds an
+// exclusive kernel lock on its temporary file (TravaArquivo) from before anyone can take it up
+// to the rename, so whoever can take that lock knows the writer has ended, whatever PID
+// namespace or machine it ran in. A process killed in between leaves its temporary file
+// behind: RemoverTemporarios clears it at a later start. The name's owner (DonoProcesso) is
+// read only where the file system refuses the lock.
 
 #include <cstdio>
 #include <string>
@@ -41,13 +44,16 @@ public:
     // Deletes the folder and everything below it (symbolic links are removed, never followed);
     // true when nothing of it is left.
     static bool RemoverArvore(const std::string& pasta);
-    // What a file name says of Gravar's temporary files: none; one of the older form, which names
-    // no owner; one whose owner still runs (this process included); one whose owner has ended.
-    enum class Temporario { Nao, SemDono, EmUso, Abandonado };
-    static Temporario TipoTemporario(std::string_view nome);
-    // Deletes the temporary files Gravar left in the folder (not below it) whose owner has
-    // ended; the number deleted. A running process's files stay, this one's included. Files of
-    // the older form "<name>.tmp<pid>-<n>" name no start time: they go only with `semDono`, which
-    // a caller passes only while no other process of the program can be writing there.
-    static int RemoverTemporarios(const std::string& pasta, bool semDono = false);
+    // What stands at `caminho` as one of Gravar's temporary files: none (another name, or not a
+    // regular file); one still being written (its lock held, or, where the file system refuses
+    // the lock, its owner running: this process included; also one that cannot be opened to
+    // tell); one whose writer has ended.
+    enum class Temporario { Nao, EmUso, Abandonado };
+    static Temporario TipoTemporario(const std::string& caminho);
+    // Deletes `caminho` when it is an Abandonado temporary file, holding its lock meanwhile so
+    // no writer can take it up; a deletion that fails is logged. True when it was deleted.
+    static bool RemoverAbandonado(const std::string& caminho);
+    // Deletes the Abandonado temporary files Gravar left in the folder (not below it); the number
+    // deleted. A folder that cannot be read is logged.
+    static int RemoverTemporarios(const std::string& pasta);
 };

@@ -61,11 +61,16 @@ TravaArquivo::Resultado TravaArquivo::Criar(const std::string& caminho)
             fd_ = fd;
             return Resultado::SemSuporte;
         }
-        // Someone found it free in between and is deleting it: not ours any more. Refused for
-        // another reason: the file just made goes.
-        if (erro != EWOULDBLOCK && MesmoArquivo(fd, caminho)) ::unlink(caminho.c_str());
+        if (erro == EWOULDBLOCK) {
+            // Someone found it free in between and is deleting it: not ours any more.
+            ::close(fd);
+            errno = EAGAIN;
+            return Resultado::Falhou;
+        }
+        // No one else holds it, so the file is still the one made here: it is not left behind.
+        if (MesmoArquivo(fd, caminho)) ::unlink(caminho.c_str());
         ::close(fd);
-        errno = erro == EWOULDBLOCK ? EAGAIN : erro;
+        errno = erro;
         return Resultado::Falhou;
     }
     if (!MesmoArquivo(fd, caminho)) {
@@ -108,6 +113,15 @@ TravaArquivo::Resultado TravaArquivo::Tomar(const std::string& caminho)
     }
     errno = EAGAIN;
     return Resultado::Falhou;
+}
+
+int TravaArquivo::EntregarDescritor()
+{
+    if (fd_ < 0) return -1;
+    // The lock belongs to the open file, not to one descriptor of it.
+    const int copia = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (copia < 0) return -1;
+    return std::exchange(fd_, copia);
 }
 
 bool TravaArquivo::Trava(const std::string& caminho) const { return Travada() && MesmoArquivo(fd_, caminho); }

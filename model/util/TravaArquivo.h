@@ -26,9 +26,9 @@ public:
 
     // Makes `caminho` anew (mode 0600, never over anything) and locks it. A file made and then
     // locked by someone else before this lock took it (a cleaner that found it free) is not
-    // used: Falhou with errno EAGAIN, and the caller tries another name. A lock refused for
-    // another reason: Falhou with its errno, the file removed. With SemSuporte the file is made
-    // and open, without a lock.
+    // used: Falhou with errno EAGAIN, and the caller tries another name. A lock that fails for
+    // another reason deletes the file made (Falhou, errno from the lock). With SemSuporte the
+    // file is made and open, without a lock.
     Resultado Criar(const std::string& caminho);
     // Locks the regular file `caminho` (never through a link), without waiting.
     Resultado Tomar(const std::string& caminho);
@@ -41,6 +41,10 @@ public:
     int Descritor() const { return fd_; }
     bool Aberta() const { return fd_ >= 0; }
     bool Travada() const { return fd_ >= 0 && travada_; }
+    // Hands the open file over to the caller, who closes it, while this object goes on holding
+    // the lock through a copy of the descriptor until Liberar; -1 (nothing changed) when no
+    // copy can be made.
+    int EntregarDescritor();
     // Closing the file gives the lock back.
     void Liberar();
 

@@ -93,7 +93,7 @@
 #include "store/rural/RepositorioResultadoARXML.h"
 #include "store/variacaocambial/RepositorioVariacaoCambialXML.h"
 
-int FabricaKIRU::ArrumarPartida(bool comTrava)
+int FabricaKIRU::ArrumarPartida()
 {
     std::string aplicacao;
     {
@@ -101,12 +101,12 @@ int FabricaKIRU::ArrumarPartida(bool comTrava)
         aplicacao = ini->GetDirAplicacao();
     }
     const std::string dados = TArqTools::ObterDiretorioDados();
-    int removidos =
-        ArquivoAtomico::RemoverTemporarios(aplicacao, comTrava) + ArquivoAtomico::RemoverTemporarios(dados, comTrava);
+    // A temporary file is settled by its own lock, with or without the single-instance lock.
+    int removidos = ArquivoAtomico::RemoverTemporarios(aplicacao) + ArquivoAtomico::RemoverTemporarios(dados);
     std::error_code erro;
     for (std::filesystem::directory_iterator it(dados, erro), fim; !erro && it != fim; it.increment(erro)) {
         const std::string nome = it->path().filename().string();
-        if (IdDeclaracao::EhIdentificadorValido(nome)) removidos += ArquivoAtomico::RemoverTemporarios(dados + nome, comTrava);
+        if (IdDeclaracao::EhIdentificadorValido(nome)) removidos += ArquivoAtomico::RemoverTemporarios(dados + nome);
     }
     if (removidos > 0)
         TLog::Gravar("Arquivos temporários de gravações interrompidas removidos: " + std::to_string(removidos));

@@ -15,10 +15,9 @@ public:
     // of interrupted saves (in the program's folder, the data folder and every declaration
     // folder) and puts back the declarations kept aside by changes that never ended
     // (InstantaneoDeclaracao::ArrumarPendentes); each only once its owner has ended, so what a
-    // running program is in the middle of stays. Temporary files of the older form, which name no
-    // owner, are deleted only with `comTrava` (this start holds the single-instance lock). Call it
+    // running program is in the middle of stays, with or without the single-instance lock. Call it
     // once at start, before the facade is built. Returns the number of temporary files deleted.
-    static int ArrumarPartida(bool comTrava = true);
+    static int ArrumarPartida();
     // Builds every repository, registry and controller and sets the controllers into the facade.
     static void ConfigurarFachada(FachadaKIRU& fachada);
 };

@@ -12,7 +12,7 @@ inline void PartidaDeOutroPrograma()
 {
     const pid_t outra = ::fork();
     if (outra == 0) {
-        FabricaKIRU::ArrumarPartida(false);
+        FabricaKIRU::ArrumarPartida();
         ::_exit(0);
     }
     ::waitpid(outra, nullptr, 0);

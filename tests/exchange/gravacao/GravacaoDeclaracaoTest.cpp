@@ -21,10 +21,12 @@
 #include "model/identificacao/InformacoesBancarias.h"
 #include "model/rendpj/RendPJ.h"
 #include "model/util/DonoProcesso.h"
+#include "model/util/TravaArquivo.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "tests/apoio/ApresentadorGravador.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
+#include "tests/apoio/ProcessoTravando.h"
 #include "tests/apoio/SemPrivilegios.h"
 
 namespace fs = std::filesystem;
@@ -265,10 +267,12 @@ TEST_F(Gravacao, SobrasDeGravacaoInterrompidaSaemNaProximaGravacaoENadaMais)
 {
     IdDeclaracaoPtr id = Criar();
     const std::string nome = Cpf + "-KIRU-2005-2004-ORIGI.";
-    const std::vector<std::string> sobras = {"TEste.tst.100", "TEste.tst.Ab12xZ", nome + "DEC.novo", nome + "DEC.novo.tmp12-3",
-                                             nome + "DBK.tmp5-1", "52998224725-kiru-2005-2004-retif.rec.novo"};
+    const std::vector<std::string> sobras = {"TEste.tst.100", "TEste.tst.Ab12xZ", nome + "DEC.novo", nome + "DEC.novo.tmp12.7-3",
+                                             nome + "DBK.tmp5.9-1", "52998224725-kiru-2005-2004-retif.rec.novo"};
+    // The temporary names of the older form are no program's own.
     const std::vector<std::string> alheios = {nome + "BAK", nome + "DBK", nome + "REC", "52998224725-KIRU-2005-2004-ORIGI.DEC",
-                                              "notas.novo", "notas.tmp1-2", "TEste.tstx", "TEste.tst.150"};
+                                              "notas.novo", "notas.tmp1.1-2", "TEste.tstx", "TEste.tst.150",
+                                              nome + "DBK.tmp5-1"};
     for (const std::string& sobra : sobras)
         std::ofstream(Gravadas() + sobra) << (sobra.starts_with("TEste") ? "" : "conteúdo");
     for (const std::string& alheio : alheios)
@@ -285,7 +289,7 @@ TEST_F(Gravacao, SobrasDeGravacaoInterrompidaSaemNaProximaGravacaoENadaMais)
         EXPECT_TRUE(fs::is_regular_file(Gravadas() + alheio)) << alheio;
     EXPECT_TRUE(fs::is_regular_file(Arquivo()));
     EXPECT_TRUE(fs::is_directory(Gravadas() + "TEste.tst.99"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(Gravadas()), fs::directory_iterator()), 8 + 100 + 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Gravadas()), fs::directory_iterator()), 9 + 100 + 1);
 
     // A leftover that cannot be removed is logged.
     pasta.Gravar("../KIRU2005.INI", "[Preferencias]\r\nEfetuarLog=1\r\n");
@@ -301,60 +305,41 @@ TEST_F(Gravacao, SobrasDeGravacaoInterrompidaSaemNaProximaGravacaoENadaMais)
               std::string::npos);
 }
 
-// A temporary file whose owner still runs is another program's recording in progress (or this
-// one's): it stays; once its owner has ended it goes.
-TEST_F(Gravacao, TemporarioDeQuemAindaRodaFicaNaPasta)
+// A temporary file someone holds the lock on is a recording in progress, another program's (in
+// whatever PID namespace or on whatever machine: the number in its name may name an ended
+// process here) or this one's: it stays. One no one holds goes, whatever process its name
+// names.
+TEST_F(Gravacao, TemporarioTravadoFicaNaPasta)
 {
     IdDeclaracaoPtr id = Criar();
-    int canal[2], volta[2];
-    ASSERT_EQ(::pipe(canal), 0);
-    ASSERT_EQ(::pipe(volta), 0);
-    const pid_t vivo = ::fork();
-    if (vivo == 0) {
-        const std::string texto = DonoProcesso::Proprio().Texto();
-        (void)!::write(volta[1], texto.data(), texto.size());
-        ::close(volta[1]);
-        ::close(canal[1]);
-        char c;
-        (void)!::read(canal[0], &c, 1);  // runs until the test ends
-        ::_exit(0);
-    }
-    ::close(canal[0]);
-    ::close(volta[1]);
-    char lido[64] = {};
-    ASSERT_GT(::read(volta[0], lido, sizeof lido - 1), 0);
-    ::close(volta[0]);
-    DonoProcesso outro;
-    ASSERT_TRUE(DonoProcesso::Ler(lido, outro));
-    ASSERT_EQ(outro.pid, vivo);
     const pid_t morto = ::fork();
     if (morto == 0)
         ::_exit(0);
     ASSERT_EQ(::waitpid(morto, nullptr, 0), morto);
     DonoProcesso terminado = DonoProcesso::Proprio();
     terminado.pid = morto;
-    DonoProcesso reusado = DonoProcesso::Proprio();  // this process's number, another start time
-    reusado.inicio += 1;
-
     const std::string nome = Cpf + "-KIRU-2005-2004-ORIGI.";
-    const std::vector<std::string> emUso = {nome + "DEC.novo.tmp" + DonoProcesso::Proprio().Texto() + "-1",
-                                            nome + "DBK.tmp" + outro.Texto() + "-2"};
+    const std::string alheio = nome + "DBK.tmp" + terminado.Texto() + "-2";
+    ProcessoTravando outro({Gravadas() + alheio});
+    const std::string proprio = nome + "DEC.novo.tmp" + DonoProcesso::Proprio().Texto() + "-1";
+    TravaArquivo emCurso;
+    ASSERT_EQ(emCurso.Criar(Gravadas() + proprio), TravaArquivo::Resultado::Obtida);
+    // No one holds these: their writers have ended, though one names a running process.
     const std::vector<std::string> abandonados = {nome + "DEC.novo.tmp" + terminado.Texto() + "-3",
-                                                  nome + "DBK.tmp" + reusado.Texto() + "-4"};
-    for (const std::string& arquivo : emUso)
-        std::ofstream(Gravadas() + arquivo) << "meio";
+                                                  nome + "DBK.tmp" + outro.Dono().Texto() + "-4",
+                                                  nome + "REC.tmp" + DonoProcesso::Proprio().Texto() + "-5"};
     for (const std::string& arquivo : abandonados)
         std::ofstream(Gravadas() + arquivo) << "meio";
 
     EXPECT_EQ(Fluxo(Passos(0)).Gravar(id, gravadas), GravacaoDeclaracao::Resultado::Gravada);
-    for (const std::string& arquivo : emUso)
+    for (const std::string& arquivo : {alheio, proprio})
         EXPECT_TRUE(fs::is_regular_file(Gravadas() + arquivo)) << arquivo;
     for (const std::string& arquivo : abandonados)
         EXPECT_FALSE(fs::exists(Gravadas() + arquivo)) << arquivo;
     EXPECT_TRUE(fs::is_regular_file(Arquivo()));
 
-    ::close(canal[1]);
-    ASSERT_EQ(::waitpid(vivo, nullptr, 0), vivo);
-    EXPECT_EQ(SobrasGravacao::Remover(Gravadas()), 1);  // the living child's, now ended
-    EXPECT_TRUE(fs::is_regular_file(Gravadas() + emUso[0]));
+    outro.Terminar();
+    EXPECT_EQ(SobrasGravacao::Remover(Gravadas()), 1);  // the other program's, now ended
+    EXPECT_FALSE(fs::exists(Gravadas() + alheio));
+    EXPECT_TRUE(fs::is_regular_file(Gravadas() + proprio));
 }

@@ -429,7 +429,7 @@ TEST_F(SubstituicaoInterrompida, RestauracoesAoLadoDePartidas)
                 ::close(parar[1]);
                 ::fcntl(parar[0], F_SETFL, O_NONBLOCK);
                 char c;
-                while (::read(parar[0], &c, 1) < 0 && errno == EAGAIN) FabricaKIRU::ArrumarPartida(false);
+                while (::read(parar[0], &c, 1) < 0 && errno == EAGAIN) FabricaKIRU::ArrumarPartida();
                 ::_exit(0);
             }
             partidas.push_back(partida);

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 #include "model/util/ArquivoAtomico.h"
 #include "model/util/TravaArquivo.h"
 #include "tests/apoio/PastaTemporaria.h"
+#include "tests/apoio/TravaRecusada.h"
 
 namespace {
 
@@ -121,17 +124,12 @@ TEST(TravaArquivo, CriadoEApagadoAntesDaTravaNaoServe)
 TEST(TravaArquivo, SistemaSemFlock)
 {
     PastaTemporaria pasta;
-    const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
-    ArquivoAtomico::Sistema().travar = [](int, int) {
-        errno = ENOLCK;
-        return -1;
-    };
+    TravaRecusada semFlock;
     TravaArquivo trava;
     EXPECT_EQ(trava.Criar(pasta.Arquivo("dono")), R::SemSuporte);
     EXPECT_TRUE(trava.Aberta());
     EXPECT_FALSE(trava.Travada());
     EXPECT_EQ(TravaArquivo::Testar(pasta.Arquivo("dono")), R::SemSuporte);
-    ArquivoAtomico::Sistema() = anteriores;
 }
 
 TEST(TravaArquivo, RenomearSemSubstituir)
@@ -147,20 +145,17 @@ TEST(TravaArquivo, RenomearSemSubstituir)
     EXPECT_EQ(ArquivoAtomico::RenomearSemSubstituir(pasta.Arquivo("a").c_str(), pasta.Arquivo("c").c_str()), 0);
 }
 
-// A lock refused for another reason than a holder: the failure is told as it is (not as a name
-// to try again) and the file just made does not stay.
-TEST(TravaArquivo, TravaRecusadaNaoDeixaOArquivo)
+// A lock that fails for a reason of its own is reported as such, and the file made for it is
+// not left behind (a caller that took it for a race would try name after name).
+TEST(TravaArquivo, FalhaDaTravaNaoDeixaOArquivoCriado)
 {
     PastaTemporaria pasta;
-    const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
-    ArquivoAtomico::Sistema().travar = [](int, int) {
-        errno = EIO;
-        return -1;
-    };
-    TravaArquivo trava;
-    EXPECT_EQ(trava.Criar(pasta.Arquivo("dono")), R::Falhou);
-    EXPECT_EQ(errno, EIO);
-    ArquivoAtomico::Sistema() = anteriores;
-    EXPECT_FALSE(trava.Aberta());
+    {
+        TravaRecusada falha(EIO);
+        TravaArquivo trava;
+        EXPECT_EQ(trava.Criar(pasta.Arquivo("dono")), R::Falhou);
+        EXPECT_EQ(errno, EIO);
+        EXPECT_FALSE(trava.Aberta());
+    }
     EXPECT_EQ(TravaArquivo::Testar(pasta.Arquivo("dono")), R::Ausente);
 }

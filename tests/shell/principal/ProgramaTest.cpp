@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "model/util/DonoProcesso.h"
+#include "model/util/TravaArquivo.h"
 #include "shell/TInstanciaUnica.h"
 #include "tests/apoio/PastaTemporaria.h"
 
@@ -92,14 +94,18 @@ TEST_F(Programa, SegundaExecucaoTrazAPrimeiraEAcabaETravaDeProcessoMortoEhRetoma
     EXPECT_EQ(terceira.state(), QProcess::Running);
 }
 
-// A temporary file that names no owner is settled only by an instance that holds the lock: one
-// that runs without it (its lock file is a folder here) may share the folder with an instance in
-// the middle of that save, so it leaves it and says so in the log. A kept state without an owner
-// (only its marker here) is settled either way: no change of any program can be running it.
-TEST_F(Programa, ArrumacaoDaPartidaSoComATrava)
+// What an interrupted run left is settled by its owner's own lock, with or without the
+// single-instance lock (its lock file is a folder in the first round): a temporary file of a save
+// goes when no one holds it, whatever process its name names (here this running test), and stays
+// while its writer (here this test) holds it; a kept state without an owner (only its marker
+// here) holds nothing of a declaration and goes either way.
+TEST_F(Programa, ArrumacaoDaPartidaComOuSemATrava)
 {
     const QString trava = QString::fromStdString(pasta.Arquivo("Dados/KIRU2005.lock"));
-    const std::string temporario = "Dados/declaracoes.xml.tmp999999-1";
+    const std::string temporario = "Dados/declaracoes.xml.tmp" + DonoProcesso::Proprio().Texto() + "-1";
+    const std::string emCurso = "Dados/GC1.xml.tmp" + DonoProcesso::Proprio().Texto() + "-2";
+    TravaArquivo travaEmCurso;
+    ASSERT_EQ(travaEmCurso.Criar(pasta.Arquivo(emCurso)), TravaArquivo::Resultado::Obtida);
     const std::string guardada = "Dados/11144477735.anterior";
     for (const bool comTrava : {false, true}) {
         SCOPED_TRACE(comTrava);
@@ -115,9 +121,9 @@ TEST_F(Programa, ArrumacaoDaPartidaSoComATrava)
         QProcess& programa = Iniciar(true);
         ASSERT_TRUE(programa.waitForFinished(120000));
         EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(QFile::exists(QString::fromStdString(pasta.Arquivo(temporario))), !comTrava);
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(pasta.Arquivo(temporario))));
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(pasta.Arquivo(emCurso))));
         EXPECT_FALSE(QFile::exists(QString::fromStdString(pasta.Arquivo(guardada))));
-        EXPECT_EQ(Log().contains("a arrumação da partida não foi feita"), !comTrava) << Log().toStdString();
     }
 }
 

@@ -135,16 +135,16 @@ TEST_F(SalvamentoInterrompido, FalhaEmCadaChamadaDeArquivo)
         chamadas = ChamadasArquivo::Feitas();
     }
     FachadaKIRU::LiberarInstancia();
-    // Two files, the DEC document then the index, each written and synced under a temporary name,
-    // closed, renamed, its folder synced.
+    // Two files, the DEC document then the index, each written and synced under a temporary name
+    // locked from its making, closed, renamed, its folder synced.
     const std::string dec = DeclaracaoDisco::Arquivo("DEC", kCpf);
     const std::string pastaDec = dec.substr(0, dec.rfind('/'));
     EXPECT_EQ(ChamadasArquivo::Sequencia(pasta.Dados()),
               (std::vector<std::string>{
-                  "abrir " + dec + ".tmp", "escrever " + dec + ".tmp", "sincronizar " + dec + ".tmp",
+                  "abrir " + dec + ".tmp", "travar " + dec + ".tmp", "escrever " + dec + ".tmp", "sincronizar " + dec + ".tmp",
                   "fechar " + dec + ".tmp", "renomear " + dec + ".tmp " + dec, "abrir pasta " + pastaDec,
                   "sincronizar pasta " + pastaDec, "fechar pasta " + pastaDec, "abrir declaracoes.xml.tmp",
-                  "escrever declaracoes.xml.tmp", "sincronizar declaracoes.xml.tmp", "fechar declaracoes.xml.tmp",
+                  "travar declaracoes.xml.tmp", "escrever declaracoes.xml.tmp", "sincronizar declaracoes.xml.tmp", "fechar declaracoes.xml.tmp",
                   "renomear declaracoes.xml.tmp declaracoes.xml", "abrir pasta .", "sincronizar pasta .",
                   "fechar pasta ."}));
     ASSERT_GE(chamadas, 10);

@@ -70,8 +70,8 @@ TEST_F(AlteracaoAtomicaTeste, UmaGravacaoNoFim)
         EXPECT_EQ(Dec(), antes);
         EXPECT_EQ(ChamadasArquivo::Feitas(), 0);
     });
-    // One file written whole: open, write, sync, close, rename, then its folder synced.
-    EXPECT_EQ(ChamadasArquivo::Feitas(), 8);
+    // One file written whole: open, lock, write, sync, close, rename, then its folder synced.
+    EXPECT_EQ(ChamadasArquivo::Feitas(), 9);
     EXPECT_NE(Dec(), antes);
     fachada.reset();
     FachadaKIRU::LiberarInstancia();

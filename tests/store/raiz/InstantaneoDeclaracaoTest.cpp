@@ -395,7 +395,7 @@ TEST_F(Instantaneo, PartidaNoMeioDeUmaAlteracaoQueRodaNaoMexeNela)
                 // The other program's start, holding the lock; then one of this program's.
                 const pid_t outra = ::fork();
                 if (outra == 0) {
-                    FabricaKIRU::ArrumarPartida(true);
+                    FabricaKIRU::ArrumarPartida();
                     ::_exit(0);
                 }
                 int estado = -1;
@@ -403,7 +403,7 @@ TEST_F(Instantaneo, PartidaNoMeioDeUmaAlteracaoQueRodaNaoMexeNela)
                 EXPECT_EQ(estado, 0);
                 EXPECT_EQ(temporarios(), 1);
                 EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
-                FabricaKIRU::ArrumarPartida(true);
+                FabricaKIRU::ArrumarPartida();
                 EXPECT_EQ(temporarios(), 1);
                 EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
             });
@@ -691,7 +691,7 @@ TEST_F(Instantaneo, TabelaDeEstadosPorDono)
                 if (guarda) {
                     EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), InstantaneoDeclaracao::Guarda::EmAndamento);
                 }
-                FabricaKIRU::ArrumarPartida(false);
+                FabricaKIRU::ArrumarPartida();
                 EXPECT_EQ(Disco(), montado);
                 EXPECT_EQ(NomesDados(dados), nomesMontados);
                 vivo->Soltar();
@@ -699,7 +699,7 @@ TEST_F(Instantaneo, TabelaDeEstadosPorDono)
             if (guarda) {
                 EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), InstantaneoDeclaracao::Guarda::Parada);
             }
-            FabricaKIRU::ArrumarPartida(false);
+            FabricaKIRU::ArrumarPartida();
             if (estado.semMudanca) {
                 EXPECT_EQ(Disco(), montado);
                 EXPECT_EQ(NomesDados(dados), nomesMontados);

@@ -1,0 +1,61 @@
+#pragma once
+// A child process that makes the given files and holds the lock on each (TravaArquivo::Criar)
+// until Terminar or the object goes. It stands for a writer in another PID namespace or on
+// another machine: the names may name any process, only the lock tells that it runs.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "model/util/DonoProcesso.h"
+#include "model/util/TravaArquivo.h"
+
+class ProcessoTravando {
+public:
+    explicit ProcessoTravando(const std::vector<std::string>& arquivos = {})
+    {
+        int canal[2];
+        if (::pipe(canal) != 0) {
+            ADD_FAILURE() << "pipe";
+            return;
+        }
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(canal[0]);
+            std::vector<TravaArquivo> travas(arquivos.size());
+            for (size_t i = 0; i < arquivos.size(); ++i)
+                if (travas[i].Criar(arquivos[i]) != TravaArquivo::Resultado::Obtida) ::_exit(1);
+            const std::string dono = DonoProcesso::Proprio().Texto();
+            if (::write(canal[1], dono.data(), dono.size()) != static_cast<ssize_t>(dono.size())) ::_exit(2);
+            ::close(canal[1]);
+            for (;;) ::pause();
+        }
+        ::close(canal[1]);
+        char lido[64] = {};
+        const bool pronto = ::read(canal[0], lido, sizeof lido - 1) > 0 && DonoProcesso::Ler(lido, dono_);
+        ::close(canal[0]);
+        if (!pronto) ADD_FAILURE() << "o processo não travou os arquivos";
+    }
+    ~ProcessoTravando() { Terminar(); }
+    ProcessoTravando(const ProcessoTravando&) = delete;
+    ProcessoTravando& operator=(const ProcessoTravando&) = delete;
+
+    // The child as it names itself.
+    const DonoProcesso& Dono() const { return dono_; }
+    // Kills the child and waits for it: its locks are free afterwards.
+    void Terminar()
+    {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    DonoProcesso dono_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// While alive, every lock taken through the file-call seam (ArquivoAtomico::Sistema().travar)
+// fails with `erro`: ENOLCK stands for a file system that refuses flock.
+
+#include <cerrno>
+
+#include "model/util/ArquivoAtomico.h"
+
+class TravaRecusada {
+public:
+    explicit TravaRecusada(int erro = ENOLCK) : anteriores_(ArquivoAtomico::Sistema())
+    {
+        Erro() = erro;
+        ArquivoAtomico::Sistema().travar = [](int, int) {
+            errno = Erro();
+            return -1;
+        };
+    }
+    ~TravaRecusada() { ArquivoAtomico::Sistema() = anteriores_; }
+    TravaRecusada(const TravaRecusada&) = delete;
+    TravaRecusada& operator=(const TravaRecusada&) = delete;
+
+private:
+    static int& Erro()
+    {
+        static int erro = ENOLCK;
+        return erro;
+    }
+    ArquivoAtomico::Chamadas anteriores_;
+};
