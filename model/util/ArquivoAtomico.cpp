@@ -1,7 +1,6 @@
 #include "model/util/ArquivoAtomico.h"
 
 #include "model/util/DonoProcesso.h"
-#include "model/util/TLog.h"
 #include "model/util/TravaArquivo.h"
 
 #include <cerrno>
@@ -15,8 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-int Abrir(const char* caminho, int flags, mode_t modo) { return ::open(caminho, flags, modo); }
 
 bool GravarTudo(int fd, std::string_view conteudo)
 {
@@ -94,6 +91,20 @@ ArquivoAtomico::Temporario ArquivoAtomico::TipoTemporario(const std::string& cam
     return Examinar(caminho, trava);
 }
 
+namespace {
+
+ArquivoAtomico::OuvinteFalha ouvinteFalha = nullptr;
+
+void Relatar(const std::string& linha)
+{
+    if (ouvinteFalha)
+        ouvinteFalha(linha);
+}
+
+} // namespace
+
+void ArquivoAtomico::DefinirOuvinteFalha(OuvinteFalha ouvinte) { ouvinteFalha = ouvinte; }
+
 bool ArquivoAtomico::RemoverAbandonado(const std::string& caminho)
 {
     TravaArquivo trava;
@@ -103,29 +114,9 @@ bool ArquivoAtomico::RemoverAbandonado(const std::string& caminho)
     if (::unlink(caminho.c_str()) == 0)
         return true;
     if (errno != ENOENT)
-        TLog::Gravar("Arquivo temporário de gravação interrompida não pôde ser apagado: " + caminho + ": " +
+        Relatar("Arquivo temporário de gravação interrompida não pôde ser apagado: " + caminho + ": " +
                      std::strerror(errno));
     return false;
-}
-
-ArquivoAtomico::Chamadas& ArquivoAtomico::Sistema()
-{
-    static Chamadas chamadas{Abrir, ::write, ::fsync, ::close, ::rename};
-    return chamadas;
-}
-
-int ArquivoAtomico::RenomearSemSubstituir(const char* de, const char* para)
-{
-    if (::renameat2(AT_FDCWD, de, AT_FDCWD, para, RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return -1;
-    struct stat info;
-    if (::lstat(para, &info) == 0) {
-        errno = EEXIST;
-        return -1;
-    }
-    return ::rename(de, para);
 }
 
 bool ArquivoAtomico::SincronizarPasta(const std::string& pasta)
@@ -169,7 +160,7 @@ int ArquivoAtomico::RemoverTemporarios(const std::string& pasta)
     DIR* d = ::opendir(pasta.c_str());
     if (!d) {
         const int erro = errno;
-        TLog::Gravar("Pasta não pôde ser lida para apagar os arquivos temporários de gravações interrompidas: " + pasta +
+        Relatar("Pasta não pôde ser lida para apagar os arquivos temporários de gravações interrompidas: " + pasta +
                      ": " + std::strerror(erro));
         return 0;
     }

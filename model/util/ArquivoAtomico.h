@@ -11,27 +11,16 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <sys/file.h>
 #include <sys/types.h>
+
+#include "model/util/ChamadasSistema.h"
 
 class ArquivoAtomico {
 public:
-    // The system calls of a write; tests replace them to make one of them fail.
-    struct Chamadas {
-        int (*abrir)(const char* caminho, int flags, mode_t modo);
-        ssize_t (*escrever)(int fd, const void* dados, size_t tamanho);
-        int (*sincronizar)(int fd);
-        int (*fechar)(int fd);
-        int (*renomear)(const char* de, const char* para);
-        int (*remover)(const char* caminho) = ::remove;  // a file or an empty folder
-        int (*travar)(int fd, int operacao) = ::flock;
-        // A rename that never replaces what stands at `para` (EEXIST then).
-        int (*renomearNovo)(const char* de, const char* para) = RenomearSemSubstituir;
-    };
-    static Chamadas& Sistema();
-    // renameat2 with RENAME_NOREPLACE; where the file system lacks it, a rename done only while
-    // nothing stands at `para` (not atomic there).
-    static int RenomearSemSubstituir(const char* de, const char* para);
+    // The system calls of a write and of a lock; tests replace them to make one of them fail.
+    using Chamadas = ChamadasSistema;
+    static Chamadas& Sistema() { return SistemaArquivos(); }
+    static int RenomearSemSubstituir(const char* de, const char* para) { return ::RenomearSemSubstituir(de, para); }
 
     // False (and the old file untouched) when any step fails.
     static bool Gravar(const std::string& caminho, std::string_view conteudo);
@@ -56,4 +45,9 @@ public:
     // Deletes the Abandonado temporary files Gravar left in the folder (not below it); the number
     // deleted. A folder that cannot be read is logged.
     static int RemoverTemporarios(const std::string& pasta);
+
+    // Who hears of a leftover that could not be settled (the log sets itself here: it reads the
+    // settings, which are written through this class); none: nobody.
+    using OuvinteFalha = void (*)(const std::string& linha);
+    static void DefinirOuvinteFalha(OuvinteFalha ouvinte);
 };

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model/util/ArquivoAtomico.h"
 #include "model/util/Datas.h"
 #include "model/util/TIni.h"
 
@@ -19,11 +20,13 @@ void TLog::Inicializar()
     if (!iniDoLog)
         iniDoLog = TIni::Create();
     TIni::DefinirOuvinteFalha(&TLog::Gravar);
+    ArquivoAtomico::DefinirOuvinteFalha(&TLog::Gravar);
 }
 
 void TLog::Finalizar()
 {
     TIni::DefinirOuvinteFalha(nullptr);
+    ArquivoAtomico::DefinirOuvinteFalha(nullptr);
     if (iniDoLog)
         iniDoLog->Free();
     iniDoLog = nullptr;

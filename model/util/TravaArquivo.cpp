@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <utility>
 
-#include "model/util/ArquivoAtomico.h"
+#include "model/util/ChamadasSistema.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void TravaArquivo::Liberar()
 TravaArquivo::Resultado TravaArquivo::Criar(const std::string& caminho)
 {
     Liberar();
-    ArquivoAtomico::Chamadas& sistema = ArquivoAtomico::Sistema();
+    ChamadasSistema& sistema = SistemaArquivos();
     const int fd = sistema.abrir(caminho.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return Resultado::Falhou;
     if (sistema.travar(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -86,7 +86,7 @@ TravaArquivo::Resultado TravaArquivo::Criar(const std::string& caminho)
 TravaArquivo::Resultado TravaArquivo::Tomar(const std::string& caminho)
 {
     Liberar();
-    ArquivoAtomico::Chamadas& sistema = ArquivoAtomico::Sistema();
+    ChamadasSistema& sistema = SistemaArquivos();
     for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
         // A FIFO in its place does not block the open; a link is not followed.
         const int fd = sistema.abrir(caminho.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);

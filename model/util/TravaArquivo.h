@@ -3,7 +3,7 @@
 // when its holder ends, in whatever way and in whatever PID namespace, so a lock that can be
 // taken means that whoever held it has ended. A lock counts only while the file's name still
 // leads to the file locked: the name is checked again after the lock is taken.
-// The system calls go through ArquivoAtomico::Sistema(), so tests can make them fail.
+// The system calls go through SistemaArquivos(), so tests can make them fail.
 
 #include <string>
 

@@ -1,0 +1,25 @@
+#pragma once
+// The system calls of the whole-file writes and of the file locks, in one place so that tests
+// can replace them to make one of them fail (ArquivoAtomico::Sistema()).
+
+#include <cstdio>
+#include <sys/file.h>
+#include <sys/types.h>
+
+// renameat2 with RENAME_NOREPLACE; where the file system lacks it, a rename done only while
+// nothing stands at `para` (not atomic there).
+int RenomearSemSubstituir(const char* de, const char* para);
+
+struct ChamadasSistema {
+    int (*abrir)(const char* caminho, int flags, mode_t modo);
+    ssize_t (*escrever)(int fd, const void* dados, size_t tamanho);
+    int (*sincronizar)(int fd);
+    int (*fechar)(int fd);
+    int (*renomear)(const char* de, const char* para);
+    int (*remover)(const char* caminho) = ::remove;  // a file or an empty folder
+    int (*travar)(int fd, int operacao) = ::flock;
+    // A rename that never replaces what stands at `para` (EEXIST then).
+    int (*renomearNovo)(const char* de, const char* para) = RenomearSemSubstituir;
+};
+
+ChamadasSistema& SistemaArquivos();
