@@ -62,6 +62,7 @@ TFMPrincipal::TFMPrincipal(std::shared_ptr<IFachadaKIRU> fachada, QWidget* paren
 
 TFMPrincipal::~TFMPrincipal()
 {
+    FecharPendencias();
     qApp->removeEventFilter(this);
     TTratadorExcecoes::Instalar({});
     if (ini_)
@@ -285,6 +286,8 @@ void TFMPrincipal::closeEvent(QCloseEvent* e)
     TTratadorExcecoes::Executar([this] { SetDeclaracaoAberta(nullptr); });
     if (declaracaoAberta_) // the close failed and the handler did not close it
         FecharSemSalvar();
+    // The list is a window of its own: left open, it would keep the program running.
+    FecharPendencias();
     e->accept();
 }
 

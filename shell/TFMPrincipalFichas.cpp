@@ -273,6 +273,8 @@ void TFMPrincipal::MostrarCampo(const IdDeclaracaoPtr& id, const Pendencia& pend
             SetDeclaracaoAberta(chave);
         }
         arvore_->MostrarCampo(pendencia);
+        // In front of the list, which stays open behind.
+        raise();
         activateWindow();
     });
 }

@@ -252,7 +252,7 @@ void TfmBens::Localizar(int localizacao, bool escolherPais)
         gbPaises->clear();
         bvPais->BLabel()->clear();
     } else if (escolherPais) {
-        gbPaises->setFocus(Qt::OtherFocusReason);
+        FocarControle(gbPaises);
         gbPaises->AbrirLista();
     }
 }
@@ -276,5 +276,5 @@ void TfmBens::Repetir()
     AtualizarBem();
     SetModificado(true);
     ExibirTotais();
-    ceValorAnoBase->setFocus(Qt::OtherFocusReason);
+    FocarControle(ceValorAnoBase);
 }

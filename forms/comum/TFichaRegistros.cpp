@@ -343,8 +343,7 @@ void TFichaRegistros::ProcessarTab()
         else
             Registros().Inserir();
     });
-    if (QWidget* primeiro = PrimeiroCampo())
-        primeiro->setFocus(Qt::OtherFocusReason);
+    FocarControle(PrimeiroCampo());
 }
 
 QWidget* TFichaRegistros::UltimoCampo() const

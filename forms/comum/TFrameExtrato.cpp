@@ -108,7 +108,7 @@ TFrameExtrato::TFrameExtrato(const QString& titulo, const QString& colunaLista, 
     connect(btnSair, &QPushButton::clicked, this, [this] { Sair(); });
     connect(btnImportar, &QPushButton::clicked, this, protegido([this] { Importar(); }));
     connect(btnAjuda, &QPushButton::clicked, this, [this] {
-        btnAjuda->setFocus();
+        FocarControle(btnAjuda);
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
         QApplication::sendEvent(btnAjuda, &f1);
     });
@@ -158,7 +158,7 @@ void TFrameExtrato::AbrirLinha(int linha)
 void TFrameExtrato::Sair()
 {
     paginas_->setCurrentIndex(0);
-    sgRelacao->setFocus();
+    FocarControle(sgRelacao);
 }
 
 void TFrameExtrato::Importar()

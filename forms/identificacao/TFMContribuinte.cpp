@@ -806,7 +806,7 @@ void TFMContribuinte::MudarRetificadora(int indice)
     declaracao_->SetNumeroReciboDeclaracaoAnterior("");
     MostrarRecibo(indice == 0);
     if (indice == 0)
-        MENumeroReciboDeclaracaoAnter->setFocus(Qt::OtherFocusReason);
+        FocarControle(MENumeroReciboDeclaracaoAnter);
     Hospede().AtualizarPendencias();
 }
 

@@ -287,8 +287,7 @@ void TfmPagtos::EscolherPessoa()
         AtualizarPagamento();
         SetModificado(true);
         Mostrar();
-        if (leNomebenef->isVisible() && leNomebenef->isEnabled())
-            leNomebenef->setFocus(Qt::OtherFocusReason);
+        FocarControle(leNomebenef);
     }
     escolhendo_ = false;
 }

@@ -1,6 +1,9 @@
 #include "forms/pendencias/TfmPendencia.h"
 
+#include <utility>
+
 #include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,16 +27,6 @@ namespace {
 
 QPointer<TfmPendencia> atual;
 
-// The window belongs to the program's window, not to a dialog that asked for it and goes (the
-// recording lists the items of a declaration it refused, then closes).
-QWidget* Dona()
-{
-    QWidget* dona = QApplication::activeWindow();
-    while (dona && dona->parentWidget())
-        dona = dona->parentWidget()->window();
-    return dona;
-}
-
 QLabel* Contagem(QWidget* pai, const char* nome)
 {
     auto* caixa = new QLabel("0", pai);
@@ -47,8 +40,9 @@ QLabel* Contagem(QWidget* pai, const char* nome)
 } // namespace
 
 TfmPendencia::TfmPendencia(QWidget* parent)
-    : QDialog(parent), container_(new QWidget(this)), panelLink_(new TPanelLink(container_))
+    : QDialog(parent, Qt::Window), container_(new QWidget(this)), panelLink_(new TPanelLink(container_))
 {
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Verificação de Pendências");
     setProperty("contextoAjuda", 16100);
     setModal(false);
@@ -95,12 +89,7 @@ TfmPendencia::TfmPendencia(QWidget* parent)
     layoutBotoes->addWidget(imprimir_);
     layoutBotoes->addWidget(ajuda);
     ok->setObjectName("btOK");
-    // The keyboard goes back to the window the items were listed for, on the field jumped to.
-    connect(ok, &QPushButton::clicked, this, [this] {
-        hide();
-        if (parentWidget())
-            parentWidget()->window()->activateWindow();
-    });
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(ajuda, &QPushButton::clicked, this, [] { TAjuda::Exibir(16100); });
     connect(imprimir_, &QPushButton::clicked, this, [this] {
         TTratadorExcecoes::Executar([this] {
@@ -114,6 +103,42 @@ TfmPendencia::TfmPendencia(QWidget* parent)
     layout->addWidget(painelNotificacao_);
     layout->addWidget(explicacao);
     layout->addWidget(botoes);
+}
+
+TfmPendencia::~TfmPendencia()
+{
+    delete panelLink_;
+}
+
+TPanelLink* TfmPendencia::PanelLink() const
+{
+    return panelLink_;
+}
+
+// OK, Esc and the title bar all end here: the keyboard goes back to the window the items were
+// listed for, on the field jumped to.
+void TfmPendencia::done(int resultado)
+{
+    QDialog::done(resultado);
+    if (auto* principal = dynamic_cast<QWidget*>(mostra_))
+        principal->activateWindow();
+}
+
+void TfmPendencia::TrazerParaFrente()
+{
+    show();
+    raise();
+    activateWindow();
+    aFrenteAoDesbloquear_ = QApplication::activeModalWidget() != nullptr;
+}
+
+bool TfmPendencia::event(QEvent* evento)
+{
+    if (evento->type() == QEvent::WindowUnblocked && std::exchange(aFrenteAoDesbloquear_, false)) {
+        raise();
+        activateWindow();
+    }
+    return QDialog::event(evento);
 }
 
 int TfmPendencia::Verificar()
@@ -173,7 +198,7 @@ int VerificarPendencias(std::shared_ptr<IFachadaKIRU> fachada, const IdDeclaraca
         atual->hide();
         atual->deleteLater();
     }
-    atual = new TfmPendencia(Dona());
+    atual = new TfmPendencia();
     atual->SetDeclaracao(std::move(fachada), id);
     return atual->Verificar();
 }
@@ -182,7 +207,7 @@ TPanelLink* ExibirPendencias(std::shared_ptr<IFachadaKIRU> fachada, const IdDecl
                              bool painel)
 {
     if (!atual)
-        atual = new TfmPendencia(Dona());
+        atual = new TfmPendencia();
     atual->SetMostraCampos(mostra);
     if (!atual->GetDeclaracao() || !atual->GetDeclaracao()->MesmaDeclaracao(*id)) {
         atual->SetDeclaracao(std::move(fachada), id);
@@ -191,8 +216,7 @@ TPanelLink* ExibirPendencias(std::shared_ptr<IFachadaKIRU> fachada, const IdDecl
     if (painel)
         return atual->PanelLink();
     atual->RecolocarLista();
-    atual->show();
-    atual->raise();
+    atual->TrazerParaFrente();
     return nullptr;
 }
 
@@ -203,6 +227,11 @@ void EsquecerPendencias(const IdDeclaracaoPtr& id)
     atual->hide();
     atual->SetMostraCampos(nullptr);
     atual->SetDeclaracao(nullptr, nullptr);
+}
+
+void FecharPendencias()
+{
+    delete atual;
 }
 
 TfmPendencia* JanelaPendencias()

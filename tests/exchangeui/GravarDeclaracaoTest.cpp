@@ -38,8 +38,7 @@ protected:
     }
     ~GravarDeclaracao() override
     {
-        if (QWidget* janela = JanelaPendencias())
-            janela->hide();
+        FecharPendencias();
         SistemaOperacional::Fixar("", "");
     }
 

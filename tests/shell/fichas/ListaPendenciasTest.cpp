@@ -1,7 +1,10 @@
 // The pending-item list in the real main window at 800x600: listed after a refused recording it
 // opens its declaration, a list left from another declaration opens nothing, the field jumped
-// to is scrolled into view, and the list in the window's own panel opens a line on Enter.
+// to is scrolled into view with the main window in front of the list, the list is a window of
+// its own freed when closed or with the main window, and the list in the window's own panel
+// opens a line on Enter.
 #include <QAction>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -33,6 +36,18 @@ protected:
     {
         ShellTeste::CriarDeclaracao(kCpf, "MARIA DA SILVA", true);
         std::filesystem::create_directories(pasta.Inicial() + "/GRAVADAS");
+        NovaJanela();
+    }
+    ~ListaPendencias() override
+    {
+        delete JanelaPendencias();
+        if (janela)
+            janela->SetDeclaracaoAberta(nullptr);
+    }
+
+    void NovaJanela()
+    {
+        janela.reset();
         janela = std::make_unique<TFMPrincipal>(FabricaKIRU::ObterFachada());
         janela->show();
         // The window as the user has it on a screen of 800x600.
@@ -41,10 +56,33 @@ protected:
         QApplication::setActiveWindow(janela.get());
         QApplication::processEvents();
     }
-    ~ListaPendencias() override
+
+    // F5 on the declaration open at the identification sheet, scrolled to its end.
+    TfmPendencia* ListaDoF5()
     {
-        delete JanelaPendencias();
-        janela->SetDeclaracaoAberta(nullptr);
+        if (!janela->GetDeclaracaoAberta())
+            janela->SetDeclaracaoAberta(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf));
+        QApplication::processEvents();
+        QScrollBar* barra = janela->AreaFichas()->verticalScrollBar();
+        barra->setValue(barra->maximum());
+        QApplication::setActiveWindow(janela.get());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QApplication::processEvents();
+        return JanelaPendencias();
+    }
+
+    // By the keyboard: Tab to the list, the arrows to the line, Space.
+    static void AbrirPeloTeclado(TfmPendencia& pendencias, const QString& texto)
+    {
+        TPanelLink* lista = pendencias.PanelLink();
+        for (int vez = 0; vez < 5 && QApplication::focusWidget() != lista; ++vez)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), lista);
+        for (int vez = 0; vez < 40 && lista->LinhaAtual() != Linha(*lista, texto); ++vez)
+            QTest::keyClick(lista, Qt::Key_Down);
+        ASSERT_EQ(lista->LinhaAtual(), Linha(*lista, texto));
+        QTest::keyClick(lista, Qt::Key_Space);
+        QApplication::processEvents();
     }
 
     // The recording refused for errors, answered Sim: the list of the closed declaration.
@@ -154,6 +192,85 @@ TEST_F(ListaPendencias, CampoDoSaltoFicaAVista)
     QTest::mouseClick(pendencias->findChild<QPushButton*>("btOK"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ficha->LBLEDTTituloEleitoral; }));
     EXPECT_EQ(Visivel(ficha->LBLEDTTituloEleitoral).size(), ficha->LBLEDTTituloEleitoral->size());
+}
+
+// The list, reached by a refused recording and then by F5, opened on the title's line by the
+// keyboard: the main window comes in front of the list with the field in view and the keyboard;
+// the list, a window of its own that nothing keeps above the main window, stays open behind,
+// and F5 brings a list in front again.
+TEST_F(ListaPendencias, SaltoPoeAJanelaPrincipalNaFrenteDaLista)
+{
+    const std::pair<const char*, std::function<TfmPendencia*()>> modos[] = {
+        {"after a refused recording", [this] { return ListaDaGravacaoRecusada(); }},
+        {"F5", [this] { return ListaDoF5(); }},
+    };
+    for (const auto& [modo, listar] : modos) {
+        SCOPED_TRACE(modo);
+        QPointer<TfmPendencia> pendencias = listar();
+        ASSERT_NE(pendencias, nullptr);
+        EXPECT_EQ(pendencias->parentWidget(), nullptr);
+        EXPECT_EQ(pendencias->windowType(), Qt::Window);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == pendencias; }))
+            << "the list is not in front";
+
+        AbrirPeloTeclado(*pendencias, kTitulo);
+        TFMContribuinte* ficha = Identificacao();
+        ASSERT_NE(ficha, nullptr);
+        EXPECT_EQ(QApplication::activeWindow(), janela.get());
+        EXPECT_EQ(QApplication::focusWidget(), ficha->LBLEDTTituloEleitoral);
+        EXPECT_EQ(Visivel(ficha->LBLEDTTituloEleitoral).size(), ficha->LBLEDTTituloEleitoral->size());
+        ASSERT_FALSE(pendencias.isNull());
+        EXPECT_TRUE(pendencias->isVisible());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QApplication::processEvents();
+        ASSERT_NE(JanelaPendencias(), nullptr);
+        EXPECT_TRUE(JanelaPendencias()->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), JanelaPendencias());
+    }
+}
+
+// The list lives until it is closed (OK, Esc) or the program ends (the main window closed or
+// freed): then it is freed, and the keyboard is back on the main window when that stays.
+TEST_F(ListaPendencias, FecharOuSairLiberaALista)
+{
+    const std::pair<const char*, std::function<void(TfmPendencia&)>> casos[] = {
+        {"OK", [](TfmPendencia& p) { QTest::mouseClick(p.findChild<QPushButton*>("btOK"), Qt::LeftButton); }},
+        {"Esc", [](TfmPendencia&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"main window closed",
+         [this](TfmPendencia&) {
+             caixas->Responder(mrYes);
+             janela->close();
+         }},
+        {"main window freed", [this](TfmPendencia&) { janela.reset(); }},
+    };
+    for (const auto& [caso, fechar] : casos) {
+        SCOPED_TRACE(caso);
+        if (!janela || !janela->isVisible())
+            NovaJanela();
+        QPointer<TfmPendencia> pendencias = ListaDoF5();
+        ASSERT_NE(pendencias, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == pendencias; }));
+        fechar(*pendencias);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(pendencias.isNull());
+        if (janela && janela->isVisible())
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == janela.get(); }));
+    }
+}
+
+// In the main window's panel, each F5 lists anew: the list of the window it replaces goes with it.
+TEST_F(ListaPendencias, NoPainelCadaF5TrocaALista)
+{
+    janela->Acao("acMostrarPendencias")->setChecked(true);
+    for (int vez = 0; vez < 2; ++vez) {
+        ListaDoF5();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const auto listas = janela->PainelPendencias()->findChildren<TPanelLink*>();
+    ASSERT_EQ(listas.size(), 1);
+    EXPECT_EQ(listas.front(), JanelaPendencias()->PanelLink());
+    janela->Acao("acMostrarPendencias")->setChecked(false);
 }
 
 // The list in the main window's panel: the arrows and Enter open a line, Enter is not Tab there.
