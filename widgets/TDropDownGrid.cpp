@@ -65,8 +65,12 @@ bool TDropDownGrid::event(QEvent* evento)
         const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
         if (tab && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             Fechar(IndiceAtual ? IndiceAtual() : -1);
-            QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text());
-            QApplication::sendEvent(parentWidget(), &copia);
+            // The row taken may have sent the focus elsewhere (and opened another list there):
+            // the Tab was spent on the pick.
+            if (QApplication::focusWidget() == parentWidget()) {
+                QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text());
+                QApplication::sendEvent(parentWidget(), &copia);
+            }
             return true;
         }
     }

@@ -3,7 +3,7 @@
 // never takes the keyboard focus; the arrow and page keys typed while it is open move its
 // selection, other keys go to the box, Enter picks, Esc closes unchanged, and a left click
 // picks a cell on its release. Tab and Shift+Tab pick as Enter does, then go on to the box,
-// which passes the focus on as from a closed list.
+// which passes the focus on as from a closed list, unless the pick moved the focus away.
 
 #include <QFrame>
 

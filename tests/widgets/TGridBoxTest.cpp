@@ -345,3 +345,35 @@ TEST_F(TGridBoxTest, TabComAListaAbertaLevaALinhaEPassaOFoco)
         }
     }
 }
+
+// A row taken by Tab that sends the focus to another box and opens its list: the Tab was spent
+// on the pick, the other list stays open with the keyboard.
+TEST_F(TGridBoxTest, TabNaListaQueMudaOFocoNaoPassaAdiante)
+{
+    auto* paises = new TGridBox;
+    j.janela.layout()->addWidget(paises);
+    QWidget::setTabOrder(caixa, paises);
+    paises->Items().Add("\"105\",\"Brasil\"");
+    paises->show();
+    caixa->OnChange = [&] {
+        if (caixa->text() == "SP") {
+            paises->setFocus(Qt::OtherFocusReason);
+            paises->AbrirLista();
+        }
+    };
+    QApplication::setActiveWindow(&j.janela);
+    caixa->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(caixa, Qt::Key_F4);
+    ASSERT_TRUE(caixa->ListaAberta());
+    QTest::keyClick(caixa->Lista(), Qt::Key_Down);
+    QTest::keyClick(caixa->Lista(), Qt::Key_Down);
+    QTest::keyClick(caixa->Lista(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(caixa->text(), "SP");
+    EXPECT_TRUE(paises->ListaAberta());
+    EXPECT_EQ(QApplication::focusWidget(), paises->Lista());
+    QTest::keyClick(paises->Lista(), Qt::Key_Return);
+    EXPECT_EQ(paises->text(), "105");
+    EXPECT_EQ(QApplication::focusWidget(), paises);
+}
+
