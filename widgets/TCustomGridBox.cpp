@@ -348,7 +348,7 @@ void TCustomGridBox::AbrirLista()
     EnviarValorLista();
     if (g->currentItem())
         g->scrollToItem(g->currentItem());
-    lista_->Abrir(mapToGlobal(rect().bottomLeft()));
+    lista_->Abrir(QRect(mapToGlobal(QPoint(0, 0)), size()));
 }
 
 void TCustomGridBox::Redimensionar()

@@ -2,10 +2,14 @@
 
 #include "widgets/TTratadorExcecoes.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -29,13 +33,31 @@ TDropDownGrid::TDropDownGrid(QWidget* dono) : QFrame(dono, Qt::Popup)
     layout->addWidget(grade_);
 }
 
-void TDropDownGrid::Abrir(const QPoint& posicaoGlobal)
+void TDropDownGrid::Abrir(const QRect& caixa)
 {
     escolhido_ = -1;
     aceito_ = -1;
-    move(posicaoGlobal);
+    move(Posicao(caixa));
     show();
     setFocus(Qt::PopupFocusReason);
+}
+
+QPoint TDropDownGrid::Posicao(const QRect& caixa) const
+{
+    const QScreen* tela = QGuiApplication::screenAt(caixa.center());
+    if (!tela)
+        tela = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    QPoint p(caixa.left(), caixa.bottom() + 1);
+    if (!tela)
+        return p;
+    const QRect area = tela->availableGeometry();
+    // Below the box; above it when it does not fit below and does there; else as low as it fits.
+    if (p.y() + height() > area.bottom() + 1)
+        p.setY(caixa.top() - height() >= area.top() ? caixa.top() - height() : area.bottom() + 1 - height());
+    p.setX(std::min(p.x(), area.right() + 1 - width()));
+    p.setX(std::max(p.x(), area.left()));
+    p.setY(std::max(p.y(), area.top()));
+    return p;
 }
 
 void TDropDownGrid::Fechar(int indice)
@@ -65,8 +87,12 @@ bool TDropDownGrid::event(QEvent* evento)
         const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
         if (tab && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             Fechar(IndiceAtual ? IndiceAtual() : -1);
-            QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text());
-            QApplication::sendEvent(parentWidget(), &copia);
+            // The row taken may have sent the focus elsewhere (and opened another list there):
+            // the Tab was spent on the pick.
+            if (QApplication::focusWidget() == parentWidget()) {
+                QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text());
+                QApplication::sendEvent(parentWidget(), &copia);
+            }
             return true;
         }
     }

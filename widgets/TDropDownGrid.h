@@ -3,7 +3,7 @@
 // never takes the keyboard focus; the arrow and page keys typed while it is open move its
 // selection, other keys go to the box, Enter picks, Esc closes unchanged, and a left click
 // picks a cell on its release. Tab and Shift+Tab pick as Enter does, then go on to the box,
-// which passes the focus on as from a closed list.
+// which passes the focus on as from a closed list, unless the pick moved the focus away.
 
 #include <QFrame>
 
@@ -30,7 +30,9 @@ public:
     // Any other key typed while open goes to the box; true when it took it.
     std::function<bool(QKeyEvent* e)> AoDigitar;
 
-    void Abrir(const QPoint& posicaoGlobal);
+    // Opens under the box (its rectangle in screen coordinates), or above it when the screen
+    // has no room below; never past the screen's edges.
+    void Abrir(const QRect& caixa);
     void Fechar(int indice);
 
 protected:
@@ -40,6 +42,8 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    QPoint Posicao(const QRect& caixa) const;
+
     QTableWidget* grade_;
     int escolhido_ = -1;
     int aceito_ = -1;

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -264,6 +265,19 @@ void TGUITools::DesenharCelulaGradeMensal(QPainter& painter, const QTableWidget&
     // A head is centred on the lines it takes: a one-line head in a two-line row sits in its middle.
     PintarCelula(painter, r, 2, 2, texto, flags, aspecto);
     painter.restore();
+}
+
+std::optional<bool> TGUITools::SaidaDaGrade(const QKeyEvent& tecla)
+{
+    const Qt::KeyboardModifiers modificadores = tecla.modifiers() & ~Qt::KeypadModifier;
+    if (!(modificadores & Qt::ControlModifier) || (modificadores & (Qt::AltModifier | Qt::MetaModifier)))
+        return std::nullopt;
+    const bool shift = modificadores & Qt::ShiftModifier;
+    if (tecla.key() == Qt::Key_Backtab || (tecla.key() == Qt::Key_Tab && shift))
+        return false;
+    if (tecla.key() == Qt::Key_Tab)
+        return true;
+    return std::nullopt;
 }
 
 void TGUITools::OcuparPainel(QWidget& filho, QWidget* pai)

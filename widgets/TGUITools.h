@@ -7,12 +7,14 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/tabelas/IIteratorTabela.h"
 
 class IFonteTabelasGUI;
+class QKeyEvent;
 class QPainter;
 class QTableWidget;
 class QTreeWidget;
@@ -49,6 +51,10 @@ public:
     // `filho` fills `pai`: it joins the parent's layout, made (without margins) when the parent
     // has none. Nothing happens without a parent or when it is already the parent.
     static void OcuparPainel(QWidget& filho, QWidget* pai);
+
+    // Ctrl+Tab (true, to the next control) and Ctrl+Shift+Tab (false, to the previous one): how
+    // the focus leaves a grid that keeps Tab for its cells. None for any other key.
+    static std::optional<bool> SaidaDaGrade(const QKeyEvent& tecla);
 
     // One of the 27 state codes, exactly (case and blanks count).
     static bool EhSiglaUF(const std::string& texto);

@@ -111,6 +111,11 @@ QString TMascara::Texto(const QLineEdit& edit, const TMascara& mascara)
     return texto;
 }
 
+int TMascara::PrimeiraPosicao(const TMascara& mascara)
+{
+    return mascara.Qt.isEmpty() ? -1 : static_cast<int>(Posicoes(mascara.Qt).indexOf('_'));
+}
+
 int TMascara::PrimeiraPosicaoVazia(const QLineEdit& edit, const TMascara& mascara)
 {
     if (mascara.Qt.isEmpty())

@@ -19,6 +19,8 @@ struct TMascara {
     // What the handler reads: with GravarLiterais the shown text with blanks as the blank
     // character ("__/__/____"), otherwise only the typed characters.
     static QString Texto(const QLineEdit& edit, const TMascara& mascara);
+    // The first input position of the mask; -1 without a mask.
+    static int PrimeiraPosicao(const TMascara& mascara);
     // The first input position of the edit when nothing is typed in it; -1 when something is.
     static int PrimeiraPosicaoVazia(const QLineEdit& edit, const TMascara& mascara);
     // Sets the mask on the edit (clears it for an empty one).

@@ -1,5 +1,6 @@
 #include "widgets/TXStringGrid.h"
 
+#include "widgets/TGUITools.h"
 #include "widgets/TMarcaFoco.h"
 #include "widgets/TTratadorExcecoes.h"
 
@@ -280,6 +281,12 @@ void TXStringGrid::currentChanged(const QModelIndex& atual, const QModelIndex& a
 
 void TXStringGrid::keyPressEvent(QKeyEvent* e)
 {
+    // Tab moves among the cells; Ctrl+Tab leaves. The view's own focusNextPrevChild would turn
+    // it into a move among the cells again.
+    if (const std::optional<bool> proximo = TGUITools::SaidaDaGrade(*e)) {
+        QWidget::focusNextPrevChild(*proximo);
+        return;
+    }
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     const int primeiraColuna = fixedCols_;

@@ -2,7 +2,8 @@
 // A string grid whose columns are objects with their own captions, colours, fonts,
 // alignments and widths. The sheets that list imported statements fill it by program
 // and read it only: the in-place editor never opens. Fixed rows and columns are cells of
-// the grid itself (row 0 holds the captions). Keys move row-wise and wrap around.
+// the grid itself (row 0 holds the captions). Keys move row-wise and wrap around; Ctrl+Tab and
+// Ctrl+Shift+Tab leave the grid.
 
 #include <QTableWidget>
 

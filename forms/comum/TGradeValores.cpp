@@ -248,6 +248,11 @@ void TGradeValores::ZerarLinha(int linha)
 
 void TGradeValores::keyPressEvent(QKeyEvent* evento)
 {
+    // Not the view's focusNextPrevChild, which moves among the cells.
+    if (const std::optional<bool> proximo = TGUITools::SaidaDaGrade(*evento)) {
+        QWidget::focusNextPrevChild(*proximo);
+        return;
+    }
     if (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
         evento->ignore();
         return;

@@ -9,6 +9,7 @@
 // a valid amount loses its last character with "Valor Inválido!". Tab, Enter and Right move to
 // the next cell along the row, Shift+Tab and Left back, Down and Up along the column, Home, End,
 // Page Up and Page Down to the ends of the row or the column, all wrapping inside the rectangle.
+// Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the next and the previous control; the other
 // Ctrl keys are the main window's grid commands and are left to the sheet.
 //
 // Leaving a cell (any move, a click, a drop) first stores it: an empty cell is 0,00, a value

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTableWidget>
 
 #include <functional>
@@ -343,5 +344,82 @@ TEST_F(TGridBoxTest, TabComAListaAbertaLevaALinhaEPassaOFoco)
             EXPECT_EQ(eventos, caso.eventos);
             EXPECT_EQ(QApplication::focusWidget(), caso.foco);
         }
+    }
+}
+
+// A row taken by Tab that sends the focus to another box and opens its list: the Tab was spent
+// on the pick, the other list stays open with the keyboard.
+TEST_F(TGridBoxTest, TabNaListaQueMudaOFocoNaoPassaAdiante)
+{
+    auto* paises = new TGridBox;
+    j.janela.layout()->addWidget(paises);
+    QWidget::setTabOrder(caixa, paises);
+    paises->Items().Add("\"105\",\"Brasil\"");
+    paises->show();
+    caixa->OnChange = [&] {
+        if (caixa->text() == "SP") {
+            paises->setFocus(Qt::OtherFocusReason);
+            paises->AbrirLista();
+        }
+    };
+    QApplication::setActiveWindow(&j.janela);
+    caixa->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(caixa, Qt::Key_F4);
+    ASSERT_TRUE(caixa->ListaAberta());
+    QTest::keyClick(caixa->Lista(), Qt::Key_Down);
+    QTest::keyClick(caixa->Lista(), Qt::Key_Down);
+    QTest::keyClick(caixa->Lista(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(caixa->text(), "SP");
+    EXPECT_TRUE(paises->ListaAberta());
+    EXPECT_EQ(QApplication::focusWidget(), paises->Lista());
+    QTest::keyClick(paises->Lista(), Qt::Key_Return);
+    EXPECT_EQ(paises->text(), "105");
+    EXPECT_EQ(QApplication::focusWidget(), paises);
+}
+
+// The open list lies inside the screen: under its box where there is room, above it at the
+// bottom of the screen, moved left at the screen's right edge.
+TEST_F(TGridBoxTest, ListaAbreDentroDaTela)
+{
+    for (int i = 0; i < 12; ++i)
+        caixa->Items().Add(QString("\"%1\",\"Item %1\"").arg(10 + i).toStdString());
+    caixa->SetDropDownRows(8);
+    const QRect tela = j.janela.screen()->availableGeometry();
+    // The offscreen platform shifts a window shown for the first time by its frame margins.
+    QTest::keyClick(caixa, Qt::Key_F4);
+    QTest::keyClick(caixa->Lista(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !caixa->ListaAberta(); }));
+    const auto retangulo = [this] { return QRect(caixa->mapToGlobal(QPoint(0, 0)), caixa->size()); };
+    const struct {
+        const char* nome;
+        QPoint caixa;  // where the box's top left goes, from the screen's top left
+        bool acima;
+    } casos[] = {
+        {"no alto à esquerda", {20, 20}, false},
+        {"embaixo", {20, tela.height() - 40}, true},
+        {"à direita", {tela.width() - 150, 20}, false},
+        {"no canto de baixo à direita", {tela.width() - 150, tela.height() - 40}, true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QPoint alvo = tela.topLeft() + caso.caixa;
+        for (int i = 0; i < 3 && retangulo().topLeft() != alvo; ++i) {
+            j.janela.move(j.janela.pos() + alvo - retangulo().topLeft());
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(retangulo().topLeft(), alvo);
+        QApplication::setActiveWindow(&j.janela);
+        caixa->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(caixa, Qt::Key_F4);
+        ASSERT_TRUE(caixa->ListaAberta());
+        const QRect lista = caixa->Lista()->frameGeometry();
+        EXPECT_TRUE(tela.contains(lista)) << lista.x() << "," << lista.y() << " " << lista.width() << "x" << lista.height();
+        if (caso.acima)
+            EXPECT_EQ(lista.bottom() + 1, retangulo().top());
+        else
+            EXPECT_EQ(lista.top(), retangulo().bottom() + 1);
+        QTest::keyClick(caixa->Lista(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !caixa->ListaAberta(); }));
     }
 }

@@ -3,6 +3,10 @@
 #include "JanelaTeste.h"
 #include "widgets/TXStringGrid.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
 namespace {
 
 class TXStringGridTest : public ::testing::Test {
@@ -89,6 +93,41 @@ TEST_F(TXStringGridTest, VoltarNaPrimeiraColunaDaPrimeiraLinhaVaiAoFim)
     Teclar(Qt::Key_Up);
     Teclar(Qt::Key_Up); // the header row is never current
     EXPECT_EQ(Atual(), std::make_pair(2, 1));
+}
+
+// Tab and Shift+Tab stay among the cells; Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the
+// next and the previous control.
+TEST(TXStringGridSaida, CtrlTabLevaAoProximoControle)
+{
+    JanelaTeste j;
+    auto* antes = j.Adicionar(new QLineEdit);
+    auto* grade = j.Adicionar(new TXStringGrid);
+    auto* depois = j.Adicionar(new QPushButton("Depois"));
+    grade->SetColCount(3);
+    grade->SetRowCount(4);
+    j.Mostrar();
+    const struct {
+        const char* nome;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        QWidget* foco;
+        int coluna;
+    } casos[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, grade, 2},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, grade, 2},
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, depois, 1},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, antes, 1},
+        {"Ctrl+Shift+Tab sem Backtab", Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, antes, 1},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        grade->setCurrentCell(1, 1);
+        grade->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(grade, caso.tecla, caso.modificadores);
+        EXPECT_EQ(QApplication::focusWidget(), caso.foco);
+        EXPECT_EQ(grade->currentColumn(), caso.coluna);
+        EXPECT_EQ(grade->currentRow(), caso.foco == grade && caso.tecla == Qt::Key_Backtab ? 3 : 1);
+    }
 }
 
 TEST_F(TXStringGridTest, CtrlDelEClique)

@@ -9,6 +9,7 @@
 #include "model/util/TIni.h"
 #include "widgets/TBevelLabel.h"
 #include "widgets/TCurrencyEdit.h"
+#include "widgets/TDropDownGrid.h"
 #include "widgets/TGridBox.h"
 #include "widgets/TKIRUNavigator.h"
 #include "tests/apoio/BancadaFicha.h"
@@ -101,6 +102,25 @@ TEST_F(Bens, Codigo62EscolheExteriorEAbreOsPaises)
     EXPECT_FALSE(ficha.gbPaises->isEnabled());
     BancadaFicha::Digitar(ficha.gbTipobem, "11", false);
     EXPECT_TRUE(ficha.rbLocalizacao->isEnabled());
+}
+
+// Code 62 taken from the open list by Tab: the Tab is spent on the pick, which sent the focus to
+// the country and opened its list; the country list stays open for the next key.
+TEST_F(Bens, TabNaListaComCodigo62FicaNosPaises)
+{
+    BancadaFicha::Focar(ficha.gbTipobem);
+    QTest::keyClick(ficha.gbTipobem, Qt::Key_F4);
+    ASSERT_TRUE(ficha.gbTipobem->ListaAberta());
+    QTest::keyClicks(ficha.gbTipobem->Lista(), "62");
+    QTest::keyClick(ficha.gbTipobem->Lista(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(ficha.gbTipobem->ListaAberta());
+    EXPECT_EQ(Lista()->Obter(0)->GetCodigo(), "62");
+    EXPECT_TRUE(ficha.gbPaises->ListaAberta());
+    EXPECT_EQ(BancadaFicha::Foco(), ficha.gbPaises->Lista());
+    QTest::keyClick(ficha.gbPaises->Lista(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(BancadaFicha::Foco(), ficha.gbPaises);
 }
 
 // A country typed that is no whole number is told and stores 0; its digits are not read as a code.

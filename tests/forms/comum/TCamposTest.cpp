@@ -167,6 +167,18 @@ TEST_F(Campos, DataRecusadaMostraAMensagemVoltaAoGuardadoEFicaNoCampo)
     EXPECT_EQ(ficha.registro.Escritas, 2);
 }
 
+// The refused date comes back with the cursor at its first position: the digits typed next land.
+TEST_F(Campos, DataRecusadaVoltaProntaParaDigitar)
+{
+    BancadaFicha::Digitar(ficha.data, "15032005");
+    ASSERT_EQ(BancadaFicha::Foco(), ficha.data);
+    QTest::keyClicks(ficha.data, "15031990");
+    BancadaFicha::Tab(ficha.data);
+    double esperada = 0;
+    ASSERT_TRUE(Datas::LerTexto("15/03/1990", esperada));
+    EXPECT_DOUBLE_EQ(ficha.registro.Data, esperada);
+}
+
 TEST_F(Campos, CodigoForaDaTabelaRecusadoCodigoDaTabelaMostraADescricao)
 {
     EXPECT_EQ(ficha.descricao->BLabel()->text(), "Casa");

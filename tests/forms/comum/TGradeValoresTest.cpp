@@ -2,6 +2,11 @@
 
 #include <array>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 #include "forms/comum/TGradeValores.h"
 #include "model/erros/Excecoes.h"
 #include "tests/apoio/ApresentadorGravador.h"
@@ -71,6 +76,46 @@ TEST_F(GradeValores, RecusaMantemACelulaEOValorDoModelo)
     EXPECT_TRUE(grade.GravarTodas());
     EXPECT_DOUBLE_EQ(valores[0][0], 25);
     EXPECT_EQ(g.Texto(1, 3), "29,00");
+}
+
+// Tab and Shift+Tab stay among the cells, wrapping at the ends; Ctrl+Tab and Ctrl+Shift+Tab leave
+// the grid for the next and the previous control.
+TEST(GradeValoresSaida, CtrlTabLevaAoProximoControle)
+{
+    ApresentadorGravador::Instalacao caixas;
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* antes = new QLineEdit;
+    auto* grade = new TGradeValores(3, 3, {1, 1, 2, 2});
+    auto* depois = new QPushButton("Depois");
+    for (QWidget* w : std::initializer_list<QWidget*>{antes, grade, depois})
+        layout->addWidget(w);
+    grade->Ler = [](int, int) { return 0.0; };
+    grade->Gravar = [](int, int, double) {};
+    grade->Exibir();
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    GradeTeste g{grade};
+    const struct {
+        const char* nome;
+        Celula de;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        QWidget* foco;
+        Celula para;
+    } casos[] = {
+        {"Tab", {2, 2}, Qt::Key_Tab, Qt::NoModifier, grade, {1, 1}},
+        {"Shift+Tab", {1, 1}, Qt::Key_Backtab, Qt::ShiftModifier, grade, {2, 2}},
+        {"Ctrl+Tab", {1, 1}, Qt::Key_Tab, Qt::ControlModifier, depois, {1, 1}},
+        {"Ctrl+Shift+Tab", {2, 2}, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, antes, {2, 2}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        g.Ir(caso.de.Coluna, caso.de.Linha);
+        g.Tecla(caso.tecla, caso.modificadores);
+        EXPECT_EQ(QApplication::focusWidget(), caso.foco);
+        EXPECT_EQ(g.Atual(), caso.para);
+    }
 }
 
 } // namespace

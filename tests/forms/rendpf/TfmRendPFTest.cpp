@@ -298,6 +298,33 @@ TEST_F(RendPFDependentes, CpfDosDependentesEValoresVoltamDoDisco)
     EXPECT_EQ(colecao->GetCPFDependentes(), (std::vector<std::string>{"11144477735"}));
 }
 
+// The monthly grid keeps Tab; Ctrl+Tab leaves it, storing the value typed, and Tab goes on to
+// the button the sheet's notice names, which Space presses.
+TEST_F(RendPFDependentes, CtrlTabSaiDaGradeAteOBotaoDosCpf)
+{
+    Ir(2, 3);
+    Teclar("150");
+    Tecla(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_NE(BancadaFicha::Foco(), grade);
+    EXPECT_DOUBLE_EQ(Mes(3, true).GetRendExterior(), 150);
+    for (int i = 0; i < 10 && BancadaFicha::Foco() != ficha.btCpfDependentes && BancadaFicha::Foco() != grade; ++i)
+        BancadaFicha::Tab(BancadaFicha::Foco());
+    ASSERT_EQ(BancadaFicha::Foco(), ficha.btCpfDependentes);
+    bool aberto = false;
+    EsperarDialogo<TfmRendPFCpfDependentes>([&](TfmRendPFCpfDependentes& d) {
+        aberto = true;
+        d.reject();
+    });
+    QTest::keyClick(ficha.btCpfDependentes, Qt::Key_Space);
+    EXPECT_TRUE(aberto);
+
+    // Back into the grid, Ctrl+Shift+Tab leaves it for the control before it.
+    Ir(2, 3);
+    Tecla(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(BancadaFicha::Foco(), grade);
+    EXPECT_EQ(Atual(), (Celula{2, 3}));
+}
+
 // Only the keyboard, over three CPFs: Tab into the list and Down twice to the second; Shift+Tab
 // back to the CPF box, a fourth CPF typed and added with "Adicionar", which leaves no row chosen
 // and the list on the second; Tab into the list again, where the first Down chooses the row the

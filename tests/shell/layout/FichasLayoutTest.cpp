@@ -1,27 +1,171 @@
 // Every sheet of both models, shown in the main window at the default size (800x600), against
 // the layout rule: whole captions and values, no overlapping widgets, no horizontal scroll bar.
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTreeWidgetItem>
+#include <QWheelEvent>
 
+#include "forms/navegacao/TArvoreFichas.h"
+#include "shell/TFMPrincipal.h"
 #include "tests/apoio/ConferirLayout.h"
-#include "tests/shell/layout/TodasFichas.h"
+#include "tests/shell/principal/ShellTeste.h"
 
 namespace {
 
-class FichasLayout : public ShellTeste::Fixture, public ::testing::WithParamInterface<bool> {};
+// The main window at the default size over a new declaration of the model of the parameter.
+class FichasLayout : public ShellTeste::Fixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        ShellTeste::CriarDeclaracao("11144477735", "MARIA DA SILVA", GetParam());
+        janela.show();
+        janela.resize(800, 600);
+        janela.SetDeclaracaoAberta(DeclaracaoDisco::Chave("11144477735", "MARIA DA SILVA", GetParam()));
+        QApplication::processEvents();
+    }
+
+    TFMPrincipal janela{FabricaKIRU::ObterFachada()};
+};
 
 TEST_P(FichasLayout, CadaFichaMostraTudoA800x600)
 {
-    const int fichas = TodasFichas(GetParam(), [](TFMPrincipal& janela, QTreeWidgetItem* no) {
+    TArvoreFichas* arvore = janela.Arvore();
+    ASSERT_NE(arvore, nullptr);
+    int fichas = 0;
+    for (QTreeWidgetItem* no : arvore->Nos()) {
+        if (no->childCount() > 0)
+            continue;
+        arvore->IrParaNo(no);
+        QApplication::processEvents();
+        TFrameGenerico* ficha = janela.FichaAtual();
+        ASSERT_NE(ficha, nullptr) << no->text(0).toStdString();
+        ++fichas;
         std::vector<std::string> faltas = ConferirLayout::Faltas(janela.AreaFichas()->widget());
         if (janela.AreaFichas()->horizontalScrollBar()->isVisible())
             faltas.push_back("the sheet needs a horizontal scroll bar");
         std::string lista;
         for (const std::string& falta : faltas) lista += "\n  " + falta;
-        EXPECT_TRUE(faltas.empty()) << janela.FichaAtual()->GetTitulo().toStdString() << " ("
-                                    << no->text(0).toStdString() << "):" << lista;
-    });
+        EXPECT_TRUE(faltas.empty()) << ficha->GetTitulo().toStdString() << " (" << no->text(0).toStdString()
+                                    << "):" << lista;
+    }
     EXPECT_GT(fichas, 10);
+}
+
+// Whether the wheel over `w` is the sheet's: no list, text or number box of its own on the way.
+bool RodaDaFicha(QWidget* w, QWidget* vista)
+{
+    for (; w && w != vista; w = w->parentWidget())
+        if (qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w))
+            return false;
+    return w == vista;
+}
+
+// A turn of the mouse wheel over the sheet, where no box of its own takes the wheel, sent as the
+// window system sends it: to the widget under the pointer, passed on to its parents while none
+// takes it.
+void Rodar(QScrollArea& area)
+{
+    QWidget* vista = area.viewport();
+    for (int y = 10; y < vista->height(); y += 20)
+        for (int x = 10; x < vista->width(); x += 20) {
+            QWidget* alvo = vista->childAt(x, y);
+            if (!alvo || !RodaDaFicha(alvo, vista))
+                continue;
+            const QPoint local = alvo->mapFrom(vista, QPoint(x, y));
+            QWheelEvent roda(local, alvo->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            // As QTest delivers its keys: notify keeps the event spontaneous, sendEvent would not.
+            QSpontaneKeyEvent::setSpontaneous(&roda);
+            qApp->notify(alvo, &roda);
+            return;
+        }
+    ADD_FAILURE() << "no place of the sheet in view";
+}
+
+QRect Cursor(QScrollBar& barra)
+{
+    QStyleOptionSlider opcao;
+    opcao.initFrom(&barra);
+    opcao.subControls = QStyle::SC_All;
+    opcao.orientation = barra.orientation();
+    opcao.minimum = barra.minimum();
+    opcao.maximum = barra.maximum();
+    opcao.sliderPosition = barra.sliderPosition();
+    opcao.sliderValue = barra.value();
+    opcao.singleStep = barra.singleStep();
+    opcao.pageStep = barra.pageStep();
+    return barra.style()->subControlRect(QStyle::CC_ScrollBar, &opcao, QStyle::SC_ScrollBarSlider, &barra);
+}
+
+// The scroll bar's handle dragged down by 40 pixels.
+void Arrastar(QScrollBar& barra)
+{
+    const QPoint de = Cursor(barra).center();
+    QTest::mousePress(&barra, Qt::LeftButton, {}, de);
+    QTest::mouseMove(&barra, de + QPoint(0, 20));
+    QTest::mouseMove(&barra, de + QPoint(0, 40));
+    QTest::mouseRelease(&barra, Qt::LeftButton, {}, de + QPoint(0, 40));
+}
+
+// A click on the scroll bar's groove under its handle.
+void ClicarAbaixo(QScrollBar& barra)
+{
+    const QRect cursor = Cursor(barra);
+    QTest::mouseClick(&barra, Qt::LeftButton, {}, QPoint(cursor.center().x(), cursor.bottom() + 8));
+}
+
+// The height the sheet needs to show all it holds at its width.
+int AlturaNecessaria(const QWidget& ficha)
+{
+    const QLayout* layout = ficha.layout();
+    const int minima = layout && layout->hasHeightForWidth() ? layout->totalHeightForWidth(ficha.width())
+                                                             : ficha.minimumSizeHint().height();
+    return std::max(ficha.height(), minima);
+}
+
+// Every sheet taller than its view scrolls by the mouse wheel over it, by dragging the scroll
+// bar's handle and by a click on its groove.
+TEST_P(FichasLayout, FichaMaisAltaQueAVistaRola)
+{
+    QScrollArea& area = *janela.AreaFichas();
+    QScrollBar& barra = *area.verticalScrollBar();
+    const std::pair<const char*, std::function<void()>> modos[] = {
+        {"roda do mouse", [&] { Rodar(area); }},
+        {"arrasto da barra", [&] { Arrastar(barra); }},
+        {"clique na barra", [&] { ClicarAbaixo(barra); }},
+    };
+    std::string paradas;
+    std::vector<std::string> altas;
+    for (QTreeWidgetItem* no : janela.Arvore()->Nos()) {
+        if (no->childCount() > 0)
+            continue;
+        janela.Arvore()->IrParaNo(no);
+        QApplication::processEvents();
+        TFrameGenerico* ficha = janela.FichaAtual();
+        ASSERT_NE(ficha, nullptr) << no->text(0).toStdString();
+        if (AlturaNecessaria(*ficha) <= area.viewport()->height())
+            continue;
+        altas.push_back(ficha->GetTitulo().toStdString());
+        const auto topo = [&] { return ficha->mapTo(area.viewport(), QPoint(0, 0)).y(); };
+        for (const auto& [modo, rolar] : modos) {
+            barra.setValue(0);
+            QApplication::processEvents();
+            const int antes = topo();
+            rolar();
+            QApplication::processEvents();
+            if (topo() >= antes)
+                paradas += "\n  " + ficha->GetTitulo().toStdString() + ": " + modo;
+        }
+    }
+    EXPECT_TRUE(paradas.empty()) << "sheets that did not scroll:" << paradas;
+    EXPECT_FALSE(altas.empty()) << "no sheet taller than its view";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modelos, FichasLayout, ::testing::Values(true, false),
