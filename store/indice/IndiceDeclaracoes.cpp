@@ -15,6 +15,12 @@ namespace {
 const char* const kRaiz = "Declaracoes";
 const char* const kEntrada = "IdDeclaracao";
 
+// The open declaration's key in place of a key read from its entry.
+IdDeclaracaoPtr DaAberta(const IdDeclaracaoPtr& lida, const IdDeclaracaoPtr& aberta)
+{
+    return aberta && aberta->MesmaDeclaracao(*lida) ? aberta : lida;
+}
+
 }  // namespace
 
 IndiceDeclaracoes::IndiceDeclaracoes() : caminho_(TArqTools::ObterCaminhoIndice()) {}
@@ -141,12 +147,12 @@ void IndiceDeclaracoes::Repor(const std::string& texto)
     Salvar();
 }
 
-std::shared_ptr<IIteratorIdDeclaracao> IndiceDeclaracoes::Listar() const
+std::shared_ptr<IIteratorIdDeclaracao> IndiceDeclaracoes::Listar(const IdDeclaracaoPtr& aberta) const
 {
     std::vector<IdDeclaracaoPtr> chaves;
     for (const pugi::xml_node& entrada : NoXML::Filhos(indice_.Raiz(), kEntrada)) {
         try {
-            if (IdDeclaracaoPtr id = FabricaIdDeclaracao::Ler(entrada)) chaves.push_back(id);
+            if (IdDeclaracaoPtr id = FabricaIdDeclaracao::Ler(entrada)) chaves.push_back(DaAberta(id, aberta));
         } catch (const Ekiru&) {
             // an identifier that is not eleven digits is no declaration of this store
         }
@@ -161,10 +167,12 @@ pugi::xml_node IndiceDeclaracoes::Entrada(const std::string& identificador) cons
     return pugi::xml_node();
 }
 
-IdDeclaracaoPtr IndiceDeclaracoes::Localizar(const std::string& identificador) const
+IdDeclaracaoPtr IndiceDeclaracoes::Localizar(const std::string& identificador, const IdDeclaracaoPtr& aberta) const
 {
     const pugi::xml_node entrada = Entrada(identificador);
-    return (entrada && IdDeclaracao::EhIdentificadorValido(identificador)) ? FabricaIdDeclaracao::Ler(entrada) : nullptr;
+    if (!entrada || !IdDeclaracao::EhIdentificadorValido(identificador)) return nullptr;
+    IdDeclaracaoPtr id = FabricaIdDeclaracao::Ler(entrada);
+    return id ? DaAberta(id, aberta) : nullptr;
 }
 
 void IndiceDeclaracoes::Incluir(const IdDeclaracao& id)

@@ -32,10 +32,12 @@ public:
     // The index in memory differs from its file: a change not yet written, or a failed write.
     bool Pendente() const { return indice_.Alterado(); }
 
-    // Fresh keys of every entry, in index order.
-    std::shared_ptr<IIteratorIdDeclaracao> Listar() const;
-    // The first entry with that identifier, as a fresh key; none when there is none.
-    IdDeclaracaoPtr Localizar(const std::string& identificador) const;
+    // Keys of every entry, in index order: the open declaration's key (`aberta`, when given)
+    // for its entry, so that every holder of an open declaration changes and saves one key;
+    // a fresh key for every other entry.
+    std::shared_ptr<IIteratorIdDeclaracao> Listar(const IdDeclaracaoPtr& aberta = nullptr) const;
+    // The first entry with that identifier, as Listar gives it; none when there is none.
+    IdDeclaracaoPtr Localizar(const std::string& identificador, const IdDeclaracaoPtr& aberta = nullptr) const;
     // Appends an entry (in memory; Salvar writes it).
     void Incluir(const IdDeclaracao& id);
     // Replaces the first entry with the key's identifier, or appends one; the index is marked

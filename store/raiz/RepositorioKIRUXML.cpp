@@ -354,12 +354,12 @@ bool RepositorioKIRUXML::ExisteDeclaracao(const IdDeclaracaoPtr& id)
 
 std::shared_ptr<IIteratorIdDeclaracao> RepositorioKIRUXML::RecuperarIdDeclaracoes()
 {
-    return indice_.Listar();
+    return indice_.Listar(aberta_);
 }
 
 IdDeclaracaoPtr RepositorioKIRUXML::LocalizarIdDeclaracao(const std::string& identificador)
 {
-    return indice_.Localizar(identificador);
+    return indice_.Localizar(identificador, aberta_);
 }
 
 void RepositorioKIRUXML::Esquecer(const IdDeclaracao& id)

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -250,6 +251,41 @@ TEST(RepositorioKIRUXML, SalvarGravaAChaveAberta)
     EXPECT_EQ(Nomes(raiz.GetDocumentoDeclaracao().Raiz())[1], "IdDeclaracao");
 }
 
+// Another task (a backup copy) left A open under a key of its own; the keys handed out
+// afterwards, by list or by identifier, are that key, so what the user then changes in A is
+// what is saved.
+TEST(RepositorioKIRUXML, ChaveDadaDaDeclaracaoAbertaEhAAberta)
+{
+    struct Caso {
+        const char* nome;
+        std::function<IdDeclaracaoPtr(RepositorioKIRUXML&)> chave;
+    };
+    const Caso casos[] = {
+        {"pela lista", [](RepositorioKIRUXML& raiz) { return raiz.RecuperarIdDeclaracoes()->Primeiro(); }},
+        {"pelo identificador", [](RepositorioKIRUXML& raiz) { return raiz.LocalizarIdDeclaracao(kA); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        PastaDados pasta;
+        {
+            RepositorioKIRUXML criacao;
+            criacao.Recuperar(Chave(kA, "JOSE ANTES"));
+            criacao.Recuperar(Chave(kB));
+        }
+        RepositorioKIRUXML raiz;
+        raiz.Recuperar(raiz.LocalizarIdDeclaracao(kA));
+        const IdDeclaracaoPtr chave = caso.chave(raiz);
+        ASSERT_EQ(chave->IDDeclaracao(), kA);
+        EXPECT_EQ(chave.get(), raiz.GetIdDeclaracaoAberta().get());
+        raiz.Recuperar(chave);
+        chave->SetNome("JOSE DEPOIS");
+        raiz.Salvar(chave);
+        EXPECT_EQ(NomeNoIndice(pasta, kA), "JOSE DEPOIS");
+        // Keys of a declaration that is not open stay the caller's own.
+        EXPECT_NE(raiz.LocalizarIdDeclaracao(kB).get(), raiz.LocalizarIdDeclaracao(kB).get());
+    }
+}
+
 TEST(RepositorioKIRUXML, ExisteDeclaracaoFechaADeclaracaoAberta)
 {
     PastaDados pasta;
@@ -313,7 +349,7 @@ TEST(RepositorioKIRUXML, GravacaoQueFalhaDeixaODocumentoAnterior)
         EXPECT_EQ(Mensagem([&] { raiz.Salvar(a); }), "Repositório XML - Erro salvando o arquivo de Declaração!");
     }
     EXPECT_EQ(pasta.Ler(Arquivo("DEC", kA)), antes);
-    EXPECT_EQ(raiz.LocalizarIdDeclaracao(kA)->GetNome(), "FULANO DE TAL");
+    EXPECT_EQ(NomeNoIndice(pasta, kA), "FULANO DE TAL");
     RepositorioKIRUXML outra;
     EXPECT_TRUE(outra.ExisteDeclaracao(Chave(kA)));
     raiz.Salvar(a);
