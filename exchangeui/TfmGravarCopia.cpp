@@ -55,7 +55,9 @@ TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaKIRU> fachada, QWidget* p
     for (int coluna = 1; coluna < modelo_->columnCount(); ++coluna)
         pastas_->hideColumn(coluna);
     pastas_->header()->hide();
-    pastas_->setCurrentIndex(modelo_->index(QDir::homePath()));
+    // The tree opens on the home folder, current but not chosen: nothing is drawn as chosen while
+    // "&Gravar" waits for a choice.
+    pastas_->selectionModel()->setCurrentIndex(modelo_->index(QDir::homePath()), QItemSelectionModel::NoUpdate);
     paginas_->addWidget(pastas_);
 
     panAviso_ = new QWidget(this);
@@ -85,10 +87,14 @@ TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaKIRU> fachada, QWidget* p
     lista_->SetMultiSelect(true);
     connect(lista_, &TfrListaIdDeclaracoes::SelecaoAlterada, this,
             [this] { bNavegar->setEnabled(!lista_->Selecionadas().empty() || paginas_->currentIndex() == 1); });
-    // The folder current in the tree, however it became current (click, arrows, typing), is the destination.
+    // The folder the user makes current (click, arrows, typing) is the destination.
     auto escolher = [this](const QModelIndex& indice) { EscolherPasta(modelo_->filePath(indice)); };
     connect(pastas_, &QTreeView::clicked, this, escolher);
     connect(pastas_->selectionModel(), &QItemSelectionModel::currentChanged, this, escolher);
+    // Space on the folder the tree opened on chooses it without making another current.
+    connect(pastas_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, escolher] {
+        if (pastas_->selectionModel()->isSelected(pastas_->currentIndex())) escolher(pastas_->currentIndex());
+    });
     TDialogos::AoClicar(bNavegar, [this] { Navegar(); });
     TDialogos::AoClicar(bGravar, [this] { Gravar(); });
     connect(bCancelar, &QPushButton::clicked, this, &TfmGravarCopia::reject);

@@ -153,6 +153,38 @@ TEST(CopiaSeguranca, PastaEscolhidaComTecladoEhODestino)
     SistemaOperacional::Fixar("", "");
 }
 
+// The tree opens on the home folder, current but drawn as no choice while "&Gravar" waits;
+// Space there chooses it.
+TEST(CopiaSeguranca, PastaInicialEscolhidaComEspaco)
+{
+    SistemaOperacional::Fixar("", "61");
+    BancadaFicha bancada(false);
+    const std::string destino = bancada.pasta.Inicial() + "/casa";
+    fs::create_directories(destino);
+    const QByteArray casa = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(destino));
+    {
+        TfmGravarCopia dialogo(bancada.fachada);
+        dialogo.show();
+        QTreeWidget* lista = dialogo.Lista()->ListView();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(0)).center());
+        QTest::mouseClick(dialogo.bNavegar, Qt::LeftButton);
+        QTreeView* arvore = dialogo.Pastas();
+        auto* modelo = static_cast<QFileSystemModel*>(arvore->model());
+        arvore->setFocus();
+        EXPECT_EQ(modelo->filePath(arvore->currentIndex()), QString::fromStdString(destino));
+        EXPECT_TRUE(arvore->selectionModel()->selectedIndexes().isEmpty());
+        EXPECT_FALSE(dialogo.bGravar->isEnabled());
+        QTest::keyClick(arvore, Qt::Key_Space);
+        ASSERT_TRUE(dialogo.bGravar->isEnabled());
+        QTest::mouseClick(dialogo.bGravar, Qt::LeftButton);
+        EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Gravação concluída com sucesso."});
+    }
+    qputenv("HOME", casa);
+    ConferirCopia(destino + "/11144477735-KIRU-2005-2004-ORIGI.DBK", "11144477735", "FULANO DE TAL", "KI 16 17 18 T9");
+    SistemaOperacional::Fixar("", "");
+}
+
 // The list answers the keyboard as desktop lists do: the arrows select (the first Down the first
 // row), Shift and Ctrl extend the selection, Enter advances to the folder.
 TEST(CopiaSeguranca, ListaPeloTeclado)
