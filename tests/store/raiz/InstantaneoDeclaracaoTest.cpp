@@ -9,24 +9,21 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sys/file.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <functional>
-#include <csignal>
 #include <unistd.h>
 
 #include "model/bens/Bem.h"
 #include "model/comum/Ordem.h"
 #include "model/fachada/FachadaKIRU.h"
 #include "model/util/ArquivoAtomico.h"
-#include "model/util/DonoProcesso.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "store/raiz/InstantaneoDeclaracao.h"
 #include "tests/apoio/ChamadasArquivo.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PartidaOutroPrograma.h"
 #include "tests/apoio/PastaDados.h"
+#include "tests/apoio/ProcessoTravando.h"
 
 namespace {
 
@@ -481,47 +478,6 @@ private:
     int estado_ = -1;
 };
 
-// A child that holds an exclusive flock on a file (as an owner in another PID namespace would,
-// whatever the file says) until the object goes; with `escrever`, it first writes its own
-// "pid.start" there.
-class TravaEmFilho {
-public:
-    TravaEmFilho(const std::string& caminho, bool escrever)
-    {
-        int pronto[2];
-        if (::pipe(pronto) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            const int fd = ::open(caminho.c_str(), O_RDWR | O_CREAT, 0600);
-            bool ok = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-            if (ok && escrever) {
-                const std::string texto = DonoProcesso::Proprio().Texto() + "\n";
-                ok = ::ftruncate(fd, 0) == 0 && ::write(fd, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
-            }
-            const char c = ok ? '1' : '0';
-            if (::write(pronto[1], &c, 1) != 1) ::_exit(2);
-            for (;;) ::pause();
-        }
-        ::close(pronto[1]);
-        char c = 0;
-        ok_ = ::read(pronto[0], &c, 1) == 1 && c == '1';
-        ::close(pronto[0]);
-    }
-    ~TravaEmFilho() { Soltar(); }
-    bool Ok() const { return ok_; }
-    void Soltar()
-    {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    bool ok_ = false;
-};
-
 // "pid.start" of a process that has ended.
 std::string DonoEncerrado()
 {
@@ -675,14 +631,16 @@ TEST_F(Instantaneo, TabelaDeEstadosPorDono)
             estado.montar();
             const bool guarda = estado.dono.rfind(g + "/", 0) == 0 || std::string(estado.nome) == "sem dono" ||
                                 std::string(estado.nome) == "dono que é pasta";
-            std::unique_ptr<TravaEmFilho> vivo;
+            std::unique_ptr<ProcessoTravando> vivo;
             if (!estado.dono.empty()) {
                 const std::string conteudo = dono == Dono::Vazio ? "" : dono == Dono::Lixo ? "lixo\n" : dono == Dono::CRLF ? "123.456\r\n"
                                              : dono == Dono::SoPid ? "1\n" : DonoEncerrado();
                 std::ofstream(estado.dono) << conteudo;
                 if (dono == Dono::Vivo || dono == Dono::OutroNome) {
-                    vivo = std::make_unique<TravaEmFilho>(estado.dono, dono == Dono::Vivo);
-                    ASSERT_TRUE(vivo->Ok());
+                    vivo = std::make_unique<ProcessoTravando>(
+                        std::vector<std::string>{estado.dono},
+                        dono == Dono::Vivo ? ProcessoTravando::Modo::Assinar : ProcessoTravando::Modo::Tomar);
+                    ASSERT_FALSE(HasFailure()) << "the owner file is not locked";
                 }
             }
             const auto montado = Disco();
@@ -694,7 +652,7 @@ TEST_F(Instantaneo, TabelaDeEstadosPorDono)
                 FabricaKIRU::ArrumarPartida();
                 EXPECT_EQ(Disco(), montado);
                 EXPECT_EQ(NomesDados(dados), nomesMontados);
-                vivo->Soltar();
+                vivo->Terminar();
             }
             if (guarda) {
                 EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), InstantaneoDeclaracao::Guarda::Parada);
