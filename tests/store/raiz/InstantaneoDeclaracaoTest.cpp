@@ -65,6 +65,18 @@ protected:
         fachada->SalvarDeclaracao(id);
     }
 
+    // A change of A under way: A kept aside, then deleted and made again with another good. The
+    // guard puts the old A back or drops it.
+    std::unique_ptr<IGuardaDeclaracao> AlterarA()
+    {
+        std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
+        EXPECT_TRUE(std::filesystem::is_directory(pasta.Dados() + A + ".anterior"));
+        fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+        Criar(A);
+        IncluirBem(A, "TERRENO");
+        return guarda;
+    }
+
     // Every file of the data folder, by its path below it.
     std::map<std::string, std::string> Disco() const
     {
@@ -92,13 +104,8 @@ TEST_F(Instantaneo, DeclaracaoAlteradaVoltaComoEraEAsOutrasFicam)
     fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento); // A's documents in memory
     const auto antes = Disco();
 
-    std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
+    std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
     ASSERT_TRUE(guarda);
-    EXPECT_TRUE(std::filesystem::is_directory(pasta.Dados() + A + ".anterior"));
-    // The change: A deleted and made again with other data.
-    fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
-    Criar(A);
-    IncluirBem(A, "TERRENO");
     ASSERT_NE(Disco(), antes);
 
     guarda->Repor();
@@ -133,14 +140,7 @@ TEST_F(Instantaneo, SucessoDescartaOQueFoiGuardado)
 {
     Criar(A);
     IncluirBem(A, "CASA");
-    {
-        std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
-        EXPECT_TRUE(std::filesystem::is_directory(pasta.Dados() + A + ".anterior"));
-        fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
-        Criar(A);
-        IncluirBem(A, "TERRENO");
-        guarda->Confirmar();
-    }
+    AlterarA()->Confirmar();
     EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
     fachada->LimparCaches(0);
     EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
@@ -165,10 +165,7 @@ TEST_F(Instantaneo, ApagarQueFalhaNaoDesfazOSucesso)
 {
     Criar(A);
     IncluirBem(A, "CASA");
-    std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
-    fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
-    Criar(A);
-    IncluirBem(A, "TERRENO");
+    std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
     {
         const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
         ArquivoAtomico::Sistema().remover = RemoverFalha;
@@ -516,10 +513,7 @@ TEST_F(Instantaneo, ReposicaoSoApagaOQueSuaAlteracaoGravou)
     fachada->LimparCaches(0);
     const std::string copia = pasta.Inicial() + "/copia";
     fs::copy(pasta.Dados() + A, copia, fs::copy_options::recursive);
-    std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
-    fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
-    Criar(A);
-    IncluirBem(A, "TERRENO");
+    std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
     fachada->LimparCaches(0);
     // Someone else puts the old A back, then another program keeps it aside.
     fs::remove_all(pasta.Dados() + A + ".anterior");
@@ -685,10 +679,7 @@ TEST_F(Instantaneo, ReposicaoQueNaoRemoveAMarcaNaoApagaADeclaracao)
     Criar(A);
     IncluirBem(A, "CASA");
     fachada->LimparCaches(0);
-    std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
-    fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
-    Criar(A);
-    IncluirBem(A, "TERRENO");
+    std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
     {
         const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
         ArquivoAtomico::Sistema().remover = [](const char* caminho) {
@@ -738,10 +729,7 @@ TEST_F(Instantaneo, PartidaDeOutroProgramaEmCadaPassoDaAlteracao)
     Criar(B);
     fachada->LimparCaches(0);
     const auto mudar = [&](bool sucesso) {
-        std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
-        fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
-        Criar(A);
-        IncluirBem(A, "TERRENO");
+        std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
         if (sucesso)
             guarda->Confirmar();
         else
@@ -796,10 +784,7 @@ TEST_F(Instantaneo, CopiaDeProgramaQueTerminouVoltaSemATravaUmaVezSo)
     auto mudancaInterrompida = [&] {
         const pid_t mudanca = ::fork();
         if (mudanca == 0) {
-            std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
-            fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
-            Criar(A);
-            IncluirBem(A, "TERRENO");
+            std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
             ::_exit(guarda ? 0 : 1);
         }
         ASSERT_EQ(::waitpid(mudanca, nullptr, 0), mudanca);
