@@ -387,14 +387,7 @@ TEST_F(Instantaneo, PartidaNoMeioDeUmaAlteracaoQueRodaNaoMexeNela)
                 EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
                 ASSERT_EQ(temporarios(), 1);
                 // The other program's start, holding the lock; then one of this program's.
-                const pid_t outra = ::fork();
-                if (outra == 0) {
-                    FabricaKIRU::ArrumarPartida();
-                    ::_exit(0);
-                }
-                int estado = -1;
-                ASSERT_EQ(::waitpid(outra, &estado, 0), outra);
-                EXPECT_EQ(estado, 0);
+                EXPECT_EQ(PartidaDeOutroPrograma(), 0);
                 EXPECT_EQ(temporarios(), 1);
                 EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
                 FabricaKIRU::ArrumarPartida();
