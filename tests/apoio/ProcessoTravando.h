@@ -1,11 +1,14 @@
 #pragma once
 // A child process that makes the given files and holds the lock on each (TravaArquivo::Criar)
 // until Terminar or the object goes. It stands for a writer in another PID namespace or on
-// another machine: the names may name any process, only the lock tells that it runs.
+// another machine: the names may name any process, only the lock tells that it runs. With
+// Modo::Tomar it locks files already there instead, whatever they say; with Modo::Assinar it
+// also writes its own "pid.start" line in each, as an owner does.
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +19,9 @@
 
 class ProcessoTravando {
 public:
-    explicit ProcessoTravando(const std::vector<std::string>& arquivos = {})
+    enum class Modo { Criar, Tomar, Assinar };
+
+    explicit ProcessoTravando(const std::vector<std::string>& arquivos = {}, Modo modo = Modo::Criar)
     {
         int canal[2];
         if (::pipe(canal) != 0) {
@@ -26,10 +31,19 @@ public:
         pid_ = ::fork();
         if (pid_ == 0) {
             ::close(canal[0]);
-            std::vector<TravaArquivo> travas(arquivos.size());
-            for (size_t i = 0; i < arquivos.size(); ++i)
-                if (travas[i].Criar(arquivos[i]) != TravaArquivo::Resultado::Obtida) ::_exit(1);
             const std::string dono = DonoProcesso::Proprio().Texto();
+            std::vector<TravaArquivo> travas(arquivos.size());
+            for (size_t i = 0; i < arquivos.size(); ++i) {
+                const TravaArquivo::Resultado r =
+                    modo == Modo::Criar ? travas[i].Criar(arquivos[i]) : travas[i].Tomar(arquivos[i]);
+                if (r != TravaArquivo::Resultado::Obtida) ::_exit(1);
+                if (modo == Modo::Assinar) {
+                    std::ofstream arquivo(arquivos[i]);
+                    arquivo << dono << "\n";
+                    arquivo.close();
+                    if (!arquivo) ::_exit(1);
+                }
+            }
             if (::write(canal[1], dono.data(), dono.size()) != static_cast<ssize_t>(dono.size())) ::_exit(2);
             ::close(canal[1]);
             for (;;) ::pause();

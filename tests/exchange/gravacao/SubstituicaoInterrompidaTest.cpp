@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
@@ -48,6 +49,8 @@ const std::string A = "11144477735";
 const std::string B = "52998224725";
 
 enum class Operacao { Restauracao, Importacao };
+
+const char* Nome(Operacao operacao) { return operacao == Operacao::Restauracao ? "restauração" : "importação"; }
 
 // What the next start finds: every file and folder below the data folder, by path, with its
 // content (the index's lines sorted: a declaration put back may change their order).
@@ -92,6 +95,29 @@ void IncluirBens(IFachadaKIRU& f, const IdDeclaracaoPtr& id, int quantos, const 
         f.IncluirBem(id, std::move(bem));
     }
     f.SalvarBens(id);
+}
+
+// The calls to interrupt: the first of each kind on each file (a rename by both its names; a
+// call made again on the same file in the same way takes the same path), and every call from
+// the last write of the index on (the moment of success and the deletion of the discarded
+// copy). For a kill, only the calls that change the disk: a kill at a file's sync or close, or
+// at a folder's sync, leaves what a kill at the call after it leaves.
+std::vector<int> Pontos(const std::vector<ChamadasArquivo::Chamada>& chamadas, const std::string& raiz, bool morte)
+{
+    std::vector<std::string> linhas;
+    for (const ChamadasArquivo::Chamada& chamada : chamadas) linhas.push_back(ChamadasArquivo::Linha(chamada, raiz));
+    const int n = static_cast<int>(chamadas.size());
+    int fim = n;
+    while (fim > 0 && linhas[static_cast<size_t>(fim - 1)] != "abrir declaracoes.xml.tmp") --fim;
+    std::set<std::string> vistos;
+    std::vector<int> pontos;
+    for (int i = 0; i < n; ++i) {
+        const ChamadasArquivo::Chamada& chamada = chamadas[static_cast<size_t>(i)];
+        const bool muda = !chamada.pasta && chamada.tipo != "sincronizar" && chamada.tipo != "fechar";
+        if ((vistos.insert(linhas[static_cast<size_t>(i)]).second || i >= fim - 1) && (muda || !morte))
+            pontos.push_back(i);
+    }
+    return pontos;
 }
 
 class SubstituicaoInterrompida : public ::testing::Test {
@@ -250,94 +276,84 @@ protected:
                                        espera, &situacao);
     }
 
+    // What an operation does when nothing goes wrong: the state it leaves, what it reports,
+    // its file calls.
+    struct Limpa {
+        Operacao operacao;
+        Estado depois;
+        Relato relato;
+        std::vector<ChamadasArquivo::Chamada> chamadas;
+    };
+
+    // Each operation run clean, then `conferir` at each of its calls that Pontos picks (with
+    // `morte`), over the data folder as the test began; the test stops at the first call that
+    // fails it.
+    void EmCadaChamada(bool morte, const std::function<void(const Limpa&, int qual)>& conferir)
+    {
+        for (Operacao operacao : {Operacao::Restauracao, Operacao::Importacao}) {
+            SCOPED_TRACE(Nome(operacao));
+            Limpa limpa{operacao, {}, {}, {}};
+            limpa.depois = Depois(operacao, limpa.chamadas, limpa.relato);
+            ASSERT_GT(limpa.chamadas.size(), 10u);
+            for (int qual : Pontos(limpa.chamadas, pasta.Dados(), morte)) {
+                SCOPED_TRACE(ChamadasArquivo::Descrever(qual));
+                Repor();
+                conferir(limpa, qual);
+                ASSERT_FALSE(HasFailure());
+            }
+        }
+    }
+
     PastaDados pasta;
     ApresentadorGravador::Instalacao caixas;
     std::string guardado_;
     Estado antes_;
 };
 
-// The calls to interrupt: the first of each kind on each file (a rename by both its names; a
-// call made again on the same file in the same way takes the same path), and every call from
-// the last write of the index on (the moment of success and the deletion of the discarded
-// copy). For a kill, only the calls that change the disk: a kill at a file's sync or close, or
-// at a folder's sync, leaves what a kill at the call after it leaves.
-std::vector<int> Pontos(const std::vector<ChamadasArquivo::Chamada>& chamadas, const std::string& raiz, bool morte)
-{
-    std::vector<std::string> linhas;
-    for (const ChamadasArquivo::Chamada& chamada : chamadas) linhas.push_back(ChamadasArquivo::Linha(chamada, raiz));
-    const int n = static_cast<int>(chamadas.size());
-    int fim = n;
-    while (fim > 0 && linhas[static_cast<size_t>(fim - 1)] != "abrir declaracoes.xml.tmp") --fim;
-    std::set<std::string> vistos;
-    std::vector<int> pontos;
-    for (int i = 0; i < n; ++i) {
-        const ChamadasArquivo::Chamada& chamada = chamadas[static_cast<size_t>(i)];
-        const bool muda = !chamada.pasta && chamada.tipo != "sincronizar" && chamada.tipo != "fechar";
-        if ((vistos.insert(linhas[static_cast<size_t>(i)]).second || i >= fim - 1) && (muda || !morte))
-            pontos.push_back(i);
-    }
-    return pontos;
-}
-
 }  // namespace
 
 TEST_F(SubstituicaoInterrompida, CadaChamadaDeArquivoQueFalha)
 {
-    for (Operacao operacao : {Operacao::Restauracao, Operacao::Importacao}) {
-        SCOPED_TRACE(operacao == Operacao::Restauracao ? "restauração" : "importação");
-        std::vector<ChamadasArquivo::Chamada> chamadas;
-        Relato sucesso;
-        const Estado depois = Depois(operacao, chamadas, sucesso);
-        ASSERT_GT(chamadas.size(), 10u);
-        for (int qual : Pontos(chamadas, pasta.Dados(), false)) {
-            SCOPED_TRACE(ChamadasArquivo::Descrever(qual));
-            Repor();
-            Relato relato;
-            {
-                ChamadasArquivo falha(qual);
-                relato = Executar(operacao);
-            }
-            EXPECT_TRUE(!relato.sucesso || ChamadasArquivo::FalhaPodeSerCalada());
-            const Estado estado = Ler();
-            if (relato.sucesso) {
-                EXPECT_EQ(relato.textos, sucesso.textos);
-                EXPECT_EQ(estado, depois);
-            } else {
-                // Nothing restored, the question then the store's error.
-                ASSERT_EQ(relato.textos.size(), 2u) << ::testing::PrintToString(relato.textos);
-                EXPECT_EQ(relato.textos[0], sucesso.textos[0]);
-                EXPECT_TRUE(ErroDoArmazenamento(relato.textos[1])) << relato.textos[1];
-                EXPECT_EQ(estado, antes_) << estado;
-            }
-            ASSERT_FALSE(HasFailure());
+    EmCadaChamada(false, [&](const Limpa& limpa, int qual) {
+        Relato relato;
+        {
+            ChamadasArquivo falha(qual);
+            relato = Executar(limpa.operacao);
         }
-    }
+        EXPECT_TRUE(!relato.sucesso || ChamadasArquivo::FalhaPodeSerCalada());
+        const Estado estado = Ler();
+        if (relato.sucesso) {
+            EXPECT_EQ(relato.textos, limpa.relato.textos);
+            EXPECT_EQ(estado, limpa.depois);
+        } else {
+            // Nothing restored, the question then the store's error.
+            ASSERT_EQ(relato.textos.size(), 2u) << ::testing::PrintToString(relato.textos);
+            EXPECT_EQ(relato.textos[0], limpa.relato.textos[0]);
+            EXPECT_TRUE(ErroDoArmazenamento(relato.textos[1])) << relato.textos[1];
+            EXPECT_EQ(estado, antes_) << estado;
+        }
+    });
 }
 
 // The child is killed where it stands at each call (SIGKILL): the state changes once, from
 // before to after.
 TEST_F(SubstituicaoInterrompida, ProcessoMortoEmCadaChamadaDeArquivo)
 {
-    for (Operacao operacao : {Operacao::Restauracao, Operacao::Importacao}) {
-        SCOPED_TRACE(operacao == Operacao::Restauracao ? "restauração" : "importação");
-        std::vector<ChamadasArquivo::Chamada> chamadas;
-        Relato sucesso;
-        const Estado depois = Depois(operacao, chamadas, sucesso);
-        std::vector<bool> mudou;
-        for (int qual : Pontos(chamadas, pasta.Dados(), true)) {
-            SCOPED_TRACE(qual);
-            Repor();
-            int situacao = 0;
-            EmFilho(operacao, qual, std::chrono::microseconds(-1), situacao);
-            ASSERT_TRUE(ProcessoFilho::Morto(situacao)) << "o filho não morreu: " << situacao;
-            const Estado estado = Ler();
-            EXPECT_TRUE(estado == antes_ || estado == depois) << estado;
-            mudou.push_back(estado == depois);
-            ASSERT_FALSE(HasFailure());
-        }
-        EXPECT_FALSE(mudou.front());
-        EXPECT_TRUE(mudou.back());
-        EXPECT_TRUE(std::is_sorted(mudou.begin(), mudou.end())) << ::testing::PrintToString(mudou);
+    std::map<Operacao, std::vector<bool>> mudou;
+    EmCadaChamada(true, [&](const Limpa& limpa, int qual) {
+        int situacao = 0;
+        EmFilho(limpa.operacao, qual, std::chrono::microseconds(-1), situacao);
+        ASSERT_TRUE(ProcessoFilho::Morto(situacao)) << "o filho não morreu: " << situacao;
+        const Estado estado = Ler();
+        EXPECT_TRUE(estado == antes_ || estado == limpa.depois) << estado;
+        mudou[limpa.operacao].push_back(estado == limpa.depois);
+    });
+    ASSERT_EQ(mudou.size(), 2u);
+    for (const auto& [operacao, vezes] : mudou) {
+        SCOPED_TRACE(Nome(operacao));
+        EXPECT_FALSE(vezes.front());
+        EXPECT_TRUE(vezes.back());
+        EXPECT_TRUE(std::is_sorted(vezes.begin(), vezes.end())) << ::testing::PrintToString(vezes);
     }
 }
 
@@ -347,7 +363,7 @@ TEST_F(SubstituicaoInterrompida, ProcessoMortoAQualquerMomento)
 {
     std::mt19937 aleatorio(2005);
     for (Operacao operacao : {Operacao::Restauracao, Operacao::Importacao}) {
-        const char* nome = operacao == Operacao::Restauracao ? "restauração" : "importação";
+        const char* nome = Nome(operacao);
         std::vector<ChamadasArquivo::Chamada> chamadas;
         Relato sucesso;
         const Estado depois = Depois(operacao, chamadas, sucesso);
@@ -379,29 +395,20 @@ TEST_F(SubstituicaoInterrompida, ProcessoMortoAQualquerMomento)
 // running change alone, and the operation ends as it does alone, the new declaration whole.
 TEST_F(SubstituicaoInterrompida, PartidaDeOutroProgramaEmCadaChamadaDeArquivo)
 {
-    for (Operacao operacao : {Operacao::Restauracao, Operacao::Importacao}) {
-        SCOPED_TRACE(operacao == Operacao::Restauracao ? "restauração" : "importação");
-        std::vector<ChamadasArquivo::Chamada> chamadas;
-        Relato sucesso;
-        const Estado depois = Depois(operacao, chamadas, sucesso);
-        for (int qual : Pontos(chamadas, pasta.Dados(), true)) {
-            // Only the calls on the kept state, its staging and discard names.
-            const std::string& alvo = chamadas[static_cast<size_t>(qual)].alvo;
-            if (alvo.find(".anterior") == std::string::npos && alvo.find(".preparo") == std::string::npos &&
-                alvo.find(".descarte") == std::string::npos)
-                continue;
-            SCOPED_TRACE(ChamadasArquivo::Descrever(qual));
-            Repor();
-            Relato relato;
-            {
-                ChamadasArquivo pausa(qual, PartidaDeOutroPrograma);
-                relato = Executar(operacao);
-            }
-            EXPECT_TRUE(relato.sucesso) << ::testing::PrintToString(relato.textos);
-            EXPECT_EQ(Ler(), depois);
-            ASSERT_FALSE(HasFailure());
+    EmCadaChamada(true, [&](const Limpa& limpa, int qual) {
+        // Only the calls on the kept state, its staging and discard names.
+        const std::string& alvo = limpa.chamadas[static_cast<size_t>(qual)].alvo;
+        if (alvo.find(".anterior") == std::string::npos && alvo.find(".preparo") == std::string::npos &&
+            alvo.find(".descarte") == std::string::npos)
+            return;
+        Relato relato;
+        {
+            ChamadasArquivo pausa(qual, PartidaDeOutroPrograma);
+            relato = Executar(limpa.operacao);
         }
-    }
+        EXPECT_TRUE(relato.sucesso) << ::testing::PrintToString(relato.textos);
+        EXPECT_EQ(Ler(), limpa.depois);
+    });
 }
 
 // By hand, not in CI: KIRU_RODADAS=<n> runs n unpaused restores beside three programs that start

@@ -12,49 +12,24 @@
 #include <QTreeWidgetItem>
 #include <QWheelEvent>
 
-#include "forms/navegacao/TArvoreFichas.h"
-#include "shell/TFMPrincipal.h"
 #include "tests/apoio/ConferirLayout.h"
-#include "tests/shell/principal/ShellTeste.h"
+#include "tests/shell/layout/TodasFichas.h"
 
 namespace {
 
-// The main window at the default size over a new declaration of the model of the parameter.
-class FichasLayout : public ShellTeste::Fixture, public ::testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override
-    {
-        ShellTeste::CriarDeclaracao("11144477735", "MARIA DA SILVA", GetParam());
-        janela.show();
-        janela.resize(800, 600);
-        janela.SetDeclaracaoAberta(DeclaracaoDisco::Chave("11144477735", "MARIA DA SILVA", GetParam()));
-        QApplication::processEvents();
-    }
-
-    TFMPrincipal janela{FabricaKIRU::ObterFachada()};
-};
+class FichasLayout : public ShellTeste::Fixture, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(FichasLayout, CadaFichaMostraTudoA800x600)
 {
-    TArvoreFichas* arvore = janela.Arvore();
-    ASSERT_NE(arvore, nullptr);
-    int fichas = 0;
-    for (QTreeWidgetItem* no : arvore->Nos()) {
-        if (no->childCount() > 0)
-            continue;
-        arvore->IrParaNo(no);
-        QApplication::processEvents();
-        TFrameGenerico* ficha = janela.FichaAtual();
-        ASSERT_NE(ficha, nullptr) << no->text(0).toStdString();
-        ++fichas;
+    const int fichas = TodasFichas(GetParam(), [](TFMPrincipal& janela, QTreeWidgetItem* no) {
         std::vector<std::string> faltas = ConferirLayout::Faltas(janela.AreaFichas()->widget());
         if (janela.AreaFichas()->horizontalScrollBar()->isVisible())
             faltas.push_back("the sheet needs a horizontal scroll bar");
         std::string lista;
         for (const std::string& falta : faltas) lista += "\n  " + falta;
-        EXPECT_TRUE(faltas.empty()) << ficha->GetTitulo().toStdString() << " (" << no->text(0).toStdString()
-                                    << "):" << lista;
-    }
+        EXPECT_TRUE(faltas.empty()) << janela.FichaAtual()->GetTitulo().toStdString() << " ("
+                                    << no->text(0).toStdString() << "):" << lista;
+    });
     EXPECT_GT(fichas, 10);
 }
 
@@ -134,25 +109,20 @@ int AlturaNecessaria(const QWidget& ficha)
 // bar's handle and by a click on its groove.
 TEST_P(FichasLayout, FichaMaisAltaQueAVistaRola)
 {
-    QScrollArea& area = *janela.AreaFichas();
-    QScrollBar& barra = *area.verticalScrollBar();
-    const std::pair<const char*, std::function<void()>> modos[] = {
-        {"roda do mouse", [&] { Rodar(area); }},
-        {"arrasto da barra", [&] { Arrastar(barra); }},
-        {"clique na barra", [&] { ClicarAbaixo(barra); }},
-    };
     std::string paradas;
     std::vector<std::string> altas;
-    for (QTreeWidgetItem* no : janela.Arvore()->Nos()) {
-        if (no->childCount() > 0)
-            continue;
-        janela.Arvore()->IrParaNo(no);
-        QApplication::processEvents();
+    const int fichas = TodasFichas(GetParam(), [&](TFMPrincipal& janela, QTreeWidgetItem*) {
+        QScrollArea& area = *janela.AreaFichas();
+        QScrollBar& barra = *area.verticalScrollBar();
         TFrameGenerico* ficha = janela.FichaAtual();
-        ASSERT_NE(ficha, nullptr) << no->text(0).toStdString();
         if (AlturaNecessaria(*ficha) <= area.viewport()->height())
-            continue;
+            return;
         altas.push_back(ficha->GetTitulo().toStdString());
+        const std::pair<const char*, std::function<void()>> modos[] = {
+            {"roda do mouse", [&] { Rodar(area); }},
+            {"arrasto da barra", [&] { Arrastar(barra); }},
+            {"clique na barra", [&] { ClicarAbaixo(barra); }},
+        };
         const auto topo = [&] { return ficha->mapTo(area.viewport(), QPoint(0, 0)).y(); };
         for (const auto& [modo, rolar] : modos) {
             barra.setValue(0);
@@ -163,7 +133,8 @@ TEST_P(FichasLayout, FichaMaisAltaQueAVistaRola)
             if (topo() >= antes)
                 paradas += "\n  " + ficha->GetTitulo().toStdString() + ": " + modo;
         }
-    }
+    });
+    EXPECT_GT(fichas, 10);
     EXPECT_TRUE(paradas.empty()) << "sheets that did not scroll:" << paradas;
     EXPECT_FALSE(altas.empty()) << "no sheet taller than its view";
 }

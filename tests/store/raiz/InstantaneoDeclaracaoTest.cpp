@@ -9,24 +9,21 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sys/file.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <functional>
-#include <csignal>
 #include <unistd.h>
 
 #include "model/bens/Bem.h"
 #include "model/comum/Ordem.h"
 #include "model/fachada/FachadaKIRU.h"
 #include "model/util/ArquivoAtomico.h"
-#include "model/util/DonoProcesso.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "store/raiz/InstantaneoDeclaracao.h"
 #include "tests/apoio/ChamadasArquivo.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PartidaOutroPrograma.h"
 #include "tests/apoio/PastaDados.h"
+#include "tests/apoio/ProcessoTravando.h"
 
 namespace {
 
@@ -68,6 +65,18 @@ protected:
         fachada->SalvarDeclaracao(id);
     }
 
+    // A change of A under way: A kept aside, then deleted and made again with another good. The
+    // guard puts the old A back or drops it.
+    std::unique_ptr<IGuardaDeclaracao> AlterarA()
+    {
+        std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
+        EXPECT_TRUE(std::filesystem::is_directory(pasta.Dados() + A + ".anterior"));
+        fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+        Criar(A);
+        IncluirBem(A, "TERRENO");
+        return guarda;
+    }
+
     // Every file of the data folder, by its path below it.
     std::map<std::string, std::string> Disco() const
     {
@@ -95,13 +104,8 @@ TEST_F(Instantaneo, DeclaracaoAlteradaVoltaComoEraEAsOutrasFicam)
     fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento); // A's documents in memory
     const auto antes = Disco();
 
-    std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
+    std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
     ASSERT_TRUE(guarda);
-    EXPECT_TRUE(std::filesystem::is_directory(pasta.Dados() + A + ".anterior"));
-    // The change: A deleted and made again with other data.
-    fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
-    Criar(A);
-    IncluirBem(A, "TERRENO");
     ASSERT_NE(Disco(), antes);
 
     guarda->Repor();
@@ -136,14 +140,7 @@ TEST_F(Instantaneo, SucessoDescartaOQueFoiGuardado)
 {
     Criar(A);
     IncluirBem(A, "CASA");
-    {
-        std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
-        EXPECT_TRUE(std::filesystem::is_directory(pasta.Dados() + A + ".anterior"));
-        fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
-        Criar(A);
-        IncluirBem(A, "TERRENO");
-        guarda->Confirmar();
-    }
+    AlterarA()->Confirmar();
     EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
     fachada->LimparCaches(0);
     EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
@@ -168,10 +165,7 @@ TEST_F(Instantaneo, ApagarQueFalhaNaoDesfazOSucesso)
 {
     Criar(A);
     IncluirBem(A, "CASA");
-    std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
-    fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
-    Criar(A);
-    IncluirBem(A, "TERRENO");
+    std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
     {
         const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
         ArquivoAtomico::Sistema().remover = RemoverFalha;
@@ -393,14 +387,7 @@ TEST_F(Instantaneo, PartidaNoMeioDeUmaAlteracaoQueRodaNaoMexeNela)
                 EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
                 ASSERT_EQ(temporarios(), 1);
                 // The other program's start, holding the lock; then one of this program's.
-                const pid_t outra = ::fork();
-                if (outra == 0) {
-                    FabricaKIRU::ArrumarPartida();
-                    ::_exit(0);
-                }
-                int estado = -1;
-                ASSERT_EQ(::waitpid(outra, &estado, 0), outra);
-                EXPECT_EQ(estado, 0);
+                EXPECT_EQ(PartidaDeOutroPrograma(), 0);
                 EXPECT_EQ(temporarios(), 1);
                 EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
                 FabricaKIRU::ArrumarPartida();
@@ -481,47 +468,6 @@ private:
     int estado_ = -1;
 };
 
-// A child that holds an exclusive flock on a file (as an owner in another PID namespace would,
-// whatever the file says) until the object goes; with `escrever`, it first writes its own
-// "pid.start" there.
-class TravaEmFilho {
-public:
-    TravaEmFilho(const std::string& caminho, bool escrever)
-    {
-        int pronto[2];
-        if (::pipe(pronto) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            const int fd = ::open(caminho.c_str(), O_RDWR | O_CREAT, 0600);
-            bool ok = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-            if (ok && escrever) {
-                const std::string texto = DonoProcesso::Proprio().Texto() + "\n";
-                ok = ::ftruncate(fd, 0) == 0 && ::write(fd, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
-            }
-            const char c = ok ? '1' : '0';
-            if (::write(pronto[1], &c, 1) != 1) ::_exit(2);
-            for (;;) ::pause();
-        }
-        ::close(pronto[1]);
-        char c = 0;
-        ok_ = ::read(pronto[0], &c, 1) == 1 && c == '1';
-        ::close(pronto[0]);
-    }
-    ~TravaEmFilho() { Soltar(); }
-    bool Ok() const { return ok_; }
-    void Soltar()
-    {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    bool ok_ = false;
-};
-
 // "pid.start" of a process that has ended.
 std::string DonoEncerrado()
 {
@@ -560,10 +506,7 @@ TEST_F(Instantaneo, ReposicaoSoApagaOQueSuaAlteracaoGravou)
     fachada->LimparCaches(0);
     const std::string copia = pasta.Inicial() + "/copia";
     fs::copy(pasta.Dados() + A, copia, fs::copy_options::recursive);
-    std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
-    fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
-    Criar(A);
-    IncluirBem(A, "TERRENO");
+    std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
     fachada->LimparCaches(0);
     // Someone else puts the old A back, then another program keeps it aside.
     fs::remove_all(pasta.Dados() + A + ".anterior");
@@ -675,14 +618,16 @@ TEST_F(Instantaneo, TabelaDeEstadosPorDono)
             estado.montar();
             const bool guarda = estado.dono.rfind(g + "/", 0) == 0 || std::string(estado.nome) == "sem dono" ||
                                 std::string(estado.nome) == "dono que é pasta";
-            std::unique_ptr<TravaEmFilho> vivo;
+            std::unique_ptr<ProcessoTravando> vivo;
             if (!estado.dono.empty()) {
                 const std::string conteudo = dono == Dono::Vazio ? "" : dono == Dono::Lixo ? "lixo\n" : dono == Dono::CRLF ? "123.456\r\n"
                                              : dono == Dono::SoPid ? "1\n" : DonoEncerrado();
                 std::ofstream(estado.dono) << conteudo;
                 if (dono == Dono::Vivo || dono == Dono::OutroNome) {
-                    vivo = std::make_unique<TravaEmFilho>(estado.dono, dono == Dono::Vivo);
-                    ASSERT_TRUE(vivo->Ok());
+                    vivo = std::make_unique<ProcessoTravando>(
+                        std::vector<std::string>{estado.dono},
+                        dono == Dono::Vivo ? ProcessoTravando::Modo::Assinar : ProcessoTravando::Modo::Tomar);
+                    ASSERT_FALSE(HasFailure()) << "the owner file is not locked";
                 }
             }
             const auto montado = Disco();
@@ -694,7 +639,7 @@ TEST_F(Instantaneo, TabelaDeEstadosPorDono)
                 FabricaKIRU::ArrumarPartida();
                 EXPECT_EQ(Disco(), montado);
                 EXPECT_EQ(NomesDados(dados), nomesMontados);
-                vivo->Soltar();
+                vivo->Terminar();
             }
             if (guarda) {
                 EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), InstantaneoDeclaracao::Guarda::Parada);
@@ -727,10 +672,7 @@ TEST_F(Instantaneo, ReposicaoQueNaoRemoveAMarcaNaoApagaADeclaracao)
     Criar(A);
     IncluirBem(A, "CASA");
     fachada->LimparCaches(0);
-    std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
-    fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
-    Criar(A);
-    IncluirBem(A, "TERRENO");
+    std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
     {
         const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
         ArquivoAtomico::Sistema().remover = [](const char* caminho) {
@@ -780,10 +722,7 @@ TEST_F(Instantaneo, PartidaDeOutroProgramaEmCadaPassoDaAlteracao)
     Criar(B);
     fachada->LimparCaches(0);
     const auto mudar = [&](bool sucesso) {
-        std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
-        fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
-        Criar(A);
-        IncluirBem(A, "TERRENO");
+        std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
         if (sucesso)
             guarda->Confirmar();
         else
@@ -838,10 +777,7 @@ TEST_F(Instantaneo, CopiaDeProgramaQueTerminouVoltaSemATravaUmaVezSo)
     auto mudancaInterrompida = [&] {
         const pid_t mudanca = ::fork();
         if (mudanca == 0) {
-            std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
-            fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
-            Criar(A);
-            IncluirBem(A, "TERRENO");
+            std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
             ::_exit(guarda ? 0 : 1);
         }
         ASSERT_EQ(::waitpid(mudanca, nullptr, 0), mudanca);
