@@ -8,6 +8,7 @@
 
 #include "widgets/TIcones.h"
 #include "widgets/TMarcaFoco.h"
+#include "widgets/TRetornoFoco.h"
 #include "widgets/TTratadorExcecoes.h"
 
 namespace {
@@ -34,6 +35,7 @@ TAplicacaoKIRU::TAplicacaoKIRU(int& argc, char** argv) : QApplication(argc, argv
     CarregarTraducoesQt();
     TIcones::EscolherTema();
     TMarcaFoco::Instalar();
+    TRetornoFoco::Instalar();
 }
 
 bool TAplicacaoKIRU::notify(QObject* destino, QEvent* evento)
