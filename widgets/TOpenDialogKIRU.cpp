@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
+#include <QItemSelectionModel>
 #include <QPushButton>
 
 #include "widgets/TAjuda.h"
@@ -35,6 +36,16 @@ TOpenDialogKIRU::TOpenDialogKIRU(QWidget* parent) : QFileDialog(parent)
     setIconProvider(&tipos);
 }
 
+namespace {
+
+// The picker's list or detail view of the files.
+bool EhVistaDeArquivos(const QAbstractItemView& vista)
+{
+    return vista.objectName() == QLatin1String("listView") || vista.objectName() == QLatin1String("treeView");
+}
+
+} // namespace
+
 void TOpenDialogKIRU::Esconder(std::initializer_list<const char*> nomes)
 {
     for (const char* nome : nomes)
@@ -50,8 +61,16 @@ void TOpenDialogKIRU::showEvent(QShowEvent* e)
         ajuda_ = caixa->addButton(HelpText, QDialogButtonBox::HelpRole);
         connect(ajuda_, &QPushButton::clicked, this, [this] { TAjuda::Exibir(TAjuda::ObterContextoAjuda(this)); });
         for (QAbstractItemView* vista : findChildren<QAbstractItemView*>())
-            if (vista->objectName() == QLatin1String("listView") || vista->objectName() == QLatin1String("treeView"))
+            if (EhVistaDeArquivos(*vista)) {
                 TSelecaoTeclado::Instalar(vista);
+                // A list that has the keyboard before its folder is read gets a current file
+                // (shown, not chosen) as soon as the files come.
+                connect(vista->model(), &QAbstractItemModel::rowsInserted, vista, [vista](const QModelIndex& pasta) {
+                    if (vista->hasFocus() && pasta == vista->rootIndex() && !vista->currentIndex().isValid())
+                        vista->selectionModel()->setCurrentIndex(vista->model()->index(0, 0, pasta),
+                                                                 QItemSelectionModel::NoUpdate);
+                });
+            }
     }
     if (caixa) {
         if (QPushButton* ok = caixa->button(QDialogButtonBox::Open))
@@ -63,8 +82,15 @@ void TOpenDialogKIRU::showEvent(QShowEvent* e)
         ajuda_->setVisible(EnhancedOptions.testFlag(ofHelpButton));
     if (!EnhancedOptions.testFlag(ofDrive))
         Esconder({"lookInLabel", "lookInCombo"});
-    if (!EnhancedOptions.testFlag(ofFileName))
+    if (!EnhancedOptions.testFlag(ofFileName)) {
         Esconder({"fileNameLabel", "fileNameEdit"});
+        // Without the name box the keyboard starts in the file list shown.
+        for (QAbstractItemView* vista : findChildren<QAbstractItemView*>())
+            if (EhVistaDeArquivos(*vista) && vista->isVisibleTo(this)) {
+                vista->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+    }
     if (!EnhancedOptions.testFlag(ofFileType))
         Esconder({"fileTypeLabel", "fileTypeCombo"});
     setLabelText(QFileDialog::Accept, OKText);

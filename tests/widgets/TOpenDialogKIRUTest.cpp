@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 #include <QTreeView>
@@ -58,4 +59,32 @@ TEST(TOpenDialogKIRU, TipoDosArquivosDoProgramaPeloQueSao)
     EXPECT_NE(linhas.at("notas.txt"), "Cópia de segurança");
 }
 
+// Without the file-name box the keyboard starts in the file list, on a current file (shown, not
+// chosen) once the folder is read: the arrows and Enter open a file.
+TEST(TOpenDialogKIRU, SemCaixaDoNomeOTecladoComecaNaLista)
+{
+    PastaTemporaria pasta;
+    pasta.Gravar("11144477735-KIRU-2004-2003-ORIGI.DBK", "x");
+    pasta.Gravar("52998224725-KIRU-2004-2003-ORIGI.DBK", "x");
+    TOpenDialogKIRU dialogo;
+    dialogo.EnhancedOptions &= ~TOpenDialogKIRU::TEnhancedOptions(TOpenDialogKIRU::ofFileName);
+    dialogo.setDirectory(QString::fromStdString(pasta.Caminho()));
+    dialogo.show();
+    dialogo.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    EXPECT_TRUE(foco->isVisible());
+    auto* vista = qobject_cast<QAbstractItemView*>(foco);
+    ASSERT_NE(vista, nullptr) << foco->objectName().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vista->model()->rowCount(vista->rootIndex()) == 2; }, 5000));
+    ASSERT_TRUE(vista->currentIndex().isValid());
+    EXPECT_TRUE(vista->selectionModel()->selectedIndexes().isEmpty());
+    QTest::keyClick(vista, Qt::Key_Down);
+    const QString escolhido = vista->currentIndex().data().toString();
+    QTest::keyClick(vista, Qt::Key_Return);
+    ASSERT_EQ(dialogo.selectedFiles().size(), 1);
+    EXPECT_TRUE(dialogo.selectedFiles().front().endsWith(escolhido)) << dialogo.selectedFiles().front().toStdString();
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+}
 } // namespace
