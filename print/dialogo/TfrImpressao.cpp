@@ -140,11 +140,12 @@ void TfrImpressao::Montar(CriarLista criarLista)
     auto* painelLista = new QWidget(paginaLista_);
     painelLista->setObjectName("PanLista");
     layoutLista->addWidget(painelLista, 1);
+    paginas_->addWidget(paginaLista_);
+    // The list comes first in the Tab order: it has the keyboard when the dialog opens.
+    lista_ = criarLista(painelLista);
     auto* dificuldade = new QPushButton(QStringLiteral("Caso haja dificuldade na impressão, clique aqui."), paginaLista_);
     connect(dificuldade, &QPushButton::clicked, this, [] { TAjuda::Exibir(kAjudaDificuldade); });
     layoutLista->addWidget(dificuldade);
-    paginas_->addWidget(paginaLista_);
-    lista_ = criarLista(painelLista);
 
     paginaTodaOuPartes_ = new QWidget;
     auto* layoutSelecao = new QVBoxLayout(paginaTodaOuPartes_);

@@ -240,6 +240,20 @@ TEST_F(Impressao, PartesDaDeclaracao)
     EXPECT_TRUE(Pdfs().empty());
 }
 
+// The list has the keyboard when the dialog opens, and Enter there is "&OK".
+TEST_F(Impressao, ListaRecebeOTecladoEEnterConfirma)
+{
+    chaves = {Criar("11144477735", "JOSE DA SILVA", 1000, 1)};
+    auto dialogo = Dialogo(Modo::Declaracao);
+    dialogo->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo.get()));
+    ASSERT_EQ(QApplication::focusWidget(), lista.widget);
+    QTest::keyClick(lista.widget, Qt::Key_Down);
+    QTest::keyClick(lista.widget, Qt::Key_Space);
+    QTest::keyClick(lista.widget, Qt::Key_Return);
+    EXPECT_EQ(dialogo->Paginas()->currentWidget(), dialogo->PaginaTodaOuPartes());
+}
+
 TEST_F(Impressao, PartesMarcadasSaoAsImpressas)
 {
     const IdDeclaracaoPtr id = Criar("11144477735", "JOSE DA SILVA", 1000, 1);
