@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -24,6 +26,7 @@
 #include "shell/TfmNovaDeclaracao.h"
 #include "widgets/TGridBox.h"
 #include "model/rendpf/ColecaoRendimentosPF.h"
+#include "model/rendpj/RendPJ.h"
 #include "model/rural/rebanho/IIteratorRebanhoAR.h"
 #include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
 #include "tests/apoio/GradeTeste.h"
@@ -199,6 +202,52 @@ TEST_F(Estrada, NovaPreencherNavegarPendenciasFecharReabrir)
     EXPECT_EQ(ficha->LBLEDTDataNascimento->Valor(), "01/02/1970");
     janela->SetDeclaracaoAberta(nullptr);
     delete JanelaPendencias();
+}
+
+// Tab from the sheet tree into a sheet whose first field lies below the view brings the field
+// into sight, as Tab within the sheet does.
+TEST_F(Estrada, TabDaArvoreTrazOPrimeiroCampoAVista)
+{
+    ShellTeste::CriarDeclaracao(kCpf, "MARIA DA SILVA");
+    {
+        // Tax withheld above the tax due: a refund, and the bank fields at the foot of the sheet.
+        auto fachada = FabricaKIRU::ObterFachada();
+        const IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
+        fachada->RecuperarDeclaracao(id);
+        auto rendimento = std::make_unique<RendPJ>();
+        rendimento->SetCGCCPF("33000167000101");
+        rendimento->SetNomeFontePagadora("FONTE PAGADORA");
+        rendimento->SetRendimentoPJ(40000);
+        rendimento->SetImpostoRetidoFonte(7000);
+        fachada->IncluirRendimentoPJ(id, std::move(rendimento), false);
+        fachada->SalvarRendimentosPJ(id, false);
+    }
+    auto janela = Janela();
+    janela->SetDeclaracaoAberta(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf));
+    TArvoreFichas* arvore = janela->Arvore();
+    arvore->IrParaNo(arvore->LocalizarNo("Cálculo do Imposto"));
+    QApplication::processEvents();
+    ASSERT_NE(janela->FichaAtual(), nullptr);
+    QScrollArea* area = janela->AreaFichas();
+    janela->resize(800, 600);
+    QApplication::processEvents();
+    area->verticalScrollBar()->setValue(0);
+    arvore->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    const auto naVista = [area](QWidget* campo) {
+        return area->viewport()->rect().contains(QRect(campo->mapTo(area->viewport(), QPoint(0, 0)), campo->size()));
+    };
+    QWidget* proximo = arvore->nextInFocusChain();
+    while (proximo != arvore && !(proximo->focusPolicy() & Qt::TabFocus && proximo->isVisible() && proximo->isEnabled()))
+        proximo = proximo->nextInFocusChain();
+    ASSERT_FALSE(naVista(proximo)) << "o primeiro campo já está à vista: " << proximo->mapTo(area->viewport(), QPoint(0, 0)).y() << " de " << area->viewport()->height() << " janela " << janela->height();
+    QTest::keyClick(arvore, Qt::Key_Tab);
+    QApplication::processEvents();
+    QWidget* campo = QApplication::focusWidget();
+    ASSERT_NE(campo, nullptr);
+    ASSERT_TRUE(area->widget()->isAncestorOf(campo)) << campo->metaObject()->className();
+    EXPECT_EQ(campo, proximo);
+    EXPECT_TRUE(naVista(campo)) << campo->objectName().toStdString();
 }
 
 // The value grids through the real window: the grid commands reach the income sheet, the herd
