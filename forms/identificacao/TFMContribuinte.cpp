@@ -117,6 +117,8 @@ void TFMContribuinte::Montar()
     grade->addWidget(RGTipoEndereco, linha++, 0, 1, 4);
 
     gbTipoLogradouros = Caixa(this, "gbTipoLogradouros", 15);
+    // A list to choose from: the letters typed pick the first type that begins with them.
+    gbTipoLogradouros->SetStyle(gsDropDownList);
     gbTipoLogradouros->setToolTip("Sigla da Unidade da Federação");
     lbTipoLogradouro = rotulo("Tipo", gbTipoLogradouros);
     LBLEDTEndereco = Edit(this, "LBLEDTEndereco", 40);

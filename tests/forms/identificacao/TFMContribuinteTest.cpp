@@ -255,18 +255,21 @@ TEST_F(Identificacao, UFMunicipioECepGravadosEReabertos)
     EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"UF em branco ou sigla inválida."});
 }
 
+// The street type is chosen from its list: the letters typed pick the first type that begins
+// with them ("r" the first R), and letters no type begins with leave the choice as it was.
 TEST_F(Identificacao, TipoDeLogradouroDigitadoEscolheSuaLinha)
 {
+    EXPECT_TRUE(ficha.gbTipoLogradouros->isReadOnly());
     const struct {
         const char* digitado;
         const char* gravado;
-        const char* exibido;
-    } casos[] = {{"rua", "RUA", "RUA"}, {"Avenida ", "AVENIDA", "AVENIDA"}, {"XYZ", "", ""}, {"", "", ""}};
+    } casos[] = {{"rua", "RUA"}, {"r", "RECANTO"}, {"av", "AVENIDA"}, {"xyz", "AVENIDA"}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.digitado);
         BancadaFicha::Digitar(ficha.gbTipoLogradouros, caso.digitado);
         EXPECT_EQ(End().GetTipoLogradouro(), caso.gravado);
-        EXPECT_EQ(ficha.gbTipoLogradouros->text().toStdString(), caso.exibido);
+        EXPECT_EQ(ficha.gbTipoLogradouros->text().toStdString(), caso.gravado);
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);  // the next letters start a new search
     }
     BancadaFicha::Digitar(ficha.gbTipoLogradouros, "rua");
     bancada.Reabrir(ficha);
