@@ -1,6 +1,7 @@
 #include "widgets/TGrupoOpcoes.h"
 
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -25,6 +26,7 @@ TGrupoOpcoes::TGrupoOpcoes(const QString& titulo, const QStringList& opcoes, int
     for (int i = 0; i < opcoes.size(); ++i) {
         auto* botao = new QRadioButton(opcoes[i], this);
         grupo_->addButton(botao, i);
+        botao->installEventFilter(this);
         layout->addWidget(botao, primeira + i % std::max(porColuna, 1), i / std::max(porColuna, 1));
     }
     connect(grupo_, &QButtonGroup::idToggled, this, &TGrupoOpcoes::Marcado);
@@ -42,6 +44,16 @@ void TGrupoOpcoes::SetItemIndex(int indice)
     }
     grupo_->button(indice)->setChecked(true);
     indice_ = indice;
+}
+
+bool TGrupoOpcoes::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Tab from before the group lands on its first option: the entry option takes the focus.
+    if (evento->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(evento)->reason() == Qt::TabFocusReason &&
+        indice_ < 0 && entrada_ >= 0 && entrada_ < Quantidade() && objeto != Botao(entrada_) &&
+        objeto == grupo_->buttons().front())
+        Botao(entrada_)->setFocus(Qt::TabFocusReason);
+    return QGroupBox::eventFilter(objeto, evento);
 }
 
 QRadioButton* TGrupoOpcoes::Botao(int indice) const

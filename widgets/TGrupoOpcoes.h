@@ -21,11 +21,19 @@ public:
     QRadioButton* Botao(int indice) const;
     int Quantidade() const;
 
+    // The option that takes the focus when Tab enters the group with none chosen (-1: the
+    // first, as Tab goes); entering still answers nothing.
+    void SetOpcaoDeEntrada(int indice) { entrada_ = indice; }
+
     std::function<void(int)> OnMudar;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void Marcado(int indice, bool marcado);
 
     QButtonGroup* grupo_;
     int indice_ = -1;
+    int entrada_ = -1;
 };

@@ -208,6 +208,7 @@ void TFMContribuinte::Montar()
 
     RGDeclaracaoRetificadora = new TGrupoOpcoes("Esta declaração é retificadora?", {"Sim", "Não"}, 2, this);
     RGDeclaracaoRetificadora->setObjectName("RGDeclaracaoRetificadora");
+    RGDeclaracaoRetificadora->SetOpcaoDeEntrada(1);  // "Não"
     RGDeclaracaoRetificadora->setToolTip(
         "Marque Sim se esta declaração é retificadora de outra deste exercício, já entregue");
     MENumeroReciboDeclaracaoAnter = EditMascara(this, "MENumeroReciboDeclaracaoAnter", "!999999999999;1;_");

@@ -319,6 +319,30 @@ TEST_F(Identificacao, RetificadoraSimAbreReciboNaoEsconde)
     EXPECT_FALSE(ficha.MENumeroReciboDeclaracaoAnter->isVisible());
 }
 
+// Tab into the unanswered amending question lands on "Não" and answers nothing; Shift+Tab
+// from there goes back through "Sim".
+TEST_F(Identificacao, TabNaRetificadoraSemRespostaParaEmNao)
+{
+    bancada.id->SetRetificadora(255);
+    bancada.Reabrir(ficha);
+    TGrupoOpcoes* grupo = ficha.RGDeclaracaoRetificadora;
+    ASSERT_EQ(grupo->ItemIndex(), -1);
+    QWidget* antes = grupo->Botao(0);
+    do
+        antes = antes->previousInFocusChain();
+    while (!(antes->focusPolicy() & Qt::TabFocus) || !antes->isVisible() || !antes->isEnabled());
+    BancadaFicha::Focar(antes);
+    QTest::keyClick(antes, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), grupo->Botao(1));
+    EXPECT_EQ(grupo->ItemIndex(), -1);
+    EXPECT_EQ(bancada.id->GetRetificadora(), 255);
+    QTest::keyClick(grupo->Botao(1), Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), grupo->Botao(0));
+    EXPECT_EQ(bancada.id->GetRetificadora(), 255);
+}
+
 TEST_F(Identificacao, SairSemResponderRetificadoraAvisaEGravaMesmoAssim)
 {
     BancadaFicha::Digitar(ficha.LBLEDTContribuinte, "BELTRANO DE TAL", false);
