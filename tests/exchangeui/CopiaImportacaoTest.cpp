@@ -53,6 +53,16 @@ void ConferirCopia(const std::string& arquivo, const std::string& cpf, const std
     EXPECT_EQ(linhas[1].substr(0, 73), "16" + cpf + nome + std::string(60 - nome.size(), ' '));
 }
 
+// Shows the dialog, chooses the first declaration by a click and goes on to the folder tree.
+QTreeView* PaginaDasPastas(TfmGravarCopia& dialogo)
+{
+    dialogo.show();
+    QTreeWidget* lista = dialogo.Lista()->ListView();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(0)).center());
+    QTest::mouseClick(dialogo.bNavegar, Qt::LeftButton);
+    return dialogo.Pastas();
+}
+
 }  // namespace
 
 
@@ -130,11 +140,7 @@ TEST(CopiaSeguranca, PastaEscolhidaComTecladoEhODestino)
         fs::create_directories(destino + pasta);
     {
         TfmGravarCopia dialogo(bancada.fachada);
-        dialogo.show();
-        QTreeWidget* lista = dialogo.Lista()->ListView();
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(0)).center());
-        QTest::mouseClick(dialogo.bNavegar, Qt::LeftButton);
-        QTreeView* arvore = dialogo.Pastas();
+        QTreeView* arvore = PaginaDasPastas(dialogo);
         auto* modelo = static_cast<QFileSystemModel*>(arvore->model());
         const QModelIndex pastaA = modelo->index(QString::fromStdString(destino + "/a"));
         arvore->scrollTo(pastaA);
@@ -165,11 +171,7 @@ TEST(CopiaSeguranca, PastaInicialEscolhidaComEspaco)
     qputenv("HOME", QByteArray::fromStdString(destino));
     {
         TfmGravarCopia dialogo(bancada.fachada);
-        dialogo.show();
-        QTreeWidget* lista = dialogo.Lista()->ListView();
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(0)).center());
-        QTest::mouseClick(dialogo.bNavegar, Qt::LeftButton);
-        QTreeView* arvore = dialogo.Pastas();
+        QTreeView* arvore = PaginaDasPastas(dialogo);
         auto* modelo = static_cast<QFileSystemModel*>(arvore->model());
         arvore->setFocus();
         EXPECT_EQ(modelo->filePath(arvore->currentIndex()), QString::fromStdString(destino));
