@@ -77,6 +77,20 @@ protected:
         return guarda;
     }
 
+    // The description of the first good of `cpf`'s declaration as the store reads it; "" when
+    // it is not listed, the store's message when it cannot be read.
+    std::string PrimeiroBem(const std::string& cpf)
+    {
+        try {
+            IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(cpf);
+            if (!id) return "";
+            auto bens = fachada->RecuperarBens(id, Ordem::Documento);
+            return bens->Quantidade() > 0 ? bens->Obter(0)->GetDiscriminacao() : "";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    }
+
     // Every file of the data folder, by its path below it.
     std::map<std::string, std::string> Disco() const
     {
@@ -111,9 +125,7 @@ TEST_F(Instantaneo, DeclaracaoAlteradaVoltaComoEraEAsOutrasFicam)
     guarda->Repor();
     fachada->LimparCaches(0);
     EXPECT_EQ(Disco(), antes);
-    IdDeclaracaoPtr a = fachada->RecuperarIdDeclaracao(A);
-    ASSERT_TRUE(a);
-    EXPECT_EQ(fachada->RecuperarBens(a, Ordem::Documento)->Obter(0)->GetDiscriminacao(), "CASA");
+    EXPECT_EQ(PrimeiroBem(A), "CASA");
     EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 2);
     // The store goes on working over what came back.
     IncluirBem(B, "MOTO");
@@ -143,8 +155,7 @@ TEST_F(Instantaneo, SucessoDescartaOQueFoiGuardado)
     AlterarA()->Confirmar();
     EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
     fachada->LimparCaches(0);
-    EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
-              "TERRENO");
+    EXPECT_EQ(PrimeiroBem(A), "TERRENO");
     // A folder left aside by a change that never ended is not overwritten.
     std::filesystem::create_directories(pasta.Dados() + A + ".anterior");
     EXPECT_THROW(fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A)), ERepositorioXMLError);
@@ -177,8 +188,7 @@ TEST_F(Instantaneo, ApagarQueFalhaNaoDesfazOSucesso)
     // The next start drops what was left and keeps the change.
     Reiniciar();
     EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".descarte"));
-    EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
-              "TERRENO");
+    EXPECT_EQ(PrimeiroBem(A), "TERRENO");
 }
 
 TEST_F(Instantaneo, NaPartidaSoUmaCopiaComDonoOuDeclaracaoVolta)
@@ -404,8 +414,7 @@ TEST_F(Instantaneo, PartidaNoMeioDeUmaAlteracaoQueRodaNaoMexeNela)
         guarda.reset();
         Reiniciar();
         EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 2);
-        EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
-                  sucesso ? "TERRENO" : "CASA");
+        EXPECT_EQ(PrimeiroBem(A), sucesso ? "TERRENO" : "CASA");
         EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(B), Ordem::Documento)->Quantidade(), 1);
         EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
         fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
@@ -525,8 +534,7 @@ TEST_F(Instantaneo, ReposicaoSoApagaOQueSuaAlteracaoGravou)
     }
     ASSERT_TRUE(fs::exists(pasta.Dados() + A + "/DEC" + A + ".xml"));
     Reiniciar();
-    EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
-              "CASA");
+    EXPECT_EQ(PrimeiroBem(A), "CASA");
 }
 
 // While another program's change holds A aside, this program may not open, create, delete or
@@ -564,8 +572,7 @@ TEST_F(Instantaneo, OutroProgramaAlterandoRecusaAbrirCriarExcluirERestaurar)
         ASSERT_FALSE(HasFailure());
     }
     Reiniciar();
-    EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
-              "CASA");
+    EXPECT_EQ(PrimeiroBem(A), "CASA");
 }
 
 // Each state a kept state (or a staging or discard folder) can be left in, with its owner
@@ -652,11 +659,7 @@ TEST_F(Instantaneo, TabelaDeEstadosPorDono)
                 EXPECT_EQ(Disco(), inicial);
                 EXPECT_EQ(NomesDados(dados), nomesIniciais);
                 fachada = FabricaKIRU::ObterFachada();
-                IdDeclaracaoPtr a = fachada->RecuperarIdDeclaracao(A);
-                EXPECT_TRUE(a);
-                if (a) {
-                    EXPECT_EQ(fachada->RecuperarBens(a, Ordem::Documento)->Obter(0)->GetDiscriminacao(), "CASA");
-                }
+                EXPECT_EQ(PrimeiroBem(A), "CASA");
                 fachada.reset();
                 FachadaKIRU::LiberarInstancia();
             }
@@ -691,8 +694,7 @@ TEST_F(Instantaneo, ReposicaoQueNaoRemoveAMarcaNaoApagaADeclaracao)
     EXPECT_TRUE(pasta.Existe(A + "/DEC" + A + ".xml"));
     EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
     Reiniciar();
-    EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
-              "CASA");
+    EXPECT_EQ(PrimeiroBem(A), "CASA");
 }
 
 // A link at the declaration's name that leads nowhere: a change that fails puts the same link
@@ -754,9 +756,7 @@ TEST_F(Instantaneo, PartidaDeOutroProgramaEmCadaPassoDaAlteracao)
             }
             Reiniciar();
             EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 2);
-            IdDeclaracaoPtr a = fachada->RecuperarIdDeclaracao(A);
-            ASSERT_TRUE(a);
-            EXPECT_EQ(fachada->RecuperarBens(a, Ordem::Documento)->Obter(0)->GetDiscriminacao(), sucesso ? "TERRENO" : "CASA");
+            EXPECT_EQ(PrimeiroBem(A), sucesso ? "TERRENO" : "CASA");
             EXPECT_EQ(NomesDados(pasta.Dados()), (std::set<std::string>{A, B, "declaracoes.xml"}));
             ASSERT_FALSE(HasFailure());
         }
