@@ -905,3 +905,84 @@ TEST_F(Instantaneo, PastaQueEhVinculoNadaRecebeMesmoComOProgramaMorto)
         }
     }
 }
+
+// As ReposicaoSoApagaOQueSuaAlteracaoGravou, but the change then succeeds: the kept state that
+// is no longer its own is not dropped, and the other change puts its declaration back.
+TEST_F(Instantaneo, ConfirmacaoNaoDescartaACopiaDeOutraAlteracao)
+{
+    namespace fs = std::filesystem;
+    Criar(A);
+    IncluirBem(A, "CASA");
+    fachada->LimparCaches(0);
+    const std::string copia = pasta.Inicial() + "/copia";
+    fs::copy(pasta.Dados() + A, copia, fs::copy_options::recursive);
+    std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
+    fachada->LimparCaches(0);
+    fs::remove_all(pasta.Dados() + A + ".anterior");
+    fs::remove_all(pasta.Dados() + A);
+    fs::copy(copia, pasta.Dados() + A, fs::copy_options::recursive);
+    {
+        AlteracaoEmFilho outra(1);
+        ASSERT_TRUE(outra.Pronta());
+        const auto antes = Disco();
+        const auto nomes = NomesDados(pasta.Dados());
+        EXPECT_THROW(guarda->Confirmar(), ERepositorioXMLError);
+        EXPECT_EQ(Disco(), antes);
+        EXPECT_EQ(NomesDados(pasta.Dados()), nomes);
+        EXPECT_EQ(outra.Terminar(), 0);
+        guarda.reset();
+    }
+    Reiniciar();
+    EXPECT_EQ(PrimeiroBem(A), "CASA");
+    EXPECT_FALSE(fs::exists(pasta.Dados() + A + ".anterior"));
+}
+
+// Two starts adopt one kept state without owner: the other one's owner file, held, is put in
+// place just before this start puts its own there. This start leaves everything to it.
+TEST_F(Instantaneo, AdocaoNaoSubstituiODonoDeOutraPartida)
+{
+    Criar(A);
+    IncluirBem(A, "CASA");
+    fachada->LimparCaches(0);
+    const std::string g = pasta.Dados() + A + ".anterior";
+    const auto semDono = [&] {
+        const pid_t mudanca = ::fork();
+        if (mudanca == 0) {
+            std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
+            ::_exit(guarda ? 0 : 1);
+        }
+        ASSERT_EQ(::waitpid(mudanca, nullptr, 0), mudanca);
+        ASSERT_TRUE(std::filesystem::remove(g + "/dono"));
+    };
+    semDono();
+    // The call that puts the adopter's owner file in place.
+    const std::string colocar = "renomear " + A + ".anterior/dono.novo " + A + ".anterior/dono";
+    int qual = -1;
+    {
+        ChamadasArquivo contar;
+        EXPECT_EQ(InstantaneoDeclaracao::ArrumarPendentes(), 1);
+        for (size_t i = 0; i < ChamadasArquivo::Registro().size() && qual < 0; ++i)
+            if (ChamadasArquivo::Linha(ChamadasArquivo::Registro()[i], pasta.Dados()) == colocar) qual = static_cast<int>(i);
+    }
+    ASSERT_GE(qual, 0);
+    semDono();
+    std::unique_ptr<ProcessoTravando> outra;
+    std::map<std::string, std::string> antes;
+    {
+        ChamadasArquivo pausa(qual, [&] {
+            outra = std::make_unique<ProcessoTravando>(std::vector<std::string>{g + "/dono"});
+            antes = Disco();
+        });
+        EXPECT_EQ(InstantaneoDeclaracao::ArrumarPendentes(), 0);
+    }
+    ASSERT_TRUE(outra);
+    // All as it was, but for the owner file this start was making.
+    std::erase_if(antes, [](const auto& arquivo) { return arquivo.first.find("/dono.") != std::string::npos; });
+    EXPECT_EQ(Disco(), antes);
+    TravaArquivo trava;
+    EXPECT_EQ(trava.Tomar(g + "/dono"), TravaArquivo::Resultado::Ocupada);
+    outra->Terminar();
+    Reiniciar();
+    EXPECT_EQ(PrimeiroBem(A), "CASA");
+    EXPECT_FALSE(std::filesystem::exists(g));
+}
