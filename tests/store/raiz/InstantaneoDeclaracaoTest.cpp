@@ -543,36 +543,44 @@ bool DaGuarda(const ChamadasArquivo::Chamada& chamada)
 }  // namespace
 
 // A kept state that is no longer the change's own (another process put A back meanwhile, and a
-// running program has since kept A aside for its own change): the roll-back deletes nothing,
-// neither the A that is there nor the other program's kept state.
-TEST_F(Instantaneo, ReposicaoSoApagaOQueSuaAlteracaoGravou)
+// running program has since kept A aside for its own change): neither the roll-back nor the
+// confirmation deletes anything, neither the A that is there nor the other program's kept
+// state, which its change then puts back.
+TEST_F(Instantaneo, AlteracaoCujaCopiaNaoEhMaisSuaNaoApagaNada)
 {
     namespace fs = std::filesystem;
     Criar(A);
     IncluirBem(A, "CASA");
-    fachada->LimparCaches(0);
     const std::string copia = pasta.Inicial() + "/copia";
     fs::copy(pasta.Dados() + A, copia, fs::copy_options::recursive);
-    std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
-    fachada->LimparCaches(0);
-    // Someone else puts the old A back, then another program keeps it aside.
-    fs::remove_all(pasta.Dados() + A + ".anterior");
-    fs::remove_all(pasta.Dados() + A);
-    fs::copy(copia, pasta.Dados() + A, fs::copy_options::recursive);
-    {
-        AlteracaoEmFilho outra(1);
-        ASSERT_TRUE(outra.Pronta());
-        const auto antes = Disco();
-        const auto nomes = NomesDados(pasta.Dados());
-        EXPECT_THROW(guarda->Repor(), ERepositorioXMLError);
-        guarda.reset();
-        EXPECT_EQ(Disco(), antes);
-        EXPECT_EQ(NomesDados(pasta.Dados()), nomes);
-        EXPECT_EQ(outra.Terminar(), 0);
+    for (const bool confirmar : {false, true}) {
+        SCOPED_TRACE(confirmar ? "confirmação" : "reposição");
+        fachada->LimparCaches(0);
+        std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
+        fachada->LimparCaches(0);
+        // Someone else puts the old A back, then another program keeps it aside.
+        fs::remove_all(pasta.Dados() + A + ".anterior");
+        fs::remove_all(pasta.Dados() + A);
+        fs::copy(copia, pasta.Dados() + A, fs::copy_options::recursive);
+        {
+            AlteracaoEmFilho outra(1);
+            ASSERT_TRUE(outra.Pronta());
+            const auto antes = Disco();
+            const auto nomes = NomesDados(pasta.Dados());
+            if (confirmar)
+                EXPECT_THROW(guarda->Confirmar(), ERepositorioXMLError);
+            else
+                EXPECT_THROW(guarda->Repor(), ERepositorioXMLError);
+            guarda.reset();
+            EXPECT_EQ(Disco(), antes);
+            EXPECT_EQ(NomesDados(pasta.Dados()), nomes);
+            EXPECT_EQ(outra.Terminar(), 0);
+        }
+        ASSERT_TRUE(fs::exists(pasta.Dados() + A + "/DEC" + A + ".xml"));
+        EXPECT_FALSE(fs::exists(pasta.Dados() + A + ".anterior"));
+        Reiniciar();
+        EXPECT_EQ(PrimeiroBem(A), "CASA");
     }
-    ASSERT_TRUE(fs::exists(pasta.Dados() + A + "/DEC" + A + ".xml"));
-    Reiniciar();
-    EXPECT_EQ(PrimeiroBem(A), "CASA");
 }
 
 // While another program's change holds A aside, this program may not open, create, delete or
@@ -1139,37 +1147,6 @@ TEST_F(Instantaneo, DonoApagadoAntesDeGuardarNadaMuda)
     Reiniciar();
     EXPECT_EQ(PrimeiroBem(A), "CASA");
     EXPECT_EQ(NomesDados(pasta.Dados()), (std::set<std::string>{A, "declaracoes.xml"}));
-}
-
-// As ReposicaoSoApagaOQueSuaAlteracaoGravou, but the change then succeeds: the kept state that
-// is no longer its own is not dropped, and the other change puts its declaration back.
-TEST_F(Instantaneo, ConfirmacaoNaoDescartaACopiaDeOutraAlteracao)
-{
-    namespace fs = std::filesystem;
-    Criar(A);
-    IncluirBem(A, "CASA");
-    fachada->LimparCaches(0);
-    const std::string copia = pasta.Inicial() + "/copia";
-    fs::copy(pasta.Dados() + A, copia, fs::copy_options::recursive);
-    std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
-    fachada->LimparCaches(0);
-    fs::remove_all(pasta.Dados() + A + ".anterior");
-    fs::remove_all(pasta.Dados() + A);
-    fs::copy(copia, pasta.Dados() + A, fs::copy_options::recursive);
-    {
-        AlteracaoEmFilho outra(1);
-        ASSERT_TRUE(outra.Pronta());
-        const auto antes = Disco();
-        const auto nomes = NomesDados(pasta.Dados());
-        EXPECT_THROW(guarda->Confirmar(), ERepositorioXMLError);
-        EXPECT_EQ(Disco(), antes);
-        EXPECT_EQ(NomesDados(pasta.Dados()), nomes);
-        EXPECT_EQ(outra.Terminar(), 0);
-        guarda.reset();
-    }
-    Reiniciar();
-    EXPECT_EQ(PrimeiroBem(A), "CASA");
-    EXPECT_FALSE(fs::exists(pasta.Dados() + A + ".anterior"));
 }
 
 // Two starts adopt one kept state without owner: the other one's owner file, held, is put in
