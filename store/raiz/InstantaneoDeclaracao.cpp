@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "model/comum/TArqTools.h"
@@ -24,6 +25,9 @@ const std::string kMarca = "guarda-completa";
 const std::string kDono = "dono";
 const std::string kDonoNovo = "dono.";  // an owner file being made, or a claim without flock
 const std::string kDeclaracao = "declaracao";
+// Held by a change while it writes in the declaration's folder (a temporary name: a start
+// removes it once its lock is free).
+const std::string kEmAlteracao = "alteracao.tmp";
 
 const char* const kErroGuardar = "Repositório XML - Erro Fatal, arquivo da declaração não pode ser aberto!";
 const char* const kErroSalvar = "Repositório XML - Erro salvando o arquivo de Declaração!";
@@ -130,27 +134,80 @@ Posse Possuir(const std::string& pasta, const std::string& nome, TravaArquivo& t
     return lido && dono.Executando() ? Posse::Ocupada : Posse::Livre;
 }
 
+// Whether the file `caminho` (not an owner file) is held: by its lock or, where the file system
+// refuses flock, as a temporary file whose writer runs; what cannot be told counts as held
+// (logged). When it is free, `trava` may hold its lock.
+bool Travado(const std::string& caminho, TravaArquivo& trava)
+{
+    switch (trava.Tomar(caminho)) {
+    case TravaArquivo::Resultado::Obtida:
+    case TravaArquivo::Resultado::Ausente:
+        return false;
+    case TravaArquivo::Resultado::Ocupada:
+        return true;
+    case TravaArquivo::Resultado::SemSuporte:
+        return ArquivoAtomico::TipoTemporario(caminho) == ArquivoAtomico::Temporario::EmUso;
+    case TravaArquivo::Resultado::Falhou:
+        break;
+    }
+    Registrar("Arquivo não travado: " + caminho + " (" + Erro() + ")");
+    return true;
+}
+
+// Whether a write runs in `pasta`: a file in it, other than an owner file, that is held (the
+// temporary file of a save, the lock of a change that writes there).
+bool GravacaoEmCurso(const std::string& pasta)
+{
+    for (const std::string& nome : Nomes(pasta)) {
+        TravaArquivo trava;
+        if (!EhArquivoDono(nome) && Travado(pasta + "/" + nome, trava)) return true;
+    }
+    return false;
+}
+
+// Whether `caminho` in a folder that holds nothing of a declaration is something this program
+// leaves there: an owner file, a temporary file of a write, an empty folder.
+bool Sobra(const std::string& caminho, const std::string& nome)
+{
+    if (EhArquivoDono(nome)) return true;
+    std::error_code erro;
+    if (EhPasta(caminho)) return fs::is_empty(caminho, erro) && !erro;
+    return ArquivoAtomico::TipoTemporario(caminho) != ArquivoAtomico::Temporario::Nao;
+}
+
 // A folder that holds nothing of a declaration (a staging folder, or a kept state whose put-back
-// was cut short after its owner file went): the owner files no one holds go, then the folder,
-// only when empty (anything else in it stays, logged). Nothing goes while one of them is held.
+// was cut short after its owner file went): while no one holds any of it, what this program left
+// in it goes (owner files, temporary files, empty folders), then the folder. Anything else stays,
+// and so does the folder (logged).
 void Esvaziar(const std::string& pasta)
 {
     const std::vector<std::string> nomes = Nomes(pasta);
     std::vector<TravaArquivo> travas;  // kept until the files are gone
     for (const std::string& nome : nomes) {
-        if (!EhArquivoDono(nome)) continue;
+        const std::string caminho = pasta + "/" + nome;
+        // Something of a declaration came in meanwhile: a start that adopts it settles it.
+        if (nome == kDeclaracao || nome == kMarca) return;
+        if (!Sobra(caminho, nome)) {
+            Registrar("Pasta com algo que o programa não gravou, deixada como está: " + caminho);
+            return;
+        }
+        if (EhPasta(caminho)) continue;
         travas.emplace_back();
-        const Posse posse = Possuir(pasta, nome, travas.back());
-        if (posse == Posse::Ocupada || posse == Posse::Falhou) return;
+        if (EhArquivoDono(nome)) {
+            const Posse posse = Possuir(pasta, nome, travas.back());
+            if (posse == Posse::Ocupada || posse == Posse::Falhou) return;
+        } else if (Travado(caminho, travas.back()))
+            return;
     }
     for (const std::string& nome : nomes)
-        if (EhArquivoDono(nome) && !Remover(pasta + "/" + nome)) return;
+        if (!Remover(pasta + "/" + nome)) return;
     Remover(pasta);
 }
 
 // Puts the kept state `guarda` back in the declaration's place `pasta`, for its owner or the
-// claimer that holds it; `dono` is the owner file (or claim), removed last. False when the kept
-// state stays (logged): whoever claims it next resumes from what is left.
+// claimer that holds it; `dono` is the owner file (or claim), removed last, only once everything
+// else is gone. False when the owner file stays (logged): whoever claims it next resumes from
+// what is left.
 bool Devolver(const std::string& guarda, const std::string& pasta, const std::string& dados, const std::string& dono)
 {
     const std::string guardada = guarda + "/" + kDeclaracao;
@@ -175,18 +232,31 @@ bool Devolver(const std::string& guarda, const std::string& pasta, const std::st
     }
     // Never a folder left holding only the marker: it would read as a complete kept state.
     if (!Remover(marca)) return false;
+    bool resto = false;
     {
         std::vector<TravaArquivo> travas;
         for (const std::string& nome : Nomes(guarda)) {
             if (nome == dono) continue;
             if (EhArquivoDono(nome)) {
                 travas.emplace_back();
-                if (Possuir(guarda, nome, travas.back()) != Posse::Livre) continue;  // an adopter at work
+                // An adopter at work: it finds this owner file and gives up.
+                if (Possuir(guarda, nome, travas.back()) != Posse::Livre) {
+                    resto = true;
+                    continue;
+                }
             }
-            RemoverArvore(guarda + "/" + nome);
+            if (!ArquivoAtomico::RemoverArvore(guarda + "/" + nome)) {
+                Registrar("Não removido: " + guarda + "/" + nome);
+                resto = true;
+            }
         }
     }
-    if (Remover(guarda + "/" + dono)) Remover(guarda);
+    if (resto || !Remover(guarda + "/" + dono)) {
+        Registrar("Cópia de declaração não removida por inteiro (a próxima execução continua): " + guarda);
+        return false;
+    }
+    // Emptied: should the folder stay, a start removes it (Esvaziar).
+    Remover(guarda);
     Sincronizar(dados);
     return true;
 }
@@ -196,13 +266,15 @@ enum class Estado {
     Parada,         // its change ended (only looked at: Situacao)
     Reivindicada,   // this process is its one claimer
     SemDeclaracao,  // no owner and nothing of a declaration
-    Falhou,         // cannot be told or claimed (logged)
+    Bloqueada,      // no start settles it: someone must look at the folder (logged)
+    Falhou,         // cannot be claimed now (logged)
 };
 
 struct Reivindicacao {
     Estado estado = Estado::Falhou;
     TravaArquivo trava;
     std::string dono;  // the owner file (or claim) the claimer removes last
+    bool adotada = false;  // its owner file was put there by this claimer
 };
 
 // Without flock: the ended owner's file `nome` renamed to this process's claim.
@@ -224,7 +296,7 @@ void Reivindicar(const std::string& guarda, bool reivindicar, Reivindicacao& r)
         r.estado = Estado::EmAndamento;
         return;
     case Posse::Falhou:
-        r.estado = Estado::Falhou;
+        r.estado = Estado::Bloqueada;
         return;
     case Posse::Livre:
         if (!reivindicar)
@@ -240,16 +312,29 @@ void Reivindicar(const std::string& guarda, bool reivindicar, Reivindicacao& r)
     }
     const std::string dono = guarda + "/" + kDono;
     if (Existe(dono)) {
-        // Something under the owner's name that is not a file: only by tampering.
+        // Something under the owner's name that is not a file: only by tampering. An empty
+        // folder goes; a link, a FIFO or a folder with something in it stays.
         Registrar("Dono de cópia de declaração que não é um arquivo: " + dono);
-        if (!reivindicar || !EhPasta(dono) || !Remover(dono)) {
+        std::error_code erro;
+        if (!EhPasta(dono) || !fs::is_empty(dono, erro) || erro) {
+            r.estado = Estado::Bloqueada;
+            return;
+        }
+        if (!reivindicar) {
+            r.estado = Estado::Parada;
+            return;
+        }
+        if (!Remover(dono)) {
             r.estado = Estado::Falhou;
             return;
         }
     }
     bool declaracao = false;
+    bool alheio = false;  // something this program does not leave there
     for (const std::string& nome : Nomes(guarda)) {
-        declaracao = declaracao || nome == kDeclaracao || nome == kMarca;
+        const bool daDeclaracao = nome == kDeclaracao || nome == kMarca;
+        declaracao = declaracao || daDeclaracao;
+        alheio = alheio || (!daDeclaracao && !Sobra(guarda + "/" + nome, nome));
         if (!EhArquivoDono(nome)) continue;
         TravaArquivo trava;
         const Posse posse = Possuir(guarda, nome, trava);
@@ -265,7 +350,8 @@ void Reivindicar(const std::string& guarda, bool reivindicar, Reivindicacao& r)
         }
     }
     if (!declaracao) {
-        r.estado = Estado::SemDeclaracao;
+        // What is not the program's is never deleted: someone must look at it.
+        r.estado = alheio ? Estado::Bloqueada : Estado::SemDeclaracao;
         return;
     }
     if (!reivindicar) {
@@ -291,6 +377,7 @@ void Reivindicar(const std::string& guarda, bool reivindicar, Reivindicacao& r)
     Registrar("Cópia de declaração sem dono adotada para ser reposta: " + guarda);
     r.estado = Estado::Reivindicada;
     r.dono = kDono;
+    r.adotada = true;
 }
 
 // The identifier of a name "<id><sufixo>", or of "<id><sufixo><digits>" when numbered; "" when
@@ -312,6 +399,13 @@ bool Arrumar(const std::string& guarda, const std::string& id, const std::string
     Reivindicar(guarda, true, r);
     if (r.estado == Estado::SemDeclaracao) Esvaziar(guarda);
     if (r.estado != Estado::Reivindicada) return false;
+    // A change whose owner file went still writes there: it is left to that change, which finds
+    // its kept state no longer its own and stops.
+    if (GravacaoEmCurso(dados + id) || GravacaoEmCurso(guarda)) {
+        Registrar("Cópia de declaração deixada como está (há uma gravação em andamento): " + guarda);
+        if (r.adotada) Remover(guarda + "/" + kDono);
+        return false;
+    }
     const bool completa = Existe(guarda + "/" + kMarca);
     const bool devolvida = Devolver(guarda, dados + id, dados, r.dono);
     if (!devolvida)
@@ -398,22 +492,26 @@ InstantaneoDeclaracao::InstantaneoDeclaracao(RepositorioKIRUXML& raiz, const IdD
     }
     Sincronizar(dados);
     // What stands at the declaration's name moves in whole (a link as a link), or an empty folder
-    // stands for none; the marker last.
+    // stands for none; the marker last. Each step only while the kept state is still this
+    // change's own (its owner file may be deleted under it): otherwise a start puts it back.
     const std::string guardada = guarda_ + "/" + kDeclaracao;
-    bool feito = Existe(pasta_) ? ArquivoAtomico::Sistema().renomear(pasta_.c_str(), guardada.c_str()) == 0
-                                : ArquivoAtomico::CriarPasta(guardada);
+    bool feito = Propria() && (Existe(pasta_) ? ArquivoAtomico::Sistema().renomear(pasta_.c_str(), guardada.c_str()) == 0
+                                              : ArquivoAtomico::CriarPasta(guardada));
     if (feito) {
         Sincronizar(dados);
-        feito = ArquivoAtomico::Gravar(guarda_ + "/" + kMarca, "");
+        feito = Propria() && ArquivoAtomico::Gravar(guarda_ + "/" + kMarca, "") && Propria();
     }
     if (!feito) {
         // Nothing was written: the declaration goes back where it was.
         Registrar("Declaração não guardada em " + guarda_ + " (" + Erro() + ")");
-        Devolver(guarda_, pasta_, dados, kDono);
+        if (Propria())
+            Devolver(guarda_, pasta_, dados, kDono);
+        else
+            Registrar("Cópia da declaração não é mais desta alteração: " + guarda_);
         throw ERepositorioXMLError(kErroGuardar);
     }
     pendente_ = true;
-    raiz_.GuardaIniciada(*id_);
+    raiz_.GuardaIniciada(*id_, *this);
 }
 
 InstantaneoDeclaracao::~InstantaneoDeclaracao()
@@ -434,16 +532,74 @@ InstantaneoDeclaracao::Guarda InstantaneoDeclaracao::Situacao(const IdDeclaracao
     if (!IdDeclaracao::EhIdentificadorValido(id.IDDeclaracao())) return Guarda::Nenhuma;
     const std::string guarda = SemBarra(TArqTools::ObterPastaDeclaracao(id)) + kAnterior;
     if (!Existe(guarda)) return Guarda::Nenhuma;
+    // Not a folder: a start leaves it as it is.
+    if (!EhPasta(guarda)) return Guarda::Bloqueada;
     Reivindicacao r;
     Reivindicar(guarda, false, r);
-    return r.estado == Estado::EmAndamento ? Guarda::EmAndamento : Guarda::Parada;
+    switch (r.estado) {
+    case Estado::EmAndamento:
+        return Guarda::EmAndamento;
+    case Estado::Bloqueada:
+        return Guarda::Bloqueada;
+    case Estado::Parada:
+        // Before the marker its change wrote nothing: what stands at the declaration's name is
+        // someone else's, and no start puts the kept declaration back over it.
+        if (Existe(guarda + "/" + kDeclaracao) && !Existe(guarda + "/" + kMarca) &&
+            Existe(SemBarra(TArqTools::ObterPastaDeclaracao(id))))
+            return Guarda::Bloqueada;
+        return Guarda::Parada;
+    case Estado::Reivindicada:
+    case Estado::SemDeclaracao:
+    case Estado::Falhou:
+        break;
+    }
+    return Guarda::Parada;
+}
+
+bool InstantaneoDeclaracao::Propria() const { return trava_.Aponta(guarda_ + "/" + kDono); }
+
+void InstantaneoDeclaracao::NaPasta(const std::function<void()>& acao) const
+{
+    if (!Propria()) {
+        Registrar("Cópia da declaração não é mais desta alteração: " + guarda_);
+        throw ERepositorioXMLError(kErroSalvar);
+    }
+    ArquivoAtomico::CriarPasta(pasta_);
+    TravaArquivo trava;
+    std::string nome;
+    for (int n = 1; n <= 100 && !trava.Aberta(); ++n) {
+        nome = pasta_ + "/" + kEmAlteracao + DonoProcesso::Proprio().Texto() + "-" + std::to_string(n);
+        if (trava.Criar(nome) == TravaArquivo::Resultado::Falhou && errno != EEXIST && errno != EAGAIN) break;
+    }
+    if (!trava.Aberta()) {
+        Registrar("Arquivo de alteração não criado: " + nome + " (" + Erro() + ")");
+        throw ERepositorioXMLError(kErroSalvar);
+    }
+    // Deleted while still held.
+    const auto soltar = [&] {
+        ::unlink(nome.c_str());
+        trava.Liberar();
+    };
+    // Checked again under the lock: a start that takes the kept state from now on finds it held.
+    if (!Propria()) {
+        soltar();
+        Registrar("Cópia da declaração não é mais desta alteração: " + guarda_);
+        throw ERepositorioXMLError(kErroSalvar);
+    }
+    try {
+        acao();
+    } catch (...) {
+        soltar();
+        throw;
+    }
+    soltar();
 }
 
 void InstantaneoDeclaracao::Confirmar()
 {
     if (!pendente_) return;
     // Only the change's own kept state is dropped.
-    if (!trava_.Aponta(guarda_ + "/" + kDono)) throw ERepositorioXMLError(kErroSalvar);
+    if (!Propria()) throw ERepositorioXMLError(kErroSalvar);
     std::string descarte;
     for (int n = 0; n < 1000 && descarte.empty(); ++n) {
         const std::string nome = pasta_ + kDescarte + (n > 0 ? std::to_string(n) : "");
@@ -469,7 +625,7 @@ void InstantaneoDeclaracao::Repor()
     raiz_.Esquecer(*id_);
     // The kept state must still be this change's own: its owner file is the one this change
     // holds. Otherwise nothing is deleted.
-    const bool propria = trava_.Aponta(guarda_ + "/" + kDono);
+    const bool propria = Propria();
     if (!propria) Registrar("Cópia da declaração não é mais desta alteração: " + guarda_);
     const bool devolvida = propria && Devolver(guarda_, pasta_, TArqTools::ObterDiretorioDados(), kDono);
     if (devolvida) {

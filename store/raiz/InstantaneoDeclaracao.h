@@ -21,29 +21,47 @@
 // the owner file says does not matter then.
 //
 // The states, and what each one does (one routine, Devolver, puts a kept state back for the
-// owner's roll-back and for a claimer; a start claims with Reivindicar):
+// owner's roll-back and for a claimer; a start claims with Reivindicar). Situacao tells the root
+// repository which of them a CPF waits on: its change running (EmAndamento), one the next start
+// settles (Parada), or one no start settles (Bloqueada, marked "*": someone must look at the
+// folder).
 //
 //  "<id>.anterior" holds         | owner (holds the lock)        | claimer (took the lock)   | a start
 //  ------------------------------+-------------------------------+---------------------------+-----------------------
-//  dono, declaracao              | moved in, marker not yet      | declaracao back to "<id>" | lock held: leaves it
-//                                | written: Repor = Devolver     | unless something stands   | ("em andamento");
-//                                |                               | there (not the change's:  | free: claims it and
-//                                |                               | stops, logs)              | runs Devolver
+//  dono                          | just renamed into place:      | leftovers, dono, rmdir    | lock held: leaves it
+//                                | moves "<id>" in next          |                           | ("em andamento");
+//                                |                               |                           | free: claims it and
+//                                |                               |                           | runs Devolver
+//  dono, declaracao              | moved in, marker not yet      | declaracao back to "<id>" | same
+//                                | written: Repor = Devolver     | unless something stands   |
+//                                |                               | there (not the change's:  |
+//                                |                               | stops, logs; *)           |
 //  dono, declaracao, marker      | writes "<id>"; Confirmar      | what stands at "<id>" (the| same
 //                                | renames the folder to a       | change's writing) goes,   |
 //                                | discard name; Repor=Devolver  | declaracao back, marker.. |
 //  dono, marker                  | (Devolver cut short after the | marker goes, then the rest| same
 //                                | declaration went back)        | and dono, rmdir           |
-//  dono (and leftovers)          | (cut short later)             | leftovers, dono, rmdir    | same
-//  no dono; declaracao or marker | -                             | -                         | adopts it: a locked
-//   (only by tampering)          |                               |                           | owner file put in place
-//                                |                               |                           | without replacing (one
-//                                |                               |                           | adopter wins), then as
-//                                |                               |                           | claimer
-//  no dono; nothing of a         | -                             | -                         | unlocked leftovers go,
-//   declaration                  |                               |                           | then rmdir
-//  "dono" is a folder            | -                             | -                         | rmdir'd when empty,
-//                                |                               |                           | logged; then as no dono
+//  dono and leftovers            | (cut short later)             | leftovers, dono, rmdir;   | same
+//                                |                               | a leftover that stays     |
+//                                |                               | keeps dono: stops         |
+//  no dono; declaracao or marker | (its owner file deleted: one  | -                         | a write running under
+//                                | deletion suffices) writes and |                           | "<id>" or in it (a file
+//                                | deletes nothing more: it fails|                           | held): leaves it all;
+//                                |                               |                           | else adopts it: a
+//                                |                               |                           | locked owner file put
+//                                |                               |                           | in place without
+//                                |                               |                           | replacing (one adopter
+//                                |                               |                           | wins), then as claimer
+//  no dono; nothing of a         | -                             | -                         | nothing held: what is
+//   declaration                  |                               |                           | left goes (a folder in
+//                                |                               |                           | it only when empty:
+//                                |                               |                           | else *), then rmdir
+//  "dono" an empty folder        | -                             | -                         | rmdir'd, logged; then
+//                                |                               |                           | as no dono
+//  "dono" a link, a FIFO, a      | -                             | -                         | leaves it, logged (*)
+//   folder with something in it  |                               |                           |
+//  dono whose lock cannot be told| -                             | -                         | leaves it, logged (*)
+//  "<id>.anterior" not a folder  | -                             | -                         | leaves it, logged (*)
 //  "<id>.preparo<n>"             | makes it, its owner file,     | -                         | owner file held: leaves
 //                                | then renames it into place    |                           | it; free: removed, then
 //                                |                               |                           | rmdir (an empty one too:
@@ -51,6 +69,12 @@
 //                                |                               |                           | starts again elsewhere)
 //  "<id>.descarte<n>"            | deletes it after Confirmar    | -                         | dono held: leaves it;
 //                                |                               |                           | free or absent: deleted
+//
+// Any claimer, before it touches anything, leaves everything when a file under "<id>" or in the
+// kept state (other than an owner file) is held: a change whose owner file went still writes
+// there. Such a change writes in "<id>" only through NaPasta, which holds a file there locked
+// while it checks that the kept state is still its own and writes: either the claimer sees that
+// file, or the change sees the kept state taken and stops.
 //
 // Each step of Devolver can be cut short by a kill: the next claimer resumes from what it finds.
 // A folder that holds nothing of a declaration goes only by rmdir, never a recursive delete of
@@ -62,6 +86,7 @@
 // PID namespaces; a claim is then exclusive because it is a rename of the ended owner's file to
 // "dono.<claimer>" (one rename of one name succeeds once), and that claim file is removed last.
 
+#include <functional>
 #include <string>
 
 #include "model/comum/IdDeclaracao.h"
@@ -89,8 +114,15 @@ public:
         Nenhuma,
         EmAndamento,  // its change (or a claimer) runs, in another program or another store
         Parada,       // its change ended without putting it back: the next start will
+        Bloqueada,    // no start puts it back: someone must look at the folder "<id>.anterior"
     };
     static Guarda Situacao(const IdDeclaracao& id);
+
+    // Runs `acao`, which writes or deletes files in the declaration's folder, only while the kept
+    // state is still this change's own; raises otherwise. That is checked while a file in that
+    // folder is held locked, so a start that takes the kept state meanwhile finds the change at
+    // work and leaves everything.
+    void NaPasta(const std::function<void()>& acao) const;
 
     // At start, before the store is built: the kept states whose owner has ended are put back,
     // staging folders of ended changes and discard folders deleted. Returns how many
@@ -98,6 +130,9 @@ public:
     static int ArrumarPendentes();
 
 private:
+    // Whether the owner file in the kept state is still the one this change holds.
+    bool Propria() const;
+
     RepositorioKIRUXML& raiz_;
     IdDeclaracaoPtr id_;
     std::string pasta_;

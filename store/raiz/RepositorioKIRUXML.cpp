@@ -72,9 +72,10 @@ void RepositorioKIRUXML::AbrirDeclaracao(const IdDeclaracaoPtr& id)
         if (!std::filesystem::exists(caminhoGanhosCapital_, erro)) SalvarDocumentoGanhosCapital();
         if (!std::filesystem::exists(caminhoVariacaoCambial_, erro)) SalvarDocumentoVariacaoCambial();
     }
-    const std::string gc = RecriarSeAusente(TArqTools::ObterCaminhoArquivoGanhosCapital(*id), "GanhosCapital", kArquivoGanhosCapital);
+    const std::string gc =
+        RecriarSeAusente(*id, TArqTools::ObterCaminhoArquivoGanhosCapital(*id), "GanhosCapital", kArquivoGanhosCapital);
     const std::string vc =
-        RecriarSeAusente(TArqTools::ObterCaminhoArquivoVariacaoCambial(*id), "VariacaoCambial", kArquivoVariacaoCambial);
+        RecriarSeAusente(*id, TArqTools::ObterCaminhoArquivoVariacaoCambial(*id), "VariacaoCambial", kArquivoVariacaoCambial);
     if (carregados) {
         aberta_ = id;
         return;
@@ -98,7 +99,8 @@ void RepositorioKIRUXML::AbrirDeclaracao(const IdDeclaracaoPtr& id)
     aberta_ = id;
 }
 
-std::string RepositorioKIRUXML::RecriarSeAusente(const std::string& caminho, const char* raiz, const char* nome)
+std::string RepositorioKIRUXML::RecriarSeAusente(const IdDeclaracao& id, const std::string& caminho, const char* raiz,
+                                                 const char* nome)
 {
     std::error_code erro;
     if (std::filesystem::exists(caminho, erro)) return caminho;
@@ -106,7 +108,7 @@ std::string RepositorioKIRUXML::RecriarSeAusente(const std::string& caminho, con
     DocumentoXML vazio;
     vazio.Novo(raiz);
     try {
-        vazio.Salvar(caminho);
+        NaPastaDe(id, [&] { vazio.Salvar(caminho); });
     } catch (const std::exception&) {
         throw ERepositorioXMLError("Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!");
     }
@@ -166,7 +168,7 @@ void RepositorioKIRUXML::SalvarDocumento(DocumentoXML& documento, const std::str
     // Inside an atomic change each document is written once, at the change's end.
     if (adiarGravacoes_) return;
     try {
-        documento.Salvar(caminho);
+        NaPastaDe(*documentos_, [&] { documento.Salvar(caminho); });
     } catch (const std::exception&) {
         throw ERepositorioXMLError(erro);
     }
@@ -277,7 +279,7 @@ void RepositorioKIRUXML::CriarDeclaracao(const IdDeclaracaoPtr& id)
     try {
         // Without its DEC document there is no declaration: what a failed or interrupted
         // delete left behind goes before the new one is written.
-        TArqTools::ExcluirArquivosDeclaracao(*id);
+        NaPastaDe(*id, [&] { TArqTools::ExcluirArquivosDeclaracao(*id); });
         EsqueletoDeclaracao::Escrever(declaracao_, *id);
         FabricaDadosDeclaracao::Gravar(objeto_.get(), NoXML::Filho(declaracao_.Raiz(), kDadosDeclaracao));
         ganhosCapital_.Novo("GanhosCapital");
@@ -287,13 +289,17 @@ void RepositorioKIRUXML::CriarDeclaracao(const IdDeclaracaoPtr& id)
         caminhoGanhosCapital_ = TArqTools::ObterCaminhoArquivoGanhosCapital(*id);
         caminhoVariacaoCambial_ = TArqTools::ObterCaminhoArquivoVariacaoCambial(*id);
         // The declaration's own folder is the owner's only; the data folder itself is never made.
-        ArquivoAtomico::CriarPasta(TArqTools::ObterDiretorioDados() + id->IDDeclaracao());
+        NaPastaDe(*id, [&] { ArquivoAtomico::CriarPasta(TArqTools::ObterDiretorioDados() + id->IDDeclaracao()); });
         SalvarDocumentoDeclaracao();
         SalvarDocumentoGanhosCapital();
         SalvarDocumentoVariacaoCambial();
     } catch (...) {
         // None of the documents existed before: a declaration written only in part goes.
-        TArqTools::ExcluirArquivosDeclaracao(*id);
+        try {
+            NaPastaDe(*id, [&] { TArqTools::ExcluirArquivosDeclaracao(*id); });
+        } catch (const std::exception&) {
+            // Its change's kept state is no longer its own: nothing more is deleted.
+        }
         EsvaziarDocumentos();
         objeto_.reset();
         RelancarErroRepositorio(kErroSalvarDeclaracao);
@@ -372,15 +378,34 @@ void RepositorioKIRUXML::Esquecer(const IdDeclaracao& id)
     for (ICacheFolha* cache : caches_) cache->Descartar(id);
 }
 
+namespace {
+
+template <class Lista>
+auto GuardaDe(Lista& guardando, const IdDeclaracao& id)
+{
+    return std::find_if(guardando.begin(), guardando.end(), [&](const auto& g) { return g.first == id.IDDeclaracao(); });
+}
+
+}  // namespace
+
 void RepositorioKIRUXML::GuardaTerminada(const IdDeclaracao& id)
 {
-    const auto it = std::find(guardando_.begin(), guardando_.end(), id.IDDeclaracao());
+    const auto it = GuardaDe(guardando_, id);
     if (it != guardando_.end()) guardando_.erase(it);
+}
+
+void RepositorioKIRUXML::NaPastaDe(const IdDeclaracao& id, const std::function<void()>& acao) const
+{
+    const auto it = GuardaDe(guardando_, id);
+    if (it == guardando_.end())
+        acao();
+    else
+        it->second->NaPasta(acao);
 }
 
 void RepositorioKIRUXML::ExigirSemGuardaPendente(const IdDeclaracao& id) const
 {
-    if (std::find(guardando_.begin(), guardando_.end(), id.IDDeclaracao()) != guardando_.end()) return;
+    if (GuardaDe(guardando_, id) != guardando_.end()) return;
     switch (InstantaneoDeclaracao::Situacao(id)) {
     case InstantaneoDeclaracao::Guarda::Nenhuma:
         return;
@@ -392,6 +417,15 @@ void RepositorioKIRUXML::ExigirSemGuardaPendente(const IdDeclaracao& id) const
         throw ERepositorioXMLError("Repositório XML - A declaração do CPF " + id.GetCPFFormatado() +
                                    " foi guardada antes de uma restauração ou importação que não terminou e ainda não "
                                    "foi reposta. Feche o programa e abra-o novamente para repô-la antes de usar este CPF.");
+    case InstantaneoDeclaracao::Guarda::Bloqueada: {
+        std::string pasta = TArqTools::ObterPastaDeclaracao(id);
+        if (!pasta.empty() && pasta.back() == '/') pasta.pop_back();
+        throw ERepositorioXMLError("Repositório XML - A declaração do CPF " + id.GetCPFFormatado() +
+                                   " foi guardada antes de uma restauração ou importação que não terminou, e o programa "
+                                   "não consegue repô-la sozinho. Verifique a pasta " + pasta +
+                                   ".anterior, onde ela foi guardada, e a pasta " + pasta +
+                                   " antes de usar este CPF.");
+    }
     }
 }
 
@@ -399,7 +433,7 @@ void RepositorioKIRUXML::Excluir(const IdDeclaracaoPtr& id)
 {
     ExigirSemGuardaPendente(*id);
     Esquecer(*id);
-    TArqTools::ExcluirArquivosDeclaracao(*id);
+    NaPastaDe(*id, [&] { TArqTools::ExcluirArquivosDeclaracao(*id); });
     if (!TArqTools::LocalizarArquivoDeclaracao(*id).empty())
         throw ERepositorioXMLError("Repositório XML - Erro excluindo o arquivo da declaração!");
     // Without its DEC file the declaration is gone, whatever else stayed behind.

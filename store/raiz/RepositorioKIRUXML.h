@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/declaracao/Declaracao.h"
@@ -30,6 +31,8 @@
 #include "store/comum/IRepositorioKIRUXML.h"
 #include "store/comum/TipoCache.h"
 #include "store/indice/IndiceDeclaracoes.h"
+
+class InstantaneoDeclaracao;
 
 class RepositorioKIRUXML : public IRepositorioDeclaracao, public IRepositorioKIRUXML {
 public:
@@ -82,8 +85,12 @@ public:
     // caches) without touching its files; another declaration's documents are saved first.
     void Esquecer(const IdDeclaracao& id);
     // The change that kept the declaration aside runs in this process from the first call to
-    // the second: only it may open or create the declaration while its kept state is on disk.
-    void GuardaIniciada(const IdDeclaracao& id) { guardando_.push_back(id.IDDeclaracao()); }
+    // the second: only it may open or create the declaration while its kept state is on disk,
+    // and it writes or deletes the declaration's files through `guarda` (NaPasta).
+    void GuardaIniciada(const IdDeclaracao& id, const InstantaneoDeclaracao& guarda)
+    {
+        guardando_.emplace_back(id.IDDeclaracao(), &guarda);
+    }
     void GuardaTerminada(const IdDeclaracao& id);
     std::string TextoIndice() const { return indice_.Documento().Texto(); }
     void ReporIndice(const std::string& texto) { indice_.Repor(texto); }
@@ -104,6 +111,9 @@ private:
     // Raises when a kept state of the declaration waits on the disk and no change of this store
     // owns it: what would be written or deleted now could be replaced when it is put back.
     void ExigirSemGuardaPendente(const IdDeclaracao& id) const;
+    // Runs `acao`, which writes or deletes files of the declaration: through the change of this
+    // store that keeps it aside, when one does (only while its kept state is its own).
+    void NaPastaDe(const IdDeclaracao& id, const std::function<void()>& acao) const;
     // Forgets the open declaration and every cache owner and frees the declaration object; the
     // documents stay loaded.
     void Fechar();
@@ -118,7 +128,7 @@ private:
     void CriarDeclaracao(const IdDeclaracaoPtr& id);
     // The path of a statement document (GC, VC); a missing one is written empty first, logged
     // and shown to the user.
-    static std::string RecriarSeAusente(const std::string& caminho, const char* raiz, const char* nome);
+    std::string RecriarSeAusente(const IdDeclaracao& id, const std::string& caminho, const char* raiz, const char* nome);
 
     IndiceDeclaracoes indice_;
     DocumentoXML declaracao_;
@@ -134,5 +144,6 @@ private:
     std::unique_ptr<Declaracao> objeto_;
     std::vector<ICacheFolha*> caches_;
     bool adiarGravacoes_ = false;  // an atomic change runs: saves only mark the document changed
-    std::vector<std::string> guardando_;  // declarations kept aside by a change of this process
+    // Declarations kept aside by a change of this process, with their change.
+    std::vector<std::pair<std::string, const InstantaneoDeclaracao*>> guardando_;
 };

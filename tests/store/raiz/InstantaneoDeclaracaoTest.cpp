@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <functional>
 #include <unistd.h>
@@ -24,11 +25,20 @@
 #include "tests/apoio/PartidaOutroPrograma.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/ProcessoTravando.h"
+#include "tests/apoio/TravaRecusada.h"
 
 namespace {
 
 const std::string A = "11144477735";
 const std::string B = "52998224725";
+
+// The names in the data folder (not below).
+std::set<std::string> NomesDados(const std::string& dados)
+{
+    std::set<std::string> nomes;
+    for (const auto& entrada : std::filesystem::directory_iterator(dados)) nomes.insert(entrada.path().filename().string());
+    return nomes;
+}
 
 class Instantaneo : public ::testing::Test {
 protected:
@@ -77,6 +87,55 @@ protected:
         return guarda;
     }
 
+    // The description of the first good of `cpf`'s declaration as the store reads it; "" when
+    // it is not listed, the store's message when it cannot be read.
+    std::string PrimeiroBem(const std::string& cpf)
+    {
+        try {
+            IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(cpf);
+            if (!id) return "";
+            auto bens = fachada->RecuperarBens(id, Ordem::Documento);
+            return bens->Quantidade() > 0 ? bens->Obter(0)->GetDiscriminacao() : "";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    }
+
+    // A with a good "CASA" (and B, with `comB`) on the disk and no store: the data folder
+    // copied to the folder returned.
+    std::string Base(bool comB = false)
+    {
+        Criar(A);
+        IncluirBem(A, "CASA");
+        if (comB) Criar(B);
+        fachada->LimparCaches(0);
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        const std::string base = pasta.Inicial() + "/base";
+        std::filesystem::copy(pasta.Dados(), base, std::filesystem::copy_options::recursive);
+        return base;
+    }
+
+    // A new store over the data folder as it was copied to `base`.
+    void VoltarA(const std::string& base)
+    {
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        std::filesystem::remove_all(pasta.Dados());
+        std::filesystem::copy(base, pasta.Dados(), std::filesystem::copy_options::recursive);
+        fachada = FabricaKIRU::ObterFachada();
+    }
+
+    // After a new start, A and B are listed and whole, A with `bem`, and nothing else is left
+    // in the data folder.
+    void InteirasAoReiniciar(const std::string& bem)
+    {
+        Reiniciar();
+        EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 2);
+        EXPECT_EQ(PrimeiroBem(A), bem);
+        EXPECT_EQ(NomesDados(pasta.Dados()), (std::set<std::string>{A, B, "declaracoes.xml"}));
+    }
+
     // Every file of the data folder, by its path below it.
     std::map<std::string, std::string> Disco() const
     {
@@ -111,9 +170,7 @@ TEST_F(Instantaneo, DeclaracaoAlteradaVoltaComoEraEAsOutrasFicam)
     guarda->Repor();
     fachada->LimparCaches(0);
     EXPECT_EQ(Disco(), antes);
-    IdDeclaracaoPtr a = fachada->RecuperarIdDeclaracao(A);
-    ASSERT_TRUE(a);
-    EXPECT_EQ(fachada->RecuperarBens(a, Ordem::Documento)->Obter(0)->GetDiscriminacao(), "CASA");
+    EXPECT_EQ(PrimeiroBem(A), "CASA");
     EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 2);
     // The store goes on working over what came back.
     IncluirBem(B, "MOTO");
@@ -143,8 +200,7 @@ TEST_F(Instantaneo, SucessoDescartaOQueFoiGuardado)
     AlterarA()->Confirmar();
     EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
     fachada->LimparCaches(0);
-    EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
-              "TERRENO");
+    EXPECT_EQ(PrimeiroBem(A), "TERRENO");
     // A folder left aside by a change that never ended is not overwritten.
     std::filesystem::create_directories(pasta.Dados() + A + ".anterior");
     EXPECT_THROW(fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A)), ERepositorioXMLError);
@@ -177,8 +233,7 @@ TEST_F(Instantaneo, ApagarQueFalhaNaoDesfazOSucesso)
     // The next start drops what was left and keeps the change.
     Reiniciar();
     EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".descarte"));
-    EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
-              "TERRENO");
+    EXPECT_EQ(PrimeiroBem(A), "TERRENO");
 }
 
 TEST_F(Instantaneo, NaPartidaSoUmaCopiaComDonoOuDeclaracaoVolta)
@@ -404,8 +459,7 @@ TEST_F(Instantaneo, PartidaNoMeioDeUmaAlteracaoQueRodaNaoMexeNela)
         guarda.reset();
         Reiniciar();
         EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 2);
-        EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
-                  sucesso ? "TERRENO" : "CASA");
+        EXPECT_EQ(PrimeiroBem(A), sucesso ? "TERRENO" : "CASA");
         EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(B), Ordem::Documento)->Quantidade(), 1);
         EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
         fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
@@ -485,48 +539,48 @@ bool DaGuarda(const ChamadasArquivo::Chamada& chamada)
     return false;
 }
 
-// The names in the data folder (not below).
-std::set<std::string> NomesDados(const std::string& dados)
-{
-    std::set<std::string> nomes;
-    for (const auto& entrada : std::filesystem::directory_iterator(dados)) nomes.insert(entrada.path().filename().string());
-    return nomes;
-}
 
 }  // namespace
 
 // A kept state that is no longer the change's own (another process put A back meanwhile, and a
-// running program has since kept A aside for its own change): the roll-back deletes nothing,
-// neither the A that is there nor the other program's kept state.
-TEST_F(Instantaneo, ReposicaoSoApagaOQueSuaAlteracaoGravou)
+// running program has since kept A aside for its own change): neither the roll-back nor the
+// confirmation deletes anything, neither the A that is there nor the other program's kept
+// state, which its change then puts back.
+TEST_F(Instantaneo, AlteracaoCujaCopiaNaoEhMaisSuaNaoApagaNada)
 {
     namespace fs = std::filesystem;
     Criar(A);
     IncluirBem(A, "CASA");
-    fachada->LimparCaches(0);
     const std::string copia = pasta.Inicial() + "/copia";
     fs::copy(pasta.Dados() + A, copia, fs::copy_options::recursive);
-    std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
-    fachada->LimparCaches(0);
-    // Someone else puts the old A back, then another program keeps it aside.
-    fs::remove_all(pasta.Dados() + A + ".anterior");
-    fs::remove_all(pasta.Dados() + A);
-    fs::copy(copia, pasta.Dados() + A, fs::copy_options::recursive);
-    {
-        AlteracaoEmFilho outra(1);
-        ASSERT_TRUE(outra.Pronta());
-        const auto antes = Disco();
-        const auto nomes = NomesDados(pasta.Dados());
-        EXPECT_THROW(guarda->Repor(), ERepositorioXMLError);
-        guarda.reset();
-        EXPECT_EQ(Disco(), antes);
-        EXPECT_EQ(NomesDados(pasta.Dados()), nomes);
-        EXPECT_EQ(outra.Terminar(), 0);
+    for (const bool confirmar : {false, true}) {
+        SCOPED_TRACE(confirmar ? "confirmação" : "reposição");
+        fachada->LimparCaches(0);
+        std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
+        fachada->LimparCaches(0);
+        // Someone else puts the old A back, then another program keeps it aside.
+        fs::remove_all(pasta.Dados() + A + ".anterior");
+        fs::remove_all(pasta.Dados() + A);
+        fs::copy(copia, pasta.Dados() + A, fs::copy_options::recursive);
+        {
+            AlteracaoEmFilho outra(1);
+            ASSERT_TRUE(outra.Pronta());
+            const auto antes = Disco();
+            const auto nomes = NomesDados(pasta.Dados());
+            if (confirmar)
+                EXPECT_THROW(guarda->Confirmar(), ERepositorioXMLError);
+            else
+                EXPECT_THROW(guarda->Repor(), ERepositorioXMLError);
+            guarda.reset();
+            EXPECT_EQ(Disco(), antes);
+            EXPECT_EQ(NomesDados(pasta.Dados()), nomes);
+            EXPECT_EQ(outra.Terminar(), 0);
+        }
+        ASSERT_TRUE(fs::exists(pasta.Dados() + A + "/DEC" + A + ".xml"));
+        EXPECT_FALSE(fs::exists(pasta.Dados() + A + ".anterior"));
+        Reiniciar();
+        EXPECT_EQ(PrimeiroBem(A), "CASA");
     }
-    ASSERT_TRUE(fs::exists(pasta.Dados() + A + "/DEC" + A + ".xml"));
-    Reiniciar();
-    EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
-              "CASA");
 }
 
 // While another program's change holds A aside, this program may not open, create, delete or
@@ -564,8 +618,7 @@ TEST_F(Instantaneo, OutroProgramaAlterandoRecusaAbrirCriarExcluirERestaurar)
         ASSERT_FALSE(HasFailure());
     }
     Reiniciar();
-    EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
-              "CASA");
+    EXPECT_EQ(PrimeiroBem(A), "CASA");
 }
 
 // Each state a kept state (or a staging or discard folder) can be left in, with its owner
@@ -575,14 +628,8 @@ TEST_F(Instantaneo, OutroProgramaAlterandoRecusaAbrirCriarExcluirERestaurar)
 TEST_F(Instantaneo, TabelaDeEstadosPorDono)
 {
     namespace fs = std::filesystem;
-    Criar(A);
-    IncluirBem(A, "CASA");
-    fachada->LimparCaches(0);
-    fachada.reset();
-    FachadaKIRU::LiberarInstancia();
+    const std::string base = Base();
     const std::string dados = pasta.Dados();
-    const std::string base = pasta.Inicial() + "/base";
-    fs::copy(dados, base, fs::copy_options::recursive);
     const auto inicial = Disco();
     const auto nomesIniciais = NomesDados(dados);
     const std::string g = dados + A + ".anterior";
@@ -606,6 +653,7 @@ TEST_F(Instantaneo, TabelaDeEstadosPorDono)
         {"sem dono", "", [&] { fs::create_directory(g); velha(g + "/declaracao"); pasta.Gravar(A + ".anterior/guarda-completa", ""); nova(); }, false},
         {"dono que é pasta", "", [&] { fs::create_directories(g + "/dono"); velha(g + "/declaracao"); pasta.Gravar(A + ".anterior/guarda-completa", ""); nova(); }, false},
         {"vazia", "", [&] { fs::create_directory(g); velha(dados + A); }, false},
+        {"sem dono, sobras", "", [&] { fs::create_directories(g + "/pasta"); pasta.Gravar(A + ".anterior/guarda-completa.tmp1.2-1", ""); pasta.Gravar(A + ".anterior/x.tmp1.2-1", "x"); velha(dados + A); }, false},
     };
     enum class Dono { Vivo, OutroNome, Encerrado, Vazio, Lixo, CRLF, SoPid };
     for (const Estado& estado : estados) {
@@ -617,7 +665,7 @@ TEST_F(Instantaneo, TabelaDeEstadosPorDono)
             fs::remove_all(dados + A);
             estado.montar();
             const bool guarda = estado.dono.rfind(g + "/", 0) == 0 || std::string(estado.nome) == "sem dono" ||
-                                std::string(estado.nome) == "dono que é pasta";
+                                std::string(estado.nome) == "dono que é pasta" || std::string(estado.nome) == "sem dono, sobras";
             std::unique_ptr<ProcessoTravando> vivo;
             if (!estado.dono.empty()) {
                 const std::string conteudo = dono == Dono::Vazio ? "" : dono == Dono::Lixo ? "lixo\n" : dono == Dono::CRLF ? "123.456\r\n"
@@ -642,7 +690,9 @@ TEST_F(Instantaneo, TabelaDeEstadosPorDono)
                 vivo->Terminar();
             }
             if (guarda) {
-                EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), InstantaneoDeclaracao::Guarda::Parada);
+                // What stands at A before the marker is not the change's: no start puts A back.
+                EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)),
+                          estado.semMudanca ? InstantaneoDeclaracao::Guarda::Bloqueada : InstantaneoDeclaracao::Guarda::Parada);
             }
             FabricaKIRU::ArrumarPartida();
             if (estado.semMudanca) {
@@ -652,11 +702,7 @@ TEST_F(Instantaneo, TabelaDeEstadosPorDono)
                 EXPECT_EQ(Disco(), inicial);
                 EXPECT_EQ(NomesDados(dados), nomesIniciais);
                 fachada = FabricaKIRU::ObterFachada();
-                IdDeclaracaoPtr a = fachada->RecuperarIdDeclaracao(A);
-                EXPECT_TRUE(a);
-                if (a) {
-                    EXPECT_EQ(fachada->RecuperarBens(a, Ordem::Documento)->Obter(0)->GetDiscriminacao(), "CASA");
-                }
+                EXPECT_EQ(PrimeiroBem(A), "CASA");
                 fachada.reset();
                 FachadaKIRU::LiberarInstancia();
             }
@@ -691,8 +737,7 @@ TEST_F(Instantaneo, ReposicaoQueNaoRemoveAMarcaNaoApagaADeclaracao)
     EXPECT_TRUE(pasta.Existe(A + "/DEC" + A + ".xml"));
     EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
     Reiniciar();
-    EXPECT_EQ(fachada->RecuperarBens(fachada->RecuperarIdDeclaracao(A), Ordem::Documento)->Obter(0)->GetDiscriminacao(),
-              "CASA");
+    EXPECT_EQ(PrimeiroBem(A), "CASA");
 }
 
 // A link at the declaration's name that leads nowhere: a change that fails puts the same link
@@ -743,21 +788,12 @@ TEST_F(Instantaneo, PartidaDeOutroProgramaEmCadaPassoDaAlteracao)
         ASSERT_GT(pontos.size(), 8u);
         for (int qual : pontos) {
             SCOPED_TRACE(std::string(sucesso ? "sucesso" : "falha") + ", partida na chamada " + std::to_string(qual));
-            fachada.reset();
-            FachadaKIRU::LiberarInstancia();
-            std::filesystem::remove_all(pasta.Dados());
-            std::filesystem::copy(base, pasta.Dados(), std::filesystem::copy_options::recursive);
-            fachada = FabricaKIRU::ObterFachada();
+            VoltarA(base);
             {
                 ChamadasArquivo pausa(qual, PartidaDeOutroPrograma);
                 EXPECT_NO_THROW(mudar(sucesso));
             }
-            Reiniciar();
-            EXPECT_EQ(fachada->RecuperarIdDeclaracoes()->Quantidade(), 2);
-            IdDeclaracaoPtr a = fachada->RecuperarIdDeclaracao(A);
-            ASSERT_TRUE(a);
-            EXPECT_EQ(fachada->RecuperarBens(a, Ordem::Documento)->Obter(0)->GetDiscriminacao(), sucesso ? "TERRENO" : "CASA");
-            EXPECT_EQ(NomesDados(pasta.Dados()), (std::set<std::string>{A, B, "declaracoes.xml"}));
+            InteirasAoReiniciar(sucesso ? "TERRENO" : "CASA");
             ASSERT_FALSE(HasFailure());
         }
     }
@@ -903,5 +939,311 @@ TEST_F(Instantaneo, PastaQueEhVinculoNadaRecebeMesmoComOProgramaMorto)
             EXPECT_FALSE(fs::exists(fs::symlink_status(pasta.Dados() + A + ".anterior")));
             ASSERT_FALSE(HasFailure());
         }
+    }
+}
+
+namespace {
+
+// Removes every owner file of A's kept state, staging and discard folders, as a user cleaning
+// the data folder would.
+void ApagarDonos(const std::string& dados)
+{
+    for (const auto& pasta : std::filesystem::directory_iterator(dados)) {
+        const std::string nome = pasta.path().filename().string();
+        if (nome.rfind(A + ".", 0) != 0 || !pasta.is_directory()) continue;
+        for (const auto& arquivo : std::filesystem::directory_iterator(pasta.path()))
+            if (arquivo.path().filename().string().rfind("dono", 0) == 0) std::filesystem::remove(arquivo.path());
+    }
+}
+
+// The number of the first call recorded that reads `linha` (ChamadasArquivo::Linha from the
+// data folder `dados`); -1 when none does.
+int Chamada(const std::string& linha, const std::string& dados)
+{
+    const auto& registro = ChamadasArquivo::Registro();
+    for (size_t i = 0; i < registro.size(); ++i)
+        if (ChamadasArquivo::Linha(registro[i], dados) == linha) return static_cast<int>(i);
+    return -1;
+}
+
+// The calls recorded that change the disk or may fail on their own: a sync, a close or a write
+// of a file open for writing ends as the next of these calls does.
+std::vector<int> PontosQueMudam()
+{
+    std::vector<int> pontos;
+    const auto& registro = ChamadasArquivo::Registro();
+    for (size_t i = 0; i < registro.size(); ++i) {
+        const std::string& tipo = registro[i].tipo;
+        if (!registro[i].pasta && tipo != "sincronizar" && tipo != "fechar" && tipo != "escrever")
+            pontos.push_back(static_cast<int>(i));
+    }
+    return pontos;
+}
+
+}  // namespace
+
+// A start puts back the kept state of a program killed in a restore, with the leftover of a
+// write of its marker and something else in it; one of the start's file calls fails, or the
+// start is killed there.
+// The next start finds A as it was, whatever call it was.
+TEST_F(Instantaneo, DevolucaoCortadaTerminaNaProximaPartida)
+{
+    const std::string base = Base(true);
+    const auto interromper = [&] {
+        std::filesystem::remove_all(pasta.Dados());
+        std::filesystem::copy(base, pasta.Dados(), std::filesystem::copy_options::recursive);
+        const pid_t mudanca = ::fork();
+        if (mudanca == 0) {
+            fachada = FabricaKIRU::ObterFachada();
+            std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
+            ::_exit(guarda ? 0 : 1);
+        }
+        int estado = -1;
+        ASSERT_EQ(::waitpid(mudanca, &estado, 0), mudanca);
+        ASSERT_EQ(estado, 0);
+        std::string dono = DonoEncerrado();
+        dono.pop_back();
+        pasta.Gravar(A + ".anterior/guarda-completa.tmp" + dono + "-1", "");
+        pasta.Gravar(A + ".anterior/outra/sobra", "");
+    };
+    interromper();
+    std::vector<int> pontos;
+    {
+        ChamadasArquivo contar;
+        EXPECT_EQ(InstantaneoDeclaracao::ArrumarPendentes(), 1);
+        pontos = PontosQueMudam();
+    }
+    ASSERT_GT(pontos.size(), 8u);
+    for (const bool morte : {false, true}) {
+        for (int qual : pontos) {
+            SCOPED_TRACE(std::string(morte ? "morta" : "falha") + " na chamada " + ChamadasArquivo::Descrever(qual));
+            interromper();
+            ASSERT_FALSE(HasFailure());
+            if (morte) {
+                const pid_t partida = ::fork();
+                if (partida == 0) {
+                    ChamadasArquivo morrer(qual, EIO, true);
+                    InstantaneoDeclaracao::ArrumarPendentes();
+                    ::_exit(0);
+                }
+                ASSERT_EQ(::waitpid(partida, nullptr, 0), partida);
+            } else {
+                ChamadasArquivo falha(qual);
+                InstantaneoDeclaracao::ArrumarPendentes();
+            }
+            InteirasAoReiniciar("CASA");
+            fachada.reset();
+            FachadaKIRU::LiberarInstancia();
+            ASSERT_FALSE(HasFailure());
+        }
+    }
+}
+
+// A kept state whose owner file a user deleted while its change writes A (a save's temporary
+// file held under A): a start leaves all of it; the change then finds its kept state gone and
+// neither confirms nor deletes anything; the next start brings the old A back.
+TEST_F(Instantaneo, PartidaDeixaGravacaoEmAndamentoDeUmaCopiaSemDono)
+{
+    Criar(A);
+    IncluirBem(A, "CASA");
+    fachada->LimparCaches(0);
+    std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
+    fachada->LimparCaches(0);
+    ApagarDonos(pasta.Dados());
+    {
+        ProcessoTravando gravando({pasta.Dados() + A + "/DEC" + A + ".xml.tmp1.2-1"});
+        ASSERT_FALSE(HasFailure());
+        const auto antes = Disco();
+        const auto nomes = NomesDados(pasta.Dados());
+        EXPECT_EQ(PartidaDeOutroPrograma(), 0);
+        EXPECT_EQ(Disco(), antes);
+        EXPECT_EQ(NomesDados(pasta.Dados()), nomes);
+        EXPECT_THROW(IncluirBem(A, "MOTO"), ERepositorioXMLError);
+        EXPECT_THROW(guarda->Confirmar(), ERepositorioXMLError);
+        EXPECT_THROW(guarda->Repor(), ERepositorioXMLError);
+        guarda.reset();
+        EXPECT_EQ(Disco(), antes);
+        EXPECT_EQ(NomesDados(pasta.Dados()), nomes);
+    }
+    Reiniciar();
+    EXPECT_EQ(PrimeiroBem(A), "CASA");
+    EXPECT_EQ(NomesDados(pasta.Dados()), (std::set<std::string>{A, "declaracoes.xml"}));
+}
+
+// The owner file deleted just before each file call of a change: the change goes on only while
+// its kept state is its own, and after the next start A is whole, new when the change said it
+// succeeded, old otherwise.
+TEST_F(Instantaneo, DonoApagadoEmCadaChamadaDaAlteracao)
+{
+    Criar(A);
+    IncluirBem(A, "CASA");
+    Criar(B);
+    fachada->LimparCaches(0);
+    // What the user is told: whether the change succeeded.
+    const auto mudar = [&](bool sucesso) {
+        std::unique_ptr<IGuardaDeclaracao> guarda;
+        try {
+            guarda = AlterarA();
+            if (!sucesso) throw ERepositorioXMLError("falha");
+            guarda->Confirmar();
+            return true;
+        } catch (const std::exception&) {
+            fachada->LimparCaches(0);
+            try {
+                if (guarda) guarda->Repor();
+            } catch (const std::exception&) {
+            }
+            return false;
+        }
+    };
+    const std::string base = pasta.Inicial() + "/base";
+    std::filesystem::copy(pasta.Dados(), base, std::filesystem::copy_options::recursive);
+    for (const bool sucesso : {true, false}) {
+        std::vector<int> pontos;
+        {
+            ChamadasArquivo contar;
+            EXPECT_EQ(mudar(sucesso), sucesso);
+            pontos = PontosQueMudam();
+        }
+        ASSERT_GT(pontos.size(), 10u);
+        for (int qual : pontos) {
+            SCOPED_TRACE(std::string(sucesso ? "sucesso" : "falha") + ", dono apagado na chamada " +
+                         ChamadasArquivo::Descrever(qual));
+            VoltarA(base);
+            bool sucedeu = false;
+            {
+                ChamadasArquivo apagar(qual, [&] { ApagarDonos(pasta.Dados()); });
+                sucedeu = mudar(sucesso);
+            }
+            EXPECT_TRUE(sucesso || !sucedeu);
+            InteirasAoReiniciar(sucedeu ? "TERRENO" : "CASA");
+            ASSERT_FALSE(HasFailure());
+        }
+    }
+}
+
+// The owner file deleted once the kept state is in place, before A moves in: the change moves
+// nothing and fails; the next start removes the empty kept state.
+TEST_F(Instantaneo, DonoApagadoAntesDeGuardarNadaMuda)
+{
+    Criar(A);
+    IncluirBem(A, "CASA");
+    fachada->LimparCaches(0);
+    const std::string mover = "renomear " + A + " " + A + ".anterior/declaracao";
+    int qual = -1;
+    {
+        ChamadasArquivo contar;
+        fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A))->Repor();
+        qual = Chamada(mover, pasta.Dados());
+    }
+    ASSERT_GT(qual, 0);
+    const auto antes = Disco();
+    {
+        // At the call before the move (the kept state is in place by then).
+        ChamadasArquivo apagar(qual - 1, [&] { ApagarDonos(pasta.Dados()); });
+        EXPECT_THROW(fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A)), ERepositorioXMLError);
+    }
+    EXPECT_EQ(Disco(), antes);
+    Reiniciar();
+    EXPECT_EQ(PrimeiroBem(A), "CASA");
+    EXPECT_EQ(NomesDados(pasta.Dados()), (std::set<std::string>{A, "declaracoes.xml"}));
+}
+
+// Two starts adopt one kept state without owner: the other one's owner file, held, is put in
+// place just before this start puts its own there. This start leaves everything to it.
+TEST_F(Instantaneo, AdocaoNaoSubstituiODonoDeOutraPartida)
+{
+    Criar(A);
+    IncluirBem(A, "CASA");
+    fachada->LimparCaches(0);
+    const std::string g = pasta.Dados() + A + ".anterior";
+    const auto semDono = [&] {
+        const pid_t mudanca = ::fork();
+        if (mudanca == 0) {
+            std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
+            ::_exit(guarda ? 0 : 1);
+        }
+        ASSERT_EQ(::waitpid(mudanca, nullptr, 0), mudanca);
+        ASSERT_TRUE(std::filesystem::remove(g + "/dono"));
+    };
+    semDono();
+    // The call that puts the adopter's owner file in place.
+    const std::string colocar = "renomear " + A + ".anterior/dono.novo " + A + ".anterior/dono";
+    int qual = -1;
+    {
+        ChamadasArquivo contar;
+        EXPECT_EQ(InstantaneoDeclaracao::ArrumarPendentes(), 1);
+        qual = Chamada(colocar, pasta.Dados());
+    }
+    ASSERT_GE(qual, 0);
+    semDono();
+    std::unique_ptr<ProcessoTravando> outra;
+    std::map<std::string, std::string> antes;
+    {
+        ChamadasArquivo pausa(qual, [&] {
+            outra = std::make_unique<ProcessoTravando>(std::vector<std::string>{g + "/dono"});
+            antes = Disco();
+        });
+        EXPECT_EQ(InstantaneoDeclaracao::ArrumarPendentes(), 0);
+    }
+    ASSERT_TRUE(outra);
+    // All as it was, but for the owner file this start was making.
+    std::erase_if(antes, [](const auto& arquivo) { return arquivo.first.find("/dono.") != std::string::npos; });
+    EXPECT_EQ(Disco(), antes);
+    TravaArquivo trava;
+    EXPECT_EQ(trava.Tomar(g + "/dono"), TravaArquivo::Resultado::Ocupada);
+    outra->Terminar();
+    Reiniciar();
+    EXPECT_EQ(PrimeiroBem(A), "CASA");
+    EXPECT_FALSE(std::filesystem::exists(g));
+}
+
+// The states no start settles: the CPF is refused with a message that names the folder to look
+// at (not a restart), and a start leaves them as they are.
+TEST_F(Instantaneo, CopiaQueNenhumaPartidaResolveDizQualPastaVer)
+{
+    namespace fs = std::filesystem;
+    const std::string base = Base();
+    const std::string dados = pasta.Dados();
+    const std::string g = dados + A + ".anterior";
+    const auto guardada = [&] {
+        fs::create_directory(g);
+        fs::rename(dados + A, g + "/declaracao");
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> montar;
+        bool travaRecusada = false;
+    };
+    const Caso casos[] = {
+        {"um arquivo", [&] { pasta.Gravar(A + ".anterior", "x"); }},
+        {"dono que é vínculo", [&] { guardada(); fs::create_symlink("/dev/null", g + "/dono"); }},
+        {"dono que é FIFO", [&] { guardada(); ::mkfifo((g + "/dono").c_str(), 0600); }},
+        {"dono que é pasta com algo", [&] { guardada(); pasta.Gravar(A + ".anterior/dono/x", "x"); }},
+        {"trava que não se sabe", [&] { guardada(); pasta.Gravar(A + ".anterior/dono", DonoEncerrado()); }, true},
+        {"sem marca, algo em A", [&] { guardada(); pasta.Gravar(A + ".anterior/dono", DonoEncerrado()); pasta.Gravar(A + "/x", "x"); }},
+        {"sem declaração, pasta com algo", [&] { pasta.Gravar(A + ".anterior/outra/x", "x"); }},
+        {"sem declaração, arquivo alheio", [&] { pasta.Gravar(A + ".anterior/notas.txt", "x"); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        fs::remove_all(dados);
+        fs::copy(base, dados, fs::copy_options::recursive);
+        caso.montar();
+        const auto antes = Disco();
+        const auto nomes = NomesDados(dados);
+        std::unique_ptr<TravaRecusada> recusada;
+        if (caso.travaRecusada) recusada = std::make_unique<TravaRecusada>(EIO);
+        EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), InstantaneoDeclaracao::Guarda::Bloqueada);
+        FabricaKIRU::ArrumarPartida();
+        EXPECT_EQ(Disco(), antes);
+        EXPECT_EQ(NomesDados(dados), nomes);
+        fachada = FabricaKIRU::ObterFachada();
+        const std::string mensagem = DeclaracaoDisco::Mensagem([&] { fachada->RecuperarDeclaracao(DeclaracaoDisco::Chave(A)); });
+        EXPECT_NE(mensagem.find(g), std::string::npos) << mensagem;
+        EXPECT_EQ(mensagem.find("Feche o programa"), std::string::npos) << mensagem;
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        ASSERT_FALSE(HasFailure());
     }
 }
