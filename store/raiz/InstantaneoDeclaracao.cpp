@@ -110,24 +110,20 @@ enum class Posse {
 Posse Possuir(const std::string& pasta, const std::string& nome, TravaArquivo& trava)
 {
     const std::string caminho = pasta + "/" + nome;
-    switch (trava.Tomar(caminho)) {
+    DonoProcesso nomeado;
+    if (nome != kDono && !DonoProcesso::Ler(nome.substr(kDonoNovo.size()), nomeado)) nomeado = {};
+    switch (trava.Tomar(caminho, nome == kDono ? TravaArquivo::Nomeado::PeloConteudo()
+                                               : TravaArquivo::Nomeado::PeloNome(nomeado))) {
     case TravaArquivo::Resultado::Obtida:
         return Posse::Livre;
     case TravaArquivo::Resultado::Ocupada:
         return Posse::Ocupada;
     case TravaArquivo::Resultado::Ausente:
         return Posse::Ausente;
-    case TravaArquivo::Resultado::Falhou:
+    default:
         Registrar("Arquivo de dono não travado: " + caminho + " (" + Erro() + ")");
         return Posse::Falhou;
-    case TravaArquivo::Resultado::SemSuporte:
-        break;
     }
-    DonoProcesso dono;
-    std::string texto;
-    const bool lido = nome == kDono ? ArquivoAtomico::Ler(caminho, texto) && DonoProcesso::Ler(texto, dono)
-                                    : DonoProcesso::Ler(nome.substr(kDonoNovo.size()), dono);
-    return lido && dono.Executando() ? Posse::Ocupada : Posse::Livre;
 }
 
 // A folder that holds nothing of a declaration (a staging folder, or a kept state whose put-back

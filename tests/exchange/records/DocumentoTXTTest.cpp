@@ -118,8 +118,8 @@ TEST(DocumentoTXT, PastaSincronizadaDepoisDoNomeFinal)
     }
     EXPECT_EQ(ChamadasArquivo::Sequencia(pasta.Caminho()),
               (std::vector<std::string>{"abrir X.DEC.novo.tmp", "travar X.DEC.novo.tmp", "escrever X.DEC.novo.tmp", "sincronizar X.DEC.novo.tmp",
-                                        "fechar X.DEC.novo.tmp", "renomear X.DEC.novo.tmp X.DEC.novo", "abrir pasta .",
-                                        "sincronizar pasta .", "fechar pasta .", "renomear X.DEC.novo X.DEC",
+                                        "renomear X.DEC.novo.tmp X.DEC.novo", "abrir pasta .",
+                                        "sincronizar pasta .", "fechar pasta .", "fechar X.DEC.novo.tmp", "renomear X.DEC.novo X.DEC",
                                         "abrir pasta .", "sincronizar pasta .", "fechar pasta ."}));
     EXPECT_EQ(pasta.Ler("X.DEC"), "SEGUNDA\r\n");
 }

@@ -24,6 +24,7 @@
 #include "tests/apoio/PartidaOutroPrograma.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/ProcessoTravando.h"
+#include "tests/apoio/TravaComoNFS.h"
 
 namespace {
 
@@ -904,4 +905,44 @@ TEST_F(Instantaneo, PastaQueEhVinculoNadaRecebeMesmoComOProgramaMorto)
             ASSERT_FALSE(HasFailure());
         }
     }
+}
+
+// Where locks behave as on NFS (an exclusive lock needs a descriptor open for writing, and locks
+// belong to the process): while a change runs, its own process finds its kept state in progress
+// without letting the owner's lock go, so another program's start leaves it; a change killed
+// before success is put back by the next start.
+TEST_F(Instantaneo, ComoNoNFSACopiaSeResolvePelaTrava)
+{
+    TravaComoNFS nfs;
+    Criar(A);
+    IncluirBem(A, "CASA");
+    fachada->LimparCaches(0);
+    const auto antes = Disco();
+    {
+        std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
+        ASSERT_TRUE(guarda);
+        // (The owner file is never read here: this process would let its lock go.)
+        for (int vez = 0; vez < 2; ++vez)
+            EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), InstantaneoDeclaracao::Guarda::EmAndamento);
+        EXPECT_EQ(PartidaDeOutroPrograma(), 0);
+        EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".anterior/guarda-completa"));
+        EXPECT_NE(pasta.Ler(A + "/DEC" + A + ".xml").find("TERRENO"), std::string::npos);
+        guarda->Repor();
+    }
+    fachada->LimparCaches(0);
+    EXPECT_EQ(Disco(), antes);
+
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        // The change made, never confirmed: the process ends without unwinding.
+        std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
+        ::_exit(guarda ? 0 : 1);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    ASSERT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
+    Reiniciar();
+    fachada->LimparCaches(0);
+    EXPECT_EQ(Disco(), antes);
 }
