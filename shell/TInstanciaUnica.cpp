@@ -7,6 +7,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
+#include <QPointer>
+#include <QWidget>
 
 #include <cerrno>
 #include <cstring>
@@ -64,6 +66,19 @@ TInstanciaUnica::TInstanciaUnica(const QString& pastaDados, QObject* parent)
 }
 
 TInstanciaUnica::~TInstanciaUnica() { Liberar(); }
+
+void TInstanciaUnica::TrazerAFrente(QWidget* janela)
+{
+    AoPedirFrente([janela = QPointer<QWidget>(janela)] {
+        if (!janela)
+            return;
+        if (janela->isMinimized())
+            janela->showNormal();
+        janela->show();
+        janela->raise();
+        janela->activateWindow();
+    });
+}
 
 QString TInstanciaUnica::NomeServidor(const QString& pastaDados)
 {

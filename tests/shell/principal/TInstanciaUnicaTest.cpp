@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QTest>
+#include <QWidget>
 
 #include <cerrno>
 #include <cstdio>
@@ -239,6 +240,21 @@ TEST_F(InstanciaUnica, TravaDeQuemNaoAtendeAvisaEAcaba)
     TInstanciaUnica depois(dados);
     EXPECT_TRUE(depois.VerificarInstanciaUnica());
     EXPECT_TRUE(caixas->Pedidos().empty());
+}
+
+// Another start brings the window to the front while it lives, and leaves it alone after.
+TEST_F(InstanciaUnica, JanelaTrazidaAFrenteSoEnquantoExiste)
+{
+    TInstanciaUnica primeira(dados);
+    auto janela = std::make_unique<QWidget>();
+    primeira.TrazerAFrente(janela.get());
+    ASSERT_TRUE(primeira.VerificarInstanciaUnica());
+    EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
+    EXPECT_TRUE(QTest::qWaitFor([&janela] { return janela->isVisible(); }));
+    janela.reset();
+    EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Log().find("pediu a janela") != Log().rfind("pediu a janela"); }))
+        << Log();
 }
 
 // Root only: another user on the socket's path. One who must first reach this user's folder
