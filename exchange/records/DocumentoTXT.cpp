@@ -102,7 +102,7 @@ void DocumentoTXT::Gravar()
         Apagar(temporario);
         throw EInvalido("Erro na cópia do arquivo de gravacao.");
     }
-    if (ArquivoAtomico::Sistema().renomear(temporario.c_str(), caminho_.c_str()) != 0) {
+    if (SistemaArquivos().renomear(temporario.c_str(), caminho_.c_str()) != 0) {
         Apagar(temporario);
         throw EInvalido("Erro ao gravar arquivo - " + caminho_);
     }

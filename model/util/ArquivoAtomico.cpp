@@ -18,7 +18,7 @@ namespace {
 bool GravarTudo(int fd, std::string_view conteudo)
 {
     while (!conteudo.empty()) {
-        const ssize_t n = ArquivoAtomico::Sistema().escrever(fd, conteudo.data(), conteudo.size());
+        const ssize_t n = SistemaArquivos().escrever(fd, conteudo.data(), conteudo.size());
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -122,7 +122,7 @@ bool ArquivoAtomico::RemoverAbandonado(const std::string& caminho)
 
 bool ArquivoAtomico::SincronizarPasta(const std::string& pasta)
 {
-    Chamadas& sistema = Sistema();
+    ChamadasSistema& sistema = SistemaArquivos();
     const int fd = sistema.abrir(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0)
         return false;
@@ -153,7 +153,7 @@ bool ArquivoAtomico::RemoverArvore(const std::string& pasta)
             ::closedir(d);
         }
     }
-    return Sistema().remover(pasta.c_str()) == 0 || errno == ENOENT;
+    return SistemaArquivos().remover(pasta.c_str()) == 0 || errno == ENOENT;
 }
 
 int ArquivoAtomico::RemoverTemporarios(const std::string& pasta)
@@ -202,8 +202,8 @@ bool ArquivoAtomico::Gravar(const std::string& caminho, std::string_view conteud
     struct stat atual;
     if (::stat(caminho.c_str(), &atual) == 0)
         ::fchmod(fd, atual.st_mode & 07777);
-    const bool ok = GravarTudo(fd, conteudo) && Sistema().sincronizar(fd) == 0 &&
-                    Sistema().renomear(temporario.c_str(), caminho.c_str()) == 0;
+    const bool ok = GravarTudo(fd, conteudo) && SistemaArquivos().sincronizar(fd) == 0 &&
+                    SistemaArquivos().renomear(temporario.c_str(), caminho.c_str()) == 0;
     if (!ok) {
         ::unlink(temporario.c_str());
         trava.Liberar();

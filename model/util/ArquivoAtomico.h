@@ -19,9 +19,6 @@ class TravaArquivo;
 
 class ArquivoAtomico {
 public:
-    // The system calls of a write and of a lock; tests replace them to make one of them fail.
-    using Chamadas = ChamadasSistema;
-    static Chamadas& Sistema() { return SistemaArquivos(); }
     static int RenomearSemSubstituir(const char* de, const char* para) { return ::RenomearSemSubstituir(de, para); }
 
     // False (and the old file untouched) when any step fails.

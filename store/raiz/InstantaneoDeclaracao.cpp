@@ -55,7 +55,7 @@ void Registrar(const std::string& mensagem) { TLog::Gravar(mensagem); }
 // logged.
 bool Remover(const std::string& caminho)
 {
-    if (ArquivoAtomico::Sistema().remover(caminho.c_str()) == 0 || errno == ENOENT) return true;
+    if (SistemaArquivos().remover(caminho.c_str()) == 0 || errno == ENOENT) return true;
     Registrar("Não removido: " + caminho + " (" + Erro() + ")");
     return false;
 }
@@ -93,7 +93,7 @@ std::string DonoNovo() { return kDonoNovo + DonoProcesso::Proprio().Texto(); }
 bool EscreverDono(const TravaArquivo& trava)
 {
     const std::string texto = DonoProcesso::Proprio().Texto() + "\n";
-    ArquivoAtomico::Chamadas& sistema = ArquivoAtomico::Sistema();
+    ChamadasSistema& sistema = SistemaArquivos();
     return sistema.escrever(trava.Descritor(), texto.data(), texto.size()) == static_cast<ssize_t>(texto.size()) &&
            sistema.sincronizar(trava.Descritor()) == 0;
 }
@@ -160,7 +160,7 @@ bool Devolver(const std::string& guarda, const std::string& pasta, const std::st
             }
             if (!RemoverArvore(pasta)) return false;
         }
-        if (ArquivoAtomico::Sistema().renomearNovo(guardada.c_str(), pasta.c_str()) != 0) {
+        if (SistemaArquivos().renomearNovo(guardada.c_str(), pasta.c_str()) != 0) {
             Registrar("Declaração não reposta: " + guardada + " (" + Erro() + ")");
             return false;
         }
@@ -206,7 +206,7 @@ void ReivindicarSemTrava(const std::string& guarda, const std::string& nome, Rei
 {
     r.dono = DonoNovo();
     const bool minha = nome == r.dono ||
-                       ArquivoAtomico::Sistema().renomear((guarda + "/" + nome).c_str(), (guarda + "/" + r.dono).c_str()) == 0;
+                       SistemaArquivos().renomear((guarda + "/" + nome).c_str(), (guarda + "/" + r.dono).c_str()) == 0;
     r.estado = minha ? Estado::Reivindicada : Estado::EmAndamento;
 }
 
@@ -276,7 +276,7 @@ void Reivindicar(const std::string& guarda, bool reivindicar, Reivindicacao& r)
         r.estado = Estado::Falhou;
         return;
     }
-    if (!EscreverDono(r.trava) || ArquivoAtomico::Sistema().renomearNovo(novo.c_str(), dono.c_str()) != 0) {
+    if (!EscreverDono(r.trava) || SistemaArquivos().renomearNovo(novo.c_str(), dono.c_str()) != 0) {
         const bool outro = errno == EEXIST;
         if (!outro) Registrar("Cópia de declaração sem dono não adotada: " + guarda + " (" + Erro() + ")");
         Remover(novo);
@@ -345,7 +345,7 @@ std::string Preparar(const std::string& pasta, TravaArquivo& trava)
         const TravaArquivo::Resultado criada = trava.Criar(novo);
         if (criada == TravaArquivo::Resultado::Obtida || criada == TravaArquivo::Resultado::SemSuporte) {
             if (EscreverDono(trava) &&
-                ArquivoAtomico::Sistema().renomear(novo.c_str(), (preparo + "/" + kDono).c_str()) == 0) {
+                SistemaArquivos().renomear(novo.c_str(), (preparo + "/" + kDono).c_str()) == 0) {
                 Sincronizar(preparo);
                 return preparo;
             }
@@ -385,7 +385,7 @@ InstantaneoDeclaracao::InstantaneoDeclaracao(RepositorioKIRUXML& raiz, const IdD
     // renamed into place, never over another change's.
     const std::string preparo = Preparar(pasta_, trava_);
     if (preparo.empty()) throw ERepositorioXMLError(kErroGuardar);
-    if (ArquivoAtomico::Sistema().renomearNovo(preparo.c_str(), guarda_.c_str()) != 0) {
+    if (SistemaArquivos().renomearNovo(preparo.c_str(), guarda_.c_str()) != 0) {
         Registrar("Cópia da declaração não posta em " + guarda_ + " (" + Erro() + ")");
         trava_.Liberar();
         Remover(preparo + "/" + kDono);
@@ -396,7 +396,7 @@ InstantaneoDeclaracao::InstantaneoDeclaracao(RepositorioKIRUXML& raiz, const IdD
     // What stands at the declaration's name moves in whole (a link as a link), or an empty folder
     // stands for none; the marker last.
     const std::string guardada = guarda_ + "/" + kDeclaracao;
-    bool feito = Existe(pasta_) ? ArquivoAtomico::Sistema().renomear(pasta_.c_str(), guardada.c_str()) == 0
+    bool feito = Existe(pasta_) ? SistemaArquivos().renomear(pasta_.c_str(), guardada.c_str()) == 0
                                 : ArquivoAtomico::CriarPasta(guardada);
     if (feito) {
         Sincronizar(dados);
@@ -443,7 +443,7 @@ void InstantaneoDeclaracao::Confirmar()
     std::string descarte;
     for (int n = 0; n < 1000 && descarte.empty(); ++n) {
         const std::string nome = pasta_ + kDescarte + (n > 0 ? std::to_string(n) : "");
-        if (ArquivoAtomico::Sistema().renomearNovo(guarda_.c_str(), nome.c_str()) == 0)
+        if (SistemaArquivos().renomearNovo(guarda_.c_str(), nome.c_str()) == 0)
             descarte = nome;
         else if (errno != EEXIST && errno != ENOTEMPTY)
             break;

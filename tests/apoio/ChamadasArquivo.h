@@ -29,17 +29,17 @@ public:
         bool pasta = false; // on a folder opened to sync it
     };
 
-    explicit ChamadasArquivo(int qual = -1, int erro = EIO, bool morrer = false) : anteriores_(ArquivoAtomico::Sistema())
+    explicit ChamadasArquivo(int qual = -1, int erro = EIO, bool morrer = false) : anteriores_(SistemaArquivos())
     {
         Estado() = {0, qual, erro, morrer, {}, {}, {}};
-        ArquivoAtomico::Sistema() = {Abrir, Escrever, Sincronizar, Fechar, Renomear, Remover, Travar, RenomearNovo};
+        SistemaArquivos() = {Abrir, Escrever, Sincronizar, Fechar, Renomear, Remover, Travar, RenomearNovo};
     }
     // The call numbered `qual` is made after `antes` runs (once), as if the process paused there
     // while another one acted.
     ChamadasArquivo(int qual, std::function<void()> antes) : ChamadasArquivo(qual) { Estado().antes = std::move(antes); }
     ~ChamadasArquivo()
     {
-        ArquivoAtomico::Sistema() = anteriores_;
+        SistemaArquivos() = anteriores_;
         if (Estado().qual < 0) Contagem() = Estado().registro;
     }
     ChamadasArquivo(const ChamadasArquivo&) = delete;
@@ -180,5 +180,5 @@ private:
         return Falha({"renomear", std::string(de) + " " + para}) ? -1 : ArquivoAtomico::RenomearSemSubstituir(de, para);
     }
 
-    ArquivoAtomico::Chamadas anteriores_;
+    ChamadasSistema anteriores_;
 };

@@ -237,7 +237,7 @@ TEST(ArquivoAtomicoSeguro, GravacaoEmAndamentoDeOutroEspacoDePidsFica)
                               ::mount("proc", "/proc", "proc", 0, nullptr) == 0;
             static char marca;
             marca = proc ? 'n' : 'h';
-            ArquivoAtomico::Sistema().escrever = [](int fd, const void* dados, size_t tamanho) {
+            SistemaArquivos().escrever = [](int fd, const void* dados, size_t tamanho) {
                 if (marca != 0) {
                     (void)!::write(pronto[1], &marca, 1);
                     marca = 0;

@@ -25,19 +25,19 @@ using R = TravaArquivo::Resultado;
 // While alive, the lock call runs `antes` once, just before the first lock.
 class AntesDaTrava {
 public:
-    explicit AntesDaTrava(void (*antes)()) : anteriores_(ArquivoAtomico::Sistema())
+    explicit AntesDaTrava(void (*antes)()) : anteriores_(SistemaArquivos())
     {
         Acao() = antes;
-        ArquivoAtomico::Sistema().travar = [](int fd, int operacao) {
+        SistemaArquivos().travar = [](int fd, int operacao) {
             if (auto acao = std::exchange(Acao(), nullptr)) acao();
             return ::flock(fd, operacao);
         };
     }
-    ~AntesDaTrava() { ArquivoAtomico::Sistema() = anteriores_; }
+    ~AntesDaTrava() { SistemaArquivos() = anteriores_; }
     static void (*&Acao())() { static void (*acao)() = nullptr; return acao; }
 
 private:
-    ArquivoAtomico::Chamadas anteriores_;
+    ChamadasSistema anteriores_;
 };
 
 std::string& Caminho()

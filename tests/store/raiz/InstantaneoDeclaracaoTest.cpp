@@ -168,10 +168,10 @@ TEST_F(Instantaneo, ApagarQueFalhaNaoDesfazOSucesso)
     IncluirBem(A, "CASA");
     std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
     {
-        const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
-        ArquivoAtomico::Sistema().remover = RemoverFalha;
+        const ChamadasSistema anteriores = SistemaArquivos();
+        SistemaArquivos().remover = RemoverFalha;
         guarda->Confirmar();
-        ArquivoAtomico::Sistema() = anteriores;
+        SistemaArquivos() = anteriores;
     }
     EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
     EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".descarte"));
@@ -293,16 +293,16 @@ class AntesDeRenomear {
 public:
     AntesDeRenomear(const std::string& alvo, std::function<void()> antes, const std::string& origem = ".tmp",
                     bool depois = false)
-        : anteriores_(ArquivoAtomico::Sistema())
+        : anteriores_(SistemaArquivos())
     {
         Alvo() = alvo;
         Origem() = origem;
         Depois() = depois;
         Antes() = std::move(antes);
         Contagem() = 0;
-        ArquivoAtomico::Sistema().renomear = Renomear;
+        SistemaArquivos().renomear = Renomear;
     }
-    ~AntesDeRenomear() { ArquivoAtomico::Sistema() = anteriores_; }
+    ~AntesDeRenomear() { SistemaArquivos() = anteriores_; }
     AntesDeRenomear(const AntesDeRenomear&) = delete;
     AntesDeRenomear& operator=(const AntesDeRenomear&) = delete;
     static int Vezes() { return Contagem(); }
@@ -347,7 +347,7 @@ private:
         errno = erro;
         return r;
     }
-    ArquivoAtomico::Chamadas anteriores_;
+    ChamadasSistema anteriores_;
 };
 
 // The names of the files below a folder.
@@ -675,8 +675,8 @@ TEST_F(Instantaneo, ReposicaoQueNaoRemoveAMarcaNaoApagaADeclaracao)
     fachada->LimparCaches(0);
     std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
     {
-        const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
-        ArquivoAtomico::Sistema().remover = [](const char* caminho) {
+        const ChamadasSistema anteriores = SistemaArquivos();
+        SistemaArquivos().remover = [](const char* caminho) {
             const std::string nome = caminho;
             if (nome.size() >= 15 && nome.compare(nome.size() - 15, 15, "guarda-completa") == 0) {
                 errno = EIO;
@@ -686,7 +686,7 @@ TEST_F(Instantaneo, ReposicaoQueNaoRemoveAMarcaNaoApagaADeclaracao)
         };
         EXPECT_THROW(guarda->Repor(), ERepositorioXMLError);
         guarda.reset();
-        ArquivoAtomico::Sistema() = anteriores;
+        SistemaArquivos() = anteriores;
     }
     FabricaKIRU::ArrumarPartida();
     EXPECT_TRUE(pasta.Existe(A + "/DEC" + A + ".xml"));
