@@ -6,24 +6,28 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
+#include <QPointer>
+#include <QWidget>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "model/erros/TMsgErro.h"
 #include "model/util/TLog.h"
 
 namespace {
 
 const char* const kPedidoFrente = "frente\n";
-// How many times the lock is tried again when its name changes under it.
-constexpr int kTentativasTrava = 5;
+// How many times the socket is asked, 100 ms apart, when the lock is held: a start of this user
+// that has just taken it listens a moment later.
+constexpr int kPedidosComTravaAlheia = 10;
 
 // The longest path a local socket takes (sun_path, with its final NUL).
 constexpr qsizetype kCaminhoSocketMax = sizeof(sockaddr_un::sun_path) - 1;
@@ -63,10 +67,17 @@ TInstanciaUnica::TInstanciaUnica(const QString& pastaDados, QObject* parent)
 
 TInstanciaUnica::~TInstanciaUnica() { Liberar(); }
 
-TInstanciaUnica::Chamadas& TInstanciaUnica::Sistema()
+void TInstanciaUnica::TrazerAFrente(QWidget* janela)
 {
-    static Chamadas chamadas{::flock};
-    return chamadas;
+    AoPedirFrente([janela = QPointer<QWidget>(janela)] {
+        if (!janela)
+            return;
+        if (janela->isMinimized())
+            janela->showNormal();
+        janela->show();
+        janela->raise();
+        janela->activateWindow();
+    });
 }
 
 QString TInstanciaUnica::NomeServidor(const QString& pastaDados)
@@ -112,24 +123,7 @@ QString TInstanciaUnica::Canal(const QString& pastaDados, std::string& falha)
     return propria + nome;
 }
 
-int TInstanciaUnica::AbrirTrava(const QString& caminho) const
-{
-    // Never through a link: the file is opened only where it stands, and a FIFO does not block.
-    constexpr int kSemVinculo = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    const QByteArray nome = QFile::encodeName(caminho);
-    int fd = ::open(nome.constData(), O_RDWR | O_CREAT | kSemVinculo, 0644);
-    if (fd < 0 && errno == EACCES) {
-        // Another user's lock can still be tested, not written. When it cannot be opened either,
-        // the reason given is the first one (a folder this user cannot write, say).
-        fd = ::open(nome.constData(), O_RDONLY | kSemVinculo);
-        if (fd < 0)
-            errno = EACCES;
-    }
-    // One this user cannot open at all stays: its owner may be running on this folder.
-    return fd;
-}
-
-bool TInstanciaUnica::PedirFrente(const QString& canal)
+bool TInstanciaUnica::PedirFrente(const QString& canal, bool* alheio)
 {
     if (canal.isEmpty())
         return false;
@@ -143,6 +137,8 @@ bool TInstanciaUnica::PedirFrente(const QString& canal)
     if (::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &par, &tamanho) != 0 ||
         par.uid != ::geteuid()) {
         TLog::Gravar(FalhaCanal("é atendido por outro usuário, a quem nada foi pedido", canal));
+        if (alheio)
+            *alheio = true;
         socket.abort();
         return false;
     }
@@ -152,58 +148,46 @@ bool TInstanciaUnica::PedirFrente(const QString& canal)
     return true;
 }
 
-int TInstanciaUnica::Travar(const QString& caminho, bool& outra) const
+void TInstanciaUnica::Travar(const QString& caminho, bool& outra)
 {
     outra = false;
-    const QByteArray nome = QFile::encodeName(caminho);
-    // The name may be deleted or replaced between the open and the lock: the lock counts only
-    // while the name still leads to the file locked, else the file now under it is tried.
-    for (int tentativa = 0; tentativa < kTentativasTrava; ++tentativa) {
-        const int fd = AbrirTrava(caminho);
-        if (fd < 0) {
-            const int erro = errno;
-            if (erro == ELOOP)
-                Relatar("é um vínculo simbólico e o programa segue sem ela", caminho, 0);
-            else
-                Relatar("não pôde ser criada e o programa segue sem ela", caminho, erro);
-            return -1;
-        }
-        // What was opened is what is used: a file put there meanwhile in its place is not.
-        struct stat info {};
-        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-            Relatar("não é um arquivo comum e o programa segue sem ela", caminho, 0);
-            ::close(fd);
-            return -1;
-        }
+    const std::string nome = QFile::encodeName(caminho).toStdString();
+    // The name may be deleted or replaced meanwhile: the lock counts only while the name still
+    // leads to the file locked, and what was opened is what is used.
+    const TravaArquivo::Resultado resultado = trava_.Tomar(nome, {}, true);
+    const int erro = errno;
+    struct stat info {};
+    switch (resultado) {
+    case TravaArquivo::Resultado::Obtida:
         // A file with a second name is someone's file under that name too: never written.
-        if (info.st_nlink > 1) {
+        if (::fstat(trava_.Descritor(), &info) == 0 && info.st_nlink > 1) {
             Relatar("tem mais de um nome e o programa segue sem ela", caminho, 0);
-            ::close(fd);
-            return -1;
+            trava_.Liberar();
         }
-        if (Sistema().travar(fd, LOCK_EX | LOCK_NB) != 0) {
-            const int erro = errno;
-            ::close(fd);
-            if (erro != EWOULDBLOCK) {
-                Relatar("não pôde ser obtida e o programa segue sem ela", caminho, erro);
-                return -1;
-            }
-            outra = true;  // held: another instance runs
-            return -1;
-        }
-        struct stat travado {};
-        struct stat atual {};
-        if (::fstat(fd, &travado) == 0 && travado.st_nlink > 1) {
+        return;
+    case TravaArquivo::Resultado::Ocupada:
+        if (::lstat(nome.c_str(), &info) == 0 && info.st_nlink > 1)
             Relatar("tem mais de um nome e o programa segue sem ela", caminho, 0);
-            ::close(fd);
-            return -1;
-        }
-        if (::lstat(nome.constData(), &atual) == 0 && atual.st_dev == info.st_dev && atual.st_ino == info.st_ino)
-            return fd;
-        ::close(fd);
+        else
+            outra = true;
+        return;
+    case TravaArquivo::Resultado::Ausente:
+        if (erro == ELOOP)
+            Relatar("é um vínculo simbólico e o programa segue sem ela", caminho, 0);
+        else if (erro == EINVAL)
+            Relatar("não é um arquivo comum e o programa segue sem ela", caminho, 0);
+        else
+            Relatar("não pôde ser criada e o programa segue sem ela", caminho, erro);
+        return;
+    default:
+        if (erro == EAGAIN)
+            Relatar("mudou de arquivo a cada tentativa e o programa segue sem ela", caminho, 0);
+        else if (::lstat(nome.c_str(), &info) != 0)
+            Relatar("não pôde ser criada e o programa segue sem ela", caminho, erro);
+        else
+            Relatar("não pôde ser obtida e o programa segue sem ela", caminho, erro);
+        return;
     }
-    Relatar("mudou de arquivo a cada tentativa e o programa segue sem ela", caminho, 0);
-    return -1;
 }
 
 bool TInstanciaUnica::VerificarInstanciaUnica()
@@ -213,37 +197,52 @@ bool TInstanciaUnica::VerificarInstanciaUnica()
     std::string falha;
     const QString canal = Canal(pastaDados_, falha);
     bool outra = false;
-    const int fd = Travar(caminho, outra);
+    Travar(caminho, outra);
     if (outra) {
-        PedirFrente(canal);
+        bool alheio = false;
+        for (int pedido = 0; pedido < kPedidosComTravaAlheia && !canal.isEmpty() && !alheio; ++pedido) {
+            if (PedirFrente(canal, &alheio))
+                return false;
+            QThread::msleep(100);
+        }
+        // Nobody of this user answers for the program that holds the folder.
+        const std::string pasta = QDir::toNativeSeparators(QDir::cleanPath(pastaDados_)).toStdString();
+        TLog::Gravar("A trava de execução única (" + caminho.toStdString() +
+                     ") é de uma execução que não atende no canal deste usuário; esta partida acabou.");
+        TMsgErro::MostrarErro(canal.isEmpty()
+                                  ? "A pasta de dados " + pasta + " já está em uso por outra execução do KIRU2005."
+                                  : "A pasta de dados " + pasta +
+                                        " está em uso pelo KIRU2005 de outro usuário. Só um programa por vez pode "
+                                        "usar essa pasta: este será encerrado.");
         return false;
     }
     // A program of this user that answers runs on this folder without holding this lock: its
-    // lock file was deleted while it ran, or the lock cannot be made at all.
+    // lock file was deleted or replaced while it ran, or it could not make the lock at all.
     if (PedirFrente(canal)) {
-        if (fd >= 0) {
+        if (trava_.Travada()) {
             TLog::Gravar("A trava de execução única (" + caminho.toStdString() +
-                         ") foi apagada enquanto outra execução a tinha; essa execução foi chamada.");
-            ::close(fd);
+                         ") estava livre, mas uma execução sem ela atende no canal (" + canal.toStdString() +
+                         "); essa execução foi chamada.");
+            trava_.Liberar();
         } else {
             TLog::Gravar("Sem a trava de execução única, a execução que atende no canal (" + canal.toStdString() +
                          ") foi chamada.");
         }
         return false;
     }
-    if (fd >= 0) {
-        trava_ = fd;
+    if (trava_.Travada()) {
         // The holder's process number, for whoever looks at the folder; the test is the lock
         // alone. Only a file of this user's is written.
+        const int fd = trava_.Descritor();
         struct stat info {};
         const std::string processo = std::to_string(::getpid()) + "\n";
-        if (::fstat(trava_, &info) != 0 || info.st_uid != ::geteuid())
+        if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid())
             Relatar("pertence a outro usuário e não foi gravada", caminho, 0);
-        else if (::ftruncate(trava_, 0) != 0 ||
-                 ::pwrite(trava_, processo.data(), processo.size(), 0) != static_cast<ssize_t>(processo.size()))
+        else if (::ftruncate(fd, 0) != 0 ||
+                 ::pwrite(fd, processo.data(), processo.size(), 0) != static_cast<ssize_t>(processo.size()))
             Relatar("não pôde ser gravada", caminho, errno);
     }
-    Ouvir(canal, falha, fd >= 0);
+    Ouvir(canal, falha, trava_.Travada());
     return true;
 }
 
@@ -297,8 +296,5 @@ void TInstanciaUnica::Liberar()
         servidor_ = nullptr;
     }
     // Closing the file gives the lock back; the file stays (its content does not matter).
-    if (trava_ >= 0) {
-        ::close(trava_);
-        trava_ = -1;
-    }
+    trava_.Liberar();
 }

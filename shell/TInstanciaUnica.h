@@ -7,6 +7,9 @@
 // with a second name (a hard link) is never used, and only a regular file of this user's is
 // written; anything else is logged and the program runs without the lock.
 //
+// A lock held by a program that does not answer on this user's socket (another user's, on a
+// shared data folder) ends the start with a message that says so.
+//
 // The running program also listens on a local socket, in a folder only this user reaches (the
 // user's runtime folder, or a folder of the program's own in the temporary folder), named from
 // the data folder's canonical path. Every start asks that socket to bring its program to the
@@ -21,7 +24,10 @@
 #include <functional>
 #include <string>
 
+#include "model/util/TravaArquivo.h"
+
 class QLocalServer;
+class QWidget;
 
 class TInstanciaUnica : public QObject {
     Q_OBJECT
@@ -31,15 +37,15 @@ public:
     ~TInstanciaUnica() override;
 
     // False only when another instance runs on the same data folder (it holds the lock, or a
-    // program of this user answers on the socket): it has been asked to come to the front. True
-    // otherwise: this process holds the lock, or the lock could not be made (logged) and the
-    // program runs without it; either way it listens on the socket when it can (else logged).
+    // program of this user answers on the socket): a program of this user has been asked to
+    // come to the front, or, when none answers, the user is told that the folder is in use.
+    // True otherwise: this process holds the lock, or the lock could not be made (logged) and
+    // the program runs without it; either way it listens on the socket when it can (else logged).
     bool VerificarInstanciaUnica();
-    // This process holds the lock: no other instance runs on the data folder, so what an
-    // interrupted run left there may be settled.
-    bool TravaObtida() const { return trava_ >= 0; }
     // Called when another start asks this instance to come to the front.
     void AoPedirFrente(std::function<void()> acao) { aoPedirFrente_ = std::move(acao); }
+    // Another start brings `janela` to the front, while it lives.
+    void TrazerAFrente(QWidget* janela);
     // Gives the lock and the socket back (also done on destruction).
     void Liberar();
 
@@ -47,30 +53,21 @@ public:
     static QString NomeServidor(const QString& pastaDados);
     static QString NomeArquivoTrava() { return QStringLiteral("KIRU2005.lock"); }
 
-    // The lock's system call; tests replace it to change the file between the open and the lock.
-    struct Chamadas {
-        int (*travar)(int fd, int operacao);
-    };
-    static Chamadas& Sistema();
-
 private:
     void AtenderPedido();
-    // The lock file opened (read-only when it cannot be written), never through a link; -1 and
-    // errno when it cannot be.
-    int AbrirTrava(const QString& caminho) const;
-    // The lock file opened and locked, its name still leading to it; -1 when there is none
-    // (logged), with `outra` set when another instance holds it.
-    int Travar(const QString& caminho, bool& outra) const;
+    // Locks the lock file (made when absent) into trava_; when it cannot (logged), trava_ stays
+    // empty, with `outra` set when another instance holds it.
+    void Travar(const QString& caminho, bool& outra);
     // The socket's path, or empty with the log line saying why there is none.
     static QString Canal(const QString& pastaDados, std::string& falha);
     // Asks the program listening on the socket to come to the front; false when no program of
-    // this user answers.
-    static bool PedirFrente(const QString& canal);
+    // this user answers (`alheio` set when another user's does).
+    static bool PedirFrente(const QString& canal, bool* alheio = nullptr);
     // Listens on the socket (a failure is logged); `comTrava`: a socket left there is removed.
     void Ouvir(const QString& canal, const std::string& falha, bool comTrava);
 
     QString pastaDados_;
-    int trava_ = -1;
+    TravaArquivo trava_;
     QLocalServer* servidor_ = nullptr;
     std::function<void()> aoPedirFrente_;
 };

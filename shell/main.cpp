@@ -23,15 +23,6 @@
 
 namespace {
 
-void TrazerParaFrente(QWidget* janela)
-{
-    if (janela->isMinimized())
-        janela->showNormal();
-    janela->show();
-    janela->raise();
-    janela->activateWindow();
-}
-
 int Executar(QApplication& app)
 {
     TIni::Referencia ini;
@@ -53,7 +44,7 @@ int Executar(QApplication& app)
         if (ini->GetMostraAnimacaoAbertura())
             TfmAvisoTeste::ExibirAnimacaoAbertura();
         auto principal = std::make_unique<TFMPrincipal>(FabricaKIRU::ObterFachada());
-        instancia.AoPedirFrente([janela = principal.get()] { TrazerParaFrente(janela); });
+        instancia.TrazerAFrente(principal.get());
         // A damaged table file read while the window was made ends the run here.
         if (!principal->Terminando()) {
             principal->show();

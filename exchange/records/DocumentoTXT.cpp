@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "exchange/records/SobrasGravacao.h"
+#include "model/util/TravaArquivo.h"
 
 #include "model/erros/Excecoes.h"
 #include "model/texto/Cp1252.h"
@@ -92,14 +93,16 @@ void DocumentoTXT::Gravar()
     SobrasGravacao::Remover(fs::path(caminho_).parent_path().string());
     // The new content is complete on disk before the current file is touched.
     const std::string temporario = caminho_ + ".novo";
-    if (!ArquivoAtomico::Gravar(temporario, conteudo))
+    // Held until it takes the file's name: another recording in the folder leaves it.
+    TravaArquivo trava;
+    if (!ArquivoAtomico::Gravar(temporario, conteudo, trava))
         throw EInvalido("Erro ao gravar arquivo - " + caminho_);
     std::error_code erro;
     if (fazerBackup_ && fs::exists(caminho_, erro) && !GuardarBackup(caminho_, CaminhoBackup(caminho_))) {
         Apagar(temporario);
         throw EInvalido("Erro na cópia do arquivo de gravacao.");
     }
-    if (ArquivoAtomico::Sistema().renomear(temporario.c_str(), caminho_.c_str()) != 0) {
+    if (SistemaArquivos().renomear(temporario.c_str(), caminho_.c_str()) != 0) {
         Apagar(temporario);
         throw EInvalido("Erro ao gravar arquivo - " + caminho_);
     }

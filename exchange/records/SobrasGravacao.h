@@ -2,10 +2,10 @@
 // What an interrupted or half-failed write of the program leaves in a folder it writes files
 // to: the write probe's empty "TEste.tst" (or "TEste.tst.<suffix>"), and the "<file>.novo" and
 // "<file>[.novo].tmp<owner>-<n>" of a declaration, backup or receipt file. They are removed the
-// next time the program writes there, except a temporary file still being written (another
-// program's write in progress, or this one's: see ArquivoAtomico::TipoTemporario); any other
-// file (".BAK", ".DEC", ".DBK", ".REC", the user's) is never touched. A removal that fails is
-// logged.
+// next time the program writes there, except a ".novo" or a temporary file still held by its
+// writer (another program's write in progress, or this one's: see ArquivoAtomico::TipoTemporario);
+// any other file (".BAK", ".DEC", ".DBK", ".REC", the user's) is never touched. A removal that
+// fails, and a folder that cannot be read, are logged.
 
 #include <string>
 

@@ -18,7 +18,7 @@ namespace {
 bool GravarTudo(int fd, std::string_view conteudo)
 {
     while (!conteudo.empty()) {
-        const ssize_t n = ArquivoAtomico::Sistema().escrever(fd, conteudo.data(), conteudo.size());
+        const ssize_t n = SistemaArquivos().escrever(fd, conteudo.data(), conteudo.size());
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -66,24 +66,25 @@ ArquivoAtomico::Temporario Examinar(const std::string& caminho, TravaArquivo& tr
     DonoProcesso dono;
     if (!DonoDoTemporario(caminho, dono))
         return Temporario::Nao;
-    switch (trava.Tomar(caminho)) {
+    // Without locks the name's owner is all there is to go by.
+    switch (trava.Tomar(caminho, TravaArquivo::Nomeado::PeloNome(dono))) {
     case TravaArquivo::Resultado::Obtida:
         return Temporario::Abandonado;
-    case TravaArquivo::Resultado::Ocupada:
-        return Temporario::EmUso;
     case TravaArquivo::Resultado::Ausente:
         return Temporario::Nao;
-    case TravaArquivo::Resultado::SemSuporte:
-        // Without locks the name's owner is all there is to go by.
-        return dono == DonoProcesso::Proprio() || dono.Executando() ? Temporario::EmUso : Temporario::Abandonado;
-    case TravaArquivo::Resultado::Falhou:
-        break;
+    default:
+        // Held, or what cannot be told: left as it is.
+        return Temporario::EmUso;
     }
-    // What cannot be told is left as it is.
-    return Temporario::EmUso;
 }
 
 } // namespace
+
+bool ArquivoAtomico::NomeTemporario(std::string_view nome)
+{
+    DonoProcesso dono;
+    return DonoDoTemporario(nome, dono);
+}
 
 ArquivoAtomico::Temporario ArquivoAtomico::TipoTemporario(const std::string& caminho)
 {
@@ -121,7 +122,7 @@ bool ArquivoAtomico::RemoverAbandonado(const std::string& caminho)
 
 bool ArquivoAtomico::SincronizarPasta(const std::string& pasta)
 {
-    Chamadas& sistema = Sistema();
+    ChamadasSistema& sistema = SistemaArquivos();
     const int fd = sistema.abrir(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0)
         return false;
@@ -152,7 +153,7 @@ bool ArquivoAtomico::RemoverArvore(const std::string& pasta)
             ::closedir(d);
         }
     }
-    return Sistema().remover(pasta.c_str()) == 0 || errno == ENOENT;
+    return SistemaArquivos().remover(pasta.c_str()) == 0 || errno == ENOENT;
 }
 
 int ArquivoAtomico::RemoverTemporarios(const std::string& pasta)
@@ -175,11 +176,17 @@ int ArquivoAtomico::RemoverTemporarios(const std::string& pasta)
 
 bool ArquivoAtomico::Gravar(const std::string& caminho, std::string_view conteudo)
 {
+    TravaArquivo trava;
+    return Gravar(caminho, conteudo, trava);
+}
+
+bool ArquivoAtomico::Gravar(const std::string& caminho, std::string_view conteudo, TravaArquivo& trava)
+{
     // A file-size limit makes the write fail like a full disk instead of killing the process.
     std::signal(SIGXFSZ, SIG_IGN);
     static unsigned contador = 0;
     std::string temporario;
-    TravaArquivo trava;
+    trava.Liberar();
     // A fresh name beside the target, readable by the owner only (tax data), locked before
     // anyone else can take it up and held until it has taken the target's name or is deleted.
     for (int tentativa = 0; tentativa < 100 && !trava.Aberta(); ++tentativa) {
@@ -187,24 +194,21 @@ bool ArquivoAtomico::Gravar(const std::string& caminho, std::string_view conteud
         if (trava.Criar(temporario) == TravaArquivo::Resultado::Falhou && errno != EEXIST && errno != EAGAIN)
             return false;
     }
-    const int fd = trava.EntregarDescritor();
-    if (fd < 0) {
-        if (trava.Aberta())
-            ::unlink(temporario.c_str());
+    if (!trava.Aberta())
         return false;
-    }
+    // Written through the locked descriptor and closed only after the rename: where locks belong
+    // to the process (NFS), closing any descriptor of the file would let it go.
+    const int fd = trava.Descritor();
     struct stat atual;
     if (::stat(caminho.c_str(), &atual) == 0)
         ::fchmod(fd, atual.st_mode & 07777);
-    bool ok = GravarTudo(fd, conteudo) && Sistema().sincronizar(fd) == 0;
-    ok = Sistema().fechar(fd) == 0 && ok;
-    if (ok)
-        ok = Sistema().renomear(temporario.c_str(), caminho.c_str()) == 0;
+    const bool ok = GravarTudo(fd, conteudo) && SistemaArquivos().sincronizar(fd) == 0 &&
+                    SistemaArquivos().renomear(temporario.c_str(), caminho.c_str()) == 0;
     if (!ok) {
         ::unlink(temporario.c_str());
+        trava.Liberar();
         return false;
     }
-    trava.Liberar();
     // The rename itself reaches the disk, so a power cut cannot bring the old file back.
     SincronizarPasta(PastaDe(caminho));
     return true;

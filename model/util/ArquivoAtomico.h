@@ -15,15 +15,17 @@
 
 #include "model/util/ChamadasSistema.h"
 
+class TravaArquivo;
+
 class ArquivoAtomico {
 public:
-    // The system calls of a write and of a lock; tests replace them to make one of them fail.
-    using Chamadas = ChamadasSistema;
-    static Chamadas& Sistema() { return SistemaArquivos(); }
     static int RenomearSemSubstituir(const char* de, const char* para) { return ::RenomearSemSubstituir(de, para); }
 
     // False (and the old file untouched) when any step fails.
     static bool Gravar(const std::string& caminho, std::string_view conteudo);
+    // As Gravar, and the file written stays locked by `trava` (its caller's until it lets it go),
+    // so that whoever looks at it as a leftover finds it held.
+    static bool Gravar(const std::string& caminho, std::string_view conteudo, TravaArquivo& trava);
     // The whole file; false when it cannot be read.
     static bool Ler(const std::string& caminho, std::string& conteudo);
 
@@ -38,6 +40,8 @@ public:
     // the lock, its owner running: this process included; also one that cannot be opened to
     // tell); one whose writer has ended.
     enum class Temporario { Nao, EmUso, Abandonado };
+    // Whether the name (or the last part of a path) has the form of Gravar's temporary files.
+    static bool NomeTemporario(std::string_view nome);
     static Temporario TipoTemporario(const std::string& caminho);
     // Deletes `caminho` when it is an Abandonado temporary file, holding its lock meanwhile so
     // no writer can take it up; a deletion that fails is logged. True when it was deleted.

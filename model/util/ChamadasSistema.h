@@ -1,6 +1,7 @@
 #pragma once
-// The system calls of the whole-file writes and of the file locks, in one place so that tests
-// can replace them to make one of them fail (ArquivoAtomico::Sistema()).
+// The system calls of the whole-file writes and of the file locks (every owner's: TravaArquivo),
+// in one place so that tests can replace them to make one of them fail or to behave as another
+// file system does (SistemaArquivos()).
 
 #include <cstdio>
 #include <sys/file.h>

@@ -1,20 +1,47 @@
 #pragma once
-// An exclusive kernel lock (flock) on a file, held while the object lives. The kernel frees it
-// when its holder ends, in whatever way and in whatever PID namespace, so a lock that can be
-// taken means that whoever held it has ended. A lock counts only while the file's name still
-// leads to the file locked: the name is checked again after the lock is taken.
-// The system calls go through SistemaArquivos(), so tests can make them fail.
+// Who holds a file: an exclusive kernel lock (flock) on it, held while the object lives. The
+// kernel frees it when its holder ends, in whatever way and in whatever PID namespace, so a lock
+// that can be taken means that whoever held it has ended. A lock counts only while the file's
+// name still leads to the file locked: the name is checked again after the lock is taken.
+//
+// Files are opened for writing: NFS emulates flock with POSIX locks, where an exclusive lock
+// needs a writable descriptor. Those locks belong to the process, not to the descriptor: a
+// second descriptor of a held file does not conflict, and closing any descriptor of it drops the
+// lock. So the locks this process holds are kept by device and inode, and a look at one of them
+// answers Ocupada without opening the file.
+//
+// The system calls go through SistemaArquivos(), so tests can make them fail or behave as
+// another file system does.
 
 #include <string>
+
+#include "model/util/DonoProcesso.h"
 
 class TravaArquivo {
 public:
     enum class Resultado {
-        Obtida,      // this object holds the lock
-        Ocupada,     // another holder has it (another process, or another lock of this one)
-        SemSuporte,  // the file system refuses flock: the caller falls back on other evidence
-        Ausente,     // no such file (or the name is not a regular file)
-        Falhou,      // the file could not be opened or made (errno tells why)
+        Obtida,      // whoever held it has ended and it is this object's now (see Travada)
+        Ocupada,     // held: by another process, by another lock of this one, or (without flock)
+                     // the process the file names runs
+        SemSuporte,  // Criar only: the file system refuses flock; the file is made and open
+        Ausente,     // nothing there (errno ENOENT), a symbolic link (ELOOP), a folder (EISDIR)
+                     // or another kind of file that is not a regular one (EINVAL)
+        Falhou,      // cannot be told, or the file cannot be made (errno tells why)
+    };
+
+    // Where the file names the process that holds it, gone by where the file system refuses
+    // flock. Ninguem: then the answer is Falhou (errno from the refused lock).
+    struct Nomeado {
+        enum class Onde { Ninguem, Conteudo, Nome };
+        Onde onde;
+        DonoProcesso processo;  // with Nome; pid 0 names no process
+
+        Nomeado(Onde onde_ = Onde::Ninguem, const DonoProcesso& processo_ = {}) : onde(onde_), processo(processo_) {}
+        // The file's first line, "<pid>.<start>" (DonoProcesso::Texto); anything else names
+        // no process.
+        static Nomeado PeloConteudo() { return {Onde::Conteudo}; }
+        // Named by the file's name, read by the caller.
+        static Nomeado PeloNome(const DonoProcesso& processo) { return {Onde::Nome, processo}; }
     };
 
     TravaArquivo() = default;
@@ -30,27 +57,25 @@ public:
     // another reason deletes the file made (Falhou, errno from the lock). With SemSuporte the
     // file is made and open, without a lock.
     Resultado Criar(const std::string& caminho);
-    // Locks the regular file `caminho` (never through a link), without waiting.
-    Resultado Tomar(const std::string& caminho);
 
-    // Whether this object holds the lock on the file now at `caminho`.
-    bool Trava(const std::string& caminho) const;
+    // Who holds the regular file `caminho` (never reached through a link), without waiting:
+    //  - Obtida: whoever held it has ended; this object holds the lock now. Where the file
+    //    system refuses flock, the process the file names (`nomeado`) has ended: then nothing
+    //    is held (Travada false) and the caller claims it by other means.
+    //  - Ocupada, Ausente as above.
+    //  - Falhou: cannot be told. Among others, when the file can only be opened read-only and
+    //    the file system will not lock it exclusively that way (NFS) while no one holds it.
+    // With `criar`, an absent file is made (mode 0644) and locked.
+    Resultado Tomar(const std::string& caminho, const Nomeado& nomeado = Nomeado(), bool criar = false);
+
     // Whether the file this object has open (locked or, without flock, only open) is the one
     // now at `caminho`.
     bool Aponta(const std::string& caminho) const;
     int Descritor() const { return fd_; }
     bool Aberta() const { return fd_ >= 0; }
     bool Travada() const { return fd_ >= 0 && travada_; }
-    // Hands the open file over to the caller, who closes it, while this object goes on holding
-    // the lock through a copy of the descriptor until Liberar; -1 (nothing changed) when no
-    // copy can be made.
-    int EntregarDescritor();
     // Closing the file gives the lock back.
     void Liberar();
-
-    // What a name says without keeping the lock: whether the file is free (Obtida, released
-    // at once), held (Ocupada), or cannot be told (SemSuporte, Ausente, Falhou).
-    static Resultado Testar(const std::string& caminho);
 
 private:
     int fd_ = -1;

@@ -59,7 +59,7 @@ void Registrar(const std::string& mensagem) { TLog::Gravar(mensagem); }
 // logged.
 bool Remover(const std::string& caminho)
 {
-    if (ArquivoAtomico::Sistema().remover(caminho.c_str()) == 0 || errno == ENOENT) return true;
+    if (SistemaArquivos().remover(caminho.c_str()) == 0 || errno == ENOENT) return true;
     Registrar("Não removido: " + caminho + " (" + Erro() + ")");
     return false;
 }
@@ -97,7 +97,7 @@ std::string DonoNovo() { return kDonoNovo + DonoProcesso::Proprio().Texto(); }
 bool EscreverDono(const TravaArquivo& trava)
 {
     const std::string texto = DonoProcesso::Proprio().Texto() + "\n";
-    ArquivoAtomico::Chamadas& sistema = ArquivoAtomico::Sistema();
+    ChamadasSistema& sistema = SistemaArquivos();
     return sistema.escrever(trava.Descritor(), texto.data(), texto.size()) == static_cast<ssize_t>(texto.size()) &&
            sistema.sincronizar(trava.Descritor()) == 0;
 }
@@ -114,24 +114,20 @@ enum class Posse {
 Posse Possuir(const std::string& pasta, const std::string& nome, TravaArquivo& trava)
 {
     const std::string caminho = pasta + "/" + nome;
-    switch (trava.Tomar(caminho)) {
+    DonoProcesso nomeado;
+    if (nome != kDono && !DonoProcesso::Ler(nome.substr(kDonoNovo.size()), nomeado)) nomeado = {};
+    switch (trava.Tomar(caminho, nome == kDono ? TravaArquivo::Nomeado::PeloConteudo()
+                                               : TravaArquivo::Nomeado::PeloNome(nomeado))) {
     case TravaArquivo::Resultado::Obtida:
         return Posse::Livre;
     case TravaArquivo::Resultado::Ocupada:
         return Posse::Ocupada;
     case TravaArquivo::Resultado::Ausente:
         return Posse::Ausente;
-    case TravaArquivo::Resultado::Falhou:
+    default:
         Registrar("Arquivo de dono não travado: " + caminho + " (" + Erro() + ")");
         return Posse::Falhou;
-    case TravaArquivo::Resultado::SemSuporte:
-        break;
     }
-    DonoProcesso dono;
-    std::string texto;
-    const bool lido = nome == kDono ? ArquivoAtomico::Ler(caminho, texto) && DonoProcesso::Ler(texto, dono)
-                                    : DonoProcesso::Ler(nome.substr(kDonoNovo.size()), dono);
-    return lido && dono.Executando() ? Posse::Ocupada : Posse::Livre;
 }
 
 // Whether the file `caminho` (not an owner file) is held: by its lock or, where the file system
@@ -221,7 +217,7 @@ bool Devolver(const std::string& guarda, const std::string& pasta, const std::st
             }
             if (!RemoverArvore(pasta)) return false;
         }
-        if (ArquivoAtomico::Sistema().renomearNovo(guardada.c_str(), pasta.c_str()) != 0) {
+        if (SistemaArquivos().renomearNovo(guardada.c_str(), pasta.c_str()) != 0) {
             Registrar("Declaração não reposta: " + guardada + " (" + Erro() + ")");
             return false;
         }
@@ -282,7 +278,7 @@ void ReivindicarSemTrava(const std::string& guarda, const std::string& nome, Rei
 {
     r.dono = DonoNovo();
     const bool minha = nome == r.dono ||
-                       ArquivoAtomico::Sistema().renomear((guarda + "/" + nome).c_str(), (guarda + "/" + r.dono).c_str()) == 0;
+                       SistemaArquivos().renomear((guarda + "/" + nome).c_str(), (guarda + "/" + r.dono).c_str()) == 0;
     r.estado = minha ? Estado::Reivindicada : Estado::EmAndamento;
 }
 
@@ -366,7 +362,7 @@ void Reivindicar(const std::string& guarda, bool reivindicar, Reivindicacao& r)
         r.estado = Estado::Falhou;
         return;
     }
-    if (!EscreverDono(r.trava) || ArquivoAtomico::Sistema().renomearNovo(novo.c_str(), dono.c_str()) != 0) {
+    if (!EscreverDono(r.trava) || SistemaArquivos().renomearNovo(novo.c_str(), dono.c_str()) != 0) {
         const bool outro = errno == EEXIST;
         if (!outro) Registrar("Cópia de declaração sem dono não adotada: " + guarda + " (" + Erro() + ")");
         Remover(novo);
@@ -443,7 +439,7 @@ std::string Preparar(const std::string& pasta, TravaArquivo& trava)
         const TravaArquivo::Resultado criada = trava.Criar(novo);
         if (criada == TravaArquivo::Resultado::Obtida || criada == TravaArquivo::Resultado::SemSuporte) {
             if (EscreverDono(trava) &&
-                ArquivoAtomico::Sistema().renomear(novo.c_str(), (preparo + "/" + kDono).c_str()) == 0) {
+                SistemaArquivos().renomear(novo.c_str(), (preparo + "/" + kDono).c_str()) == 0) {
                 Sincronizar(preparo);
                 return preparo;
             }
@@ -483,7 +479,7 @@ InstantaneoDeclaracao::InstantaneoDeclaracao(RepositorioKIRUXML& raiz, const IdD
     // renamed into place, never over another change's.
     const std::string preparo = Preparar(pasta_, trava_);
     if (preparo.empty()) throw ERepositorioXMLError(kErroGuardar);
-    if (ArquivoAtomico::Sistema().renomearNovo(preparo.c_str(), guarda_.c_str()) != 0) {
+    if (SistemaArquivos().renomearNovo(preparo.c_str(), guarda_.c_str()) != 0) {
         Registrar("Cópia da declaração não posta em " + guarda_ + " (" + Erro() + ")");
         trava_.Liberar();
         Remover(preparo + "/" + kDono);
@@ -495,7 +491,7 @@ InstantaneoDeclaracao::InstantaneoDeclaracao(RepositorioKIRUXML& raiz, const IdD
     // stands for none; the marker last. Each step only while the kept state is still this
     // change's own (its owner file may be deleted under it): otherwise a start puts it back.
     const std::string guardada = guarda_ + "/" + kDeclaracao;
-    bool feito = Propria() && (Existe(pasta_) ? ArquivoAtomico::Sistema().renomear(pasta_.c_str(), guardada.c_str()) == 0
+    bool feito = Propria() && (Existe(pasta_) ? SistemaArquivos().renomear(pasta_.c_str(), guardada.c_str()) == 0
                                               : ArquivoAtomico::CriarPasta(guardada));
     if (feito) {
         Sincronizar(dados);
@@ -603,7 +599,7 @@ void InstantaneoDeclaracao::Confirmar()
     std::string descarte;
     for (int n = 0; n < 1000 && descarte.empty(); ++n) {
         const std::string nome = pasta_ + kDescarte + (n > 0 ? std::to_string(n) : "");
-        if (ArquivoAtomico::Sistema().renomearNovo(guarda_.c_str(), nome.c_str()) == 0)
+        if (SistemaArquivos().renomearNovo(guarda_.c_str(), nome.c_str()) == 0)
             descarte = nome;
         else if (errno != EEXIST && errno != ENOTEMPTY)
             break;

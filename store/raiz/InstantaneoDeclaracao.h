@@ -17,8 +17,9 @@
 // renamed "dono", then the folder renamed "<id>.anterior" without replacing anything) to the
 // end of its change. A process that takes that lock (TravaArquivo::Tomar) knows that the owner,
 // and any claimer before it, has ended, and is the one claimer while it holds it; a held lock
-// means the change (or a claimer) runs, in another process or another store of this one. What
-// the owner file says does not matter then.
+// means the change (or a claimer) runs, in another process or another store of this one (a file
+// this process holds is never opened again: where locks belong to the process, as on NFS, that
+// would let the lock go). What the owner file says does not matter then.
 //
 // The states, and what each one does (one routine, Devolver, puts a kept state back for the
 // owner's roll-back and for a claimer; a start claims with Reivindicar). Situacao tells the root
@@ -81,7 +82,7 @@
 // what was not claimed. While a kept state exists only its change writes that declaration: the
 // root repository refuses to open, create or delete it for anyone else (Situacao).
 //
-// Where the file system refuses flock (SemSuporte), liveness falls back on the process named in
+// Where the file system refuses flock, TravaArquivo::Tomar falls back on the process named in
 // the owner file ("dono"'s content, or the name "dono.<pid>.<start>"), which does not hold across
 // PID namespaces; a claim is then exclusive because it is a rename of the ended owner's file to
 // "dono.<claimer>" (one rename of one name succeeds once), and that claim file is removed last.

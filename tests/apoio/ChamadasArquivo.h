@@ -1,6 +1,6 @@
 #pragma once
-// While alive, the file calls of every whole-file write (ArquivoAtomico::Sistema: open, write,
-// sync, close, rename, remove, and the folder syncs) are counted and recorded in order, and the
+// While alive, the file calls of every whole-file write and lock (SistemaArquivos: open, write,
+// sync, close, rename, remove, lock, and the folder syncs) are counted and recorded in order, and the
 // one numbered `qual` (from 0) fails with `erro`, or kills the process where it stands (SIGKILL)
 // when `morrer` is set. `qual` -1 only counts.
 //
@@ -29,17 +29,17 @@ public:
         bool pasta = false; // on a folder opened to sync it
     };
 
-    explicit ChamadasArquivo(int qual = -1, int erro = EIO, bool morrer = false) : anteriores_(ArquivoAtomico::Sistema())
+    explicit ChamadasArquivo(int qual = -1, int erro = EIO, bool morrer = false) : anteriores_(SistemaArquivos())
     {
         Estado() = {0, qual, erro, morrer, {}, {}, {}};
-        ArquivoAtomico::Sistema() = {Abrir, Escrever, Sincronizar, Fechar, Renomear, Remover, Travar, RenomearNovo};
+        SistemaArquivos() = {Abrir, Escrever, Sincronizar, Fechar, Renomear, Remover, Travar, RenomearNovo};
     }
     // The call numbered `qual` is made after `antes` runs (once), as if the process paused there
     // while another one acted.
     ChamadasArquivo(int qual, std::function<void()> antes) : ChamadasArquivo(qual) { Estado().antes = std::move(antes); }
     ~ChamadasArquivo()
     {
-        ArquivoAtomico::Sistema() = anteriores_;
+        SistemaArquivos() = anteriores_;
         if (Estado().qual < 0) Contagem() = Estado().registro;
     }
     ChamadasArquivo(const ChamadasArquivo&) = delete;
@@ -71,15 +71,22 @@ public:
     }
 
     // Whether the call that failed may fail without the operation reporting it: a folder's sync
-    // (its open, sync or close; the file it made durable is already in place) or the deletion of
-    // what a finished change discards (the next start deletes it). Any other failure must be
-    // reported. False when no call failed.
+    // (its open, sync or close; the file it made durable is already in place), the close of a
+    // file synced and already renamed into place, or the deletion of what a finished change
+    // discards (the next start deletes it). Any other failure must be reported. False when no
+    // call failed.
     static bool FalhaPodeSerCalada()
     {
         const Controle& c = Estado();
         if (c.qual < 0 || c.qual >= static_cast<int>(c.registro.size())) return false;
         const Chamada& falhada = c.registro[static_cast<size_t>(c.qual)];
-        return falhada.pasta || (falhada.tipo == "remover" && falhada.alvo.find(".descarte") != std::string::npos);
+        bool renomeado = false;
+        for (int i = 0; i < c.qual; ++i) {
+            const Chamada& antes = c.registro[static_cast<size_t>(i)];
+            renomeado = renomeado || (antes.tipo == "renomear" && antes.alvo.rfind(falhada.alvo + " ", 0) == 0);
+        }
+        return falhada.pasta || (falhada.tipo == "fechar" && renomeado) ||
+               (falhada.tipo == "remover" && falhada.alvo.find(".descarte") != std::string::npos);
     }
 
     // The call numbered `qual` of the last run that only counted, as "<n> <tipo> <alvo>", for
@@ -173,5 +180,5 @@ private:
         return Falha({"renomear", std::string(de) + " " + para}) ? -1 : ArquivoAtomico::RenomearSemSubstituir(de, para);
     }
 
-    ArquivoAtomico::Chamadas anteriores_;
+    ChamadasSistema anteriores_;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// While alive, every lock taken through the file-call seam (ArquivoAtomico::Sistema().travar)
+// While alive, every lock taken through the file-call seam (SistemaArquivos().travar)
 // fails with `erro`: ENOLCK stands for a file system that refuses flock.
 
 #include <cerrno>
@@ -8,15 +8,15 @@
 
 class TravaRecusada {
 public:
-    explicit TravaRecusada(int erro = ENOLCK) : anteriores_(ArquivoAtomico::Sistema())
+    explicit TravaRecusada(int erro = ENOLCK) : anteriores_(SistemaArquivos())
     {
         Erro() = erro;
-        ArquivoAtomico::Sistema().travar = [](int, int) {
+        SistemaArquivos().travar = [](int, int) {
             errno = Erro();
             return -1;
         };
     }
-    ~TravaRecusada() { ArquivoAtomico::Sistema() = anteriores_; }
+    ~TravaRecusada() { SistemaArquivos() = anteriores_; }
     TravaRecusada(const TravaRecusada&) = delete;
     TravaRecusada& operator=(const TravaRecusada&) = delete;
 
@@ -26,5 +26,5 @@ private:
         static int erro = ENOLCK;
         return erro;
     }
-    ArquivoAtomico::Chamadas anteriores_;
+    ChamadasSistema anteriores_;
 };

@@ -305,9 +305,9 @@ void CompararGravacao(IFachadaKIRU& fachada, const std::string& pastaInicial, in
     const IdDeclaracaoPtr id = fachada.RecuperarIdDeclaracao(kCpfGrande);
     const std::string caminho = pastaInicial + "/" + kCpfGrande + "-KIRU-2005-2004-ORIGI.DEC";
     std::string bytes;
-    const auto sincronizarAntes = ArquivoAtomico::Sistema().sincronizar;
+    const auto sincronizarAntes = SistemaArquivos().sincronizar;
     for (bool sincronizar : {true, false}) {
-        ArquivoAtomico::Sistema().sincronizar = sincronizar ? SincronizarContando : NaoSincronizar;
+        SistemaArquivos().sincronizar = sincronizar ? SincronizarContando : NaoSincronizar;
         std::vector<double> gravarRelogio, gravarCpu, bytesRelogio, bytesCpu;
         int syncsGravar = 0, syncsBytes = 0;
         for (int i = 0; i < execucoes * 2; ++i) {
@@ -345,7 +345,7 @@ void CompararGravacao(IFachadaKIRU& fachada, const std::string& pastaInicial, in
                         "vs %.1f ms\n", gr, br, gc, bc);
         }
     }
-    ArquivoAtomico::Sistema().sincronizar = sincronizarAntes;
+    SistemaArquivos().sincronizar = sincronizarAntes;
 }
 
 // The memory figures, in a process of their own so that making the declarations counts nothing:

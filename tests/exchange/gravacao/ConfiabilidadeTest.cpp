@@ -56,14 +56,14 @@ std::string LerArquivo(const std::string& caminho)
 // Deletions still work.
 class EscritasFalham {
 public:
-    EscritasFalham(int n, bool renomear) : anteriores_(ArquivoAtomico::Sistema())
+    EscritasFalham(int n, bool renomear) : anteriores_(SistemaArquivos())
     {
         Estado() = {0, n, renomear, false};
-        ArquivoAtomico::Sistema().escrever = Escrever;
-        ArquivoAtomico::Sistema().renomear = Renomear;
-        ArquivoAtomico::Sistema().renomearNovo = RenomearNovo;
+        SistemaArquivos().escrever = Escrever;
+        SistemaArquivos().renomear = Renomear;
+        SistemaArquivos().renomearNovo = RenomearNovo;
     }
-    ~EscritasFalham() { ArquivoAtomico::Sistema() = anteriores_; }
+    ~EscritasFalham() { SistemaArquivos() = anteriores_; }
     EscritasFalham(const EscritasFalham&) = delete;
     EscritasFalham& operator=(const EscritasFalham&) = delete;
     static bool Falhou() { return Estado().falhando; }
@@ -106,7 +106,7 @@ private:
         return ArquivoAtomico::RenomearSemSubstituir(de, para);
     }
 
-    ArquivoAtomico::Chamadas anteriores_;
+    ChamadasSistema anteriores_;
 };
 
 class Confiabilidade : public ::testing::Test {

@@ -267,12 +267,14 @@ TEST_F(Gravacao, SobrasDeGravacaoInterrompidaSaemNaProximaGravacaoENadaMais)
 {
     IdDeclaracaoPtr id = Criar();
     const std::string nome = Cpf + "-KIRU-2005-2004-ORIGI.";
+    // Also those of a recording run in another PID namespace, named with it.
     const std::vector<std::string> sobras = {"TEste.tst.100", "TEste.tst.Ab12xZ", nome + "DEC.novo", nome + "DEC.novo.tmp12.7-3",
-                                             nome + "DBK.tmp5.9-1", "52998224725-kiru-2005-2004-retif.rec.novo"};
+                                             nome + "DBK.tmp5.9-1", "52998224725-kiru-2005-2004-retif.rec.novo",
+                                             nome + "DEC.novo.tmp12.7.4026532001-4", nome + "REC.tmp5.9.4026532001-2"};
     // The temporary names of the older form are no program's own.
     const std::vector<std::string> alheios = {nome + "BAK", nome + "DBK", nome + "REC", "52998224725-KIRU-2005-2004-ORIGI.DEC",
                                               "notas.novo", "notas.tmp1.1-2", "TEste.tstx", "TEste.tst.150",
-                                              nome + "DBK.tmp5-1"};
+                                              nome + "DBK.tmp5-1", nome + "DBK.tmp5.9.0-1", nome + "DEC.novox"};
     for (const std::string& sobra : sobras)
         std::ofstream(Gravadas() + sobra) << (sobra.starts_with("TEste") ? "" : "conteúdo");
     for (const std::string& alheio : alheios)
@@ -289,7 +291,7 @@ TEST_F(Gravacao, SobrasDeGravacaoInterrompidaSaemNaProximaGravacaoENadaMais)
         EXPECT_TRUE(fs::is_regular_file(Gravadas() + alheio)) << alheio;
     EXPECT_TRUE(fs::is_regular_file(Arquivo()));
     EXPECT_TRUE(fs::is_directory(Gravadas() + "TEste.tst.99"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(Gravadas()), fs::directory_iterator()), 9 + 100 + 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Gravadas()), fs::directory_iterator()), 11 + 100 + 1);
 
     // A leftover that cannot be removed is logged.
     pasta.Gravar("../KIRU2005.INI", "[Preferencias]\r\nEfetuarLog=1\r\n");
@@ -302,6 +304,15 @@ TEST_F(Gravacao, SobrasDeGravacaoInterrompidaSaemNaProximaGravacaoENadaMais)
     EXPECT_TRUE(fs::exists(protegida + nome + "DEC.novo"));
     std::ifstream log(pasta.Inicial() + "/KIRU.TXT", std::ios::binary);
     EXPECT_NE(std::string(std::istreambuf_iterator<char>(log), {}).find("não pôde ser apagada: " + protegida + nome + "DEC.novo"),
+              std::string::npos);
+
+    // So is a folder that cannot be read.
+    const std::string arquivo = pasta.Inicial() + "/arquivo";
+    std::ofstream(arquivo) << "x";
+    EXPECT_EQ(SobrasGravacao::Remover(arquivo), 0);
+    std::ifstream depois(pasta.Inicial() + "/KIRU.TXT", std::ios::binary);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(depois), {})
+                  .find("Pasta não pôde ser lida para apagar as sobras de gravações interrompidas: " + arquivo),
               std::string::npos);
 }
 
@@ -320,7 +331,9 @@ TEST_F(Gravacao, TemporarioTravadoFicaNaPasta)
     terminado.pid = morto;
     const std::string nome = Cpf + "-KIRU-2005-2004-ORIGI.";
     const std::string alheio = nome + "DBK.tmp" + terminado.Texto() + "-2";
-    ProcessoTravando outro({Gravadas() + alheio});
+    // Another recording's new file, held until it takes the file's name.
+    const std::string novo = "52998224725-KIRU-2005-2004-ORIGI.DEC.novo";
+    ProcessoTravando outro({Gravadas() + alheio, Gravadas() + novo});
     const std::string proprio = nome + "DEC.novo.tmp" + DonoProcesso::Proprio().Texto() + "-1";
     TravaArquivo emCurso;
     ASSERT_EQ(emCurso.Criar(Gravadas() + proprio), TravaArquivo::Resultado::Obtida);
@@ -332,14 +345,15 @@ TEST_F(Gravacao, TemporarioTravadoFicaNaPasta)
         std::ofstream(Gravadas() + arquivo) << "meio";
 
     EXPECT_EQ(Fluxo(Passos(0)).Gravar(id, gravadas), GravacaoDeclaracao::Resultado::Gravada);
-    for (const std::string& arquivo : {alheio, proprio})
+    for (const std::string& arquivo : {alheio, proprio, novo})
         EXPECT_TRUE(fs::is_regular_file(Gravadas() + arquivo)) << arquivo;
     for (const std::string& arquivo : abandonados)
         EXPECT_FALSE(fs::exists(Gravadas() + arquivo)) << arquivo;
     EXPECT_TRUE(fs::is_regular_file(Arquivo()));
 
     outro.Terminar();
-    EXPECT_EQ(SobrasGravacao::Remover(Gravadas()), 1);  // the other program's, now ended
+    EXPECT_EQ(SobrasGravacao::Remover(Gravadas()), 2);  // the other program's, now ended
     EXPECT_FALSE(fs::exists(Gravadas() + alheio));
+    EXPECT_FALSE(fs::exists(Gravadas() + novo));
     EXPECT_TRUE(fs::is_regular_file(Gravadas() + proprio));
 }

@@ -106,7 +106,8 @@ TEST(DocumentoTXT, GravacaoQueFalhaDeixaOArquivoAnteriorIntacto)
 }
 
 // The new content reaches the disk whole under a temporary name, then takes the file's name,
-// and the folder is synced after each rename.
+// and the folder is synced after each rename. The new file stays locked until it has the file's
+// name.
 TEST(DocumentoTXT, PastaSincronizadaDepoisDoNomeFinal)
 {
     PastaTemporaria pasta;
@@ -118,8 +119,8 @@ TEST(DocumentoTXT, PastaSincronizadaDepoisDoNomeFinal)
     }
     EXPECT_EQ(ChamadasArquivo::Sequencia(pasta.Caminho()),
               (std::vector<std::string>{"abrir X.DEC.novo.tmp", "travar X.DEC.novo.tmp", "escrever X.DEC.novo.tmp", "sincronizar X.DEC.novo.tmp",
-                                        "fechar X.DEC.novo.tmp", "renomear X.DEC.novo.tmp X.DEC.novo", "abrir pasta .",
+                                        "renomear X.DEC.novo.tmp X.DEC.novo", "abrir pasta .",
                                         "sincronizar pasta .", "fechar pasta .", "renomear X.DEC.novo X.DEC",
-                                        "abrir pasta .", "sincronizar pasta .", "fechar pasta ."}));
+                                        "abrir pasta .", "sincronizar pasta .", "fechar pasta .", "fechar X.DEC.novo.tmp"}));
     EXPECT_EQ(pasta.Ler("X.DEC"), "SEGUNDA\r\n");
 }

@@ -21,6 +21,7 @@
 #include "model/util/TravaArquivo.h"
 #include "tests/apoio/PastaTemporaria.h"
 #include "tests/apoio/ProcessoTravando.h"
+#include "tests/apoio/TravaComoNFS.h"
 #include "tests/apoio/TravaRecusada.h"
 
 // Tax data on disk: files and folders for the owner only, a file-size limit that fails the
@@ -147,27 +148,36 @@ TEST(ArquivoAtomicoSeguro, TemporarioFicaSoEnquantoAlguemOTrava)
 }
 
 // The file Gravar writes first carries this process as owner, and its lock is held from its
-// making to its rename: while it is written, no other process can take it.
+// making to its rename: while it is written, no other process can take it. Also where locks
+// belong to the process and closing any descriptor of the file drops them (NFS).
 TEST(ArquivoAtomicoSeguro, TemporarioDeGravarTravadoAteORenome)
 {
     PastaTemporaria pasta;
     static std::string temporario;
     static TravaArquivo::Resultado visto;
-    const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
-    ArquivoAtomico::Sistema().renomear = [](const char* de, const char* para) {
-        temporario = de;
-        const pid_t outro = ::fork();
-        if (outro == 0) ::_exit(static_cast<int>(TravaArquivo::Testar(de)));
-        int estado = 0;
-        ::waitpid(outro, &estado, 0);
-        visto = static_cast<TravaArquivo::Resultado>(WEXITSTATUS(estado));
-        return ::rename(de, para);
-    };
-    const bool gravou = ArquivoAtomico::Gravar(pasta.Arquivo("x.xml"), "x");
-    ArquivoAtomico::Sistema() = anteriores;
-    ASSERT_TRUE(gravou);
-    EXPECT_EQ(temporario.rfind(pasta.Arquivo("x.xml.tmp" + DonoProcesso::Proprio().Texto() + "-"), 0), 0u) << temporario;
-    EXPECT_EQ(visto, TravaArquivo::Resultado::Ocupada);
+    for (const bool nfs : {false, true}) {
+        SCOPED_TRACE(nfs ? "como no NFS" : "flock");
+        std::optional<TravaComoNFS> comoNFS;
+        if (nfs) comoNFS.emplace();
+        const ChamadasSistema anteriores = SistemaArquivos();
+        SistemaArquivos().renomear = [](const char* de, const char* para) {
+            temporario = de;
+            const pid_t outro = ::fork();
+            if (outro == 0) {
+                TravaArquivo trava;
+                ::_exit(static_cast<int>(trava.Tomar(de)));
+            }
+            int estado = 0;
+            ::waitpid(outro, &estado, 0);
+            visto = static_cast<TravaArquivo::Resultado>(WEXITSTATUS(estado));
+            return ::rename(de, para);
+        };
+        const bool gravou = ArquivoAtomico::Gravar(pasta.Arquivo("x.xml"), "x");
+        SistemaArquivos() = anteriores;
+        ASSERT_TRUE(gravou);
+        EXPECT_EQ(temporario.rfind(pasta.Arquivo("x.xml.tmp" + DonoProcesso::Proprio().Texto() + "-"), 0), 0u) << temporario;
+        EXPECT_EQ(visto, TravaArquivo::Resultado::Ocupada);
+    }
 }
 
 // Where the file system refuses the lock, Gravar writes all the same.
@@ -227,7 +237,7 @@ TEST(ArquivoAtomicoSeguro, GravacaoEmAndamentoDeOutroEspacoDePidsFica)
                               ::mount("proc", "/proc", "proc", 0, nullptr) == 0;
             static char marca;
             marca = proc ? 'n' : 'h';
-            ArquivoAtomico::Sistema().escrever = [](int fd, const void* dados, size_t tamanho) {
+            SistemaArquivos().escrever = [](int fd, const void* dados, size_t tamanho) {
                 if (marca != 0) {
                     (void)!::write(pronto[1], &marca, 1);
                     marca = 0;

@@ -26,9 +26,10 @@ TEST(ArquivoAtomico, LerDevolveOArquivoInteiro)
 }
 
 // What survives a power cut is what was synced: each file's content is written and synced
-// before it is closed and takes its name, and the folder is synced after the rename. A kill
-// cannot show a missing sync (the system's cache keeps what was written); the order of the
-// calls can. The temporary file is locked as soon as it is made, before anything is written.
+// before it takes its name, and the folder is synced after the rename. A kill cannot show a
+// missing sync (the system's cache keeps what was written); the order of the calls can. The
+// temporary file is locked as soon as it is made, before anything is written, and closed (its
+// lock let go) only once it has taken its name.
 TEST(ArquivoAtomico, OrdemDasChamadasAteODisco)
 {
     struct Caso {
@@ -37,9 +38,9 @@ TEST(ArquivoAtomico, OrdemDasChamadasAteODisco)
         std::vector<std::string> chamadas;
     };
     const std::vector<std::string> arquivoX = {
-        "abrir x.xml.tmp",     "travar x.xml.tmp",         "escrever x.xml.tmp",
-        "sincronizar x.xml.tmp", "fechar x.xml.tmp",       "renomear x.xml.tmp x.xml",
-        "abrir pasta .",       "sincronizar pasta .",      "fechar pasta .",
+        "abrir x.xml.tmp",       "travar x.xml.tmp",    "escrever x.xml.tmp",  "sincronizar x.xml.tmp",
+        "renomear x.xml.tmp x.xml", "abrir pasta .",   "sincronizar pasta .", "fechar pasta .",
+        "fechar x.xml.tmp",
     };
     const Caso casos[] = {
         {"novo", [](const PastaTemporaria& p) { return ArquivoAtomico::Gravar(p.Arquivo("x.xml"), "abc"); }, arquivoX},
@@ -52,15 +53,15 @@ TEST(ArquivoAtomico, OrdemDasChamadasAteODisco)
         {"grande", [](const PastaTemporaria& p) { return ArquivoAtomico::Gravar(p.Arquivo("x.xml"), std::string(8 << 20, 'g')); },
          arquivoX},
         {"vazio", [](const PastaTemporaria& p) { return ArquivoAtomico::Gravar(p.Arquivo("x.xml"), ""); },
-         {"abrir x.xml.tmp", "travar x.xml.tmp", "sincronizar x.xml.tmp", "fechar x.xml.tmp", "renomear x.xml.tmp x.xml", "abrir pasta .",
-          "sincronizar pasta .", "fechar pasta ."}},
+         {"abrir x.xml.tmp", "travar x.xml.tmp", "sincronizar x.xml.tmp", "renomear x.xml.tmp x.xml", "abrir pasta .",
+          "sincronizar pasta .", "fechar pasta .", "fechar x.xml.tmp"}},
         {"em subpasta",
          [](const PastaTemporaria& p) {
              std::filesystem::create_directory(p.Arquivo("sub"));
              return ArquivoAtomico::Gravar(p.Arquivo("sub/x.xml"), "abc");
          },
-         {"abrir sub/x.xml.tmp", "travar sub/x.xml.tmp", "escrever sub/x.xml.tmp", "sincronizar sub/x.xml.tmp", "fechar sub/x.xml.tmp",
-          "renomear sub/x.xml.tmp sub/x.xml", "abrir pasta sub", "sincronizar pasta sub", "fechar pasta sub"}},
+         {"abrir sub/x.xml.tmp", "travar sub/x.xml.tmp", "escrever sub/x.xml.tmp", "sincronizar sub/x.xml.tmp",
+          "renomear sub/x.xml.tmp sub/x.xml", "abrir pasta sub", "sincronizar pasta sub", "fechar pasta sub", "fechar sub/x.xml.tmp"}},
         {"pasta nova", [](const PastaTemporaria& p) { return ArquivoAtomico::CriarPasta(p.Arquivo("nova")); },
          {"abrir pasta .", "sincronizar pasta .", "fechar pasta ."}},
     };

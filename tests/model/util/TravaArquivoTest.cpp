@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -12,6 +13,9 @@
 #include "model/util/ArquivoAtomico.h"
 #include "model/util/TravaArquivo.h"
 #include "tests/apoio/PastaTemporaria.h"
+#include "tests/apoio/ProcessoTravando.h"
+#include "tests/apoio/SemPrivilegios.h"
+#include "tests/apoio/TravaComoNFS.h"
 #include "tests/apoio/TravaRecusada.h"
 
 namespace {
@@ -21,25 +25,42 @@ using R = TravaArquivo::Resultado;
 // While alive, the lock call runs `antes` once, just before the first lock.
 class AntesDaTrava {
 public:
-    explicit AntesDaTrava(void (*antes)()) : anteriores_(ArquivoAtomico::Sistema())
+    explicit AntesDaTrava(void (*antes)()) : anteriores_(SistemaArquivos())
     {
         Acao() = antes;
-        ArquivoAtomico::Sistema().travar = [](int fd, int operacao) {
+        SistemaArquivos().travar = [](int fd, int operacao) {
             if (auto acao = std::exchange(Acao(), nullptr)) acao();
             return ::flock(fd, operacao);
         };
     }
-    ~AntesDaTrava() { ArquivoAtomico::Sistema() = anteriores_; }
+    ~AntesDaTrava() { SistemaArquivos() = anteriores_; }
     static void (*&Acao())() { static void (*acao)() = nullptr; return acao; }
 
 private:
-    ArquivoAtomico::Chamadas anteriores_;
+    ChamadasSistema anteriores_;
 };
 
 std::string& Caminho()
 {
     static std::string caminho;
     return caminho;
+}
+
+// What a fresh look at the file answers, the lock let go at once.
+R Olhar(const std::string& caminho, const TravaArquivo::Nomeado& nomeado = {})
+{
+    TravaArquivo trava;
+    return trava.Tomar(caminho, nomeado);
+}
+
+// What a look from another process answers.
+R OlharDeOutroProcesso(const std::string& caminho)
+{
+    const pid_t filho = ::fork();
+    if (filho == 0) ::_exit(static_cast<int>(Olhar(caminho)));
+    int estado = 0;
+    ::waitpid(filho, &estado, 0);
+    return WIFEXITED(estado) ? static_cast<R>(WEXITSTATUS(estado)) : R::Falhou;
 }
 
 }  // namespace
@@ -50,48 +71,97 @@ TEST(TravaArquivo, UmDonoDeCadaVezAteSeLiberar)
     const std::string dono = pasta.Arquivo("dono");
     TravaArquivo primeira;
     ASSERT_EQ(primeira.Criar(dono), R::Obtida);
-    EXPECT_TRUE(primeira.Trava(dono));
+    EXPECT_TRUE(primeira.Travada() && primeira.Aponta(dono));
     // Made only anew, never over what stands there.
     TravaArquivo outra;
     EXPECT_EQ(outra.Criar(dono), R::Falhou);
     EXPECT_EQ(errno, EEXIST);
     // Another lock of this process, and another process, find it held.
     EXPECT_EQ(outra.Tomar(dono), R::Ocupada);
-    EXPECT_EQ(TravaArquivo::Testar(dono), R::Ocupada);
-    const pid_t filho = ::fork();
-    if (filho == 0) _exit(TravaArquivo::Testar(dono) == R::Ocupada ? 0 : 1);
-    int estado = 0;
-    ::waitpid(filho, &estado, 0);
-    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    EXPECT_EQ(OlharDeOutroProcesso(dono), R::Ocupada);
     primeira.Liberar();
     EXPECT_EQ(outra.Tomar(dono), R::Obtida);
-    EXPECT_EQ(TravaArquivo::Testar(pasta.Arquivo("ausente")), R::Ausente);
+    EXPECT_EQ(Olhar(pasta.Arquivo("ausente")), R::Ausente);
 }
 
 TEST(TravaArquivo, DonoQueTerminouLiberaATrava)
 {
     PastaTemporaria pasta;
-    Caminho() = pasta.Arquivo("dono");
-    int canal[2];
-    ASSERT_EQ(::pipe(canal), 0);
-    const pid_t filho = ::fork();
-    if (filho == 0) {
-        TravaArquivo trava;
-        const bool ok = trava.Criar(Caminho()) == R::Obtida;
-        char c = ok ? '1' : '0';
-        (void)!::write(canal[1], &c, 1);
-        ::pause();
-        _exit(0);
+    ProcessoTravando dono({pasta.Arquivo("dono")});
+    EXPECT_EQ(Olhar(pasta.Arquivo("dono")), R::Ocupada);
+    dono.Terminar();
+    EXPECT_EQ(Olhar(pasta.Arquivo("dono")), R::Obtida);
+}
+
+// On NFS an exclusive lock needs a descriptor open for writing, and locks belong to the process:
+// an owner file left by an ended process is taken; one held by a running one is not; and a look
+// by the holder's own process finds its file held, without letting the lock go.
+TEST(TravaArquivo, ComoNoNFS)
+{
+    PastaTemporaria pasta;
+    TravaComoNFS nfs;
+    ProcessoTravando terminado({pasta.Arquivo("terminado")});
+    ProcessoTravando vivo({pasta.Arquivo("vivo")});
+    terminado.Terminar();
+    EXPECT_EQ(Olhar(pasta.Arquivo("terminado")), R::Obtida);
+    EXPECT_EQ(Olhar(pasta.Arquivo("vivo")), R::Ocupada);
+
+    const std::string proprio = pasta.Arquivo("proprio");
+    TravaArquivo dono;
+    ASSERT_EQ(dono.Criar(proprio), R::Obtida);
+    for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_EQ(Olhar(proprio), R::Ocupada);
+        EXPECT_EQ(OlharDeOutroProcesso(proprio), R::Ocupada);
     }
-    char c = 0;
-    ASSERT_EQ(::read(canal[0], &c, 1), 1);
-    ASSERT_EQ(c, '1');
-    EXPECT_EQ(TravaArquivo::Testar(Caminho()), R::Ocupada);
-    ::kill(filho, SIGKILL);
-    ::waitpid(filho, nullptr, 0);
-    EXPECT_EQ(TravaArquivo::Testar(Caminho()), R::Obtida);
-    ::close(canal[0]);
-    ::close(canal[1]);
+    dono.Liberar();
+    EXPECT_EQ(OlharDeOutroProcesso(proprio), R::Obtida);
+}
+
+// A file that can only be opened for reading (another user's): where the file system locks it
+// that way too, the lock is taken as usual; where it will not (NFS), only a held file can be
+// told, and a free one cannot.
+TEST(TravaArquivo, SoLeituraComoNoNFS)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "Só como root: o teste faz um arquivo de outro usuário.";
+    PastaTemporaria pasta;
+    const std::string alheio = pasta.Arquivo("alheio");
+    pasta.Gravar("alheio", "");
+    ::chmod(pasta.Caminho().c_str(), 0755);
+    ::chmod(alheio.c_str(), 0644);
+    for (const bool nfs : {false, true}) {
+        SCOPED_TRACE(nfs ? "como no NFS" : "flock");
+        std::optional<TravaComoNFS> comoNFS;
+        if (nfs) comoNFS.emplace();
+        EXPECT_EQ(SemPrivilegios([&] { return static_cast<int>(Olhar(alheio)); }),
+                  static_cast<int>(nfs ? R::Falhou : R::Obtida));
+        ProcessoTravando dono({alheio}, ProcessoTravando::Modo::Tomar);
+        EXPECT_EQ(SemPrivilegios([&] { return static_cast<int>(Olhar(alheio)); }), static_cast<int>(R::Ocupada));
+    }
+}
+
+// Where the file system refuses flock, the process the file names tells: in its name, in its
+// content, or nowhere (then it cannot be told).
+TEST(TravaArquivo, SemFlockValeOProcessoNomeado)
+{
+    PastaTemporaria pasta;
+    ProcessoTravando filho;
+    filho.Terminar();
+    const DonoProcesso terminado = filho.Dono();
+    using N = TravaArquivo::Nomeado;
+    pasta.Gravar("vivo", DonoProcesso::Proprio().Texto() + "\n");
+    pasta.Gravar("terminado", terminado.Texto() + "\n");
+    pasta.Gravar("ilegivel", "x");
+    TravaRecusada semFlock;
+    EXPECT_EQ(Olhar(pasta.Arquivo("vivo"), N::PeloConteudo()), R::Ocupada);
+    EXPECT_EQ(Olhar(pasta.Arquivo("terminado"), N::PeloConteudo()), R::Obtida);
+    EXPECT_EQ(Olhar(pasta.Arquivo("ilegivel"), N::PeloConteudo()), R::Obtida);
+    EXPECT_EQ(Olhar(pasta.Arquivo("ilegivel"), N::PeloNome(DonoProcesso::Proprio())), R::Ocupada);
+    EXPECT_EQ(Olhar(pasta.Arquivo("ilegivel"), N::PeloNome(terminado)), R::Obtida);
+    EXPECT_EQ(Olhar(pasta.Arquivo("vivo")), R::Falhou);
+    EXPECT_EQ(errno, ENOLCK);
+    TravaArquivo trava;
+    EXPECT_EQ(trava.Tomar(pasta.Arquivo("terminado"), N::PeloConteudo()), R::Obtida);
+    EXPECT_FALSE(trava.Travada());
 }
 
 // The name replaced between the open and the lock: the file now under it is the one locked.
@@ -103,7 +173,7 @@ TEST(TravaArquivo, NomeTrocadoEntreAberturaETravaTravaONovo)
     AntesDaTrava trocar([] { ASSERT_TRUE(ArquivoAtomico::Gravar(Caminho(), "novo")); });
     TravaArquivo trava;
     ASSERT_EQ(trava.Tomar(Caminho()), R::Obtida);
-    EXPECT_TRUE(trava.Trava(Caminho()));
+    EXPECT_TRUE(trava.Travada() && trava.Aponta(Caminho()));
     char lido[8] = {};
     EXPECT_EQ(::pread(trava.Descritor(), lido, sizeof lido - 1, 0), 4);
     EXPECT_STREQ(lido, "novo");
@@ -129,7 +199,6 @@ TEST(TravaArquivo, SistemaSemFlock)
     EXPECT_EQ(trava.Criar(pasta.Arquivo("dono")), R::SemSuporte);
     EXPECT_TRUE(trava.Aberta());
     EXPECT_FALSE(trava.Travada());
-    EXPECT_EQ(TravaArquivo::Testar(pasta.Arquivo("dono")), R::SemSuporte);
 }
 
 TEST(TravaArquivo, RenomearSemSubstituir)
@@ -157,5 +226,5 @@ TEST(TravaArquivo, FalhaDaTravaNaoDeixaOArquivoCriado)
         EXPECT_EQ(errno, EIO);
         EXPECT_FALSE(trava.Aberta());
     }
-    EXPECT_EQ(TravaArquivo::Testar(pasta.Arquivo("dono")), R::Ausente);
+    EXPECT_EQ(Olhar(pasta.Arquivo("dono")), R::Ausente);
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QTest>
+#include <QWidget>
 
 #include <cerrno>
 #include <cstdio>
@@ -27,9 +28,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "model/util/ChamadasSistema.h"
 #include "shell/TInstanciaUnica.h"
+#include "tests/apoio/ApresentadorGravador.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/PastaTemporaria.h"
+#include "tests/apoio/ProcessoTravando.h"
+#include "tests/apoio/TravaTomada.h"
 
 namespace {
 
@@ -188,6 +193,8 @@ protected:
         std::ifstream arquivo(pasta.Inicial() + "/KIRU.TXT", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(arquivo), {});
     }
+    // Whether the lock file is held (by a start of this test).
+    bool Travada() const { return TravaTomada(pasta.Dados() + TInstanciaUnica::NomeArquivoTrava().toStdString()); }
     // The program's own socket folder in the test's temporary folder.
     std::string Propria() const
     {
@@ -211,8 +218,43 @@ TEST_F(InstanciaUnica, OuvinteDesteUsuarioEhChamadoEAPartidaAcaba)
     ASSERT_TRUE(ouvinte.Ouvindo());
     TInstanciaUnica partida(dados);
     EXPECT_FALSE(partida.VerificarInstanciaUnica());
-    EXPECT_FALSE(partida.TravaObtida());
+    EXPECT_FALSE(Travada());
     EXPECT_EQ(ouvinte.Fim(), 1);
+}
+
+// The lock held by a program that does not answer on this user's socket (another user's, on a
+// shared data folder): the start tells the user why it ends.
+TEST_F(InstanciaUnica, TravaDeQuemNaoAtendeAvisaEAcaba)
+{
+    const std::string trava = pasta.Dados() + TInstanciaUnica::NomeArquivoTrava().toStdString();
+    ProcessoTravando outro({trava});
+    ApresentadorGravador::Instalacao caixas;
+    EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
+    ASSERT_EQ(caixas->Pedidos().size(), 1u);
+    EXPECT_EQ(caixas->Ultimo().Texto, "A pasta de dados " + QDir::cleanPath(dados).toStdString() +
+                                          " está em uso pelo KIRU2005 de outro usuário. Só um programa por vez pode "
+                                          "usar essa pasta: este será encerrado.");
+    EXPECT_NE(Log().find("é de uma execução que não atende no canal deste usuário"), std::string::npos) << Log();
+    outro.Terminar();
+    caixas->Limpar();
+    TInstanciaUnica depois(dados);
+    EXPECT_TRUE(depois.VerificarInstanciaUnica());
+    EXPECT_TRUE(caixas->Pedidos().empty());
+}
+
+// Another start brings the window to the front while it lives, and leaves it alone after.
+TEST_F(InstanciaUnica, JanelaTrazidaAFrenteSoEnquantoExiste)
+{
+    TInstanciaUnica primeira(dados);
+    auto janela = std::make_unique<QWidget>();
+    primeira.TrazerAFrente(janela.get());
+    ASSERT_TRUE(primeira.VerificarInstanciaUnica());
+    EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
+    EXPECT_TRUE(QTest::qWaitFor([&janela] { return janela->isVisible(); }));
+    janela.reset();
+    EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Log().find("pediu a janela") != Log().rfind("pediu a janela"); }))
+        << Log();
 }
 
 // Root only: another user on the socket's path. One who must first reach this user's folder
@@ -246,7 +288,7 @@ TEST_F(InstanciaUnica, OuvinteDeOutroUsuarioNaoImpedeAPartida)
             int pedidos = 0;
             partida.AoPedirFrente([&pedidos] { ++pedidos; });
             EXPECT_TRUE(partida.VerificarInstanciaUnica());
-            EXPECT_EQ(partida.TravaObtida(), caso.comTrava);
+            EXPECT_EQ(Travada(), caso.comTrava);
             EXPECT_EQ(ouvinte.Fim(), caso.antesDeLigar ? 2 : 0);
             if (caso.comTrava) {
                 EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
@@ -287,13 +329,30 @@ TEST_F(InstanciaUnica, SemATravaOCanalAindaChamaAExecucao)
     int pedidos = 0;
     primeira.AoPedirFrente([&pedidos] { ++pedidos; });
     ASSERT_TRUE(primeira.VerificarInstanciaUnica());
-    ASSERT_FALSE(primeira.TravaObtida());
+    ASSERT_FALSE(Travada());
     TInstanciaUnica segunda(dados);
     EXPECT_FALSE(segunda.VerificarInstanciaUnica());
     EXPECT_TRUE(QTest::qWaitFor([&pedidos] { return pedidos == 1; })) << pedidos;
     EXPECT_NE(Log().find("Sem a trava de execução única, a execução que atende no canal"), std::string::npos) << Log();
     primeira.Liberar();
     EXPECT_TRUE(TInstanciaUnica(dados).VerificarInstanciaUnica());
+}
+
+// The lock folder removed while a program that never had the lock runs: the next start takes
+// the lock, and the log says that the program it raised runs without it.
+TEST_F(InstanciaUnica, TravaLivreComExecucaoSemElaNoCanal)
+{
+    const std::string trava = pasta.Dados() + TInstanciaUnica::NomeArquivoTrava().toStdString();
+    fs::create_directory(trava);
+    TInstanciaUnica primeira(dados);
+    ASSERT_TRUE(primeira.VerificarInstanciaUnica());
+    fs::remove(trava);
+    EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
+    EXPECT_FALSE(Travada());
+    EXPECT_NE(Log().find("A trava de execução única (" + trava + ") estava livre, mas uma execução sem ela atende no canal"),
+              std::string::npos)
+        << Log();
+    EXPECT_EQ(Log().find("foi apagada enquanto outra execução a tinha"), std::string::npos) << Log();
 }
 
 // A socket where nobody answers (left by a program that was killed): a start without the lock
@@ -320,7 +379,7 @@ TEST_F(InstanciaUnica, SoQuemTemATravaTomaOLugarDeUmSocketDeixado)
         int pedidos = 0;
         partida.AoPedirFrente([&pedidos] { ++pedidos; });
         EXPECT_TRUE(partida.VerificarInstanciaUnica());
-        EXPECT_EQ(partida.TravaObtida(), comTrava);
+        EXPECT_EQ(Travada(), comTrava);
         EXPECT_EQ(MesmoArquivo(caminho, marca), !comTrava);
         EXPECT_EQ(Log().find("O canal de execução única não pôde ser aberto") != std::string::npos, !comTrava) << Log();
         if (comTrava) {
@@ -371,9 +430,12 @@ TEST_F(InstanciaUnica, PastaDoCanalSoDesteUsuario)
         {"própria de outro usuário", true, std::nullopt, [&] { pasta0700(propria); deOutro(propria); }, ""},
         {"temporária longa demais", false, std::nullopt, [&] { pasta0700(longa); tmpdir.Definir(longa); }, ""},
     };
+    std::string pulados;
     for (const Caso& caso : casos) {
-        if (caso.soRoot && ::geteuid() != 0)
+        if (caso.soRoot && ::geteuid() != 0) {
+            pulados += std::string(pulados.empty() ? "" : ", ") + caso.nome;
             continue;
+        }
         SCOPED_TRACE(caso.nome);
         for (const std::string& resto : {run, propria, longa})
             fs::remove_all(resto);
@@ -387,8 +449,11 @@ TEST_F(InstanciaUnica, PastaDoCanalSoDesteUsuario)
             EXPECT_EQ(nome, "");
             TInstanciaUnica partida(dados);
             EXPECT_TRUE(partida.VerificarInstanciaUnica());
-            EXPECT_TRUE(partida.TravaObtida());
+            EXPECT_TRUE(Travada());
+            ApresentadorGravador::Instalacao caixas;
             EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
+            EXPECT_EQ(caixas->Ultimo().Texto, "A pasta de dados " + QDir::cleanPath(dados).toStdString() +
+                                                  " já está em uso por outra execução do KIRU2005.");
             EXPECT_NE(Log().find("O canal de execução única"), std::string::npos) << Log();
             continue;
         }
@@ -402,6 +467,8 @@ TEST_F(InstanciaUnica, PastaDoCanalSoDesteUsuario)
     }
     runtime.Definir(std::nullopt);
     tmpdir.Definir(temporaria.Caminho());
+    if (!pulados.empty())
+        GTEST_SKIP() << "Só como root: os casos " << pulados << " fazem pastas de outro usuário.";
 }
 
 // The lock's name changed between the open and the lock (the file replaced by another): the
@@ -424,15 +491,15 @@ int TrocarETravar(int fd, int operacao)
 TEST_F(InstanciaUnica, TravaTrocadaEntreAAberturaEOTravamento)
 {
     gTrava = pasta.Dados() + TInstanciaUnica::NomeArquivoTrava().toStdString();
-    const TInstanciaUnica::Chamadas anteriores = TInstanciaUnica::Sistema();
-    TInstanciaUnica::Sistema().travar = TrocarETravar;
+    const ChamadasSistema anteriores = SistemaArquivos();
+    SistemaArquivos().travar = TrocarETravar;
     for (const int trocas : {1, 1000}) {
         SCOPED_TRACE(trocas);
         fs::remove(gTrava);
         gTrocas = trocas;
         TInstanciaUnica partida(dados);
         EXPECT_TRUE(partida.VerificarInstanciaUnica());
-        EXPECT_EQ(partida.TravaObtida(), trocas == 1);
+        EXPECT_EQ(Travada(), trocas == 1);
         if (trocas == 1) {
             EXPECT_EQ(pasta.Ler(TInstanciaUnica::NomeArquivoTrava().toStdString()), std::to_string(::getpid()) + "\n");
             const int atual = ::open(gTrava.c_str(), O_RDONLY | O_CLOEXEC);
@@ -442,7 +509,7 @@ TEST_F(InstanciaUnica, TravaTrocadaEntreAAberturaEOTravamento)
             EXPECT_NE(Log().find("mudou de arquivo a cada tentativa"), std::string::npos) << Log();
         }
     }
-    TInstanciaUnica::Sistema() = anteriores;
+    SistemaArquivos() = anteriores;
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "widgets/TOpenDialogKIRU.h"
 #include "shell/TFMPrincipal.h"
 #include "shell/TInstanciaUnica.h"
+#include "tests/apoio/TravaTomada.h"
 #include "shell/TfmAvisoTeste.h"
 #include "shell/TfmMostraQuadroAberturaFicha.h"
 #include "shell/TfmTutorial.h"
@@ -243,7 +244,7 @@ TEST_F(Janelas, TravaApagadaEnquantoUsadaNaoDeixaOutraEntrar)
     int pedidos = 0;
     primeira.AoPedirFrente([&pedidos] { ++pedidos; });
     ASSERT_TRUE(primeira.VerificarInstanciaUnica());
-    ASSERT_TRUE(primeira.TravaObtida());
+    ASSERT_TRUE(TravaTomada(trava));
     for (const bool trocada : {false, true}) {
         SCOPED_TRACE(trocada ? "trocada por outro arquivo" : "apagada");
         ASSERT_TRUE(std::filesystem::remove(trava));
@@ -251,13 +252,13 @@ TEST_F(Janelas, TravaApagadaEnquantoUsadaNaoDeixaOutraEntrar)
             std::ofstream(trava) << "1\n";
         TInstanciaUnica segunda(dados);
         EXPECT_FALSE(segunda.VerificarInstanciaUnica());
-        EXPECT_FALSE(segunda.TravaObtida());
+        EXPECT_FALSE(TravaTomada(trava));
     }
     EXPECT_TRUE(QTest::qWaitFor([&pedidos] { return pedidos == 2; })) << pedidos;
     primeira.Liberar();
     TInstanciaUnica terceira(dados);
     EXPECT_TRUE(terceira.VerificarInstanciaUnica());
-    EXPECT_TRUE(terceira.TravaObtida());
+    EXPECT_TRUE(TravaTomada(trava));
 }
 
 // Only a running instance refuses a start: an empty, garbled or unreadable lock file, a missing
@@ -271,7 +272,7 @@ TEST_F(Janelas, TravaQueNaoPertenceAQuemRodaNaoImpedeAPartida)
         std::ofstream(trava, std::ios::binary).flush(); // a crash between creating and writing it
         TInstanciaUnica instancia(QString::fromStdString(dados));
         EXPECT_TRUE(instancia.VerificarInstanciaUnica());
-        EXPECT_TRUE(instancia.TravaObtida());
+        EXPECT_TRUE(TravaTomada(trava));
         EXPECT_TRUE(segundaRecusada());
     }
     {
@@ -293,7 +294,7 @@ TEST_F(Janelas, TravaQueNaoPertenceAQuemRodaNaoImpedeAPartida)
         const std::string ausente = pasta.Inicial() + "/SemDados/";
         TInstanciaUnica instancia(QString::fromStdString(ausente));
         EXPECT_TRUE(instancia.VerificarInstanciaUnica());
-        EXPECT_FALSE(instancia.TravaObtida());
+        EXPECT_FALSE(TravaTomada(ausente + TInstanciaUnica::NomeArquivoTrava().toStdString()));
         EXPECT_FALSE(std::filesystem::exists(ausente)); // the program never makes its data folder
         std::ifstream log(pasta.Inicial() + "/KIRU.TXT", std::ios::binary);
         EXPECT_NE(std::string(std::istreambuf_iterator<char>(log), {}).find("A trava de execução única não pôde ser criada"),
@@ -319,7 +320,7 @@ TEST_F(Janelas, PastaSemPermissaoDeEscritaRelataOPrimeiroMotivo)
         fs::permissions(dados, fs::perms::owner_read | fs::perms::owner_exec);
     const auto partida = [&] {
         TInstanciaUnica instancia(QString::fromStdString(dados));
-        return instancia.VerificarInstanciaUnica() && !instancia.TravaObtida() ? 1 : 0;
+        return instancia.VerificarInstanciaUnica() && !TravaTomada(dados + TInstanciaUnica::NomeArquivoTrava().toStdString()) ? 1 : 0;
     };
     EXPECT_EQ(comoRoot ? SemPrivilegios(partida) : partida(), 1);
     fs::permissions(dados, fs::perms::owner_all);
@@ -370,7 +371,7 @@ TEST_F(Janelas, TravaNaoSegueVinculoNemUsaOQueNaoEhArquivo)
         {
             TInstanciaUnica instancia(QString::fromStdString(dados));
             EXPECT_TRUE(instancia.VerificarInstanciaUnica());
-            EXPECT_FALSE(instancia.TravaObtida());
+            EXPECT_FALSE(TravaTomada(trava));
             TInstanciaUnica segunda(QString::fromStdString(dados));
             EXPECT_FALSE(segunda.VerificarInstanciaUnica());
         }
@@ -418,7 +419,7 @@ TEST_F(Janelas, TravaDeOutroUsuario)
         ASSERT_EQ(::chown(trava.c_str(), 65534, 65534), 0);
         TInstanciaUnica instancia(QString::fromStdString(dados));
         EXPECT_TRUE(instancia.VerificarInstanciaUnica());
-        EXPECT_TRUE(instancia.TravaObtida());
+        EXPECT_TRUE(TravaTomada(trava));
         EXPECT_FALSE(TInstanciaUnica(QString::fromStdString(dados)).VerificarInstanciaUnica());
         EXPECT_EQ(pasta.Ler(TInstanciaUnica::NomeArquivoTrava().toStdString()), "12345\n");
     }

@@ -136,17 +136,17 @@ TEST_F(SalvamentoInterrompido, FalhaEmCadaChamadaDeArquivo)
     }
     FachadaKIRU::LiberarInstancia();
     // Two files, the DEC document then the index, each written and synced under a temporary name
-    // locked from its making, closed, renamed, its folder synced.
+    // locked from its making, renamed, its folder synced, then closed.
     const std::string dec = DeclaracaoDisco::Arquivo("DEC", kCpf);
     const std::string pastaDec = dec.substr(0, dec.rfind('/'));
     EXPECT_EQ(ChamadasArquivo::Sequencia(pasta.Dados()),
               (std::vector<std::string>{
                   "abrir " + dec + ".tmp", "travar " + dec + ".tmp", "escrever " + dec + ".tmp", "sincronizar " + dec + ".tmp",
-                  "fechar " + dec + ".tmp", "renomear " + dec + ".tmp " + dec, "abrir pasta " + pastaDec,
-                  "sincronizar pasta " + pastaDec, "fechar pasta " + pastaDec, "abrir declaracoes.xml.tmp",
-                  "travar declaracoes.xml.tmp", "escrever declaracoes.xml.tmp", "sincronizar declaracoes.xml.tmp", "fechar declaracoes.xml.tmp",
+                  "renomear " + dec + ".tmp " + dec, "abrir pasta " + pastaDec, "sincronizar pasta " + pastaDec,
+                  "fechar pasta " + pastaDec, "fechar " + dec + ".tmp", "abrir declaracoes.xml.tmp",
+                  "travar declaracoes.xml.tmp", "escrever declaracoes.xml.tmp", "sincronizar declaracoes.xml.tmp",
                   "renomear declaracoes.xml.tmp declaracoes.xml", "abrir pasta .", "sincronizar pasta .",
-                  "fechar pasta ."}));
+                  "fechar pasta .", "fechar declaracoes.xml.tmp"}));
     ASSERT_GE(chamadas, 10);
     EXPECT_EQ(Reabrir(), kDepois);
 

@@ -26,6 +26,7 @@
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/ProcessoTravando.h"
 #include "tests/apoio/TravaRecusada.h"
+#include "tests/apoio/TravaComoNFS.h"
 
 namespace {
 
@@ -223,10 +224,10 @@ TEST_F(Instantaneo, ApagarQueFalhaNaoDesfazOSucesso)
     IncluirBem(A, "CASA");
     std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
     {
-        const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
-        ArquivoAtomico::Sistema().remover = RemoverFalha;
+        const ChamadasSistema anteriores = SistemaArquivos();
+        SistemaArquivos().remover = RemoverFalha;
         guarda->Confirmar();
-        ArquivoAtomico::Sistema() = anteriores;
+        SistemaArquivos() = anteriores;
     }
     EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
     EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".descarte"));
@@ -347,16 +348,16 @@ class AntesDeRenomear {
 public:
     AntesDeRenomear(const std::string& alvo, std::function<void()> antes, const std::string& origem = ".tmp",
                     bool depois = false)
-        : anteriores_(ArquivoAtomico::Sistema())
+        : anteriores_(SistemaArquivos())
     {
         Alvo() = alvo;
         Origem() = origem;
         Depois() = depois;
         Antes() = std::move(antes);
         Contagem() = 0;
-        ArquivoAtomico::Sistema().renomear = Renomear;
+        SistemaArquivos().renomear = Renomear;
     }
-    ~AntesDeRenomear() { ArquivoAtomico::Sistema() = anteriores_; }
+    ~AntesDeRenomear() { SistemaArquivos() = anteriores_; }
     AntesDeRenomear(const AntesDeRenomear&) = delete;
     AntesDeRenomear& operator=(const AntesDeRenomear&) = delete;
     static int Vezes() { return Contagem(); }
@@ -401,7 +402,7 @@ private:
         errno = erro;
         return r;
     }
-    ArquivoAtomico::Chamadas anteriores_;
+    ChamadasSistema anteriores_;
 };
 
 // The names of the files below a folder.
@@ -720,8 +721,8 @@ TEST_F(Instantaneo, ReposicaoQueNaoRemoveAMarcaNaoApagaADeclaracao)
     fachada->LimparCaches(0);
     std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
     {
-        const ArquivoAtomico::Chamadas anteriores = ArquivoAtomico::Sistema();
-        ArquivoAtomico::Sistema().remover = [](const char* caminho) {
+        const ChamadasSistema anteriores = SistemaArquivos();
+        SistemaArquivos().remover = [](const char* caminho) {
             const std::string nome = caminho;
             if (nome.size() >= 15 && nome.compare(nome.size() - 15, 15, "guarda-completa") == 0) {
                 errno = EIO;
@@ -731,7 +732,7 @@ TEST_F(Instantaneo, ReposicaoQueNaoRemoveAMarcaNaoApagaADeclaracao)
         };
         EXPECT_THROW(guarda->Repor(), ERepositorioXMLError);
         guarda.reset();
-        ArquivoAtomico::Sistema() = anteriores;
+        SistemaArquivos() = anteriores;
     }
     FabricaKIRU::ArrumarPartida();
     EXPECT_TRUE(pasta.Existe(A + "/DEC" + A + ".xml"));
@@ -1246,4 +1247,44 @@ TEST_F(Instantaneo, CopiaQueNenhumaPartidaResolveDizQualPastaVer)
         FachadaKIRU::LiberarInstancia();
         ASSERT_FALSE(HasFailure());
     }
+}
+
+// Where locks behave as on NFS (an exclusive lock needs a descriptor open for writing, and locks
+// belong to the process): while a change runs, its own process finds its kept state in progress
+// without letting the owner's lock go, so another program's start leaves it; a change killed
+// before success is put back by the next start.
+TEST_F(Instantaneo, ComoNoNFSACopiaSeResolvePelaTrava)
+{
+    TravaComoNFS nfs;
+    Criar(A);
+    IncluirBem(A, "CASA");
+    fachada->LimparCaches(0);
+    const auto antes = Disco();
+    {
+        std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
+        ASSERT_TRUE(guarda);
+        // (The owner file is never read here: this process would let its lock go.)
+        for (int vez = 0; vez < 2; ++vez)
+            EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), InstantaneoDeclaracao::Guarda::EmAndamento);
+        EXPECT_EQ(PartidaDeOutroPrograma(), 0);
+        EXPECT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".anterior/guarda-completa"));
+        EXPECT_NE(pasta.Ler(A + "/DEC" + A + ".xml").find("TERRENO"), std::string::npos);
+        guarda->Repor();
+    }
+    fachada->LimparCaches(0);
+    EXPECT_EQ(Disco(), antes);
+
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        // The change made, never confirmed: the process ends without unwinding.
+        std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
+        ::_exit(guarda ? 0 : 1);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    ASSERT_TRUE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
+    Reiniciar();
+    fachada->LimparCaches(0);
+    EXPECT_EQ(Disco(), antes);
 }

@@ -49,8 +49,8 @@ std::string NomeNoIndice(const PastaDados& pasta, const std::string& identificad
 // While alive, the index file cannot be written; every other file can.
 class IndiceSemGravacao {
 public:
-    IndiceSemGravacao() : anteriores_(ArquivoAtomico::Sistema()) { ArquivoAtomico::Sistema().abrir = Abrir; }
-    ~IndiceSemGravacao() { ArquivoAtomico::Sistema() = anteriores_; }
+    IndiceSemGravacao() : anteriores_(SistemaArquivos()) { SistemaArquivos().abrir = Abrir; }
+    ~IndiceSemGravacao() { SistemaArquivos() = anteriores_; }
     IndiceSemGravacao(const IndiceSemGravacao&) = delete;
     IndiceSemGravacao& operator=(const IndiceSemGravacao&) = delete;
 
@@ -61,7 +61,7 @@ private:
         errno = ENOSPC;
         return -1;
     }
-    ArquivoAtomico::Chamadas anteriores_;
+    ChamadasSistema anteriores_;
 };
 
 }  // namespace
