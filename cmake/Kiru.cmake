@@ -6,6 +6,11 @@
 #   The repository root is the include root: #include "model/util/TClasseStr.h".
 
 set(KIRU_WARNINGS -Wall -Wextra)
+# GCC 12, when it optimizes, warns wrongly about the copies std::string makes (-Wrestrict) in
+# plain assignments and concatenations; the warning is off there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND KIRU_WARNINGS $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+endif()
 
 function(kiru_collect_sources out dir)
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)

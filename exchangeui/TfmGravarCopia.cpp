@@ -213,7 +213,7 @@ void RestaurarCopiaSeguranca(QWidget* dono, std::shared_ptr<IFachadaKIRU> fachad
     dialogo.OKText = QStringLiteral("&Restaurar");
     // Names are matched without regard to case.
     dialogo.setFilter(dialogo.filter() & ~QDir::CaseSensitive);
-    // "\?" keeps "??-" from being read as a trigraph.
+    // The last "?" is written "\?", so the question marks before "-" make no trigraph.
     dialogo.setNameFilter(QStringLiteral("Arquivos KIRU-2005-2004 (??????????\?-KIRU-2005-2004-ORIGI.DBK "
                                          "??????????\?-KIRU-2005-2004-RETIF.DBK ??????????\?-KIRU-2005-2004-ORIGI.DEC "
                                          "??????????\?-KIRU-2005-2004-RETIF.DEC)"));

@@ -73,9 +73,10 @@ IdDeclaracaoPtr ImportarExercicioAnterior(QWidget* dono, std::shared_ptr<IFachad
     dialogo.OKText = QStringLiteral("&Importar");
     dialogo.EnhancedOptions &= ~TOpenDialogKIRU::TEnhancedOptions(TOpenDialogKIRU::ofFileName);
     dialogo.setFilter(dialogo.filter() & ~QDir::CaseSensitive);
-    dialogo.setNameFilter(QStringLiteral("Arquivos KIRU-2004-2003 (???????????-KIRU-2004-2003-ORIGI.DBK "
-                                         "???????????-KIRU-2004-2003-RETIF.DBK ???????????-KIRU-2004-2003-ORIGI.DEC "
-                                         "???????????-KIRU-2004-2003-RETIF.DEC)"));
+    // The last "?" is written "\?", so the question marks before "-" make no trigraph.
+    dialogo.setNameFilter(QStringLiteral("Arquivos KIRU-2004-2003 (??????????\?-KIRU-2004-2003-ORIGI.DBK "
+                                         "??????????\?-KIRU-2004-2003-RETIF.DBK ??????????\?-KIRU-2004-2003-ORIGI.DEC "
+                                         "??????????\?-KIRU-2004-2003-RETIF.DEC)"));
     if (dialogo.exec() != QDialog::Accepted)
         return nullptr;
     std::vector<std::string> arquivos;

@@ -286,8 +286,17 @@ void TFMPrincipal::closeEvent(QCloseEvent* e)
     TTratadorExcecoes::Executar([this] { SetDeclaracaoAberta(nullptr); });
     if (declaracaoAberta_) // the close failed and the handler did not close it
         FecharSemSalvar();
-    // The list is a window of its own: left open, it would keep the program running.
+    // The program ends with this window: every other window of its own goes with it, whatever is
+    // open (help, tutorial, the pending list, a box), or it would keep the program running.
+    // Hidden, not closed: closing a box left open would answer its question.
     FecharPendencias();
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (janela == this || !janela->isVisible())
+            continue;
+        janela->hide();
+        if (janela->testAttribute(Qt::WA_DeleteOnClose))
+            janela->deleteLater();
+    }
     e->accept();
 }
 

@@ -474,7 +474,9 @@ TEST_F(SubstituicaoInterrompida, RestauracoesAoLadoDePartidas)
         outras += estado != depois && estado != antes_;
         falhas += !ok;
         EXPECT_TRUE(estado == depois || estado == antes_) << estado;
-        if (ok) EXPECT_EQ(estado, depois);
+        if (ok) {
+            EXPECT_EQ(estado, depois);
+        }
         Abrir();
         ASSERT_FALSE(HasFailure());
     }

@@ -257,8 +257,9 @@ TEST(TCampoTXT, PreenchidoPelaLinha)
         TCampoTXT campo("CAMPO", caso.chave, caso.especificacao);
         caso.atribuir(campo);
         EXPECT_EQ(campo.EstaPreenchido(), caso.preenchido);
-        if (campo.GetTipo() == 'N')
+        if (campo.GetTipo() == 'N') {
             EXPECT_EQ(campo.NumeroPreenchido(campo.GetConteudoFormatado()), caso.preenchido);
+        }
     }
 }
 

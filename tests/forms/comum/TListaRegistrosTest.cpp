@@ -248,6 +248,7 @@ struct ListaDependentes {
         .Excluir = [this](Dependente* d) { repositorio->Excluir(id, d); },
         .Salvar = [this] { repositorio->Salvar(id); },
         .EmBranco = [](const Dependente& d) { return d.GetNome().empty() && d.GetCodigo().empty(); },
+        .Atualizar = nullptr,
         .NovoRetido = true,
     }};
 

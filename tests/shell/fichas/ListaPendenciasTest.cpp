@@ -17,6 +17,7 @@
 #include "forms/pendencias/TPanelLink.h"
 #include "forms/pendencias/TfmPendencia.h"
 #include "shell/TFMPrincipal.h"
+#include "tests/apoio/JanelaMantidaAcima.h"
 #include "tests/shell/principal/ShellTeste.h"
 #include "widgets/TEditMascara.h"
 #include "widgets/TGridBox.h"
@@ -208,8 +209,7 @@ TEST_F(ListaPendencias, SaltoPoeAJanelaPrincipalNaFrenteDaLista)
         SCOPED_TRACE(modo);
         QPointer<TfmPendencia> pendencias = listar();
         ASSERT_NE(pendencias, nullptr);
-        EXPECT_EQ(pendencias->parentWidget(), nullptr);
-        EXPECT_EQ(pendencias->windowType(), Qt::Window);
+        EXPECT_FALSE(JanelaMantidaAcima(*pendencias)) << "the window system keeps the list above the main window";
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == pendencias; }))
             << "the list is not in front";
 
@@ -254,8 +254,9 @@ TEST_F(ListaPendencias, FecharOuSairLiberaALista)
         fechar(*pendencias);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(pendencias.isNull());
-        if (janela && janela->isVisible())
+        if (janela && janela->isVisible()) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == janela.get(); }));
+        }
     }
 }
 
