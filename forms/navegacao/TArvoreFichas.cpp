@@ -36,6 +36,7 @@
 #include "forms/resumos/TfmResumoCompleta.h"
 #include "forms/resumos/TfmResumoSimples.h"
 #include "model/util/TClasseStr.h"
+#include "widgets/TDicaTextoCortado.h"
 #include "widgets/TTratadorExcecoes.h"
 
 namespace {
@@ -207,6 +208,8 @@ TArvoreFichas::TArvoreFichas(QWidget* parent) : QTreeWidget(parent)
     setObjectName("TreeView");
     setHeaderHidden(true);
     setColumnCount(1);
+    // The tree keeps its width: a caption cut at that width shows whole in a tooltip.
+    TDicaTextoCortado::Instalar(this);
     connect(this, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* no) { TTratadorExcecoes::Executar([&] { MostrarNo(no); }); });
 }
