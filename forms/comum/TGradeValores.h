@@ -65,7 +65,10 @@ public:
     // Paints a cell (the grid's own painting when not set).
     std::function<void(QPainter& painter, int coluna, int linha, const QRect& area, bool selecionada)> Pintar;
 
-    // Without scroll bars, exactly as large as its rows and columns.
+    // Without scroll bars, exactly as large as its rows and columns. The columns from the
+    // rectangle's first on hold amounts: each is made wide enough for the widest amount
+    // (TRegraLayout::MaiorValorCelula) in the grid's font. A wider value is painted cut, with
+    // "…", and shows whole in a tooltip.
     void AjustarTamanho();
 
     const TAreaGrade& Area() const { return area_; }
