@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyledItemDelegate>
 
 #include "model/erros/Excecoes.h"
@@ -258,6 +259,19 @@ void TGradeValores::Selecionar(int coluna, int linha)
     setCurrentCell(linha, coluna);
     substituir_ = true;
     viewport()->update();
+    if (hasFocus())
+        MostrarNaFicha(coluna, linha);
+}
+
+void TGradeValores::MostrarNaFicha(int coluna, int linha)
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget()) {
+            const QRect celula = visualRect(model()->index(linha, coluna));
+            const QPoint centro = viewport()->mapTo(area->widget(), celula.center());
+            area->ensureVisible(centro.x(), centro.y(), celula.width() / 2 + 2, celula.height() / 2 + 2);
+            return;
+        }
 }
 
 void TGradeValores::ZerarLinha(int linha)

@@ -16,6 +16,7 @@
 #include <QTreeWidgetItem>
 #include <QWheelEvent>
 
+#include "forms/comum/TGradeValores.h"
 #include "tests/apoio/ConferirLayout.h"
 #include "widgets/TCustomNumEdit.h"
 #include "widgets/TFormatoNumerico.h"
@@ -25,6 +26,8 @@ namespace {
 
 // The room a sheet's layout may leave around its contents.
 constexpr int kMargemFicha = 20;
+
+class FichasLayoutModelo : public ShellTeste::Fixture {};
 
 class FichasLayout : public ShellTeste::Fixture, public ::testing::WithParamInterface<bool> {};
 
@@ -122,6 +125,36 @@ TEST_P(FichasLayout, MaiorValorCabeEmCadaCaixaECelula)
     EXPECT_TRUE(faltas.empty()) << "boxes and cells too narrow:" << faltas;
     if (GetParam()) {
         EXPECT_GT(celulas, 80);
+    }
+}
+
+// A value grid wider than the sheet's view at 800x600: the cell the keys move to comes into view.
+TEST_F(FichasLayoutModelo, CelulaAtualDaGradeMaisLargaFicaAVista)
+{
+    ShellTeste::CriarDeclaracao("11144477735", "MARIA DA SILVA", true);
+    TFMPrincipal janela{FabricaKIRU::ObterFachada()};
+    AbrirNaJanela(janela, true);
+    QTreeWidgetItem* grupo = janela.Arvore()->LocalizarNo("Rend. Trib. Receb. de PF/Exterior");
+    ASSERT_TRUE(grupo && grupo->childCount() > 0);
+    janela.Arvore()->IrParaNo(grupo->child(0));
+    QApplication::processEvents();
+    QScrollArea& area = *janela.AreaFichas();
+    auto* grade = area.widget()->findChild<TGradeValores*>();
+    ASSERT_NE(grade, nullptr);
+    ASSERT_TRUE(GradeMaisLargaQueAVista(area));
+    grade->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const auto aVista = [&] {
+        const QRect celula = grade->visualRect(grade->model()->index(grade->LinhaAtual(), grade->ColunaAtual()));
+        const QRect naVista(grade->viewport()->mapTo(area.viewport(), celula.topLeft()), celula.size());
+        return area.viewport()->rect().contains(naVista);
+    };
+    const std::pair<Qt::Key, int> teclas[] = {{Qt::Key_End, 7}, {Qt::Key_Home, 1}, {Qt::Key_Left, 7}, {Qt::Key_Right, 1}};
+    for (const auto& [tecla, coluna] : teclas) {
+        QTest::keyClick(grade, tecla);
+        QApplication::processEvents();
+        EXPECT_EQ(grade->ColunaAtual(), coluna) << tecla;
+        EXPECT_TRUE(aVista()) << "column " << coluna << " out of view";
     }
 }
 
