@@ -7,9 +7,8 @@
 
 #include "forms/identificacao/TfrOcupacaoPrincipal.h"
 #include "forms/navegacao/TArvoreFichas.h"
-#include "shell/TFMPrincipal.h"
 #include "tests/apoio/DicaTeste.h"
-#include "tests/shell/principal/ShellTeste.h"
+#include "tests/shell/layout/TodasFichas.h"
 
 namespace {
 
@@ -44,9 +43,7 @@ TEST_F(TextoCortado, ArvoreDeFichasMostraALegendaCortadaNumaDica)
 {
     ShellTeste::CriarDeclaracao("11144477735", "MARIA DA SILVA", true);
     TFMPrincipal janela{FabricaKIRU::ObterFachada()};
-    janela.show();
-    janela.SetDeclaracaoAberta(DeclaracaoDisco::Chave("11144477735", "MARIA DA SILVA", true));
-    QApplication::processEvents();
+    AbrirNaJanela(janela, true);
     TArvoreFichas& arvore = *janela.Arvore();
     arvore.expandAll();
     const QStringList cortados = CortadosComDica(arvore);
