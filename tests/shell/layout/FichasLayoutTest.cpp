@@ -158,6 +158,25 @@ TEST_F(FichasLayoutModelo, CelulaAtualDaGradeMaisLargaFicaAVista)
     }
 }
 
+// A sheet opens at its left edge after one scrolled sideways.
+TEST_F(FichasLayoutModelo, FichaAbreNaBordaEsquerda)
+{
+    ShellTeste::CriarDeclaracao("11144477735", "MARIA DA SILVA", true);
+    TFMPrincipal janela{FabricaKIRU::ObterFachada()};
+    AbrirNaJanela(janela, true);
+    QScrollArea& area = *janela.AreaFichas();
+    QTreeWidgetItem* grupo = janela.Arvore()->LocalizarNo("Rend. Trib. Receb. de PF/Exterior");
+    ASSERT_TRUE(grupo && grupo->childCount() > 0);
+    for (QTreeWidgetItem* no : {grupo->child(0), janela.Arvore()->LocalizarNo("Movimentação do Rebanho - Brasil")}) {
+        ASSERT_NE(no, nullptr);
+        area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
+        janela.Arvore()->IrParaNo(no);
+        QApplication::processEvents();
+        ASSERT_TRUE(GradeMaisLargaQueAVista(area)) << no->text(0).toStdString();
+        EXPECT_EQ(area.horizontalScrollBar()->value(), 0) << no->text(0).toStdString();
+    }
+}
+
 // Whether the wheel over `w` is the sheet's: no list, text or number box of its own on the way.
 bool RodaDaFicha(QWidget* w, QWidget* vista)
 {
