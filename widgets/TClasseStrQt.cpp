@@ -6,6 +6,13 @@
 #include <QPainter>
 #include <QPalette>
 
+namespace {
+
+// The room a right-aligned cell text leaves at the cell's right edge.
+constexpr int kMargemDireita = 3;
+
+} // namespace
+
 void TClasseStrQt::DesenharBorda3D(QPainter& painter, const QRect& r)
 {
     const QPalette pal = QApplication::palette();
@@ -64,12 +71,22 @@ void TClasseStrQt::EscreverNaCelula(QPainter& painter, const QRect& celula, cons
                                     int dx, int dy)
 {
     const QFontMetrics medidas = painter.fontMetrics();
-    const int x = alinhamento == DT_RIGHT ? celula.right() + 1 - medidas.horizontalAdvance(texto) - 3 : celula.left() + dx;
+    const int margemDireita = alinhamento == DT_RIGHT ? kMargemDireita : 0;
+    const int livre = celula.width() - dx - margemDireita;
+    const QString visivel =
+        medidas.horizontalAdvance(texto) > livre ? medidas.elidedText(texto, Qt::ElideRight, livre) : texto;
+    const int x = alinhamento == DT_RIGHT ? celula.right() + 1 - medidas.horizontalAdvance(visivel) - margemDireita
+                                          : celula.left() + dx;
     const int topo = celula.top() + std::max(dy, (celula.height() - medidas.height()) / 2);
     painter.save();
     painter.setClipRect(celula, Qt::IntersectClip);
-    painter.drawText(QPoint(x, topo + medidas.ascent()), texto);
+    painter.drawText(QPoint(x, topo + medidas.ascent()), visivel);
     painter.restore();
+}
+
+int TClasseStrQt::LarguraNaCelula(const QFontMetrics& medidas, const QString& texto, int dx)
+{
+    return medidas.horizontalAdvance(texto) + dx + kMargemDireita;
 }
 
 void TClasseStrQt::DesenharCelula(QPainter& painter, const QRect& celula, int estilo, int alinhamento,

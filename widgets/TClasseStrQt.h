@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+class QFontMetrics;
 class QPainter;
 
 class TClasseStrQt {
@@ -32,10 +33,13 @@ public:
 
     // Sets the painter's colours and font for the style and fills the cell.
     static void AplicarEstilo(QPainter& painter, const QRect& celula, int estilo);
-    // DT_LEFT: dx from the left edge; DT_RIGHT: 3 pixels from the right edge. The line is
-    // centred in the cell's height, and at least dy below the top. Clipped to the cell.
+    // DT_LEFT: dx from the left edge; DT_RIGHT: 3 pixels from the right edge, dx at least from
+    // the left one. The line is centred in the cell's height, and at least dy below the top. A
+    // text wider than the cell is cut with "…", never clipped so that it reads as another.
     static void EscreverNaCelula(QPainter& painter, const QRect& celula, const QString& texto, int alinhamento,
                                  int dx, int dy);
+    // The width a cell needs for EscreverNaCelula to show `texto` whole.
+    static int LarguraNaCelula(const QFontMetrics& medidas, const QString& texto, int dx);
     // Button-highlight line along the left and top edges, button-shadow line along the
     // bottom and right edges.
     static void DesenharBorda3D(QPainter& painter, const QRect& r);

@@ -560,5 +560,9 @@ void TCustomNumEdit::paintEvent(QPaintEvent* e)
     const QMargins margens = textMargins();
     area = area.adjusted(margens.left() + 2, margens.top(), -margens.right() - 2, -margens.bottom());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    p.drawText(area, static_cast<int>(alignment_ | Qt::AlignVCenter), QString::fromStdString(FormatarTextoExibicao()));
+    // A value wider than the box is cut with "…" (the focus shows it whole), never clipped so
+    // that it reads as another.
+    const QString texto = fontMetrics().elidedText(QString::fromStdString(FormatarTextoExibicao()), Qt::ElideRight,
+                                                   area.width());
+    p.drawText(area, static_cast<int>(alignment_ | Qt::AlignVCenter), texto);
 }

@@ -18,6 +18,7 @@
 #include "widgets/TFiltroAplicacao.h"
 
 const QString TRegraLayout::MaiorMoeda = QStringLiteral("999.999.999.999,99");
+const QString TRegraLayout::MaiorValorCelula = QStringLiteral("999.999.999,99");
 const QString TRegraLayout::MaiorCpf = QStringLiteral("999.999.999-99");
 
 namespace {

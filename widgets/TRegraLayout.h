@@ -25,6 +25,8 @@ class TRegraLayout {
 public:
     // The widest amount a money box shows.
     static const QString MaiorMoeda;
+    // The widest amount a cell of a value grid shows whole: a year's total of large months.
+    static const QString MaiorValorCelula;
     // The widest formatted CPF.
     static const QString MaiorCpf;
     static constexpr const char* Propriedade = "kiruMaiorTexto";

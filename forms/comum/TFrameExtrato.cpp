@@ -21,6 +21,7 @@
 #include "widgets/TBevelLabel.h"
 #include "widgets/TGUITools.h"
 #include "widgets/TTratadorExcecoes.h"
+#include "widgets/TDicaTextoCortado.h"
 #include "widgets/TXStringGrid.h"
 
 namespace {
@@ -229,6 +230,7 @@ TXStringGrid* TFrameExtrato::Grade(QWidget* pai, int colunas, const QStringList&
         TGUITools::DesenharCelulaGradeMensal(painter, *grade, linha == 0 ? 0 : 3, coluna, linha, r,
                                              linha == grade->RowCount() - 1);
     };
+    TDicaTextoCortado::Instalar(grade);
     pai->layout()->addWidget(grade);
     grades_.push_back(grade);
     return grade;

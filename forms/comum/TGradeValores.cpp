@@ -5,19 +5,25 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyledItemDelegate>
 
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/util/Formatador.h"
 #include "model/util/TClasseStr.h"
+#include "widgets/TClasseStrQt.h"
+#include "widgets/TDicaTextoCortado.h"
 #include "widgets/TGUITools.h"
+#include "widgets/TRegraLayout.h"
 #include "widgets/TTratadorExcecoes.h"
 #include "widgets/TfrmCalculadora.h"
 
 namespace {
 
 constexpr int kMaximoCaracteres = 14;
+// The room the grid's painting leaves left of a cell's text.
+constexpr int kMargemCelula = 2;
 const char* const kValorInvalido = "Valor Inválido!";
 
 } // namespace
@@ -36,6 +42,16 @@ public:
         grade_->Pintar(*painter, indice.column(), indice.row(), opcao.rect, selecionada);
     }
 
+    // The width the grid's own painting needs to show the cell's text whole.
+    QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
+    {
+        const QSize base = QStyledItemDelegate::sizeHint(opcao, indice);
+        if (!grade_->Pintar)
+            return base;
+        return {TClasseStrQt::LarguraNaCelula(grade_->fontMetrics(), indice.data().toString(), kMargemCelula),
+                base.height()};
+    }
+
 private:
     TGradeValores* grade_;
 };
@@ -52,6 +68,7 @@ TGradeValores::TGradeValores(int colunas, int linhas, TAreaGrade area, QWidget* 
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     setItemDelegate(new TDelegadoGradeValores(this));
+    TDicaTextoCortado::Instalar(this);
     for (int r = 0; r < linhas; ++r)
         for (int c = 0; c < colunas; ++c) {
             auto* item = new QTableWidgetItem;
@@ -80,6 +97,12 @@ void TGradeValores::AjustarTamanho()
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A cell is its column less the grid line.
+    const int valor = TClasseStrQt::LarguraNaCelula(fontMetrics(), TRegraLayout::MaiorValorCelula, kMargemCelula) +
+                      (showGrid() ? 1 : 0);
+    for (int c = area_.PrimeiraColuna; c < columnCount(); ++c)
+        if (columnWidth(c) < valor)
+            setColumnWidth(c, valor);
     int largura = 2 * frameWidth();
     int altura = 2 * frameWidth();
     for (int c = 0; c < columnCount(); ++c) largura += columnWidth(c);
@@ -236,6 +259,19 @@ void TGradeValores::Selecionar(int coluna, int linha)
     setCurrentCell(linha, coluna);
     substituir_ = true;
     viewport()->update();
+    if (hasFocus())
+        MostrarNaFicha(coluna, linha);
+}
+
+void TGradeValores::MostrarNaFicha(int coluna, int linha)
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget()) {
+            const QRect celula = visualRect(model()->index(linha, coluna));
+            const QPoint centro = viewport()->mapTo(area->widget(), celula.center());
+            area->ensureVisible(centro.x(), centro.y(), celula.width() / 2 + 2, celula.height() / 2 + 2);
+            return;
+        }
 }
 
 void TGradeValores::ZerarLinha(int linha)

@@ -65,7 +65,10 @@ public:
     // Paints a cell (the grid's own painting when not set).
     std::function<void(QPainter& painter, int coluna, int linha, const QRect& area, bool selecionada)> Pintar;
 
-    // Without scroll bars, exactly as large as its rows and columns.
+    // Without scroll bars, exactly as large as its rows and columns. The columns from the
+    // rectangle's first on hold amounts: each is made wide enough for the widest amount
+    // (TRegraLayout::MaiorValorCelula) in the grid's font. A wider value is painted cut, with
+    // "…", and shows whole in a tooltip.
     void AjustarTamanho();
 
     const TAreaGrade& Area() const { return area_; }
@@ -88,7 +91,8 @@ public:
     // current cell's value was refused.
     bool IrPara(int coluna, int linha);
     // Selects a cell of the rectangle without leaving the current one (a load, a pending item);
-    // a cell outside the rectangle is ignored.
+    // a cell outside the rectangle is ignored. With the focus in the grid, the sheet scrolls
+    // to the cell.
     void Selecionar(int coluna, int linha);
     // Whether the user changed the cell's text since it was last shown or stored.
     bool Editada(int coluna, int linha) const { return editadas_.count({coluna, linha}) > 0; }
@@ -121,6 +125,8 @@ private:
     bool AceitaSoltar(const QPoint& posicao) const;
     void Soltar(const QPoint& posicao, const QString& texto);
     QTableWidgetItem* Item(int coluna, int linha);
+    // Scrolls the sheet around the grid (the grid may be wider than its view) to the cell.
+    void MostrarNaFicha(int coluna, int linha);
 
     TAreaGrade area_;
     bool substituir_ = true;

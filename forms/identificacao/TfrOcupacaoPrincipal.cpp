@@ -7,6 +7,7 @@
 #include "widgets/TTextoQt.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/tabelas/ElementoTabelaComposite.h"
+#include "widgets/TDicaTextoCortado.h"
 #include "widgets/TTratadorExcecoes.h"
 
 TfrOcupacaoPrincipal::TfrOcupacaoPrincipal(IFachadaKIRU& fachada, QWidget* parent)
@@ -17,6 +18,7 @@ TfrOcupacaoPrincipal::TfrOcupacaoPrincipal(IFachadaKIRU& fachada, QWidget* paren
     tvOcupacaoPrincipal_->setObjectName("tvOcupacaoPrincipal");
     tvOcupacaoPrincipal_->setHeaderHidden(true);
     tvOcupacaoPrincipal_->setIndentation(19);
+    TDicaTextoCortado::Instalar(tvOcupacaoPrincipal_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tvOcupacaoPrincipal_);
     resize(560, 420);

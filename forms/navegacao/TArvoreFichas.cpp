@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -36,6 +38,7 @@
 #include "forms/resumos/TfmResumoCompleta.h"
 #include "forms/resumos/TfmResumoSimples.h"
 #include "model/util/TClasseStr.h"
+#include "widgets/TDicaTextoCortado.h"
 #include "widgets/TTratadorExcecoes.h"
 
 namespace {
@@ -207,6 +210,8 @@ TArvoreFichas::TArvoreFichas(QWidget* parent) : QTreeWidget(parent)
     setObjectName("TreeView");
     setHeaderHidden(true);
     setColumnCount(1);
+    // The tree keeps its width: a caption cut at that width shows whole in a tooltip.
+    TDicaTextoCortado::Instalar(this);
     connect(this, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* no) { TTratadorExcecoes::Executar([&] { MostrarNo(no); }); });
 }
@@ -336,6 +341,12 @@ void TArvoreFichas::Exibir(QTreeWidgetItem* no, TFrameGenerico* ficha, const Pen
     TituloFicha(ficha->GetTitulo());
     ficha->SetFachada(hospedagem_.Fachada);
     ficha->SetHospede(hospedagem_.Hospede);
+    // A sheet opens at its left edge, whatever the one before was scrolled to sideways.
+    for (QWidget* w = hospedagem_.AreaFichas; w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w)) {
+            area->horizontalScrollBar()->setValue(0);
+            break;
+        }
     if (pendencia)
         ficha->AtivarPendencia(hospedagem_.AreaFichas, id_, *pendencia);
     else

@@ -123,8 +123,8 @@ TfmRendPF::TfmRendPF(bool dependentes) : TFicha(Titulo), dependentes_(dependente
     for (int r = 0; r < 14; ++r) SGRendimentos->setRowHeight(r, altura);
     SGRendimentos->setRowHeight(0, std::max(2 * altura - 8, 2 * SGRendimentos->fontMetrics().height() + 4));
     SGRendimentos->setColumnWidth(0, 52);
-    // 76 pixels, so the grid fits the sheet at the default window size; the headings' font
-    // fits their words.
+    // 76 pixels at least (the grid widens them to its widest amount in the font in use); the
+    // headings' font fits their words.
     for (int c = 1; c <= kUltimaColuna; ++c) SGRendimentos->setColumnWidth(c, 76);
     SGRendimentos->AjustarTamanho();
 

@@ -69,6 +69,29 @@ TEST_F(TCurrencyEditTest, SoLeituraComFocoMostraOValorADireita)
     EXPECT_GT(direita, 0);
 }
 
+// Without the focus, a value wider than the box is cut with "…" at its end, never clipped at the
+// start, where two amounts that differ in their first digit would look the same; with the focus
+// it is whole.
+TEST_F(TCurrencyEditTest, ValorMaisLargoQueACaixaSaiCortadoComReticencias)
+{
+    SairComTab();
+    const int largo = edit->fontMetrics().horizontalAdvance(QStringLiteral("1.234.567,89"));
+    edit->setFixedWidth(largo * 2 / 3);
+    const auto pintada = [&](double valor) {
+        edit->SetValue(valor);
+        QApplication::processEvents();
+        return edit->grab().toImage();
+    };
+    const QImage zero = pintada(0);
+    const QImage um = pintada(1234567.89);
+    const QImage nove = pintada(9234567.89);
+    EXPECT_NE(um, nove);
+    EXPECT_NE(um, zero);
+    edit->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(edit->text(), "9234567,89");
+}
+
 TEST_F(TCurrencyEditTest, MenosEhRecusadoNumaCaixaSoPositiva)
 {
     QSignalSpy recusas(edit, &TCustomNumEdit::Recusado);

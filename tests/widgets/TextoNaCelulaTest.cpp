@@ -101,6 +101,71 @@ TEST(TextoNaCelula, CabecalhoDaGradeMensalFicaNoMeioDaAltura)
     }
 }
 
+// The columns where the painting of `texto` leaves other pixels than the painting of nothing;
+// {-1, -1} when none.
+template <class Pintar>
+std::pair<int, int> ColunasDeTinta(const QSize& tamanho, const QString& texto, Pintar pintar)
+{
+    const auto pintada = [&](const QString& t) {
+        QImage imagem(tamanho, QImage::Format_RGB32);
+        imagem.fill(Qt::magenta);
+        {
+            QPainter p(&imagem);
+            p.setPen(Qt::black);
+            pintar(p, QRect(QPoint(), tamanho), t);
+        }
+        return imagem;
+    };
+    const QImage comTexto = pintada(texto);
+    const QImage vazia = pintada(QString());
+    int primeira = -1;
+    int ultima = -1;
+    for (int x = 0; x < tamanho.width(); ++x)
+        for (int y = 0; y < tamanho.height(); ++y)
+            if (comTexto.pixel(x, y) != vazia.pixel(x, y)) {
+                if (primeira < 0) primeira = x;
+                ultima = x;
+                break;
+            }
+    return {primeira, ultima};
+}
+
+// An amount wider than its cell is cut with "…" inside the cell's margins, never clipped at the
+// cell's edge, where its first digits would be lost and it would read as another amount.
+TEST(TextoNaCelula, ValorMaisLargoQueACelulaSaiCortadoComReticencias)
+{
+    QTableWidget mensal(14, 3);
+    auto* item = new QTableWidgetItem;
+    mensal.setItem(5, 1, item);
+    const struct {
+        const char* nome;
+        std::function<void(QPainter&, const QRect&, const QString&)> pintar;
+    } casos[] = {
+        {"direita", [](QPainter& p, const QRect& r, const QString& t) { TClasseStrQt::DesenharCelula(p, r, 3, TClasseStrQt::DT_RIGHT, t, 2, 2); }},
+        {"grade mensal", [&](QPainter& p, const QRect& r, const QString& t) {
+             item->setText(t);
+             TGUITools::DesenharCelulaGradeMensal(p, mensal, 3, 1, 5, r, false);
+         }},
+    };
+    const QString valor = QStringLiteral("1.234.567,89");
+    const int largo = QFontMetrics(QApplication::font()).horizontalAdvance(valor);
+    for (const auto& c : casos) {
+        // Whole where it fits.
+        const auto [x0, x1] = ColunasDeTinta(QSize(largo + 10, 24), valor, c.pintar);
+        EXPECT_GE(x0, 2) << c.nome;
+        EXPECT_GE(x1 - x0 + 1, largo - 2) << c.nome;
+        // Cut where it does not.
+        const int estreita = largo * 2 / 3;
+        const auto [y0, y1] = ColunasDeTinta(QSize(estreita, 24), valor, c.pintar);
+        EXPECT_GE(y0, 2) << c.nome << ": the text runs past the cell's left edge";
+        EXPECT_LE(y1, estreita - 1) << c.nome;
+        const QString cortado = QFontMetrics(QApplication::font()).elidedText(valor, Qt::ElideRight, estreita - 5);
+        EXPECT_TRUE(cortado.endsWith(QChar(0x2026))) << c.nome;
+        const auto [z0, z1] = ColunasDeTinta(QSize(estreita, 24), cortado, c.pintar);
+        EXPECT_EQ(std::make_pair(y0, y1), std::make_pair(z0, z1)) << c.nome << ": not the text cut with \"…\"";
+    }
+}
+
 TEST(TextoNaCelula, GradeDeColunasFicaNoMeioDaAltura)
 {
     JanelaTeste j;

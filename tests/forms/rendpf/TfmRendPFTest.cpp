@@ -9,6 +9,7 @@
 #include "forms/rendpf/TfmRendPFCpfDependentes.h"
 #include "model/rendpf/ColecaoRendimentosPF.h"
 #include "tests/apoio/BancadaFicha.h"
+#include "tests/apoio/DicaTeste.h"
 #include "tests/apoio/EsperarDialogo.h"
 #include "tests/apoio/GradeTeste.h"
 
@@ -139,6 +140,30 @@ TEST_F(RendPFTitular, EnterGravaOValorEOsTotaisAcompanham)
     EXPECT_EQ(Texto(1, 2), "0,00");
     EXPECT_EQ(Texto(1, 13), "1.234,56");
     EXPECT_GT(bancada.hospede.atualizacoes, 0);
+}
+
+// Large amounts read whole in their cells and in the totals, in the grid's font, with the room
+// its painting leaves (2 px left of the text, 3 px right of it); a value wider than the widest a
+// year holds shows cut, and whole in a tooltip.
+TEST_F(RendPFTitular, ValoresGrandesAparecemInteiros)
+{
+    const int colunas[] = {1, 2, 3, 5, 6, 7};  // the dependants' deduction takes only its multiples
+    for (int mes = 1; mes <= 12; ++mes)
+        for (const int c : colunas) g.Digitar(c, mes, "9999999,99");
+    const QFontMetrics medidas = grade->fontMetrics();
+    for (const int c : colunas)
+        for (int linha = 1; linha <= 13; ++linha) {
+            const QString esperado = linha == 13 ? "119.999.999,88" : "9.999.999,99";
+            EXPECT_EQ(Texto(c, linha), esperado) << Celula{c, linha};
+            const int largura = grade->visualRect(grade->model()->index(linha, c)).width();
+            EXPECT_LE(medidas.horizontalAdvance(esperado) + 2 + 3, largura) << Celula{c, linha};
+            EXPECT_EQ(DicaTeste::Em(*grade, Centro(c, linha)), QString()) << Celula{c, linha};
+        }
+    EXPECT_TRUE(bancada.caixas->Pedidos().empty());
+    g.Digitar(1, 1, "99999999999,99");
+    EXPECT_EQ(DicaTeste::Em(*grade, Centro(1, 1)), "99.999.999.999,99");
+    EXPECT_TRUE(Texto(1, 13).startsWith("100.109.999.999,")) << Texto(1, 13).toStdString();
+    EXPECT_EQ(DicaTeste::Em(*grade, Centro(1, 13)), Texto(1, 13));
 }
 
 TEST_F(RendPFTitular, CtrlDelZeraSoOMesDepoisDaConfirmacao)

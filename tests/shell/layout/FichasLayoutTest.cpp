@@ -1,5 +1,7 @@
 // Every sheet of both models, shown in the main window at the default size (800x600), against
 // the layout rule: whole captions and values, no overlapping widgets, no horizontal scroll bar.
+#include <cmath>
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -7,23 +9,44 @@
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QRegularExpression>
 #include <QStyleOptionSlider>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <QWheelEvent>
 
+#include "forms/comum/TGradeValores.h"
 #include "tests/apoio/ConferirLayout.h"
+#include "widgets/TCustomNumEdit.h"
+#include "widgets/TFormatoNumerico.h"
 #include "tests/shell/layout/TodasFichas.h"
 
 namespace {
 
+// The room a sheet's layout may leave around its contents.
+constexpr int kMargemFicha = 20;
+
+class FichasLayoutModelo : public ShellTeste::Fixture {};
+
 class FichasLayout : public ShellTeste::Fixture, public ::testing::WithParamInterface<bool> {};
+
+// Whether a value grid makes the sheet wider than its view: its amount columns fit the widest
+// amount in the font in use, and the sheet may then scroll sideways.
+bool GradeMaisLargaQueAVista(QScrollArea& area)
+{
+    for (const QTableWidget* grade : area.widget()->findChildren<QTableWidget*>())
+        if (grade->isVisible() && grade->minimumWidth() == grade->maximumWidth() &&
+            grade->width() + 2 * kMargemFicha > area.viewport()->width())
+            return true;
+    return false;
+}
 
 TEST_P(FichasLayout, CadaFichaMostraTudoA800x600)
 {
     const int fichas = TodasFichas(GetParam(), [](TFMPrincipal& janela, QTreeWidgetItem* no) {
         std::vector<std::string> faltas = ConferirLayout::Faltas(janela.AreaFichas()->widget());
-        if (janela.AreaFichas()->horizontalScrollBar()->isVisible())
+        if (janela.AreaFichas()->horizontalScrollBar()->isVisible() && !GradeMaisLargaQueAVista(*janela.AreaFichas()))
             faltas.push_back("the sheet needs a horizontal scroll bar");
         std::string lista;
         for (const std::string& falta : faltas) lista += "\n  " + falta;
@@ -31,6 +54,127 @@ TEST_P(FichasLayout, CadaFichaMostraTudoA800x600)
                                     << no->text(0).toStdString() << "):" << lista;
     });
     EXPECT_GT(fichas, 10);
+}
+
+// An amount as the box shows it: the widest of 99.999.999,99 that the box can hold, in its own
+// display format.
+QString MaiorValorDaCaixa(const TCustomNumEdit& caixa)
+{
+    const int casas = static_cast<int>(caixa.DecimalPlaces());
+    const int inteiros = caixa.MaxLength() > 0 ? std::min(8, caixa.MaxLength() - casas - 1) : 8;
+    const long double valor = std::pow(10.0L, inteiros) - std::pow(10.0L, -casas);
+    return QString::fromStdString(caixa.DisplayFormat().empty() ? TFormatoNumerico::FormatarGeral(valor)
+                                                                : TFormatoNumerico::Formatar(caixa.DisplayFormat(), valor));
+}
+
+bool EhValor(const QString& texto)
+{
+    static const QRegularExpression valor(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
+    return valor.match(texto.trimmed()).hasMatch();
+}
+
+// The widest amount a month or a year holds, in every money box and every amount cell of every
+// sheet, the totals included: each shows it whole in its own font, within the room it has (a
+// grid paints a value 2 px from its cell's left edge and 3 px from its right one).
+TEST_P(FichasLayout, MaiorValorCabeEmCadaCaixaECelula)
+{
+    const QString maior = QStringLiteral("99.999.999,99");
+    int caixas = 0;
+    int celulas = 0;
+    std::string faltas;
+    const int fichas = TodasFichas(GetParam(), [&](TFMPrincipal& janela, QTreeWidgetItem*) {
+        const QWidget* ficha = janela.AreaFichas()->widget();
+        const std::string titulo = janela.FichaAtual()->GetTitulo().toStdString();
+        for (const TCustomNumEdit* caixa : ficha->findChildren<TCustomNumEdit*>()) {
+            if (!caixa->isVisible())
+                continue;
+            ++caixas;
+            const QString texto = MaiorValorDaCaixa(*caixa);
+            if (ConferirLayout::LarguraCaixa(caixa, texto) > caixa->width())
+                faltas += "\n  " + titulo + ": " + ConferirLayout::Nome(caixa) + " cuts \"" + texto.toStdString() + "\"";
+        }
+        for (const TBevelLabel* caixa : ficha->findChildren<TBevelLabel*>()) {
+            const QLabel* rotulo = caixa->BLabel();
+            if (!caixa->isVisible() || rotulo->wordWrap() ||
+                !(EhValor(rotulo->text()) || caixa->property(TRegraLayout::Propriedade) == TRegraLayout::MaiorMoeda))
+                continue;
+            ++caixas;
+            const int livre = rotulo->contentsRect().width() - 2 * rotulo->margin();
+            if (rotulo->fontMetrics().horizontalAdvance(maior) > livre)
+                faltas += "\n  " + titulo + ": " + ConferirLayout::Nome(caixa) + " cuts \"" + maior.toStdString() + "\"";
+        }
+        for (const QTableWidget* grade : ficha->findChildren<QTableWidget*>()) {
+            if (!grade->isVisible())
+                continue;
+            for (int linha = 0; linha < grade->rowCount(); ++linha)
+                for (int coluna = 0; coluna < grade->columnCount(); ++coluna) {
+                    const QTableWidgetItem* item = grade->item(linha, coluna);
+                    if (!item || !EhValor(item->text()))
+                        continue;
+                    ++celulas;
+                    const int livre = grade->visualItemRect(item).width() - 2 - 3;
+                    if (grade->fontMetrics().horizontalAdvance(maior) > livre)
+                        faltas += "\n  " + titulo + ": " + ConferirLayout::Nome(grade) + " cell " +
+                                  std::to_string(coluna) + "," + std::to_string(linha) + " cuts \"" +
+                                  maior.toStdString() + "\"";
+                }
+        }
+    });
+    EXPECT_GT(fichas, 10);
+    EXPECT_GT(caixas, 20);
+    EXPECT_TRUE(faltas.empty()) << "boxes and cells too narrow:" << faltas;
+    if (GetParam()) {
+        EXPECT_GT(celulas, 80);
+    }
+}
+
+// A value grid wider than the sheet's view at 800x600: the cell the keys move to comes into view.
+TEST_F(FichasLayoutModelo, CelulaAtualDaGradeMaisLargaFicaAVista)
+{
+    ShellTeste::CriarDeclaracao("11144477735", "MARIA DA SILVA", true);
+    TFMPrincipal janela{FabricaKIRU::ObterFachada()};
+    AbrirNaJanela(janela, true);
+    QTreeWidgetItem* grupo = janela.Arvore()->LocalizarNo("Rend. Trib. Receb. de PF/Exterior");
+    ASSERT_TRUE(grupo && grupo->childCount() > 0);
+    janela.Arvore()->IrParaNo(grupo->child(0));
+    QApplication::processEvents();
+    QScrollArea& area = *janela.AreaFichas();
+    auto* grade = area.widget()->findChild<TGradeValores*>();
+    ASSERT_NE(grade, nullptr);
+    ASSERT_TRUE(GradeMaisLargaQueAVista(area));
+    grade->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const auto aVista = [&] {
+        const QRect celula = grade->visualRect(grade->model()->index(grade->LinhaAtual(), grade->ColunaAtual()));
+        const QRect naVista(grade->viewport()->mapTo(area.viewport(), celula.topLeft()), celula.size());
+        return area.viewport()->rect().contains(naVista);
+    };
+    const std::pair<Qt::Key, int> teclas[] = {{Qt::Key_End, 7}, {Qt::Key_Home, 1}, {Qt::Key_Left, 7}, {Qt::Key_Right, 1}};
+    for (const auto& [tecla, coluna] : teclas) {
+        QTest::keyClick(grade, tecla);
+        QApplication::processEvents();
+        EXPECT_EQ(grade->ColunaAtual(), coluna) << tecla;
+        EXPECT_TRUE(aVista()) << "column " << coluna << " out of view";
+    }
+}
+
+// A sheet opens at its left edge after one scrolled sideways.
+TEST_F(FichasLayoutModelo, FichaAbreNaBordaEsquerda)
+{
+    ShellTeste::CriarDeclaracao("11144477735", "MARIA DA SILVA", true);
+    TFMPrincipal janela{FabricaKIRU::ObterFachada()};
+    AbrirNaJanela(janela, true);
+    QScrollArea& area = *janela.AreaFichas();
+    QTreeWidgetItem* grupo = janela.Arvore()->LocalizarNo("Rend. Trib. Receb. de PF/Exterior");
+    ASSERT_TRUE(grupo && grupo->childCount() > 0);
+    for (QTreeWidgetItem* no : {grupo->child(0), janela.Arvore()->LocalizarNo("Movimentação do Rebanho - Brasil")}) {
+        ASSERT_NE(no, nullptr);
+        area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
+        janela.Arvore()->IrParaNo(no);
+        QApplication::processEvents();
+        ASSERT_TRUE(GradeMaisLargaQueAVista(area)) << no->text(0).toStdString();
+        EXPECT_EQ(area.horizontalScrollBar()->value(), 0) << no->text(0).toStdString();
+    }
 }
 
 // Whether the wheel over `w` is the sheet's: no list, text or number box of its own on the way.

@@ -10,14 +10,20 @@
 #include "shell/TFMPrincipal.h"
 #include "tests/shell/principal/ShellTeste.h"
 
-inline int TodasFichas(bool completa, const std::function<void(TFMPrincipal&, QTreeWidgetItem*)>& conferir)
+// The window shown at the default size with the declaration made by CriarDeclaracao open.
+inline void AbrirNaJanela(TFMPrincipal& janela, bool completa)
 {
-    ShellTeste::CriarDeclaracao("11144477735", "MARIA DA SILVA", completa);
-    TFMPrincipal janela{FabricaKIRU::ObterFachada()};
     janela.show();
     janela.resize(800, 600);
     janela.SetDeclaracaoAberta(DeclaracaoDisco::Chave("11144477735", "MARIA DA SILVA", completa));
     QApplication::processEvents();
+}
+
+inline int TodasFichas(bool completa, const std::function<void(TFMPrincipal&, QTreeWidgetItem*)>& conferir)
+{
+    ShellTeste::CriarDeclaracao("11144477735", "MARIA DA SILVA", completa);
+    TFMPrincipal janela{FabricaKIRU::ObterFachada()};
+    AbrirNaJanela(janela, completa);
     TArvoreFichas* arvore = janela.Arvore();
     EXPECT_NE(arvore, nullptr);
     if (!arvore)
