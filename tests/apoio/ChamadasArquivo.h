@@ -72,7 +72,8 @@ public:
 
     // Whether the call that failed may fail without the operation reporting it: a folder's sync
     // (its open, sync or close; the file it made durable is already in place), the close of a
-    // file synced and already renamed into place, or the deletion of what a finished change
+    // file synced and already renamed into place or of one only held for its lock (nothing written
+    // to it), or the deletion of what a finished change
     // discards (the next start deletes it). Any other failure must be reported. False when no
     // call failed.
     static bool FalhaPodeSerCalada()
@@ -81,11 +82,13 @@ public:
         if (c.qual < 0 || c.qual >= static_cast<int>(c.registro.size())) return false;
         const Chamada& falhada = c.registro[static_cast<size_t>(c.qual)];
         bool renomeado = false;
+        bool escrito = false;
         for (int i = 0; i < c.qual; ++i) {
             const Chamada& antes = c.registro[static_cast<size_t>(i)];
             renomeado = renomeado || (antes.tipo == "renomear" && antes.alvo.rfind(falhada.alvo + " ", 0) == 0);
+            escrito = escrito || (antes.tipo == "escrever" && antes.alvo == falhada.alvo);
         }
-        return falhada.pasta || (falhada.tipo == "fechar" && renomeado) ||
+        return falhada.pasta || (falhada.tipo == "fechar" && (renomeado || !escrito)) ||
                (falhada.tipo == "remover" && falhada.alvo.find(".descarte") != std::string::npos);
     }
 
