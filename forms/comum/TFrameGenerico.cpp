@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "forms/comum/IHospedeFicha.h"
 #include "model/erros/Excecoes.h"
@@ -53,6 +54,7 @@ void TFrameGenerico::Ativar(QWidget* pai, const IdDeclaracaoPtr& id)
     TRegraLayout::Aplicar(this);
     show();
     Carregar(id);
+    PrepararRolagem();
     FocarControle();
 }
 
@@ -65,6 +67,7 @@ void TFrameGenerico::AtivarPendencia(QWidget* pai, const IdDeclaracaoPtr& id, co
     TRegraLayout::Aplicar(this);
     CarregarPendencia(id, pendencia);
     show();
+    PrepararRolagem();
     if (FocarControle())
         TLog::Gravar("Chamando " + controleFoco_->objectName().toStdString() + ".setFocus");
 }
@@ -117,4 +120,25 @@ bool TFrameGenerico::FocarControle(QWidget* controle)
     controle->setFocus(Qt::OtherFocusReason);
     MostrarNaRolagem(*controle);
     return true;
+}
+
+QAbstractScrollArea* TFrameGenerico::Rolagem() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<TFrameGenerico*>(w))
+            return nullptr;
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w); area && area->viewport()->isAncestorOf(this))
+            return area;
+    }
+    return nullptr;
+}
+
+void TFrameGenerico::PrepararRolagem()
+{
+    QAbstractScrollArea* area = Rolagem();
+    if (!area)
+        return;
+    // Another sheet shown before may have left the area scrolled.
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
 }

@@ -17,6 +17,7 @@
 
 class IFachadaKIRU;
 class IHospedeFicha;
+class QAbstractScrollArea;
 
 // Raised by a sheet asked to show a pending field label it does not know.
 class ECampoPendenteNaoTratado : public std::runtime_error {
@@ -87,6 +88,11 @@ protected:
     bool FocarControle(QWidget* controle);
 
 private:
+    // The scroll area the sheet is shown in, when it is shown in one and is no part of a sheet.
+    QAbstractScrollArea* Rolagem() const;
+    // Opens at the top of its scroll area.
+    void PrepararRolagem();
+
     QPointer<QWidget> controleFoco_;
     QString titulo_;
     bool modificado_ = false;
