@@ -95,6 +95,17 @@ TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaKIRU> fachada, QWidget* p
     connect(pastas_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, escolher] {
         if (pastas_->selectionModel()->isSelected(pastas_->currentIndex())) escolher(pastas_->currentIndex());
     });
+    // The folders' rows arrive and are sorted as they are read, after the page shows: a current
+    // folder in view stays in view.
+    const auto antes = [this] { pastaAVista_ = paginas_->currentWidget() == pastas_ && PastaAtualAVista(); };
+    const auto depois = [this] {
+        if (pastaAVista_)
+            MostrarPastaAtual();
+    };
+    connect(modelo_, &QAbstractItemModel::rowsAboutToBeInserted, this, antes);
+    connect(modelo_, &QAbstractItemModel::rowsInserted, this, depois);
+    connect(modelo_, &QAbstractItemModel::layoutAboutToBeChanged, this, antes);
+    connect(modelo_, &QAbstractItemModel::layoutChanged, this, depois);
     TDialogos::AoClicar(bNavegar, [this] { Navegar(); });
     TDialogos::AoClicar(bGravar, [this] { Gravar(); });
     connect(bCancelar, &QPushButton::clicked, this, &TfmGravarCopia::reject);
@@ -116,11 +127,24 @@ void TfmGravarCopia::Navegar()
 {
     const bool paraPasta = paginas_->currentIndex() == 0;
     paginas_->setCurrentIndex(paraPasta ? 1 : 0);
+    if (paraPasta)
+        MostrarPastaAtual();
     titulo_->setText(QString::fromUtf8(paraPasta ? kTituloPagina2 : kTituloPagina1));
     bNavegar->setText(paraPasta ? QStringLiteral("< &Voltar") : QStringLiteral("A&vançar >"));
     // Enter advances from the list, and records from the folders.
     bNavegar->setDefault(!paraPasta);
     bGravar->setDefault(paraPasta);
+}
+
+void TfmGravarCopia::MostrarPastaAtual()
+{
+    pastas_->scrollTo(pastas_->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+bool TfmGravarCopia::PastaAtualAVista() const
+{
+    const QRect linha = pastas_->visualRect(pastas_->currentIndex());
+    return linha.height() > 0 && linha.top() >= 0 && linha.bottom() < pastas_->viewport()->height();
 }
 
 void TfmGravarCopia::Gravar()

@@ -39,6 +39,9 @@ protected:
 
 private:
     void Navegar();
+    // Scrolls the folder tree to its current folder, opening the folders above it.
+    void MostrarPastaAtual();
+    bool PastaAtualAVista() const;
     void Gravar();
     void Terminar();
 
@@ -54,6 +57,7 @@ private:
     bool executando_ = false;
     bool cancelado_ = false;
     bool fecharAoTerminar_ = false;
+    bool pastaAVista_ = false;
 };
 
 // The backup command: the notice, then the dialog.

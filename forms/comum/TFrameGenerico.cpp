@@ -1,8 +1,14 @@
 #include "forms/comum/TFrameGenerico.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionFocusRect>
 
 #include "forms/comum/IHospedeFicha.h"
 #include "model/erros/Excecoes.h"
@@ -53,6 +59,7 @@ void TFrameGenerico::Ativar(QWidget* pai, const IdDeclaracaoPtr& id)
     TRegraLayout::Aplicar(this);
     show();
     Carregar(id);
+    PrepararRolagem();
     FocarControle();
 }
 
@@ -65,6 +72,7 @@ void TFrameGenerico::AtivarPendencia(QWidget* pai, const IdDeclaracaoPtr& id, co
     TRegraLayout::Aplicar(this);
     CarregarPendencia(id, pendencia);
     show();
+    PrepararRolagem();
     if (FocarControle())
         TLog::Gravar("Chamando " + controleFoco_->objectName().toStdString() + ".setFocus");
 }
@@ -117,4 +125,75 @@ bool TFrameGenerico::FocarControle(QWidget* controle)
     controle->setFocus(Qt::OtherFocusReason);
     MostrarNaRolagem(*controle);
     return true;
+}
+
+QAbstractScrollArea* TFrameGenerico::Rolagem() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<TFrameGenerico*>(w))
+            return nullptr;
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w); area && area->viewport()->isAncestorOf(this))
+            return area;
+    }
+    return nullptr;
+}
+
+void TFrameGenerico::PrepararRolagem()
+{
+    QAbstractScrollArea* area = Rolagem();
+    if (!area) {
+        setFocusPolicy(Qt::NoFocus);
+        return;
+    }
+    // Another sheet shown before may have left the area scrolled.
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+    const QList<QWidget*> controles = findChildren<QWidget*>();
+    const bool temCampo = std::any_of(controles.begin(), controles.end(), [this](const QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this);
+    });
+    setFocusPolicy(temCampo ? Qt::NoFocus : Qt::TabFocus);
+}
+
+void TFrameGenerico::keyPressEvent(QKeyEvent* evento)
+{
+    QAbstractScrollArea* area = focusPolicy() & Qt::TabFocus ? Rolagem() : nullptr;
+    if (!area || (evento->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QFrame::keyPressEvent(evento);
+    QScrollBar* vertical = area->verticalScrollBar();
+    QScrollBar* horizontal = area->horizontalScrollBar();
+    switch (evento->key()) {
+    case Qt::Key_Up: vertical->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case Qt::Key_Down: vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case Qt::Key_PageUp: vertical->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case Qt::Key_PageDown: vertical->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case Qt::Key_Home: vertical->triggerAction(QAbstractSlider::SliderToMinimum); break;
+    case Qt::Key_End: vertical->triggerAction(QAbstractSlider::SliderToMaximum); break;
+    case Qt::Key_Left: horizontal->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case Qt::Key_Right: horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    default: return QFrame::keyPressEvent(evento);
+    }
+}
+
+void TFrameGenerico::paintEvent(QPaintEvent* evento)
+{
+    QFrame::paintEvent(evento);
+    if (!hasFocus())
+        return;
+    QPainter pintor(this);
+    QStyleOptionFocusRect foco;
+    foco.initFrom(this);
+    foco.rect = rect().adjusted(1, 1, -1, -1);
+    foco.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &foco, &pintor, this);
+}
+
+QVariant TFrameGenerico::inputMethodQuery(Qt::InputMethodQuery consulta) const
+{
+    const QAbstractScrollArea* area = consulta == Qt::ImCursorRectangle ? Rolagem() : nullptr;
+    if (!area)
+        return QFrame::inputMethodQuery(consulta);
+    const QRect vista(mapFrom(area->viewport(), QPoint(0, 0)), area->viewport()->size());
+    const QRect emVista = vista & rect();
+    return emVista.isEmpty() ? QFrame::inputMethodQuery(consulta) : QVariant(emVista);
 }

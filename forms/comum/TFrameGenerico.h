@@ -17,6 +17,7 @@
 
 class IFachadaKIRU;
 class IHospedeFicha;
+class QAbstractScrollArea;
 
 // Raised by a sheet asked to show a pending field label it does not know.
 class ECampoPendenteNaoTratado : public std::runtime_error {
@@ -86,7 +87,19 @@ protected:
     // The same for any control of the sheet (a field given back the focus, for one).
     bool FocarControle(QWidget* controle);
 
+    // A sheet shown in a scroll area with no field the keyboard can reach is one Tab stop
+    // itself: it shows the focus and scrolls by the arrows, the page keys, Home and End.
+    void keyPressEvent(QKeyEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
+    // The part in view, so that a scroll area bringing the focused sheet into sight leaves it.
+    QVariant inputMethodQuery(Qt::InputMethodQuery consulta) const override;
+
 private:
+    // The scroll area the sheet is shown in, when it is shown in one and is no part of a sheet.
+    QAbstractScrollArea* Rolagem() const;
+    // Opens at the top of its scroll area, and becomes a Tab stop when it has no field.
+    void PrepararRolagem();
+
     QPointer<QWidget> controleFoco_;
     QString titulo_;
     bool modificado_ = false;

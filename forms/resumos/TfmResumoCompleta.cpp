@@ -111,11 +111,6 @@ void TfmResumoCalculo::CarregarFicha(const IdDeclaracaoPtr& id)
     Banco->Carregar(Fachada(), id, calculos_->GetImpostoRestituir());
     parcelamento_->SetFachada(FachadaCompartilhada());
     parcelamento_->Ativar(pnPagamento, id);
-}
-
-void TfmResumoCalculo::Ativar(QWidget* pai, const IdDeclaracaoPtr& id)
-{
-    TFichaResumoCompleta::Ativar(pai, id);
     parcelamento_->SetHabilitado(calculos_->GetSaldoPagar() > 0);
 }
 

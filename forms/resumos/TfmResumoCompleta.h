@@ -49,7 +49,6 @@ public:
     TfmResumoCalculo();
     ~TfmResumoCalculo() override;
 
-    void Ativar(QWidget* pai, const IdDeclaracaoPtr& id) override;
     void Finalizar() override;
     void Salvar() override;
     void HabilitarBanco(bool habilitado);

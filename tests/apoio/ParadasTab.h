@@ -97,9 +97,9 @@ inline std::string FaltaDeControle(const QWidget* w, const QWidget* janela)
         qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QTabBar*>(w) ||
         qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
         return {};
-    // The program's own controls that take the keys themselves: the pending list and the
-    // record navigator.
-    if (w->inherits("TPanelLink") || w->inherits("TKIRUNavigator"))
+    // The program's own controls that take the keys themselves: the pending list, the record
+    // navigator and a sheet with no field, which scrolls.
+    if (w->inherits("TPanelLink") || w->inherits("TKIRUNavigator") || w->inherits("TFrameGenerico"))
         return {};
     return "the focus is on nothing a user can act on";
 }

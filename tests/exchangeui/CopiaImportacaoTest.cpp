@@ -187,6 +187,44 @@ TEST(CopiaSeguranca, PastaInicialEscolhidaComEspaco)
     SistemaOperacional::Fixar("", "");
 }
 
+// The folder page opens with the current folder in the tree's view, and keeps it there while
+// the folders above it are read.
+TEST(CopiaSeguranca, PastaInicialAVista)
+{
+    BancadaFicha bancada(false);
+    const std::string destino = bancada.pasta.Inicial() + "/um/dois/tres/casa";
+    fs::create_directories(destino);
+    // Many folders beside it and above it.
+    for (int i = 0; i < 40; ++i)
+        for (const std::string& pai : {bancada.pasta.Inicial() + "/um/dois/tres", bancada.pasta.Inicial()})
+            fs::create_directories(pai + "/p" + std::to_string(100 + i));
+    const QByteArray casa = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(destino));
+    {
+        TfmGravarCopia dialogo(bancada.fachada);
+        QTreeView* arvore = PaginaDasPastas(dialogo);
+        auto* modelo = static_cast<QFileSystemModel*>(arvore->model());
+        EXPECT_EQ(modelo->filePath(arvore->currentIndex()), QString::fromStdString(destino));
+        const auto aVista = [arvore] {
+            const QRect linha = arvore->visualRect(arvore->currentIndex());
+            return linha.height() > 0 && linha.top() >= 0 && linha.bottom() < arvore->viewport()->height() &&
+                   linha.left() < arvore->viewport()->width();
+        };
+        const bool veio = QTest::qWaitFor(aVista, 3000);
+        QTest::qWait(300);
+        EXPECT_TRUE(veio && aVista()) << "row at " << arvore->visualRect(arvore->currentIndex()).y() << " of "
+                                      << arvore->viewport()->height();
+        // Scrolled away, back to the list and on again: the page opens on the current folder.
+        arvore->scrollToTop();
+        ASSERT_FALSE(aVista());
+        QTest::mouseClick(dialogo.bNavegar, Qt::LeftButton);
+        QTest::mouseClick(dialogo.bNavegar, Qt::LeftButton);
+        ASSERT_EQ(dialogo.Pastas(), arvore);
+        EXPECT_TRUE(aVista());
+    }
+    qputenv("HOME", casa);
+}
+
 // The list answers the keyboard as desktop lists do: the arrows select (the first Down the first
 // row), Shift and Ctrl extend the selection, Enter advances to the folder.
 TEST(CopiaSeguranca, ListaPeloTeclado)

@@ -17,7 +17,7 @@ std::string Lista(const std::vector<std::string>& faltas)
 class ParadasTabFichas : public ShellTeste::Fixture, public ::testing::WithParamInterface<bool> {};
 
 // From the sheet tree, as Shift+Tab from a sheet's first field leaves it, Tab goes round the
-// sheet (the summaries have no field: the tree is their one stop).
+// sheet (a summary with no field is one stop itself).
 TEST_P(ParadasTabFichas, CadaParadaMostraOFoco)
 {
     size_t paradas = 0;
