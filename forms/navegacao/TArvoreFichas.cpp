@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QScrollArea>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -341,12 +339,6 @@ void TArvoreFichas::Exibir(QTreeWidgetItem* no, TFrameGenerico* ficha, const Pen
     TituloFicha(ficha->GetTitulo());
     ficha->SetFachada(hospedagem_.Fachada);
     ficha->SetHospede(hospedagem_.Hospede);
-    // A sheet opens at its left edge, whatever the one before was scrolled to sideways.
-    for (QWidget* w = hospedagem_.AreaFichas; w; w = w->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(w)) {
-            area->horizontalScrollBar()->setValue(0);
-            break;
-        }
     if (pendencia)
         ficha->AtivarPendencia(hospedagem_.AreaFichas, id_, *pendencia);
     else
