@@ -98,7 +98,7 @@ TEST(FocoPorCodigo, OCampoFocadoPelaFichaFicaAVista)
                 b.fachada->IncluirDependente(b.id, std::move(dependente));
                 EscolherODependente();
                 BancadaFicha::Digitar(f.gbTipopagto, "03");
-                QTest::qWaitFor([&] { return !f.leNomeDependenteAlimentando->text().isEmpty(); });
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !f.leNomeDependenteAlimentando->text().isEmpty(); }));
                 return static_cast<QWidget*>(f.leNomeDependenteAlimentando);
             },
             [](TfmPagtos& f, BancadaFicha& b) -> QWidget* {
