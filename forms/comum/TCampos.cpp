@@ -304,7 +304,6 @@ TCampo Grade(TGradeValores* grade, std::function<void()> depois)
 {
     TCampo campo;
     campo.Controle = grade;
-    campo.AoErrar = TAoErrar::Nada;
     campo.Exibir = [grade] { grade->Exibir(); };
     campo.Gravar = [grade, depois = std::move(depois)] {
         grade->GravarTodas();

@@ -9,6 +9,7 @@
 #include "forms/comum/IHospedeFicha.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
+#include "widgets/TEditMascara.h"
 #include "widgets/TTratadorExcecoes.h"
 
 TFicha::TFicha(const QString& titulo) : TFrameGenerico(titulo) {}
@@ -208,14 +209,13 @@ bool TFicha::SairDoCampo(QWidget* controle)
     saindo_ = false;
     if (aceito)
         return true;
-    if (campo->AoErrar == TAoErrar::Restaurar || campo->AoErrar == TAoErrar::RestaurarEManterFoco)
+    if (campo->AoErrar == TAoErrar::Restaurar)
         Tentar([&] { Exibir(controle); });
-    // Only a field that keeps the focus refuses the leave; the others were told and let go.
-    if (campo->AoErrar == TAoErrar::ManterFoco || campo->AoErrar == TAoErrar::RestaurarEManterFoco) {
-        DevolverFoco(controle);
-        return false;
-    }
-    return true;
+    // The value is typed again from the box's first position, whatever text it keeps.
+    if (auto* mascarado = dynamic_cast<TEditMascara*>(controle))
+        mascarado->Recusado();
+    DevolverFoco(controle);
+    return false;
 }
 
 void TFicha::DevolverFoco(QWidget* controle)
