@@ -66,6 +66,7 @@ TCampo Regra(QWidget* controle, Tipo<T> tipo, Ler<T> ler, Gravar<T> gravar, std:
         tipo.Mostrar(guardado);
         return false;
     };
+    campo.Alterado = [tipo, ler] { return !tipo.Igual(tipo.Digitado(), ler()); };
     const bool antes = opcoes.GravarAntesDeChecar;
     campo.Gravar = [controle, tipo, ler, gravar, checar, antes] {
         const T valor = tipo.Digitado();

@@ -175,6 +175,11 @@ bool TFicha::SairDoCampo(QWidget* controle)
     if (!campo || !campo->Gravar || !carregada_ || saindo_ || !isVisible())
         return true;
     saindo_ = true;
+    bool alterado = true;  // a getter that fails (no record) is told by the exit itself
+    try {
+        alterado = !campo->Alterado || campo->Alterado();
+    } catch (const std::exception&) {
+    }
     bool mudou = true;
     bool aceito = Tentar([&] {
         if (campo->AvisoAoSair)
@@ -211,6 +216,10 @@ bool TFicha::SairDoCampo(QWidget* controle)
         return true;
     if (campo->AoErrar == TAoErrar::Restaurar)
         Tentar([&] { Exibir(controle); });
+    // A value checked on every exit though the user left it as stored (the empty code of a record
+    // just started) is told and lets the focus go: only a value typed is held.
+    if (!alterado)
+        return true;
     // The value is typed again from the box's first position, whatever text it keeps.
     if (auto* mascarado = dynamic_cast<TEditMascara*>(controle))
         mascarado->Recusado();

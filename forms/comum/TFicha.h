@@ -38,6 +38,8 @@ struct TCampo {
     std::function<void()> Gravar = {};
     TAoErrar AoErrar = TAoErrar::ManterTexto;
     std::function<bool()> Mudou = {};
+    // The value typed differs from the stored one (no effect); without it, every value does.
+    std::function<bool()> Alterado = {};
     std::function<void()> Depois = {};
     std::function<void()> Validar = {};
     // Every exit marks the sheet modified, changed or not.

@@ -168,7 +168,7 @@ TEST_F(Bens, SaidaSemMudarGuardaEConfere)
         BancadaFicha::Focar(campo);
         BancadaFicha::Tab(campo);
         EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{texto});
-        EXPECT_EQ(BancadaFicha::Foco(), campo);
+        EXPECT_NE(BancadaFicha::Foco(), campo);
     }
 
     // A code of the table left unchanged is stored and the asset saved.

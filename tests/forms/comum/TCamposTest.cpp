@@ -486,7 +486,7 @@ TEST(OpcoesDosCampos, CadaOpcaoMudaSoASuaRegra)
     BancadaFicha::Focar(ficha.nome);
     BancadaFicha::Tab(ficha.nome);
     EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Falta nome."});
-    EXPECT_EQ(BancadaFicha::Foco(), ficha.nome);
+    EXPECT_NE(BancadaFicha::Foco(), ficha.nome);  // not typed: told, not held
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // A refused value keeps the user in its field: on every sheet of both models, in the main window
-// from the sheet tree, each box the Tab walk reaches is given values a field's check may refuse,
-// left by Tab and by Shift+Tab; where an error box was shown, once it closed the focus is back in
-// the box, and a masked box takes the same digits typed again from its first position.
+// from the sheet tree (walking back with Shift+Tab), each box is given values a field's check may
+// refuse, left by Tab and by Shift+Tab; where an error box was shown, once it closed the focus is
+// back in the box, and a masked box takes the same digits typed again from its first position.
+// The walk ends where a sheet keeps the keyboard (a field holding a refused value).
 #include <set>
 #include <string>
 #include <vector>
@@ -67,7 +68,8 @@ void Anterior(QWidget* atual)
 class CampoRecusado : public ShellTeste::Fixture, public ::testing::WithParamInterface<bool> {
 protected:
     // Tries the values on the box until one is refused; true when one was. Then leaves the box by
-    // Shift+Tab with the last value it accepted, or its first text.
+    // Shift+Tab with the first value it accepted (no record left blank, which a save drops), or
+    // its first text.
     bool Conferir(QWidget* caixa, const std::string& ficha)
     {
         const QString original = Texto(caixa);
@@ -77,6 +79,7 @@ protected:
             for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Backtab}) {
                 const std::string onde = ficha + ": " + ParadasTab::Nome(caixa) + ", \"" + candidato + "\" and " +
                                          (tecla == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+                const QString antes = Texto(caixa);
                 if (!Digitar(caixa, candidato, tecla)) {
                     if (tecla == Qt::Key_Tab) {
                         aceitos.push_back(candidato);
@@ -85,6 +88,10 @@ protected:
                     continue;
                 }
                 recusado = true;
+                // The same refused value typed again over itself, stored before its check, is the
+                // stored value left as it is: told, not held.
+                if (tecla == Qt::Key_Backtab && antes == digitado_)
+                    continue;
                 EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == caixa; }, 1000))
                     << onde << ": the focus is on "
                     << (QApplication::focusWidget() ? ParadasTab::Nome(QApplication::focusWidget()) : "nothing");
@@ -97,9 +104,8 @@ protected:
             if (recusado)
                 break;
         }
-        // A value the box accepted (a record left blank may be dropped by the save), else its first text.
         bool recusada = true;
-        for (auto aceito = aceitos.rbegin(); aceito != aceitos.rend() && recusada; ++aceito)
+        for (auto aceito = aceitos.begin(); aceito != aceitos.end() && recusada; ++aceito)
             recusada = Digitar(caixa, *aceito, Qt::Key_Backtab);
         if (recusada) {
             caixa->setFocus(Qt::OtherFocusReason);
@@ -121,6 +127,7 @@ protected:
         PorTexto(caixa, "");
         if (auto* linha = qobject_cast<QLineEdit*>(caixa))
             linha->setCursorPosition(0);
+        QTest::keyClick(caixa, Qt::Key_Delete);  // the user's own keys, an empty value too
         QTest::keyClicks(caixa, texto);
         digitado_ = Texto(caixa);
         caixas->Limpar();
@@ -179,9 +186,6 @@ TEST_P(CampoRecusado, FocoVoltaAoCampoDepoisDaCaixaDeErro)
         for (const std::string& r : recusados) data = data || r.find("Dependentes: QLineEdit meData") == 0;
         EXPECT_TRUE(data) << "the dependant's birth date was never refused";
     }
-    std::string lista;
-    for (const std::string& r : recusados) lista += "\n  " + r;
-    std::printf("refused:%s\n", lista.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modelos, CampoRecusado, ::testing::Values(true, false),
