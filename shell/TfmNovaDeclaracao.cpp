@@ -111,6 +111,8 @@ bool TfmNovaDeclaracao::Verificar(QLineEdit* caixa, void (TfmNovaDeclaracao::*ve
             throw;
         TMsgErro::MostrarAtencao(e.what());
     }
+    if (caixa == edCPF_)
+        edCPF_->Recusado();
     QTimer::singleShot(0, caixa, [caixa] { caixa->setFocus(Qt::OtherFocusReason); });
     return false;
 }

@@ -14,6 +14,7 @@ public:
     explicit TEditMascara(const QString& mascara = QString(), QWidget* parent = nullptr) : QLineEdit(parent)
     {
         SetMascara(mascara);
+        connect(this, &QLineEdit::textEdited, this, [this] { voltarAoInicio_ = false; });
     }
 
     void SetMascara(const QString& mascara)
@@ -27,19 +28,24 @@ public:
         setText(QString::fromStdString(valor));
         setModified(false);
         // setText leaves the cursor past the mask, where typing lands nowhere.
-        IrParaOInicio();
+        ComecarDoInicio();
     }
+    // The value typed was refused: it is typed again whole, from the first position.
+    void Recusado() { ComecarDoInicio(); }
 
 protected:
-    // Qt puts the cursor at the first input position only on Tab, Shift+Tab and a shortcut; the
-    // box gets the focus back from a message box, a jump or a refused value with the cursor
-    // wherever the last text left it. A click places it itself, and a pop-up (the context
-    // menu) closing gives the focus back to where the cursor already was.
+    // Qt puts the cursor at the first input position only on Tab, Shift+Tab and a shortcut. A
+    // box focused otherwise (a jump, the focus given back) starts there too when nothing is
+    // typed in it, or its text was set by the program or refused since the user last typed: the
+    // cursor is where setting the text left it. A box the user was typing in keeps its cursor
+    // when the focus comes back with its window or from a pop-up, and a click places it itself.
     void focusInEvent(QFocusEvent* evento) override
     {
         QLineEdit::focusInEvent(evento);
-        if (evento->reason() != Qt::MouseFocusReason && evento->reason() != Qt::PopupFocusReason)
+        if (evento->reason() != Qt::MouseFocusReason && evento->reason() != Qt::PopupFocusReason &&
+            (voltarAoInicio_ || TMascara::PrimeiraPosicaoVazia(*this, mascara_) >= 0))
             IrParaOInicio();
+        voltarAoInicio_ = false;
     }
     // A click into an empty box puts the cursor at its first input position, so the digits
     // typed next are not dropped past the mask.
@@ -55,6 +61,12 @@ protected:
     }
 
 private:
+    // The cursor to the first position, now and, without the focus, on the next focus.
+    void ComecarDoInicio()
+    {
+        IrParaOInicio();
+        voltarAoInicio_ = !hasFocus();
+    }
     void IrParaOInicio()
     {
         const int posicao = TMascara::PrimeiraPosicao(mascara_);
@@ -69,4 +81,5 @@ private:
     }
 
     TMascara mascara_;
+    bool voltarAoInicio_ = false;  // set by the program or refused while without the focus
 };

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -29,6 +31,10 @@ public:
 protected:
     void Observar(QWidget* widget, QEvent* evento) override
     {
+        if (evento->type() == QEvent::FocusIn && !qobject_cast<QMenuBar*>(widget) && !qobject_cast<QMenu*>(widget))
+            campo_ = widget;
+        if (evento->type() == QEvent::Hide && qobject_cast<QMenu*>(widget))
+            DevolverDaBarra();
         if (!widget->isWindow() || widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip)
             return;
         switch (evento->type()) {
@@ -74,7 +80,21 @@ private:
         });
     }
 
+    // A menu closed by Escape leaves the menu bar with the keyboard and no title drawn current,
+    // where letters go nowhere: once no menu is open, the keyboard goes back to the control that
+    // had it before the menu bar.
+    void DevolverDaBarra()
+    {
+        QTimer::singleShot(0, this, [this] {
+            if (QApplication::activePopupWidget() || !campo_ || !campo_->isVisible() || !campo_->isEnabled())
+                return;
+            if (qobject_cast<const QMenuBar*>(campo_->window()->focusWidget()))
+                campo_->setFocus(Qt::MenuBarFocusReason);
+        });
+    }
+
     QPointer<QWidget> ultima_;
+    QPointer<QWidget> campo_;  // the control that last got the keyboard, menus aside
     // Windows shown so far, and when a window last closed.
     unsigned mostradas_ = 0;
     unsigned mostradasAoFechar_ = 0;

@@ -66,6 +66,7 @@ TCampo Regra(QWidget* controle, Tipo<T> tipo, Ler<T> ler, Gravar<T> gravar, std:
         tipo.Mostrar(guardado);
         return false;
     };
+    campo.Alterado = [tipo, ler] { return !tipo.Igual(tipo.Digitado(), ler()); };
     const bool antes = opcoes.GravarAntesDeChecar;
     campo.Gravar = [controle, tipo, ler, gravar, checar, antes] {
         const T valor = tipo.Digitado();
@@ -304,7 +305,6 @@ TCampo Grade(TGradeValores* grade, std::function<void()> depois)
 {
     TCampo campo;
     campo.Controle = grade;
-    campo.AoErrar = TAoErrar::Nada;
     campo.Exibir = [grade] { grade->Exibir(); };
     campo.Gravar = [grade, depois = std::move(depois)] {
         grade->GravarTodas();

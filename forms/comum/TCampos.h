@@ -29,7 +29,7 @@ class TGridBox;
 // What a field's own rule adds to the rule set.
 struct TOpcoesCampo {
     std::vector<std::string> Rotulos = {};  // pending-item labels that point at the field
-    TAoErrar AoErrar = TAoErrar::RestaurarEManterFoco;
+    TAoErrar AoErrar = TAoErrar::Restaurar;
     // After an accepted change: the totals, or another field the sheet's rule names.
     std::function<void()> Depois = {};
     // The value is stored before it is checked: a failed check is told, skips the save, and the

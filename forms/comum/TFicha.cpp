@@ -9,6 +9,7 @@
 #include "forms/comum/IHospedeFicha.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
+#include "widgets/TEditMascara.h"
 #include "widgets/TTratadorExcecoes.h"
 
 TFicha::TFicha(const QString& titulo) : TFrameGenerico(titulo) {}
@@ -174,6 +175,11 @@ bool TFicha::SairDoCampo(QWidget* controle)
     if (!campo || !campo->Gravar || !carregada_ || saindo_ || !isVisible())
         return true;
     saindo_ = true;
+    bool alterado = true;  // a getter that fails (no record) is told by the exit itself
+    try {
+        alterado = !campo->Alterado || campo->Alterado();
+    } catch (const std::exception&) {
+    }
     bool mudou = true;
     bool aceito = Tentar([&] {
         if (campo->AvisoAoSair)
@@ -208,14 +214,17 @@ bool TFicha::SairDoCampo(QWidget* controle)
     saindo_ = false;
     if (aceito)
         return true;
-    if (campo->AoErrar == TAoErrar::Restaurar || campo->AoErrar == TAoErrar::RestaurarEManterFoco)
+    if (campo->AoErrar == TAoErrar::Restaurar)
         Tentar([&] { Exibir(controle); });
-    // Only a field that keeps the focus refuses the leave; the others were told and let go.
-    if (campo->AoErrar == TAoErrar::ManterFoco || campo->AoErrar == TAoErrar::RestaurarEManterFoco) {
-        DevolverFoco(controle);
-        return false;
-    }
-    return true;
+    // A value checked on every exit though the user left it as stored (the empty code of a record
+    // just started) is told and lets the focus go: only a value typed is held.
+    if (!alterado)
+        return true;
+    // The value is typed again from the box's first position, whatever text it keeps.
+    if (auto* mascarado = dynamic_cast<TEditMascara*>(controle))
+        mascarado->Recusado();
+    DevolverFoco(controle);
+    return false;
 }
 
 void TFicha::DevolverFoco(QWidget* controle)

@@ -6,7 +6,7 @@
 // The exit work of a field runs when the focus leaves it by Tab, Backtab or a mouse click,
 // and when the host commits the field being edited (before a navigation, a command, a close
 // or a save), never on window activation or pop-ups. A model warning is shown and the value
-// stays; a model error is shown and the binding's policy applies; the focus is given back
+// stays; a model error is shown, the binding's policy applies and the focus is given back
 // through a zero-time timer that is dropped when the sheet was left or reactivated meanwhile.
 // A sheet whose load failed disables its fields, so no later exit writes over stored data.
 
@@ -19,11 +19,11 @@
 
 class IHospedeFicha;
 
+// What a refused value leaves in its field; the focus returns to the field either way, with the
+// cursor where the value is typed again.
 enum class TAoErrar {
-    Nada,        // the message only
-    ManterFoco,  // the focus returns to the field
-    Restaurar,   // the stored value is shown again
-    RestaurarEManterFoco,
+    ManterTexto,  // the text typed stays, to be corrected
+    Restaurar,    // the stored value is shown again
 };
 
 // A field of the sheet. The typed fields of TCampos fill Mudou, and then follow one rule set: an
@@ -36,8 +36,10 @@ struct TCampo {
     std::vector<std::string> Rotulos = {};
     std::function<void()> Exibir = {};
     std::function<void()> Gravar = {};
-    TAoErrar AoErrar = TAoErrar::ManterFoco;
+    TAoErrar AoErrar = TAoErrar::ManterTexto;
     std::function<bool()> Mudou = {};
+    // The value typed differs from the stored one (no effect); without it, every value does.
+    std::function<bool()> Alterado = {};
     std::function<void()> Depois = {};
     std::function<void()> Validar = {};
     // Every exit marks the sheet modified, changed or not.

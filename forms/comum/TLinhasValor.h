@@ -90,7 +90,7 @@ public:
     // text that is no number is refused (the stored value stays and the user is told).
     static TCampo CampoValor(TCurrencyEdit* edit, std::function<double()> ler, std::function<void(double)> gravar,
                              std::vector<std::string> pendencias = {},
-                             TAoErrar aoErrar = TAoErrar::RestaurarEManterFoco);
+                             TAoErrar aoErrar = TAoErrar::Restaurar);
     // The edit's value, refusing a non-empty text that is no number (EErroKiru).
     static double LerValor(TCurrencyEdit& edit);
     // A money edit as the sheets use it, and a right-aligned value box showing "0,00".

@@ -110,7 +110,7 @@ TfmConjuge::TfmConjuge() : TFicha(Titulo)
                 throw EErroKiru(kCpfInvalido);
             }
         },
-        {.Rotulos = {"CPF do Cônjuge"}, .AoErrar = TAoErrar::Nada, .Depois = [this] { SairCPF(); },
+        {.Rotulos = {"CPF do Cônjuge"}, .AoErrar = TAoErrar::ManterTexto, .Depois = [this] { SairCPF(); },
          .GravarAntesDeChecar = true, .SempreGravar = true}));
     const TMembro<Conjuge, TCurrencyEdit, double> valores[] = {
         {ceSimpBaseCalculo, "", &Conjuge::GetBaseCalculo, &Conjuge::SetBaseCalculo},

@@ -91,7 +91,7 @@ TFMDependentes::TFMDependentes()
     VincularRegistro(TCampos::Codigo(
         gbTipoDep, bvlTipoDep, [this] { return Atual().GetCodigo(); },
         [this](const std::string& codigo) { Atual().SetCodigo(codigo); }, kCodigoInvalido,
-        {.Rotulos = {"Código do Dependente"}, .AoErrar = TAoErrar::ManterFoco}, [this](const std::string& codigo) {
+        {.Rotulos = {"Código do Dependente"}, .AoErrar = TAoErrar::ManterTexto}, [this](const std::string& codigo) {
             const bool valido = ExibirCodigo(*gbTipoDep, *bvlTipoDep, codigo, kCodigoInvalido);
             bvlTipoDep->setToolTip(bvlTipoDep->BLabel()->text());
             return valido;
@@ -99,7 +99,7 @@ TFMDependentes::TFMDependentes()
     // The name is stored, then checked: a refused name stays, and the dependant is not committed.
     VincularRegistro(TCampos::Texto(
         edNome, [this] { return Atual().GetNome(); }, [this](const std::string& nome) { Atual().SetNome(nome); },
-        &Dependente::ValidarNome, {.Rotulos = {"Nome do Dependente"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+        &Dependente::ValidarNome, {.Rotulos = {"Nome do Dependente"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
     // The CPF is stored, then checked; it reaches the disk with the next accepted field, a move or
     // the save on leaving, never by itself.
     VincularRegistro(TCampos::CpfCnpj(
@@ -108,8 +108,8 @@ TFMDependentes::TFMDependentes()
             if (!cpf.empty())
                 Dependente::ValidarCPF(cpf);
         },
-        {.Rotulos = {"CPF do Dependente"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true, .SemSalvar = true}));
-    // A refused date is told and the stored one shown again; the focus moves on.
+        {.Rotulos = {"CPF do Dependente"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true, .SemSalvar = true}));
+    // A refused date is told and the stored one shown again.
     VincularRegistro(TCampos::Data(
         meData, [this] { return Atual().GetDataNascimento(); }, [this](double data) { Atual().SetDataNascimento(data); },
         &Dependente::ValidarDataNascimento, {.Rotulos = {"Data de Nascimento"}, .AoErrar = TAoErrar::Restaurar}));

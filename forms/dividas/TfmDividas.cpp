@@ -84,14 +84,14 @@ TfmDividas::TfmDividas()
             Atual().SetCodigo(codigo);
             AtualizarDivida();
         },
-        kCodigoInvalido, {.Rotulos = {"Código do Dívida"}, .AoErrar = TAoErrar::Nada}));
+        kCodigoInvalido, {.Rotulos = {"Código do Dívida"}, .AoErrar = TAoErrar::ManterTexto}));
     VincularRegistro(TCampos::Memo(
         meDiscriminacao, [this] { return Atual().GetDiscriminacao(); },
         [this](const std::string& texto) {
             Atual().SetDiscriminacao(texto);
             AtualizarDivida();
         },
-        &Divida::ValidarDiscriminacao, {.Rotulos = {"Descrição da dívida"}, .AoErrar = TAoErrar::Nada}));
+        &Divida::ValidarDiscriminacao, {.Rotulos = {"Descrição da dívida"}, .AoErrar = TAoErrar::ManterTexto}));
     const auto totais = [this] { ExibirTotais(); };
     VincularRegistro(TCampos::Valor(
         ceValorAnoAnt, [this] { return Atual().GetValorAnoAnterior(); },

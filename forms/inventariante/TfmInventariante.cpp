@@ -33,13 +33,14 @@ TfmInventariante::TfmInventariante() : TFicha(Titulo)
     layout->addRow("02. Nome do Inventariante", eNomeInventariante);
     layout->addRow("03. Endereço do Inventariante", eEnderecoInventariante);
 
-    // Stored, then checked; the declarant's own CPF is refused: the field is emptied and keeps the focus.
+    // Stored, then checked: an invalid CPF is refused and stays; the declarant's own CPF is refused
+    // and the field emptied. Either keeps the focus.
     Vincular(TCampos::CpfCnpj(
         meCPFInventariante, [this] { return inventariante_->GetCPFInventariante(); },
         [this](const std::string& cpf) { inventariante_->SetCPFInventariante(cpf); },
         [this](const std::string& cpf) {
             if (!cpf.empty())
-                Tentar([&] { Inventariante::ValidarCPFInventariante(cpf); });
+                Inventariante::ValidarCPFInventariante(cpf);
             try {
                 declaracao_->ValidarCPFInventariante();
             } catch (const EErroKiru&) {
@@ -52,7 +53,7 @@ TfmInventariante::TfmInventariante() : TFicha(Titulo)
         eNomeInventariante, [this] { return inventariante_->GetNomeInventariante(); },
         [this](const std::string& nome) { inventariante_->SetNomeInventariante(nome); },
         [this](const std::string& nome) { inventariante_->ValidarNomeInventariante(nome); },
-        {.Rotulos = {"Nome do Inventariante"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true,
+        {.Rotulos = {"Nome do Inventariante"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true,
          .SempreGravar = true}));
     Vincular(TCampos::Texto(
         eEnderecoInventariante, [this] { return inventariante_->GetEndInventariante(); },

@@ -135,7 +135,7 @@ TfmPagtos::TfmPagtos()
                 throw EErroKiru(kCodigoInvalido);
             }
         },
-        {.Rotulos = {"Código do Pagamento"}, .AoErrar = TAoErrar::Nada, .AvisoAoSair = [this] { AvisarCodigo15(); }}));
+        {.Rotulos = {"Código do Pagamento"}, .AoErrar = TAoErrar::ManterTexto, .AvisoAoSair = [this] { AvisarCodigo15(); }}));
     VincularRegistro(TCampos::AoEntrar(leNomeDependenteAlimentando, [this] { EscolherPessoa(); },
                                        {"Nome do Dependente / Alimentando"}, [this] { ExibirPessoa(); }));
     VincularRegistro(TCampos::Texto(
@@ -145,7 +145,7 @@ TfmPagtos::TfmPagtos()
             AtualizarPagamento();
         },
         &Pagamento::ValidarNome,
-        {.Rotulos = {"Nome do Beneficiário"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+        {.Rotulos = {"Nome do Beneficiário"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
     // A warning keeps the number; an error (the declarant's own CPF) leaves the stored one.
     VincularRegistro(TCampos::CpfCnpj(
         eCnpjcpf, [this] { return Atual().GetNIBeneficiario(); },
@@ -172,7 +172,7 @@ TfmPagtos::TfmPagtos()
             Atual().SetValorDedutivel(valor);
             AtualizarPagamento();
         },
-        {.Rotulos = {"Valor da parcela não dedutível ou reemboldada"}, .AoErrar = TAoErrar::ManterFoco,
+        {.Rotulos = {"Valor da parcela não dedutível ou reemboldada"}, .AoErrar = TAoErrar::ManterTexto,
          .Depois = [this] { VerificarLimiteIncentivo(); }, .GravarAntesDeChecar = true},
         [this](const double& valor) { Atual().ValidarValorDedutivel(valor); }));
 

@@ -114,6 +114,7 @@ bool TfmRendPFCpfDependentes::Adicionar()
         Validador::ValidarCPF(digitos.toStdString());
     } catch (const EKiruExcecao&) {
         TMsgErro::MostrarErro("CPF do dependente inválido");
+        MEcpf->Recusado();
         MEcpf->setFocus(Qt::OtherFocusReason);
         return false;
     }

@@ -117,11 +117,11 @@ TFMRendPJ::TFMRendPJ(bool dependentes)
         VincularRegistro(TCampos::CpfCnpj(
             leCpfDependente, [this] { return Atual().GetCpfBeneficiario(); },
             [this](const std::string& cpf) { Atual().SetCpfBeneficiario(cpf); }, &RendPJ::ValidarCpfBeneficiario,
-            {.Rotulos = {"CPF do dependente"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+            {.Rotulos = {"CPF do dependente"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
     VincularRegistro(TCampos::Texto(
         leNomeFonte, [this] { return Atual().GetNomeFontePagadora(); },
         [this](const std::string& nome) { Atual().SetNomeFontePagadora(nome); }, {},
-        {.Rotulos = {"Nome da Fonte Pagadora"}, .AoErrar = TAoErrar::Nada}));
+        {.Rotulos = {"Nome da Fonte Pagadora"}, .AoErrar = TAoErrar::ManterTexto}));
     VincularRegistro(TCampos::CpfCnpj(
         leNIFonte, [this] { return Atual().GetCGCCPF(); }, [this](const std::string& numero) { Atual().SetCGCCPF(numero); },
         [](const std::string& numero) {
@@ -131,7 +131,7 @@ TFMRendPJ::TFMRendPJ(bool dependentes)
                 throw EErroKiru("Número de inscrição no CNPJ/CPF inválido.");
             }
         },
-        {.Rotulos = {"CNPJ/CPF da Principal Fonte Pagadora"}, .AoErrar = TAoErrar::Nada, .Depois = totais,
+        {.Rotulos = {"CNPJ/CPF da Principal Fonte Pagadora"}, .AoErrar = TAoErrar::ManterTexto, .Depois = totais,
          .GravarAntesDeChecar = true}));
     const TMembro<RendPJ, TCurrencyEdit, double> valores[] = {
             {eRendimentos, "Rendimento Tributável recebido", &RendPJ::GetRendimentoPJ, &RendPJ::SetRendimentoPJ},

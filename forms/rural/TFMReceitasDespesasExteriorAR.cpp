@@ -101,7 +101,7 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
             Atual().SetCodigoPais(std::atoi(codigo.c_str()));
             AtualizarLinha();
         },
-        kPaisInvalido, {.Rotulos = {"Pais"}, .AoErrar = TAoErrar::Nada, .Digitos = 3}));
+        kPaisInvalido, {.Rotulos = {"Pais"}, .AoErrar = TAoErrar::ManterTexto, .Digitos = 3}));
     using Linha = ReceitaDespesaExteriorAR;
     const TMembro<Linha, TCurrencyEdit, double> valores[] = {
             {eReceitaBruta, "Receita bruta anual - moeda estrangeira", &Linha::GetReceitaBrutaTotal,

@@ -90,14 +90,14 @@ TfmBensAR::TfmBensAR()
     VincularRegistro(TCampos::Codigo(
         gbTipobemAR, bvlTipobem, [this] { return Atual().GetCodigo(); },
         [this](const std::string& codigo) { Atual().SetCodigo(codigo); }, kCodigoInvalido,
-        {.Rotulos = {"Tipo do Bem"}, .AoErrar = TAoErrar::Nada}, [this](const std::string& codigo) { return ExibirTipo(codigo); }));
+        {.Rotulos = {"Tipo do Bem"}, .AoErrar = TAoErrar::ManterTexto}, [this](const std::string& codigo) { return ExibirTipo(codigo); }));
     VincularRegistro(TCampos::Codigo(
         gbPaises, bvPais, [this] { return RegrasAR::TextoCodigoPais(Atual().GetPaisBem()); },
         [this](const std::string& codigo) {
             Atual().SetPaisBem(std::atoi(codigo.c_str()));
             AtualizarBem();
         },
-        kPaisInvalido, {.Rotulos = {"Pais do Bem"}, .AoErrar = TAoErrar::Nada, .Digitos = 3},
+        kPaisInvalido, {.Rotulos = {"Pais do Bem"}, .AoErrar = TAoErrar::ManterTexto, .Digitos = 3},
         [this](const std::string& codigo) { return ExibirPais(codigo); }));
     VincularRegistro(TCampos::Memo(
         meDiscriminacao, [this] { return Atual().GetDiscriminacao(); },
@@ -106,7 +106,7 @@ TfmBensAR::TfmBensAR()
             AtualizarBem();
         },
         &BemAR::ValidarDiscriminacao,
-        {.Rotulos = {"Descricao do Bem"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+        {.Rotulos = {"Descricao do Bem"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
     VincularRegistro(TCampos::Valor(
         ceValor, [this] { return Atual().GetValorAnoAtual(); }, [this](double valor) { Atual().SetValorAnoAtual(valor); },
         {.Rotulos = {"Valor do Bem"}}));

@@ -87,7 +87,7 @@ TfmDividasAR::TfmDividasAR()
             AtualizarDivida();
         },
         &DividaAR::ValidarDiscriminacao,
-        {.Rotulos = {"Descricao da Dívida"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+        {.Rotulos = {"Descricao da Dívida"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
     const TMembro<DividaAR, TCurrencyEdit, double> valores[] = {
             {ceContraidasAnoAnt, kContraidasAnoAnt, &DividaAR::GetContraidaAnoAnterior, &DividaAR::SetContraidaAnoAnterior},
             {ceContraidasAnoBase, kContraidasAnoBase, &DividaAR::GetContraidaAnoAtual, &DividaAR::SetContraidaAnoAtual},

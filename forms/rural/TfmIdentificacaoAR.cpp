@@ -131,7 +131,7 @@ TfmIdentificacaoAR::TfmIdentificacaoAR()
             AtualizarImovel();
         },
         kCodigoInvalido,
-        {.Rotulos = {"Código da Atividade"}, .AoErrar = TAoErrar::Nada, .SempreQue = [this] { return GetModificado(); },
+        {.Rotulos = {"Código da Atividade"}, .AoErrar = TAoErrar::ManterTexto, .SempreQue = [this] { return GetModificado(); },
          .CodigoVazio = true}));
     // Codes 10, 11 and 12 require the name: it is checked on every exit while the code is one of
     // them (or the sheet is modified).
@@ -145,7 +145,7 @@ TfmIdentificacaoAR::TfmIdentificacaoAR()
             Exigir([&] { Atual().ValidarNomeImovel(nome); },
                    "Para códigos 10,11 ou 12, é obrigatória a informação do nome do imóvel.");
         },
-        {.Rotulos = {"Nome do Imóvel"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true,
+        {.Rotulos = {"Nome do Imóvel"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true,
          .SempreQue = [this] { return ExigeDados() || GetModificado(); }}));
     VincularRegistro(TCampos::Texto(
         eLocalizacao, [this] { return Atual().GetLocalizacaoImovel(); },
@@ -157,7 +157,7 @@ TfmIdentificacaoAR::TfmIdentificacaoAR()
             Exigir([&] { Atual().ValidarLocalizacaoImovel(localizacao); },
                    "Para códigos 10,11 ou 12, é obrigatória a informação de localização do imóvel.");
         },
-        {.Rotulos = {"Localização do Imóvel"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+        {.Rotulos = {"Localização do Imóvel"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
     VincularRegistro(TCampos::Texto(
         eNumeroKLT, [this] { return TClasseStr::NormalizarEspacos(Atual().GetNumeroKLT()); },
         [this](const std::string& numero) {
@@ -165,7 +165,7 @@ TfmIdentificacaoAR::TfmIdentificacaoAR()
             AtualizarImovel();
         },
         &IdentificacaoAR::ValidarNumeroKLT,
-        {.Rotulos = {"Número do Imóvel na KLT"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true,
+        {.Rotulos = {"Número do Imóvel na KLT"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true,
          .AvisoNaoSalva = true}));
     VincularRegistro(TCampos::Valor(
         meArea, [this] { return Atual().GetArea(); },
@@ -173,7 +173,7 @@ TfmIdentificacaoAR::TfmIdentificacaoAR()
             Atual().SetArea(area);
             AtualizarImovel();
         },
-        {.Rotulos = {"Área do Imóvel"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true},
+        {.Rotulos = {"Área do Imóvel"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true},
         [this](const double& area) {
             Exigir([&] { Atual().ValidarArea(area); },
                    "Para códigos 10,11 ou 12, é obrigatória a informação da área do imóvel.");
@@ -184,7 +184,7 @@ TfmIdentificacaoAR::TfmIdentificacaoAR()
             Atual().SetParticipacao(participacao);
             AtualizarImovel();
         },
-        {.Rotulos = {"Percentual de Participação"}, .AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true},
+        {.Rotulos = {"Percentual de Participação"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true},
         [](const double& participacao) { IdentificacaoAR::ValidarParticipacao(participacao); }));
     // The condition is stored whatever it is and checked by the model on every exit; then the
     // code box is the field to focus.
@@ -203,7 +203,7 @@ TfmIdentificacaoAR::TfmIdentificacaoAR()
                 bvlCondExploracao->BLabel()->setText(kCondicaoInvalida);
             Atual().ValidarCondicaoExploracao(condicao);
         },
-        {.Rotulos = {"Condição de Exploração"}, .AoErrar = TAoErrar::Nada,
+        {.Rotulos = {"Condição de Exploração"}, .AoErrar = TAoErrar::ManterTexto,
          .Depois = [this] { SetControleFoco(gbCodImovel); }, .GravarAntesDeChecar = true, .SempreGravar = true}));
 
     gbCodImovel->OnChange = [this] { DigitarCodigo(); };

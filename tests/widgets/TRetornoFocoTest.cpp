@@ -47,17 +47,27 @@ TEST(RetornoFoco, DialogosQueFechamDevolvemOTecladoAJanelaDeBaixo)
     }
 }
 
-// A window shown while the dialog closed (a message after it) keeps the keyboard.
+// A window shown while the dialog closed (a message after it) keeps the keyboard: once the
+// closing is over, what is typed goes to it.
 TEST(RetornoFoco, JanelaMostradaDepoisFicaComOTeclado)
 {
     TRetornoFoco::Instalar();
     JanelaTeste principal;
+    auto* campo = principal.Adicionar(new QLineEdit);
     principal.Mostrar();
-    QWidget lista;
-    lista.resize(200, 100);
+    campo->setFocus();
+    JanelaTeste lista;
+    auto* busca = lista.Adicionar(new QLineEdit);
     Executar(&principal.janela, [&](QDialog&) {});
-    lista.show();
-    lista.activateWindow();
-    QTest::qWait(50);
-    EXPECT_EQ(QApplication::activeWindow(), &lista);
+    lista.Mostrar();
+    busca->setFocus();
+    // Posted after the closing's own work: when it runs, that work is done.
+    bool encerrado = false;
+    QTimer::singleShot(0, [&] { encerrado = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return encerrado; }));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &lista.janela);
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    EXPECT_EQ(busca->text(), "x");
+    EXPECT_EQ(campo->text(), "");
 }

@@ -68,7 +68,7 @@ public:
                                }));
         Vincular(TCampos::Codigo(codigo, descricao, [this] { return registro.Codigo; }, escrever(&Registro::Codigo),
                                  "Código inválido"));
-        // Stored, then checked: the number stays as typed and the focus moves on.
+        // Stored, then checked: the number stays as typed and the focus comes back to it.
         Vincular(TCampos::CpfCnpj(numero, [this] { return registro.Numero; }, escrever(&Registro::Numero),
                                   [](const std::string& n) {
                                       if (n.size() == 14)
@@ -76,7 +76,7 @@ public:
                                       else
                                           throw EErroKiru("Número inválido");
                                   },
-                                  {.AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true}));
+                                  {.AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
         Vincular(TCampos::Memo(memo, [this] { return registro.Memo; }, escrever(&Registro::Memo)));
         Vincular(TCampos::Texto(nome, [this] { return registro.Nome; }, escrever(&Registro::Nome),
                                 [](const std::string& n) {
@@ -200,12 +200,9 @@ TEST_F(Campos, CnpjSemMascaraNaEdicaoGuardadoEConferidoUmaVez)
 {
     BancadaFicha::Digitar(ficha.numero, "11.222.333/0001-82");
     EXPECT_EQ(ficha.registro.Numero, "11222333000182");
-    EXPECT_EQ(ficha.numero->text(), "11.222.333/0001-82");
     EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Número de inscrição no CNPJ inválido."});
-    EXPECT_NE(BancadaFicha::Foco(), ficha.numero);
-
-    // Entered again: the digits alone; left unchanged: nothing written, nothing told.
-    BancadaFicha::Focar(ficha.numero);
+    // Back in the box: the digits alone; left unchanged: nothing written, nothing told.
+    EXPECT_EQ(BancadaFicha::Foco(), ficha.numero);
     EXPECT_EQ(ficha.numero->text(), "11222333000182");
     BancadaFicha::Tab(ficha.numero);
     EXPECT_EQ(ficha.numero->text(), "11.222.333/0001-82");
@@ -430,7 +427,7 @@ public:
                                     if (n.empty() && dados.Exigir)
                                         throw EErroKiru("Falta nome");
                                 },
-                                {.AoErrar = TAoErrar::Nada, .GravarAntesDeChecar = true,
+                                {.AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true,
                                  .SempreQue = [this] { return dados.Exigir; }}));
     }
     void CarregarFicha(const IdDeclaracaoPtr&) override { ExibirCampos(); }
@@ -489,7 +486,7 @@ TEST(OpcoesDosCampos, CadaOpcaoMudaSoASuaRegra)
     BancadaFicha::Focar(ficha.nome);
     BancadaFicha::Tab(ficha.nome);
     EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Falta nome."});
-    EXPECT_NE(BancadaFicha::Foco(), ficha.nome);
+    EXPECT_NE(BancadaFicha::Foco(), ficha.nome);  // not typed: told, not held
 }
 
 } // namespace

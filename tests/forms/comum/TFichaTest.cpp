@@ -27,7 +27,7 @@ public:
                           throw EErroKiru("Falta nome");
                       valorNome = nome->text().toStdString();
                   },
-                  TAoErrar::ManterFoco});
+                  TAoErrar::ManterTexto});
         Vincular({obs, {"Observação"}, [this] { obs->setText(QString::fromStdString(valorObs)); },
                   [this] {
                       if (obs->text() == "X")

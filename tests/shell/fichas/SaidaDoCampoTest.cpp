@@ -106,7 +106,9 @@ TEST_F(SaidaDoCampo, CnpjInvalidoAvisadoUmaVezEmCadaSaida)
     BancadaFicha::Digitar(ficha->leNIFonte, "11.222.333/0001-82");
     EXPECT_EQ(caixas->Textos(), std::vector<std::string>{kCnpjInvalido});
     EXPECT_EQ(NumeroGuardado(), "11222333000182");
-    EXPECT_EQ(ficha->leNIFonte->text(), "11.222.333/0001-82");
+    // Back in the box, which shows the digits alone while it has the focus.
+    EXPECT_EQ(BancadaFicha::Foco(), ficha->leNIFonte);
+    EXPECT_EQ(ficha->leNIFonte->text(), "11222333000182");
 
     // Left again unchanged, by Shift+Tab: nothing more to tell.
     BancadaFicha::Focar(ficha->leNIFonte);
