@@ -103,7 +103,7 @@ TfmBens::TfmBens()
     Corpo()->addLayout(grade);
     DefinirCampos({gbTipobem, rbLocalizacao, gbPaises, meDiscriminacao, ceValorAnoAnt, ceValorAnoBase, bRepetir});
 
-    // Every exit: a code that is no row is told, a row is stored.
+    // Every exit: a code that is no row is told (the focus moves on), a row is stored.
     VincularRegistro(TCampos::Codigo(
         gbTipobem, bvlTipobem, [this] { return Atual().GetCodigo(); },
         [this](const std::string& codigo) {
@@ -111,7 +111,7 @@ TfmBens::TfmBens()
             AjustarLocalizacao(codigo);
             AtualizarBem();
         },
-        kCodigoInvalido, {.Rotulos = {"Tipo do Bem ou Direito"}, .AoErrar = TAoErrar::ManterTexto, .SempreGravar = true}));
+        kCodigoInvalido, {.Rotulos = {"Tipo do Bem ou Direito"}, .AoErrar = TAoErrar::Seguir, .SempreGravar = true}));
     // Stored when an answer is clicked (Localizar).
     VincularRegistro(TCampos::Exibicao(
         rbLocalizacao,
@@ -130,7 +130,7 @@ TfmBens::TfmBens()
             AtualizarBem();
         },
         kPaisInvalido,
-        {.Rotulos = {"Código do país onde se localiza o bem"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true,
+        {.Rotulos = {"Código do país onde se localiza o bem"}, .AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true,
          .SempreGravar = true, .Digitos = 3},
         [this](const std::string& codigo) { return ExibirPais(codigo); }));
     // Stored, then checked, on every exit.
@@ -141,7 +141,7 @@ TfmBens::TfmBens()
             AtualizarBem();
         },
         &Bem::ValidarDiscriminacao,
-        {.Rotulos = {"Descricao do bem ou direito"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true,
+        {.Rotulos = {"Descricao do bem ou direito"}, .AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true,
          .SempreGravar = true}));
     const auto totais = [this] { ExibirTotais(); };
     VincularRegistro(TCampos::Valor(

@@ -218,7 +218,7 @@ bool TFicha::SairDoCampo(QWidget* controle)
         Tentar([&] { Exibir(controle); });
     // A value checked on every exit though the user left it as stored (the empty code of a record
     // just started) is told and lets the focus go: only a value typed is held.
-    if (!alterado)
+    if (!alterado || campo->AoErrar == TAoErrar::Seguir)
         return true;
     // The value is typed again from the box's first position, whatever text it keeps.
     if (auto* mascarado = dynamic_cast<TEditMascara*>(controle))

@@ -19,11 +19,12 @@
 
 class IHospedeFicha;
 
-// What a refused value leaves in its field; the focus returns to the field either way, with the
-// cursor where the value is typed again.
+// What a refused value leaves in its field. The focus returns to the field, with the cursor where
+// the value is typed again, unless the sheet's rule lets it move on.
 enum class TAoErrar {
     ManterTexto,  // the text typed stays, to be corrected
     Restaurar,    // the stored value is shown again
+    Seguir,       // the text typed stays and the focus moves on (the user was told)
 };
 
 // A field of the sheet. The typed fields of TCampos fill Mudou, and then follow one rule set: an

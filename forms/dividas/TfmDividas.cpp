@@ -84,14 +84,14 @@ TfmDividas::TfmDividas()
             Atual().SetCodigo(codigo);
             AtualizarDivida();
         },
-        kCodigoInvalido, {.Rotulos = {"Código do Dívida"}, .AoErrar = TAoErrar::ManterTexto}));
+        kCodigoInvalido, {.Rotulos = {"Código do Dívida"}, .AoErrar = TAoErrar::Seguir}));
     VincularRegistro(TCampos::Memo(
         meDiscriminacao, [this] { return Atual().GetDiscriminacao(); },
         [this](const std::string& texto) {
             Atual().SetDiscriminacao(texto);
             AtualizarDivida();
         },
-        &Divida::ValidarDiscriminacao, {.Rotulos = {"Descrição da dívida"}, .AoErrar = TAoErrar::ManterTexto}));
+        &Divida::ValidarDiscriminacao, {.Rotulos = {"Descrição da dívida"}, .AoErrar = TAoErrar::Seguir}));
     const auto totais = [this] { ExibirTotais(); };
     VincularRegistro(TCampos::Valor(
         ceValorAnoAnt, [this] { return Atual().GetValorAnoAnterior(); },

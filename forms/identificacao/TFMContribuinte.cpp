@@ -287,7 +287,7 @@ void TFMContribuinte::VincularCampos()
             contribuinte_->SetTituloEleitoral(TClasseStr::FormatarTituloEleitoral(titulo));
         },
         &Contribuinte::ValidarTituloEleitoral,
-        {.Rotulos = {"Título Eleitoral"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true, .SempreGravar = true,
+        {.Rotulos = {"Título Eleitoral"}, .AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true, .SempreGravar = true,
          .SemPontuacao = true}));
     // The street type stored is the description of the row the box shows.
     Vincular(TCampos::Escolha(
@@ -298,7 +298,7 @@ void TFMContribuinte::VincularCampos()
         },
         [this](const std::string& tipo) { MostrarTipoLogradouro(tipo); }, [this] { return End().GetTipoLogradouro(); },
         [this](const std::string& tipo) { End().SetTipoLogradouro(tipo); }, {},
-        {.Rotulos = {"Tipo do Logradouro"}, .AoErrar = TAoErrar::ManterTexto, .SempreGravar = true}));
+        {.Rotulos = {"Tipo do Logradouro"}, .AoErrar = TAoErrar::Seguir, .SempreGravar = true}));
     // Free texts are stored as typed, without checks.
     using Livre = TMembro<Endereco, QLineEdit, std::string>;
     const Livre livres[] = {
@@ -312,7 +312,7 @@ void TFMContribuinte::VincularCampos()
     };
     for (const Livre& livre : livres)
         Vincular(TCampos::Texto(livre, [this]() -> Endereco& { return End(); }, {},
-                                {.AoErrar = TAoErrar::ManterTexto, .TextoInalterado = true}));
+                                {.AoErrar = TAoErrar::Seguir, .TextoInalterado = true}));
     // A UF left that is no row clears the UF and locks the municipality; "EX" (abroad) is no UF.
     Vincular(TCampos::Escolha(
         GBuf, [this] { return Maiusculas(Utf8::SemBrancos(S(GBuf->text()))); },
@@ -326,7 +326,7 @@ void TFMContribuinte::VincularCampos()
             if (Utf8::SemBrancos(uf).empty() || GBuf->LocalizarItem(0, uf) < 0)
                 throw EErroKiru("UF em branco ou sigla inválida");
         },
-        {.Rotulos = {"UF"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
+        {.Rotulos = {"UF"}, .AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true}));
     RotuloPendencia("Município", [this]() -> QWidget* { return gbMunicipio->isEnabled() ? gbMunicipio : GBuf; });
     // The municipality is kept by its code; the postcode typed is checked against its ranges.
     Vincular(TCampos::Escolha(
@@ -339,12 +339,12 @@ void TFMContribuinte::VincularCampos()
         [this] { return End().GetMunicipio().GetCodigo(); },
         [this](const std::string& codigo) { EscolherMunicipio(codigo.empty() ? -1 : gbMunicipio->LocalizarItem(1, codigo)); },
         [this](const std::string&) { VerificarCepMunicipio(); },
-        {.AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
+        {.AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true}));
     Vincular(TCampos::Escolha(
         gbPaises, [this] { return TClasseStr::PreencherComZeros(std::string(Utf8::SemBrancos(S(gbPaises->text()))), 3, '.', ','); },
         [this](const std::string& pais) { MostrarPais(pais); }, [this] { return End().GetCodigoPais(); },
         [this](const std::string& pais) { End().SetCodigoPais(pais); }, &Endereco::ValidarCodigoPais,
-        {.Rotulos = {"Código do País"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true, .SempreGravar = true}));
+        {.Rotulos = {"Código do País"}, .AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true, .SempreGravar = true}));
     RotuloPendencia("Cod. EX", [this] { return BtCodigoExterior; });
     // Only an address in Brazil has its postcode checked.
     Vincular(TCampos::Texto(
@@ -356,7 +356,7 @@ void TFMContribuinte::VincularCampos()
             Endereco::ValidarCEP(cep);
             VerificarCepMunicipio();
         },
-        {.Rotulos = {"CEP"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true, .SempreGravar = true}));
+        {.Rotulos = {"CEP"}, .AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true, .SempreGravar = true}));
     // The phone's area code warns under the caption "Atenção"; the fax's in a plain warning.
     Vincular(TCampos::Texto(
         LBLEDTDDDTelefone, [this] { return End().GetDDDFone(); }, [this](const std::string& ddd) { End().SetDDDFone(ddd); },
@@ -368,18 +368,18 @@ void TFMContribuinte::VincularCampos()
                 TMsgErro::MostrarAtencao(e.what());
             }
         },
-        {.AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true, .SempreGravar = true}));
+        {.AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true, .SempreGravar = true}));
     Vincular(TCampos::Texto(
         LBLEDTDDDFax, [this] { return End().GetDDDFax(); }, [this](const std::string& ddd) { End().SetDDDFax(ddd); },
         [this](const std::string& ddd) {
             if (!ddd.empty())
                 End().ValidarDDDFax(ddd);
         },
-        {.AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true, .SempreGravar = true}));
+        {.AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true, .SempreGravar = true}));
     Vincular(TCampos::Texto(
         LBLEDTCorreioEletronico, [this] { return End().GetEmail(); },
         [this](const std::string& email) { End().SetEmail(email); }, [this](const std::string& email) { ConfirmarEmail(email); },
-        {.Rotulos = {"Correio Eletrônico"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
+        {.Rotulos = {"Correio Eletrônico"}, .AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true}));
     // An unknown nature or occupation is stored without a description, then refused by the check.
     Vincular(TCampos::Escolha(
         CBCodigoNaturezaOcupacao, [this] { return TClasseStr::NormalizarEspacos(S(CBCodigoNaturezaOcupacao->text())); },
@@ -389,7 +389,7 @@ void TFMContribuinte::VincularCampos()
             contribuinte_->SetNaturezaOcupacao(ElementoTabela(codigo, DescricaoNatureza(codigo)));
         },
         [this](const std::string& codigo) { ConferirNatureza(codigo); },
-        {.Rotulos = {"Código de Natureza da Ocupação"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
+        {.Rotulos = {"Código de Natureza da Ocupação"}, .AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true}));
     Vincular(TCampos::Escolha(
         LBLDescricaoOcupacaoPrincipal,
         [this] { return TClasseStr::NormalizarEspacos(LBLDescricaoOcupacaoPrincipal->Valor()); },
@@ -401,7 +401,7 @@ void TFMContribuinte::VincularCampos()
         [this](const std::string& codigo) {
             Contribuinte::ValidarOcupacaoPrincipal(codigo, contribuinte_->GetNaturezaOcupacao().GetCodigo());
         },
-        {.Rotulos = {"Código de Ocupação Principal"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
+        {.Rotulos = {"Código de Ocupação Principal"}, .AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true}));
     RotuloPendencia("Pergunta \"Esta declaração é retificadora\"", [this]() -> QWidget* {
         const int indice = RGDeclaracaoRetificadora->ItemIndex();
         return RGDeclaracaoRetificadora->Botao(indice < 0 ? 1 : indice);
@@ -411,7 +411,7 @@ void TFMContribuinte::VincularCampos()
         MENumeroReciboDeclaracaoAnter, [this] { return declaracao_->GetNumeroReciboDeclaracaoAnterior(); },
         [this](const std::string& recibo) { declaracao_->SetNumeroReciboDeclaracaoAnterior(recibo); },
         &Declaracao::ValidarNumeroReciboDeclaracaoAnterior,
-        {.Rotulos = {"Nº do recibo da declaração anterior"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true,
+        {.Rotulos = {"Nº do recibo da declaração anterior"}, .AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true,
          .SempreQue = [this] { return GetModificado(); }, .SemPontuacao = true}));
     RotuloPendencia("CPF do Cônjuge", [this] { return LBLEDTCPFmeeiro; });
 }

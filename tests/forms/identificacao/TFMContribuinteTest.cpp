@@ -85,13 +85,13 @@ TEST_F(Identificacao, SaidaDosCampos)
         {"nascimento inválido", [](TFMContribuinte& f) { return f.LBLEDTDataNascimento; }, "31021970", nascimento,
          "03/04/1970", {erro}, true},
         {"CEP sem município", [](TFMContribuinte& f) { return f.LBLEDTCEP; }, "01310100", cep, "01310100", {}, false},
-        {"CEP curto", [](TFMContribuinte& f) { return f.LBLEDTCEP; }, "0131", cep, "0131", {erro}, true},
+        {"CEP curto", [](TFMContribuinte& f) { return f.LBLEDTCEP; }, "0131", cep, "0131", {erro}, false},
         {"natureza desconhecida", [](TFMContribuinte& f) { return f.CBCodigoNaturezaOcupacao; }, "98", natureza, "98|",
-         {erro}, true},
+         {erro}, false},
         {"natureza conhecida", [](TFMContribuinte& f) { return f.CBCodigoNaturezaOcupacao; }, "11", natureza,
          "11|", {}, false},
         {"ocupação desconhecida", [](TFMContribuinte& f) { return f.LBLDescricaoOcupacaoPrincipal; }, "998", ocupacao,
-         "998|", {erro}, true},
+         "998|", {erro}, false},
     };
     for (const CasoSaida& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -450,8 +450,8 @@ TEST_F(Identificacao, CamposDoEnderecoCadaUmPelaSuaRegra)
         QApplication::processEvents();
         EXPECT_EQ(caso.gravado(), caso.esperado);
         EXPECT_EQ(Tipos(), caso.mensagens) << (bancada.caixas->Pedidos().empty() ? "" : bancada.caixas->Ultimo().Texto);
-        // A refused value keeps the focus; an accepted one lets it go on.
-        EXPECT_EQ(BancadaFicha::Foco() == caso.campo, caso.mensagens == std::vector<TipoDialogo>{erro});
+        // Only the name and the birth date keep the focus after a refused value.
+        EXPECT_NE(BancadaFicha::Foco(), caso.campo);
         bancada.caixas->Limpar();
         BancadaFicha::Focar(caso.campo);
         BancadaFicha::Tab(caso.campo);

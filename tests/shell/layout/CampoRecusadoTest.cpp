@@ -1,7 +1,8 @@
 // A refused value keeps the user in its field: on every sheet of both models, in the main window
 // from the sheet tree (walking back with Shift+Tab), each box is given values a field's check may
 // refuse, left by Tab and by Shift+Tab; where an error box was shown, once it closed the focus is
-// back in the box, and a masked box takes the same digits typed again from its first position.
+// back in the box, and a masked box takes the same digits typed again from its first position;
+// where the sheet's rule lets the focus move on, the text typed stays in the box.
 // The walk ends where a sheet keeps the keyboard (a field holding a refused value).
 #include <set>
 #include <string>
@@ -16,6 +17,35 @@
 #include "tests/shell/layout/TodasFichas.h"
 
 namespace {
+
+// Where the sheet's rule lets the focus move on after a refused value (the text typed stays):
+// boxes by the name of the box or of the control that holds it, on the sheets named.
+struct Seguem {
+    const char* ficha;
+    std::set<QString> nomes;  // empty: every box but those of `exceto`
+    std::set<QString> exceto;
+    std::set<QString> limpam = {};  // boxes the rule empties instead (a UF that is no row)
+};
+const Seguem kSeguem[] = {
+    {"Bens e Direitos", {"gbTipobem", "gbPaises", "meDiscriminacao"}, {}},
+    {"Dívidas e Ônus Reais", {"gbTipoDivida", "meDiscriminacao"}, {}},
+    {"Identificação do Contribuinte", {}, {"LBLEDTContribuinte", "LBLEDTDataNascimento"}, {"GBuf"}},
+};
+
+QString NomeDaCaixa(const QWidget* caixa)
+{
+    return caixa->objectName().isEmpty() && caixa->parentWidget() ? caixa->parentWidget()->objectName()
+                                                                  : caixa->objectName();
+}
+
+const Seguem* FocoSegue(const std::string& ficha, const QWidget* caixa)
+{
+    const QString nome = NomeDaCaixa(caixa);
+    for (const Seguem& s : kSeguem)
+        if (ficha == s.ficha && (s.nomes.empty() ? !s.exceto.count(nome) : s.nomes.count(nome) > 0))
+            return &s;
+    return nullptr;
+}
 
 // A CPF boxes accept (to leave them with), then values some field's check refuses: a date that
 // does not exist, a CPF with wrong check digits, a code of no table, letters, an empty box.
@@ -92,6 +122,14 @@ protected:
                 // stored value left as it is: told, not held.
                 if (tecla == Qt::Key_Backtab && antes == digitado_)
                     continue;
+                if (const Seguem* segue = FocoSegue(ficha, caixa)) {
+                    QApplication::processEvents();
+                    EXPECT_NE(QApplication::focusWidget(), caixa) << onde << ": the focus moves on";
+                    EXPECT_EQ(Texto(caixa), segue->limpam.count(NomeDaCaixa(caixa)) ? QString() : digitado_)
+                        << onde << ": the text typed stays";
+                    seguiram.push_back(ficha + ": " + ParadasTab::Nome(caixa));
+                    continue;
+                }
                 EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == caixa; }, 1000))
                     << onde << ": the focus is on "
                     << (QApplication::focusWidget() ? ParadasTab::Nome(QApplication::focusWidget()) : "nothing");
@@ -138,6 +176,7 @@ protected:
 
     QString digitado_;
     std::vector<std::string> recusados;
+    std::vector<std::string> seguiram;
 };
 
 TEST_P(CampoRecusado, FocoVoltaAoCampoDepoisDaCaixaDeErro)
@@ -181,6 +220,7 @@ TEST_P(CampoRecusado, FocoVoltaAoCampoDepoisDaCaixaDeErro)
     EXPECT_GE(fichasPercorridas, 12);
     EXPECT_GT(caixasConferidas, 40);
     EXPECT_GT(recusados.size(), 10u);
+    EXPECT_FALSE(seguiram.empty()) << "no box whose rule lets the focus move on was refused";
     if (GetParam()) {
         bool data = false;
         for (const std::string& r : recusados) data = data || r.find("Dependentes: QLineEdit meData") == 0;
