@@ -52,7 +52,8 @@ public:
     virtual bool Confirmar() = 0;
     // Drops the untouched new record; true when one was dropped.
     virtual bool DescartarNovo() = 0;
-    // Saves the list; a new record that is no longer blank becomes an ordinary one.
+    // Saves the list; a new record that is no longer blank becomes an ordinary one. A blank
+    // current record the store would drop is replaced by a new one (SalvarTiraEmBranco).
     virtual void Salvar() = 0;
     // Leaving the sheet: a held record that is no longer blank joins the list, the untouched new
     // record is dropped, and the list is saved when either happened.
@@ -78,6 +79,9 @@ public:
         bool NovoRetido = false;
         // A held new record shows the number it will take rather than none.
         bool NumerarRetido = false;
+        // Salvar drops the blank records from the store's list: a blank current one leaves the
+        // list first and the sheet goes on in a new record, so nothing freed stays shown.
+        bool SalvarTiraEmBranco = false;
     };
 
     explicit TListaRegistros(Operacoes operacoes) : op_(std::move(operacoes)) {}
@@ -261,7 +265,18 @@ public:
         Confirmar();
         if (novo_ && !Intocado() && !retido_)
             novo_ = nullptr;
+        const bool trocar = op_.SalvarTiraEmBranco && atual_ && !Retido(atual_) && op_.EmBranco(*atual_);
+        if (trocar) {
+            if (novo_ == atual_)
+                novo_ = nullptr;
+            op_.Excluir(atual_);
+            atual_ = nullptr;
+        }
+        if (op_.SalvarTiraEmBranco && !retido_ && Intocado())
+            novo_ = nullptr;
         op_.Salvar();
+        if (trocar)
+            Inserir();
     }
 
     void Finalizar() override

@@ -60,6 +60,7 @@ TfmDividasAR::TfmDividasAR()
           .Atualizar = [this](DividaAR* divida) { Fachada().AtualizarDividaAR(Id(), divida, Exterior()); },
           .NovoRetido = true,
           .NumerarRetido = true,
+          .SalvarTiraEmBranco = true,
       })
 {
     meDiscriminacao = Memo(this, "meDiscriminacao", 250);

@@ -362,4 +362,23 @@ TEST(DividasAR, IdaEVoltaDoDiscoEDividaIntocadaDescartada)
     EXPECT_DOUBLE_EQ(ficha.CEPagasAnoBase->Value(), 500);
 }
 
+// A debt left blank by a field exit leaves the list on that save; the sheet goes on in a new
+// debt with the same number and what is typed next is kept.
+TEST(DividasAR, DividaQueFicaEmBrancoAoSalvarContinuaNaFicha)
+{
+    BancadaFicha bancada;
+    TfmDividasAR ficha;
+    bancada.Ativar(ficha);
+    BancadaFicha::Digitar(ficha.ceContraidasAnoAnt, "1000");
+    BancadaFicha::Digitar(ficha.ceContraidasAnoAnt, "0");
+    BancadaFicha::Digitar(ficha.ceContraidasAnoBase, "2000");
+    EXPECT_EQ(ficha.lNumero->text(), "1");
+    bancada.Reabrir(ficha);
+
+    const auto lista = bancada.fachada->RecuperarDividasAR(bancada.id, false, Ordem::Documento);
+    ASSERT_EQ(lista->Quantidade(), 1);
+    EXPECT_DOUBLE_EQ(lista->Obter(0)->GetContraidaAnoAnterior(), 0);
+    EXPECT_DOUBLE_EQ(lista->Obter(0)->GetContraidaAnoAtual(), 2000);
+}
+
 } // namespace
