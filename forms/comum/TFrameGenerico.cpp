@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -145,6 +146,8 @@ void TFrameGenerico::PrepararRolagem()
         setFocusPolicy(Qt::NoFocus);
         return;
     }
+    area->viewport()->installEventFilter(this);
+    AjustarAvisos();
     // Another sheet shown before may have left the area scrolled.
     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
@@ -153,6 +156,32 @@ void TFrameGenerico::PrepararRolagem()
         return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this);
     });
     setFocusPolicy(temCampo ? Qt::NoFocus : Qt::TabFocus);
+}
+
+void TFrameGenerico::AjustarAvisos()
+{
+    const QAbstractScrollArea* area = Rolagem();
+    if (!area)
+        return;
+    const int direita = area->viewport()->width() - contentsMargins().right();
+    for (QLabel* aviso : findChildren<QLabel*>()) {
+        if (!aviso->wordWrap())
+            continue;
+        const int largura = std::max(aviso->minimumSizeHint().width(), direita - aviso->mapTo(this, QPoint()).x());
+        aviso->setMaximumWidth(largura);
+        // Layouts ask a label its height for the width they have, not for the narrower one it takes.
+        aviso->setMinimumHeight(aviso->heightForWidth(largura));
+    }
+}
+
+bool TFrameGenerico::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (evento->type() == QEvent::Resize) {
+        const QAbstractScrollArea* area = Rolagem();
+        if (area && alvo == area->viewport())
+            AjustarAvisos();
+    }
+    return QFrame::eventFilter(alvo, evento);
 }
 
 void TFrameGenerico::keyPressEvent(QKeyEvent* evento)

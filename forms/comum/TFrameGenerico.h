@@ -93,12 +93,17 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
     // The part in view, so that a scroll area bringing the focused sheet into sight leaves it.
     QVariant inputMethodQuery(Qt::InputMethodQuery consulta) const override;
+    // The scroll area's view resized: the notices flow again in it.
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     // The scroll area the sheet is shown in, when it is shown in one and is no part of a sheet.
     QAbstractScrollArea* Rolagem() const;
     // Opens at the top of its scroll area, and becomes a Tab stop when it has no field.
     void PrepararRolagem();
+    // A sheet wider than its view (a wide grid) flows its notices in the part in view, so they
+    // are read without scrolling sideways.
+    void AjustarAvisos();
 
     QPointer<QWidget> controleFoco_;
     QString titulo_;

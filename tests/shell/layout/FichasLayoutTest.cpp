@@ -27,7 +27,19 @@ namespace {
 // The room a sheet's layout may leave around its contents.
 constexpr int kMargemFicha = 20;
 
-class FichasLayoutModelo : public ShellTeste::Fixture {};
+class FichasLayoutModelo : public ShellTeste::Fixture {
+protected:
+    // A complete declaration opened in the window at 800x600, showing the titular's income from
+    // individuals and abroad, whose grid is wider than the view.
+    void AbrirPFExterior(TFMPrincipal& janela)
+    {
+        AbrirNaJanela(janela, true);
+        QTreeWidgetItem* grupo = janela.Arvore()->LocalizarNo("Rend. Trib. Receb. de PF/Exterior");
+        ASSERT_TRUE(grupo && grupo->childCount() > 0);
+        janela.Arvore()->IrParaNo(grupo->child(0));
+        QApplication::processEvents();
+    }
+};
 
 class FichasLayout : public ShellTeste::Fixture, public ::testing::WithParamInterface<bool> {};
 
@@ -133,11 +145,7 @@ TEST_F(FichasLayoutModelo, CelulaAtualDaGradeMaisLargaFicaAVista)
 {
     ShellTeste::CriarDeclaracao("11144477735", "MARIA DA SILVA", true);
     TFMPrincipal janela{FabricaKIRU::ObterFachada()};
-    AbrirNaJanela(janela, true);
-    QTreeWidgetItem* grupo = janela.Arvore()->LocalizarNo("Rend. Trib. Receb. de PF/Exterior");
-    ASSERT_TRUE(grupo && grupo->childCount() > 0);
-    janela.Arvore()->IrParaNo(grupo->child(0));
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(AbrirPFExterior(janela));
     QScrollArea& area = *janela.AreaFichas();
     auto* grade = area.widget()->findChild<TGradeValores*>();
     ASSERT_NE(grade, nullptr);
@@ -156,6 +164,33 @@ TEST_F(FichasLayoutModelo, CelulaAtualDaGradeMaisLargaFicaAVista)
         EXPECT_EQ(grade->ColunaAtual(), coluna) << tecla;
         EXPECT_TRUE(aVista()) << "column " << coluna << " out of view";
     }
+}
+
+// A sheet wider than its view at 800x600 flows its notices in the view: each is read without
+// scrolling sideways, and flows wider again when the window grows.
+TEST_F(FichasLayoutModelo, AvisosDaFichaMaisLargaCabemNaVista)
+{
+    ShellTeste::CriarDeclaracao("11144477735", "MARIA DA SILVA", true);
+    TFMPrincipal janela{FabricaKIRU::ObterFachada()};
+    ASSERT_NO_FATAL_FAILURE(AbrirPFExterior(janela));
+    QScrollArea& area = *janela.AreaFichas();
+    ASSERT_TRUE(GradeMaisLargaQueAVista(area));
+    const auto avisos = [&] {
+        std::vector<QLabel*> lista;
+        for (QLabel* rotulo : area.widget()->findChildren<QLabel*>())
+            if (rotulo->wordWrap() && rotulo->isVisible() && rotulo->text().startsWith("Para que"))
+                lista.push_back(rotulo);
+        return lista;
+    };
+    ASSERT_EQ(avisos().size(), 2u);
+    for (QLabel* aviso : avisos()) {
+        const int direita = aviso->mapTo(area.viewport(), QPoint(aviso->width(), 0)).x();
+        EXPECT_LE(direita, area.viewport()->width()) << aviso->text().toStdString();
+    }
+    const int largura = avisos().front()->width();
+    janela.resize(1600, janela.height());
+    QApplication::processEvents();
+    EXPECT_GT(avisos().front()->width(), largura);
 }
 
 // A sheet opens at its left edge after one scrolled sideways.
