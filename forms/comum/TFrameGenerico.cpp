@@ -164,9 +164,21 @@ void TFrameGenerico::AjustarAvisos()
     if (!area)
         return;
     const int direita = area->viewport()->width() - contentsMargins().right();
+    // Only a sheet wider than its view is touched; labels whose text changes (descriptions) keep
+    // their own sizes on every other sheet.
+    const bool larga = minimumSizeHint().width() > area->viewport()->width();
     for (QLabel* aviso : findChildren<QLabel*>()) {
         if (!aviso->wordWrap())
             continue;
+        if (!larga) {
+            if (aviso->property("avisoNaVista").toBool()) {
+                aviso->setMaximumWidth(QWIDGETSIZE_MAX);
+                aviso->setMinimumHeight(0);
+                aviso->setProperty("avisoNaVista", false);
+            }
+            continue;
+        }
+        aviso->setProperty("avisoNaVista", true);
         const int largura = std::max(aviso->minimumSizeHint().width(), direita - aviso->mapTo(this, QPoint()).x());
         aviso->setMaximumWidth(largura);
         // Layouts ask a label its height for the width they have, not for the narrower one it takes.
