@@ -4,9 +4,11 @@
 
 #include <QFileSystemModel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <filesystem>
@@ -272,6 +274,32 @@ TEST(CopiaSeguranca, PastaInicialAVista)
     QTest::mouseClick(dialogo.bNavegar, Qt::LeftButton);
     ASSERT_EQ(dialogo.Pastas(), arvore);
     EXPECT_TRUE(aVista());
+}
+
+// A folder read after the user turned the wheel leaves the tree where the user left it.
+TEST(CopiaSeguranca, RolagemDoUsuarioFicaEnquantoAsPastasSaoLidas)
+{
+    BancadaFicha bancada(false);
+    CasaFunda casa(bancada.pasta.Inicial());
+    TfmGravarCopia dialogo(bancada.fachada);
+    QTreeView* arvore = PaginaDasPastas(dialogo);
+    auto* modelo = static_cast<QFileSystemModel*>(arvore->model());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return casa.Lidas(*modelo); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([arvore] { return AtualAVista(*arvore); }));
+    QScrollBar* barra = arvore->verticalScrollBar();
+    const int centrada = barra->value();
+    const QPointF meio = QRectF(arvore->viewport()->rect()).center();
+    QWheelEvent roda(meio, arvore->viewport()->mapToGlobal(meio), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(arvore->viewport(), &roda);
+    const int rolada = barra->value();
+    ASSERT_GT(rolada, centrada);
+    ASSERT_TRUE(AtualAVista(*arvore));
+    // A folder made above the current one is read and sorted in.
+    casa.Criar(casa.inicial, "a100");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return casa.Lidas(*modelo); }, 20000));
+    QApplication::processEvents();
+    EXPECT_EQ(barra->value(), rolada);
 }
 
 // The list answers the keyboard as desktop lists do: the arrows select (the first Down the first
