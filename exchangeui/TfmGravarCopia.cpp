@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -96,8 +97,12 @@ TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaKIRU> fachada, QWidget* p
         if (pastas_->selectionModel()->isSelected(pastas_->currentIndex())) escolher(pastas_->currentIndex());
     });
     // The folders' rows arrive and are sorted as they are read, after the page shows: a current
-    // folder in view stays in view.
-    const auto antes = [this] { pastaAVista_ = paginas_->currentWidget() == pastas_ && PastaAtualAVista(); };
+    // folder in view stays in view, until the user scrolls the tree.
+    const auto antes = [this] {
+        pastaAVista_ = !roladaPeloUsuario_ && paginas_->currentWidget() == pastas_ && PastaAtualAVista();
+    };
+    for (QScrollBar* barra : {pastas_->verticalScrollBar(), pastas_->horizontalScrollBar()})
+        connect(barra, &QAbstractSlider::actionTriggered, this, [this] { roladaPeloUsuario_ = true; });
     const auto depois = [this] {
         if (pastaAVista_)
             MostrarPastaAtual();
@@ -127,8 +132,10 @@ void TfmGravarCopia::Navegar()
 {
     const bool paraPasta = paginas_->currentIndex() == 0;
     paginas_->setCurrentIndex(paraPasta ? 1 : 0);
-    if (paraPasta)
+    if (paraPasta) {
+        roladaPeloUsuario_ = false;
         MostrarPastaAtual();
+    }
     titulo_->setText(QString::fromUtf8(paraPasta ? kTituloPagina2 : kTituloPagina1));
     bNavegar->setText(paraPasta ? QStringLiteral("< &Voltar") : QStringLiteral("A&vançar >"));
     // Enter advances from the list, and records from the folders.

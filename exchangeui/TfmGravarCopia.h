@@ -58,6 +58,8 @@ private:
     bool cancelado_ = false;
     bool fecharAoTerminar_ = false;
     bool pastaAVista_ = false;
+    // The user scrolled the folder tree (wheel, scroll bar) since its page showed.
+    bool roladaPeloUsuario_ = false;
 };
 
 // The backup command: the notice, then the dialog.

@@ -4,12 +4,16 @@
 
 #include <QFileSystemModel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,6 +65,64 @@ QTreeView* PaginaDasPastas(TfmGravarCopia& dialogo)
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(0)).center());
     QTest::mouseClick(dialogo.bNavegar, Qt::LeftButton);
     return dialogo.Pastas();
+}
+
+// The home folder deep in the start-up folder, with 40 folders beside it and 40 beside the top
+// one, so that the folder tree is longer than its view; HOME names it meanwhile.
+class CasaFunda {
+public:
+    explicit CasaFunda(const std::string& inicial)
+        : inicial(inicial), destino(inicial + "/um/dois/tres/casa"), casa_(qgetenv("HOME"))
+    {
+        fs::create_directories(destino);
+        feitas_[inicial].push_back("um");
+        feitas_[inicial + "/um/dois/tres"].push_back("casa");
+        for (int i = 0; i < 40; ++i)
+            for (const std::string& pai : {inicial + "/um/dois/tres", inicial})
+                Criar(pai, "p" + std::to_string(100 + i));
+        qputenv("HOME", QByteArray::fromStdString(destino));
+    }
+    ~CasaFunda() { qputenv("HOME", casa_); }
+    CasaFunda(const CasaFunda&) = delete;
+    CasaFunda& operator=(const CasaFunda&) = delete;
+
+    void Criar(const std::string& pai, const std::string& nome)
+    {
+        fs::create_directory(pai + "/" + nome);
+        feitas_[pai].push_back(QString::fromStdString(nome));
+    }
+    // Whether the model, which reads the folders in a thread of its own, has every folder made
+    // here, sorted among the others.
+    bool Lidas(const QFileSystemModel& modelo) const
+    {
+        for (const auto& [pai, feitas] : feitas_) {
+            const QModelIndex indice = modelo.index(QString::fromStdString(pai));
+            std::vector<QString> lidas;
+            for (int linha = 0; linha < modelo.rowCount(indice); ++linha) {
+                const QString nome = modelo.fileName(modelo.index(linha, 0, indice));
+                if (std::find(feitas.begin(), feitas.end(), nome) != feitas.end())
+                    lidas.push_back(nome);
+            }
+            if (lidas.size() != feitas.size() || !std::is_sorted(lidas.begin(), lidas.end()))
+                return false;
+        }
+        return true;
+    }
+
+    const std::string inicial;
+    const std::string destino;
+
+private:
+    QByteArray casa_;
+    std::map<std::string, std::vector<QString>> feitas_;
+};
+
+// Whether the tree's current row is whole in its view.
+bool AtualAVista(const QTreeView& arvore)
+{
+    const QRect linha = arvore.visualRect(arvore.currentIndex());
+    return linha.height() > 0 && linha.top() >= 0 && linha.bottom() < arvore.viewport()->height() &&
+           linha.left() < arvore.viewport()->width();
 }
 
 }  // namespace
@@ -192,37 +254,52 @@ TEST(CopiaSeguranca, PastaInicialEscolhidaComEspaco)
 TEST(CopiaSeguranca, PastaInicialAVista)
 {
     BancadaFicha bancada(false);
-    const std::string destino = bancada.pasta.Inicial() + "/um/dois/tres/casa";
-    fs::create_directories(destino);
-    // Many folders beside it and above it.
-    for (int i = 0; i < 40; ++i)
-        for (const std::string& pai : {bancada.pasta.Inicial() + "/um/dois/tres", bancada.pasta.Inicial()})
-            fs::create_directories(pai + "/p" + std::to_string(100 + i));
-    const QByteArray casa = qgetenv("HOME");
-    qputenv("HOME", QByteArray::fromStdString(destino));
-    {
-        TfmGravarCopia dialogo(bancada.fachada);
-        QTreeView* arvore = PaginaDasPastas(dialogo);
-        auto* modelo = static_cast<QFileSystemModel*>(arvore->model());
-        EXPECT_EQ(modelo->filePath(arvore->currentIndex()), QString::fromStdString(destino));
-        const auto aVista = [arvore] {
-            const QRect linha = arvore->visualRect(arvore->currentIndex());
-            return linha.height() > 0 && linha.top() >= 0 && linha.bottom() < arvore->viewport()->height() &&
-                   linha.left() < arvore->viewport()->width();
-        };
-        const bool veio = QTest::qWaitFor(aVista, 3000);
-        QTest::qWait(300);
-        EXPECT_TRUE(veio && aVista()) << "row at " << arvore->visualRect(arvore->currentIndex()).y() << " of "
-                                      << arvore->viewport()->height();
-        // Scrolled away, back to the list and on again: the page opens on the current folder.
-        arvore->scrollToTop();
-        ASSERT_FALSE(aVista());
-        QTest::mouseClick(dialogo.bNavegar, Qt::LeftButton);
-        QTest::mouseClick(dialogo.bNavegar, Qt::LeftButton);
-        ASSERT_EQ(dialogo.Pastas(), arvore);
-        EXPECT_TRUE(aVista());
-    }
-    qputenv("HOME", casa);
+    const CasaFunda casa(bancada.pasta.Inicial());
+    TfmGravarCopia dialogo(bancada.fachada);
+    QTreeView* arvore = PaginaDasPastas(dialogo);
+    auto* modelo = static_cast<QFileSystemModel*>(arvore->model());
+    EXPECT_EQ(modelo->filePath(arvore->currentIndex()), QString::fromStdString(casa.destino));
+    const auto aVista = [arvore] { return AtualAVista(*arvore); };
+    const bool veio = QTest::qWaitFor(aVista, 3000);
+    QTest::qWait(300);
+    EXPECT_TRUE(veio && aVista()) << "row at " << arvore->visualRect(arvore->currentIndex()).y() << " of "
+                                  << arvore->viewport()->height();
+    // The folders above it are all read before the tree is scrolled away from it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return casa.Lidas(*modelo); }, 20000));
+    EXPECT_TRUE(aVista());
+    // Scrolled away, back to the list and on again: the page opens on the current folder.
+    arvore->scrollToTop();
+    ASSERT_FALSE(aVista());
+    QTest::mouseClick(dialogo.bNavegar, Qt::LeftButton);
+    QTest::mouseClick(dialogo.bNavegar, Qt::LeftButton);
+    ASSERT_EQ(dialogo.Pastas(), arvore);
+    EXPECT_TRUE(aVista());
+}
+
+// A folder read after the user turned the wheel leaves the tree where the user left it.
+TEST(CopiaSeguranca, RolagemDoUsuarioFicaEnquantoAsPastasSaoLidas)
+{
+    BancadaFicha bancada(false);
+    CasaFunda casa(bancada.pasta.Inicial());
+    TfmGravarCopia dialogo(bancada.fachada);
+    QTreeView* arvore = PaginaDasPastas(dialogo);
+    auto* modelo = static_cast<QFileSystemModel*>(arvore->model());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return casa.Lidas(*modelo); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([arvore] { return AtualAVista(*arvore); }));
+    QScrollBar* barra = arvore->verticalScrollBar();
+    const int centrada = barra->value();
+    const QPointF meio = QRectF(arvore->viewport()->rect()).center();
+    QWheelEvent roda(meio, arvore->viewport()->mapToGlobal(meio), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(arvore->viewport(), &roda);
+    const int rolada = barra->value();
+    ASSERT_GT(rolada, centrada);
+    ASSERT_TRUE(AtualAVista(*arvore));
+    // A folder made above the current one is read and sorted in.
+    casa.Criar(casa.inicial, "a100");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return casa.Lidas(*modelo); }, 20000));
+    QApplication::processEvents();
+    EXPECT_EQ(barra->value(), rolada);
 }
 
 // The list answers the keyboard as desktop lists do: the arrows select (the first Down the first

@@ -71,6 +71,9 @@ TEST_P(RolagemFichas, FichaSemCampoRolaPeloTeclado)
             const int abaixo = tecla(Qt::Key_Down);
             EXPECT_GT(abaixo, 0) << nome;
             EXPECT_EQ(tecla(Qt::Key_Up), 0) << nome;
+            // End and Home, which the scroll area does not give, go the whole way from either edge.
+            EXPECT_EQ(tecla(Qt::Key_End), barra->maximum()) << nome;
+            EXPECT_EQ(tecla(Qt::Key_Home), 0) << nome;
             EXPECT_GT(tecla(Qt::Key_PageDown), abaixo) << nome;
             EXPECT_EQ(tecla(Qt::Key_End), barra->maximum()) << nome;
             EXPECT_LT(tecla(Qt::Key_PageUp), barra->maximum()) << nome;

@@ -94,8 +94,10 @@ TEST_F(Saida, FecharAJanelaPrincipalEncerraComQualquerJanelaAberta)
         {"quadro de abertura", {QuadroDeAbertura}},
         {"todas", {Pendencias, Tutorial, Calculadora, QuadroDeAbertura, Ajuda}},
     };
+    // Sheets show their opening boxes: the question's "Não", the answer closing it gives, would
+    // turn that off.
     TIni::Referencia ini;
-    const bool mostraQuadros = ini->GetMostraTelasMensagens();
+    ASSERT_TRUE(ini->SetMostraTelasMensagens(true));
     for (const auto& [caso, abrir] : casos) {
         SCOPED_TRACE(caso);
         auto janela = JanelaAberta();
@@ -115,7 +117,7 @@ TEST_F(Saida, FecharAJanelaPrincipalEncerraComQualquerJanelaAberta)
         for (QWidget* w : QApplication::topLevelWidgets())
             EXPECT_FALSE(w->isVisible()) << w->metaObject()->className() << " " << w->windowTitle().toStdString();
         // Leaving answers no question left open.
-        EXPECT_EQ(ini->GetMostraTelasMensagens(), mostraQuadros);
+        EXPECT_TRUE(ini->GetMostraTelasMensagens());
 
         janela.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -17,6 +17,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -29,6 +30,7 @@
 #include <unistd.h>
 
 #include "model/util/ChamadasSistema.h"
+#include "model/util/TravaArquivo.h"
 #include "shell/TInstanciaUnica.h"
 #include "tests/apoio/ApresentadorGravador.h"
 #include "tests/apoio/PastaDados.h"
@@ -104,10 +106,13 @@ std::string CaminhoSocket(const QString& dados)
 // stop it as they stop that user) or between the bind and the listen (so it listens where this
 // user's folder lets it, and the kernel names "nobody" as the one who answers). It takes one
 // connection; Fim() is 1 when it was asked to come to the front, 0 when not, 2 when it could
-// not listen, 3 when it could not change user, 4 when nobody came. Its socket file stays.
+// not listen or lock, 3 when it could not change user, 4 when nobody came. Its socket file
+// stays. With `trava`, it is a start of this user that has just taken the lock: it locks that
+// file, says it is ready, and listens 300 ms later.
 class OuvinteFilho {
 public:
-    OuvinteFilho(const std::string& caminho, bool outro, bool antesDeLigar) : caminho_(caminho)
+    OuvinteFilho(const std::string& caminho, bool outro, bool antesDeLigar, const std::string& trava = {})
+        : caminho_(caminho)
     {
         int aviso[2];
         if (::pipe(aviso) != 0)
@@ -124,6 +129,13 @@ public:
             };
             if (antesDeLigar && !trocar())
                 desistir(3);
+            TravaArquivo travada;
+            if (!trava.empty()) {
+                if (travada.Tomar(trava, {}, true) != TravaArquivo::Resultado::Obtida)
+                    desistir(2);
+                (void)!::write(aviso[1], "s", 1);
+                ::usleep(300000);
+            }
             const int ouvinte = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             const sockaddr_un endereco = Endereco(caminho);
             if (ouvinte < 0 || ::bind(ouvinte, reinterpret_cast<const sockaddr*>(&endereco), sizeof endereco) != 0)
@@ -132,7 +144,8 @@ public:
                 desistir(3);
             if (::listen(ouvinte, 4) != 0)
                 desistir(2);
-            (void)!::write(aviso[1], "s", 1);
+            if (trava.empty())
+                (void)!::write(aviso[1], "s", 1);
             pollfd espera {ouvinte, POLLIN, 0};
             if (::poll(&espera, 1, 20000) != 1)
                 ::_exit(4);
@@ -161,19 +174,26 @@ public:
     // Waits for the child; a connection to it ends it, so a start that asked has done so.
     int Fim()
     {
-        if (filho_ > 0) {
-            if (fim_ < 0 && ouvindo_) {
-                // Nobody came: a connection that says nothing ends it.
-                const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-                const sockaddr_un endereco = Endereco(caminho_);
-                (void)::connect(socket, reinterpret_cast<const sockaddr*>(&endereco), sizeof endereco);
-                ::close(socket);
-            }
-            int estado = 0;
-            if (::waitpid(filho_, &estado, 0) == filho_)
-                fim_ = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-            filho_ = -1;
+        if (filho_ <= 0)
+            return fim_;
+        int estado = 0;
+        pid_t acabou = ::waitpid(filho_, &estado, WNOHANG);
+        // Nobody came: a connection that says nothing ends it, once it listens.
+        for (int vez = 0; acabou == 0 && ouvindo_ && vez < 250; ++vez) {
+            const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const sockaddr_un endereco = Endereco(caminho_);
+            const bool ligou = ::connect(socket, reinterpret_cast<const sockaddr*>(&endereco), sizeof endereco) == 0;
+            ::close(socket);
+            if (ligou)
+                break;
+            ::usleep(20000);
+            acabou = ::waitpid(filho_, &estado, WNOHANG);
         }
+        if (acabou == 0)
+            acabou = ::waitpid(filho_, &estado, 0);
+        if (acabou == filho_)
+            fim_ = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+        filho_ = -1;
         return fim_;
     }
 
@@ -220,6 +240,20 @@ TEST_F(InstanciaUnica, OuvinteDesteUsuarioEhChamadoEAPartidaAcaba)
     EXPECT_FALSE(partida.VerificarInstanciaUnica());
     EXPECT_FALSE(Travada());
     EXPECT_EQ(ouvinte.Fim(), 1);
+}
+
+// A start of this user that listens a moment after it took the lock: a second start waits for
+// it and brings it to the front, instead of taking it for another user's program.
+TEST_F(InstanciaUnica, PrimeiraPartidaQueOuveDepoisDaTravaEhChamada)
+{
+    const std::string trava = pasta.Dados() + TInstanciaUnica::NomeArquivoTrava().toStdString();
+    OuvinteFilho primeira(CaminhoSocket(dados), false, false, trava);
+    ASSERT_TRUE(primeira.Ouvindo());
+    ApresentadorGravador::Instalacao caixas;
+    EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
+    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
+    EXPECT_EQ(primeira.Fim(), 1);
+    EXPECT_EQ(Log().find("não atende no canal deste usuário"), std::string::npos) << Log();
 }
 
 // The lock held by a program that does not answer on this user's socket (another user's, on a
