@@ -2,6 +2,7 @@
 // The painting helpers of TClasseStr, on the Qt side: one grid cell with the program's
 // looks, and the pieces TGUITools shares with it (text flags, the raised 3-D edge).
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -31,6 +32,8 @@ public:
     static void DesenharCelula(QPainter& painter, const QRect& celula, int estilo, int alinhamento,
                                const QString& texto, int dx, int dy);
 
+    // The font a cell of the style is written in, from the font it starts with.
+    static QFont FonteDoEstilo(QFont fonte, int estilo);
     // Sets the painter's colours and font for the style and fills the cell.
     static void AplicarEstilo(QPainter& painter, const QRect& celula, int estilo);
     // DT_LEFT: dx from the left edge; DT_RIGHT: 3 pixels from the right edge, dx at least from

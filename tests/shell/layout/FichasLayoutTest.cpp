@@ -86,8 +86,9 @@ bool EhValor(const QString& texto)
 }
 
 // The widest amount a month or a year holds, in every money box and every amount cell of every
-// sheet, the totals included: each shows it whole in its own font, within the room it has (a
-// grid paints a value 2 px from its cell's left edge and 3 px from its right one).
+// sheet, the totals included: each shows it whole in its own font (a cell's, bold or not), within
+// the room it has (a grid paints a value 2 px from its cell's left edge and 3 px from its right
+// one).
 TEST_P(FichasLayout, MaiorValorCabeEmCadaCaixaECelula)
 {
     const QString maior = QStringLiteral("99.999.999,99");
@@ -125,7 +126,10 @@ TEST_P(FichasLayout, MaiorValorCabeEmCadaCaixaECelula)
                         continue;
                     ++celulas;
                     const int livre = grade->visualItemRect(item).width() - 2 - 3;
-                    if (grade->fontMetrics().horizontalAdvance(maior) > livre)
+                    // In the font the cell is written in: a value grid's may be bold.
+                    const auto* valores = qobject_cast<const TGradeValores*>(grade);
+                    const QFont fonte = valores ? valores->FonteCelula(coluna, linha) : grade->font();
+                    if (QFontMetrics(fonte).horizontalAdvance(maior) > livre)
                         faltas += "\n  " + titulo + ": " + ConferirLayout::Nome(grade) + " cell " +
                                   std::to_string(coluna) + "," + std::to_string(linha) + " cuts \"" +
                                   maior.toStdString() + "\"";
