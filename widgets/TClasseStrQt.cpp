@@ -109,7 +109,8 @@ void TClasseStrQt::DesenharCelula(QPainter& painter, const QRect& celula, int es
         EscreverNaCelula(painter, celula, texto, alinhamento, dx, dy);
     } else {
         const QFontMetrics medidas = painter.fontMetrics();
-        const int linhas = medidas.horizontalAdvance(texto) > celula.width() ? 2 : 1;
+        // Wrapped at the room right of dx.
+        const int linhas = medidas.horizontalAdvance(texto) > celula.width() - dx ? 2 : 1;
         const int altura = linhas == 2 ? 2 * medidas.height() + 4 : medidas.height();
         const QRect area(celula.left() + dx, celula.top() + (celula.height() - altura) / 2, celula.width() - dx, altura);
         DesenharTextoComFlags(painter, area.intersected(celula), texto, alinhamento);

@@ -27,8 +27,8 @@ public:
     // face, 3-D edge), 2 selected, 3 plain, 4 plain bold, 5 blue underlined, other window
     // colour. Alignment DT_LEFT writes dx from the left edge, clipped; DT_RIGHT writes 3
     // pixels from the right edge (both centred in the height); any other value is taken as text
-    // flags, centred vertically on one line or, when the text is wider than the cell, on
-    // two lines.
+    // flags, centred vertically on one line or, when the text is wider than the room right of
+    // dx, on two lines.
     static void DesenharCelula(QPainter& painter, const QRect& celula, int estilo, int alinhamento,
                                const QString& texto, int dx, int dy);
 
