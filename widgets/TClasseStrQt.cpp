@@ -47,23 +47,34 @@ void TClasseStrQt::DesenharTextoComFlags(QPainter& painter, const QRect& area, c
     painter.restore();
 }
 
+QFont TClasseStrQt::FonteDoEstilo(QFont fonte, int estilo)
+{
+    switch (estilo) {
+    case 0:
+    case 4: fonte.setBold(true); break;
+    case 3: fonte.setBold(false); fonte.setItalic(false); fonte.setUnderline(false); break;
+    case 5: fonte.setUnderline(true); break;
+    default: break;
+    }
+    return fonte;
+}
+
 void TClasseStrQt::AplicarEstilo(QPainter& painter, const QRect& celula, int estilo)
 {
     const QPalette pal = QApplication::palette();
-    QFont fonte = painter.font();
     QColor fundo = pal.color(QPalette::Base);
     QColor cor = painter.pen().color();
     switch (estilo) {
-    case 0: fundo = Qt::blue; cor = Qt::white; fonte.setBold(true); break;
+    case 0: fundo = Qt::blue; cor = Qt::white; break;
     case 1: fundo = pal.color(QPalette::Button); cor = pal.color(QPalette::WindowText); break;
     case 2: fundo = pal.color(QPalette::Highlight); cor = pal.color(QPalette::HighlightedText); break;
-    case 3: cor = pal.color(QPalette::WindowText); fonte.setBold(false); fonte.setItalic(false); fonte.setUnderline(false); break;
-    case 4: cor = pal.color(QPalette::WindowText); fonte.setBold(true); break;
-    case 5: cor = Qt::blue; fonte.setUnderline(true); break;
+    case 3:
+    case 4: cor = pal.color(QPalette::WindowText); break;
+    case 5: cor = Qt::blue; break;
     default: break;
     }
     painter.fillRect(celula, fundo);
-    painter.setFont(fonte);
+    painter.setFont(FonteDoEstilo(painter.font(), estilo));
     painter.setPen(cor);
 }
 
@@ -98,7 +109,8 @@ void TClasseStrQt::DesenharCelula(QPainter& painter, const QRect& celula, int es
         EscreverNaCelula(painter, celula, texto, alinhamento, dx, dy);
     } else {
         const QFontMetrics medidas = painter.fontMetrics();
-        const int linhas = medidas.horizontalAdvance(texto) > celula.width() ? 2 : 1;
+        // Wrapped at the room right of dx.
+        const int linhas = medidas.horizontalAdvance(texto) > celula.width() - dx ? 2 : 1;
         const int altura = linhas == 2 ? 2 * medidas.height() + 4 : medidas.height();
         const QRect area(celula.left() + dx, celula.top() + (celula.height() - altura) / 2, celula.width() - dx, altura);
         DesenharTextoComFlags(painter, area.intersected(celula), texto, alinhamento);

@@ -2,6 +2,7 @@
 // The painting helpers of TClasseStr, on the Qt side: one grid cell with the program's
 // looks, and the pieces TGUITools shares with it (text flags, the raised 3-D edge).
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -26,11 +27,13 @@ public:
     // face, 3-D edge), 2 selected, 3 plain, 4 plain bold, 5 blue underlined, other window
     // colour. Alignment DT_LEFT writes dx from the left edge, clipped; DT_RIGHT writes 3
     // pixels from the right edge (both centred in the height); any other value is taken as text
-    // flags, centred vertically on one line or, when the text is wider than the cell, on
-    // two lines.
+    // flags, centred vertically on one line or, when the text is wider than the room right of
+    // dx, on two lines.
     static void DesenharCelula(QPainter& painter, const QRect& celula, int estilo, int alinhamento,
                                const QString& texto, int dx, int dy);
 
+    // The font a cell of the style is written in, from the font it starts with.
+    static QFont FonteDoEstilo(QFont fonte, int estilo);
     // Sets the painter's colours and font for the style and fills the cell.
     static void AplicarEstilo(QPainter& painter, const QRect& celula, int estilo);
     // DT_LEFT: dx from the left edge; DT_RIGHT: 3 pixels from the right edge, dx at least from

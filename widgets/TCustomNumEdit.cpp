@@ -316,6 +316,11 @@ void TCustomNumEdit::keyPressEvent(QKeyEvent* e)
         QLineEdit::keyPressEvent(e);
         return;
     }
+    // A read-only box takes no character: it keeps the value it shows.
+    if (isReadOnly()) {
+        Recusar();
+        return;
+    }
     // "," is already the decimal separator; "." is the thousands separator and stays.
     QChar c = t[0];
     if (somentePositivo_ && c == '-')

@@ -2,7 +2,8 @@
 // Numeric edit box. With the focus it holds the plain number being typed (1234,5);
 // without it, it paints the value through DisplayFormat (1.234,50). Typed characters are
 // filtered (sign, decimals, integer digits), a paste or a drop must hold a number, and
-// the value is parsed when the user leaves the box by Tab, Backtab or a mouse click.
+// the value is parsed when the user leaves the box by Tab, Backtab or a mouse click. A read-only
+// box takes no character, paste or drop: only code sets its value.
 
 #include <QLineEdit>
 

@@ -236,6 +236,18 @@ QFont TGUITools::FonteCabecalho(const QFont& base, const QString& texto, int lar
     return fonte;
 }
 
+QFont TGUITools::FonteCelulaGradeMensal(const QTableWidget& grade, int coluna, int linha, const QRect& r)
+{
+    QFont fonte = grade.font();
+    if (linha == 0) {
+        const QTableWidgetItem* item = grade.item(linha, coluna);
+        fonte = FonteCabecalho(fonte, item ? item->text() : QString(), r.width() - 6, r.height() - 2);
+    }
+    if (linha == 13 && coluna == 0)
+        fonte.setBold(true);
+    return fonte;
+}
+
 void TGUITools::DesenharCelulaGradeMensal(QPainter& painter, const QTableWidget& grade, int aspecto, int coluna,
                                           int linha, const QRect& r, bool totalFixo)
 {
@@ -252,16 +264,9 @@ void TGUITools::DesenharCelulaGradeMensal(QPainter& painter, const QTableWidget&
     const QTableWidgetItem* item = grade.item(linha, coluna);
     const QString texto = item ? item->text() : QString();
     painter.save();
-    QFont fonte = grade.font();
-    if (linha == 0)
-        fonte = FonteCabecalho(fonte, texto, r.width() - 6, r.height() - 2);
-    if (linha == 13) {
-        if (coluna == 0)
-            fonte.setBold(true);
-        if (totalFixo)
-            aspecto = 1;
-    }
-    painter.setFont(fonte);
+    if (linha == 13 && totalFixo)
+        aspecto = 1;
+    painter.setFont(FonteCelulaGradeMensal(grade, coluna, linha, r));
     // A head is centred on the lines it takes: a one-line head in a two-line row sits in its middle.
     PintarCelula(painter, r, 2, 2, texto, flags, aspecto);
     painter.restore();

@@ -70,6 +70,8 @@ public:
     // The bold heading font of a grid cell, made smaller until every word of `texto` fits
     // `largura` and the whole text, wrapped, fits `altura`.
     static QFont FonteCabecalho(const QFont& base, const QString& texto, int largura, int altura);
+    // The font DesenharCelulaGradeMensal writes the cell `r` of the grid in.
+    static QFont FonteCelulaGradeMensal(const QTableWidget& grade, int coluna, int linha, const QRect& r);
     // The cell painting of the twelve-month grids: column 0 fixed and centred, row 0
     // header, row 13 the totals (column 0 bold, the whole row fixed when totalFixo). A head
     // is centred on the lines its text takes, whatever the height of its row.

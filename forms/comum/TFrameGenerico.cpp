@@ -147,6 +147,8 @@ void TFrameGenerico::PrepararRolagem()
         return;
     }
     area->viewport()->installEventFilter(this);
+    connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TFrameGenerico::AjustarAvisos,
+            Qt::UniqueConnection);
     AjustarAvisos();
     // Another sheet shown before may have left the area scrolled.
     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
@@ -164,22 +166,31 @@ void TFrameGenerico::AjustarAvisos()
     if (!area)
         return;
     const int direita = area->viewport()->width() - contentsMargins().right();
+    // The part of the sheet scrolled out of view on the left: each notice's text starts that much
+    // further right, where it is in view.
+    const int rolado = std::max(0, -mapTo(area->viewport(), QPoint()).x());
     // Only a sheet wider than its view is touched; labels whose text changes (descriptions) keep
     // their own sizes on every other sheet.
     const bool larga = minimumSizeHint().width() > area->viewport()->width();
     for (QLabel* aviso : findChildren<QLabel*>()) {
         if (!aviso->wordWrap())
             continue;
+        QMargins margens = aviso->contentsMargins();
         if (!larga) {
             if (aviso->property("avisoNaVista").toBool()) {
                 aviso->setMaximumWidth(QWIDGETSIZE_MAX);
                 aviso->setMinimumHeight(0);
+                margens.setLeft(0);
+                aviso->setContentsMargins(margens);
                 aviso->setProperty("avisoNaVista", false);
             }
             continue;
         }
         aviso->setProperty("avisoNaVista", true);
-        const int largura = std::max(aviso->minimumSizeHint().width(), direita - aviso->mapTo(this, QPoint()).x());
+        margens.setLeft(rolado);
+        aviso->setContentsMargins(margens);
+        const int largura =
+            std::max(aviso->minimumSizeHint().width(), rolado + direita - aviso->mapTo(this, QPoint()).x());
         aviso->setMaximumWidth(largura);
         // Layouts ask a label its height for the width they have, not for the narrower one it takes.
         aviso->setMinimumHeight(aviso->heightForWidth(largura));

@@ -102,7 +102,7 @@ private:
     // Opens at the top of its scroll area, and becomes a Tab stop when it has no field.
     void PrepararRolagem();
     // A sheet wider than its view (a wide grid) flows its notices in the part in view, so they
-    // are read without scrolling sideways.
+    // are read without scrolling sideways and stay in view when it scrolls sideways.
     void AjustarAvisos();
 
     QPointer<QWidget> controleFoco_;

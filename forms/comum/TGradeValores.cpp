@@ -48,8 +48,8 @@ public:
         const QSize base = QStyledItemDelegate::sizeHint(opcao, indice);
         if (!grade_->Pintar)
             return base;
-        return {TClasseStrQt::LarguraNaCelula(grade_->fontMetrics(), indice.data().toString(), kMargemCelula),
-                base.height()};
+        const QFontMetrics medidas(grade_->FonteCelula(indice.column(), indice.row()));
+        return {TClasseStrQt::LarguraNaCelula(medidas, indice.data().toString(), kMargemCelula), base.height()};
     }
 
 private:
@@ -90,6 +90,9 @@ TGradeValores* TGradeValores::Mensal(const QStringList& cabecalhos, const QStrin
     grade->Pintar = [grade, totalFixo](QPainter& painter, int c, int r, const QRect& area, bool selecionada) {
         TGUITools::DesenharCelulaGradeMensal(painter, *grade, selecionada ? 2 : 3, c, r, area, totalFixo);
     };
+    grade->Fonte = [grade](int c, int r) {
+        return TGUITools::FonteCelulaGradeMensal(*grade, c, r, grade->visualRect(grade->model()->index(r, c)));
+    };
     return grade;
 }
 
@@ -97,17 +100,25 @@ void TGradeValores::AjustarTamanho()
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A cell is its column less the grid line.
-    const int valor = TClasseStrQt::LarguraNaCelula(fontMetrics(), TRegraLayout::MaiorValorCelula, kMargemCelula) +
-                      (showGrid() ? 1 : 0);
     for (int c = area_.PrimeiraColuna; c < columnCount(); ++c)
-        if (columnWidth(c) < valor)
-            setColumnWidth(c, valor);
+        for (int r = area_.PrimeiraLinha; r < rowCount(); ++r) {
+            // A cell is its column less the grid line.
+            const int valor = TClasseStrQt::LarguraNaCelula(QFontMetrics(FonteCelula(c, r)),
+                                                            TRegraLayout::MaiorValorCelula, kMargemCelula) +
+                              (showGrid() ? 1 : 0);
+            if (columnWidth(c) < valor)
+                setColumnWidth(c, valor);
+        }
     int largura = 2 * frameWidth();
     int altura = 2 * frameWidth();
     for (int c = 0; c < columnCount(); ++c) largura += columnWidth(c);
     for (int r = 0; r < rowCount(); ++r) altura += rowHeight(r);
     setFixedSize(largura, altura);
+}
+
+QFont TGradeValores::FonteCelula(int coluna, int linha) const
+{
+    return Fonte ? Fonte(coluna, linha) : font();
 }
 
 QTableWidgetItem* TGradeValores::Item(int coluna, int linha)

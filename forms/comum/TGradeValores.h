@@ -27,6 +27,7 @@
 #include <string>
 #include <utility>
 
+#include <QFont>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -64,12 +65,17 @@ public:
     std::function<void(const std::string& mensagem)> MostrarRecusa;
     // Paints a cell (the grid's own painting when not set).
     std::function<void(QPainter& painter, int coluna, int linha, const QRect& area, bool selecionada)> Pintar;
+    // The font Pintar writes a cell's text in (the grid's own when not set): the column widths
+    // and the test of a cut value measure in it.
+    std::function<QFont(int coluna, int linha)> Fonte;
 
     // Without scroll bars, exactly as large as its rows and columns. The columns from the
     // rectangle's first on hold amounts: each is made wide enough for the widest amount
-    // (TRegraLayout::MaiorValorCelula) in the grid's font. A wider value is painted cut, with
-    // "…", and shows whole in a tooltip.
+    // (TRegraLayout::MaiorValorCelula) in the fonts of its cells below the header. A wider value
+    // is painted cut, with "…", and shows whole in a tooltip.
     void AjustarTamanho();
+    // The font a cell's text is written in.
+    QFont FonteCelula(int coluna, int linha) const;
 
     const TAreaGrade& Area() const { return area_; }
     QString Texto(int coluna, int linha) const;

@@ -44,6 +44,17 @@ const Coluna& ColunaDe(int coluna)
     return kColunas[coluna - kPrimeiraColuna];
 }
 
+bool Fixa(int coluna, int linha)
+{
+    return linha == 0 || coluna < kPrimeiraColuna;
+}
+
+// The cell style of TClasseStrQt: captions fixed, the final stock bold.
+int Estilo(int coluna, int linha, bool selecionada)
+{
+    return Fixa(coluna, linha) ? 1 : coluna == kEstoqueFinal ? 4 : selecionada ? 2 : 3;
+}
+
 } // namespace
 
 TfmRebanhoAR::TfmRebanhoAR() : TFicha(Q(RegrasAR::Ficha(Ficha, RegrasAR::Brasil)))
@@ -66,14 +77,17 @@ TfmRebanhoAR::TfmRebanhoAR() : TFicha(Q(RegrasAR::Ficha(Ficha, RegrasAR::Brasil)
     for (int c = 2; c < 8; ++c) sgARRebanho->setColumnWidth(c, largura);
     sgARRebanho->setColumnWidth(0, static_cast<int>(0.45 * largura + 0.5));
     sgARRebanho->setColumnWidth(1, static_cast<int>(2.35 * largura + 0.5));
-    sgARRebanho->AjustarTamanho();
     sgARRebanho->Pintar = [this](QPainter& painter, int c, int r, const QRect& area, bool selecionada) {
-        const bool fixa = r == 0 || c < kPrimeiraColuna;
-        const int estilo = fixa ? 1 : c == kEstoqueFinal ? 4 : selecionada ? 2 : 3;
-        const int alinhamento = fixa ? TClasseStrQt::DT_CENTER | TClasseStrQt::DT_WORDBREAK : TClasseStrQt::DT_RIGHT;
+        const int alinhamento =
+            Fixa(c, r) ? TClasseStrQt::DT_CENTER | TClasseStrQt::DT_WORDBREAK : TClasseStrQt::DT_RIGHT;
         const int dy = std::max(2, (area.height() - painter.fontMetrics().height()) / 2);
-        TClasseStrQt::DesenharCelula(painter, area, estilo, alinhamento, sgARRebanho->Texto(c, r), 2, dy);
+        TClasseStrQt::DesenharCelula(painter, area, Estilo(c, r, selecionada), alinhamento, sgARRebanho->Texto(c, r),
+                                     2, dy);
     };
+    sgARRebanho->Fonte = [this](int c, int r) {
+        return TClasseStrQt::FonteDoEstilo(sgARRebanho->font(), Estilo(c, r, false));
+    };
+    sgARRebanho->AjustarTamanho();
 
     sgARRebanho->Ler = [this](int c, int r) {
         const RebanhoAR* especie = Especie(r);

@@ -10,6 +10,8 @@
 #include <QMimeData>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace {
 
 class TCurrencyEditTest : public ::testing::Test {
@@ -223,6 +225,52 @@ TEST_F(TCurrencyEditTest, CaixaSomenteLeituraRecusaSoltar)
     edit->SetValue(5);
     EXPECT_FALSE(edit->SoltarTexto("10"));
     EXPECT_DOUBLE_EQ(edit->Value(), 5);
+}
+
+// A read-only box entered by the user takes no key, paste or drop: it keeps and shows its value.
+TEST_F(TCurrencyEditTest, CaixaSomenteLeituraNaoMudaPorTecla)
+{
+    QSignalSpy recusas(edit, &TCustomNumEdit::Recusado);
+    QApplication::clipboard()->setText("9");
+    QMimeData dados;
+    dados.setText("9");
+    struct Caso {
+        const char* nome;
+        std::function<void()> acao;
+    };
+    const Caso casos[] = {
+        {"5", [&] { QTest::keyClicks(edit, "5"); }},
+        {",", [&] { QTest::keyClicks(edit, ","); }},
+        {"-", [&] { QTest::keyClicks(edit, "-"); }},
+        {"5 com tudo selecionado", [&] { edit->selectAll(); QTest::keyClicks(edit, "5"); }},
+        {"Backspace", [&] { QTest::keyClick(edit, Qt::Key_Backspace); }},
+        {"Delete", [&] { edit->setCursorPosition(0); QTest::keyClick(edit, Qt::Key_Delete); }},
+        {"Ctrl+X", [&] { edit->selectAll(); QTest::keySequence(edit, QKeySequence::Cut); }},
+        {"Ctrl+V", [&] { edit->selectAll(); QTest::keySequence(edit, QKeySequence::Paste); }},
+        {"Ctrl+Z", [&] { QTest::keySequence(edit, QKeySequence::Undo); }},
+        {"Ctrl+Y", [&] { QTest::keySequence(edit, QKeySequence::Redo); }},
+        {"Esc", [&] { QTest::keyClick(edit, Qt::Key_Escape); }},
+        {"soltar", [&] {
+             QDropEvent soltura(QPointF(5, 5), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(edit, &soltura);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SairComTab();
+        edit->setReadOnly(true);
+        edit->SetValue(1234.5);
+        edit->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); })) << c.nome;
+        edit->end(false);
+        c.acao();
+        EXPECT_EQ(edit->Text(), "1234,5") << c.nome;
+        EXPECT_DOUBLE_EQ(edit->Value(), 1234.5) << c.nome;
+        SairComTab();
+        EXPECT_EQ(edit->TextoExibicao(), "1.234,50") << c.nome;
+        EXPECT_DOUBLE_EQ(edit->Value(), 1234.5) << c.nome;
+    }
+    // A typed character is refused as an invalid one is.
+    EXPECT_GE(recusas.count(), 4);
 }
 
 TEST_F(TCurrencyEditTest, LimitesAoSairMantemOFoco)

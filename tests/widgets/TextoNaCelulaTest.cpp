@@ -101,6 +101,26 @@ TEST(TextoNaCelula, CabecalhoDaGradeMensalFicaNoMeioDaAltura)
     }
 }
 
+// A centred caption that wraps at the room right of its offset shows both its lines, though the
+// cell itself is wide enough for it on one (a head such as "Nascidos no Ano" lost its second word).
+TEST(TextoNaCelula, LegendaQueQuebraMostraAsDuasLinhas)
+{
+    const QString texto = QStringLiteral("Nascidos no Ano");
+    const QFontMetrics medidas(QApplication::font());
+    const QRect r(0, 0, medidas.horizontalAdvance(texto) + 1, 4 * medidas.height());
+    QImage imagem(r.size(), QImage::Format_RGB32);
+    imagem.fill(Qt::magenta);
+    {
+        QPainter p(&imagem);
+        p.setPen(Qt::black);
+        TClasseStrQt::DesenharCelula(p, r, 3, TClasseStrQt::DT_CENTER | TClasseStrQt::DT_WORDBREAK, texto, 2, 2);
+    }
+    const auto [primeira, ultima] =
+        LinhasDeTinta(imagem, r.adjusted(1, 1, -1, -1), QApplication::palette().color(QPalette::Base).rgb());
+    ASSERT_GE(primeira, 0);
+    EXPECT_GT(ultima - primeira + 1, medidas.height()) << "one line of ink only";
+}
+
 // The columns where the painting of `texto` leaves other pixels than the painting of nothing;
 // {-1, -1} when none.
 template <class Pintar>

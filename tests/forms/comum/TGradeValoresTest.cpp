@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "forms/comum/TGradeValores.h"
 #include "model/erros/Excecoes.h"
+#include "widgets/TClasseStrQt.h"
 #include "tests/apoio/ApresentadorGravador.h"
+#include "tests/apoio/DicaTeste.h"
 #include "tests/apoio/GradeTeste.h"
 
 namespace {
@@ -76,6 +79,30 @@ TEST_F(GradeValores, RecusaMantemACelulaEOValorDoModelo)
     EXPECT_TRUE(grade.GravarTodas());
     EXPECT_DOUBLE_EQ(valores[0][0], 25);
     EXPECT_EQ(g.Texto(1, 3), "29,00");
+}
+
+// A value is cut, and shows whole in a tooltip, by the font its cell is written in: a bold
+// column's value that the grid's own font would show whole.
+TEST_F(GradeValores, ValorCortadoEmNegritoMostraADica)
+{
+    const auto estilo = [](int coluna) { return coluna == 3 ? 4 : 3; };
+    grade.Pintar = [&](QPainter& p, int c, int r, const QRect& area, bool) {
+        TClasseStrQt::DesenharCelula(p, area, estilo(c), TClasseStrQt::DT_RIGHT, grade.Texto(c, r), 2, 2);
+    };
+    grade.Fonte = [&](int c, int) { return TClasseStrQt::FonteDoEstilo(grade.font(), estilo(c)); };
+    const QString texto = QStringLiteral("1.234.567,89");
+    QFont negrito = grade.font();
+    negrito.setBold(true);
+    const int largura = TClasseStrQt::LarguraNaCelula(grade.fontMetrics(), texto, 2);
+    ASSERT_GT(TClasseStrQt::LarguraNaCelula(QFontMetrics(negrito), texto, 2), largura);
+    for (int c = 1; c <= 3; ++c) grade.setColumnWidth(c, largura + 1);  // the grid line
+    grade.SetTexto(1, 1, texto);
+    grade.SetTexto(3, 1, texto);
+    grade.resize(800, 300);
+    grade.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grade));
+    EXPECT_EQ(DicaTeste::Em(grade, g.Centro(1, 1)), QString());
+    EXPECT_EQ(DicaTeste::Em(grade, g.Centro(3, 1)), texto);
 }
 
 // Tab and Shift+Tab stay among the cells, wrapping at the ends; Ctrl+Tab and Ctrl+Shift+Tab leave

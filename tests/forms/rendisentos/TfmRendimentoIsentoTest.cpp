@@ -60,7 +60,7 @@ TEST_F(Isentos, Linha07AcimaDoLimiteAvisaEFicaGravada)
     EXPECT_EQ(BancadaFicha::Foco(), ficha.ceIsentoAposentadoria);
 }
 
-// Line 04 takes no drop and is filled only by the dialog that entering it opens.
+// Line 04 takes no drop nor typed key and is filled only by the dialog that entering it opens.
 TEST_F(Isentos, Linha04PeloDialogoDeGanhosDeCapital)
 {
     EXPECT_FALSE(ficha.ceIsentoGanhos->SoltarTexto("500"));
@@ -81,8 +81,20 @@ TEST_F(Isentos, Linha04PeloDialogoDeGanhosDeCapital)
     EXPECT_DOUBLE_EQ(Rend().GetAvisoUnico(), 20.5);
     EXPECT_DOUBLE_EQ(ficha.ceIsentoGanhos->Value(), 120.5);
     EXPECT_EQ(ficha.blIsentoTotal->BLabel()->text(), "121,50");
+    // The dialog closed, its window active again, the grey box has the focus: a typed digit
+    // changes nothing.
+    QApplication::setActiveWindow(&bancada.janela);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return BancadaFicha::Foco() == ficha.ceIsentoGanhos; }));
+    QTest::keyClicks(ficha.ceIsentoGanhos, "5");
+    BancadaFicha::Tab(ficha.ceIsentoGanhos);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return BancadaFicha::Foco() == ficha.Linhas[4]; }));
+    EXPECT_DOUBLE_EQ(ficha.ceIsentoGanhos->Value(), 120.5);
+    EXPECT_EQ(ficha.ceIsentoGanhos->TextoExibicao(), "120,50");
+    EXPECT_DOUBLE_EQ(Rend().CalcularGCIsento(), 120.5);
+    EXPECT_EQ(ficha.blIsentoTotal->BLabel()->text(), "121,50");
     bancada.Reabrir(ficha);
     EXPECT_DOUBLE_EQ(Rend().CalcularGCIsento(), 120.5);
+    EXPECT_EQ(ficha.ceIsentoGanhos->TextoExibicao(), "120,50");
 }
 
 TEST_F(Isentos, PendenciasFocamSeusCampos)

@@ -3,6 +3,7 @@
 #include "forms/rural/TfmRebanhoAR.h"
 #include "model/rural/rebanho/IIteratorRebanhoAR.h"
 #include "tests/apoio/BancadaFicha.h"
+#include "tests/apoio/DicaTeste.h"
 #include "tests/apoio/GradeTeste.h"
 
 namespace {
@@ -68,6 +69,36 @@ TEST_F(RebanhoAR, EstoqueFinalNaoSeEscolheNemRecebeValor)
     EXPECT_TRUE(g.Soltar(4, 3, "3"));
     EXPECT_DOUBLE_EQ(Especie(3).GetNascidos(), 3);
     EXPECT_EQ(g.Texto(7, 3), "3,00");
+}
+
+// The final stock is written in bold: up to the widest amount a grid holds it reads whole in its
+// cell (2 px left of the text, 3 px right of it), a wider one is cut and shows whole in a tooltip,
+// as every other cell does.
+TEST_F(RebanhoAR, EstoqueFinalEmNegritoInteiroOuComDica)
+{
+    struct Caso {
+        const char* inicial;
+        const char* final;
+        bool inteiro;
+    };
+    const Caso casos[] = {
+        {"9999999,99", "29.999.999,97", true},
+        {"99999999,99", "119.999.999,97", true},
+        {"999999999,99", "1.019.999.999,97", false},
+    };
+    QFont negrito = ficha.sgARRebanho->font();
+    negrito.setBold(true);
+    const QFontMetrics medidas(negrito);
+    const int largura = ficha.sgARRebanho->visualRect(ficha.sgARRebanho->model()->index(1, 7)).width();
+    for (const Caso& c : casos) {
+        g.Digitar(2, 1, c.inicial);
+        g.Digitar(3, 1, "9999999,99");
+        g.Digitar(4, 1, "9999999,99");
+        ASSERT_EQ(g.Texto(7, 1), c.final);
+        EXPECT_EQ(medidas.horizontalAdvance(c.final) + 2 + 3 <= largura, c.inteiro) << c.final;
+        EXPECT_EQ(DicaTeste::Em(*ficha.sgARRebanho, g.Centro(7, 1)), c.inteiro ? QString() : QString(c.final))
+            << c.final;
+    }
 }
 
 TEST_F(RebanhoAR, LadoTrocadoGravaOLadoAnteriorEVoltaDoDisco)

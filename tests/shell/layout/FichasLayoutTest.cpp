@@ -86,8 +86,9 @@ bool EhValor(const QString& texto)
 }
 
 // The widest amount a month or a year holds, in every money box and every amount cell of every
-// sheet, the totals included: each shows it whole in its own font, within the room it has (a
-// grid paints a value 2 px from its cell's left edge and 3 px from its right one).
+// sheet, the totals included: each shows it whole in its own font (a cell's, bold or not), within
+// the room it has (a grid paints a value 2 px from its cell's left edge and 3 px from its right
+// one).
 TEST_P(FichasLayout, MaiorValorCabeEmCadaCaixaECelula)
 {
     const QString maior = QStringLiteral("99.999.999,99");
@@ -125,7 +126,10 @@ TEST_P(FichasLayout, MaiorValorCabeEmCadaCaixaECelula)
                         continue;
                     ++celulas;
                     const int livre = grade->visualItemRect(item).width() - 2 - 3;
-                    if (grade->fontMetrics().horizontalAdvance(maior) > livre)
+                    // In the font the cell is written in: a value grid's may be bold.
+                    const auto* valores = qobject_cast<const TGradeValores*>(grade);
+                    const QFont fonte = valores ? valores->FonteCelula(coluna, linha) : grade->font();
+                    if (QFontMetrics(fonte).horizontalAdvance(maior) > livre)
                         faltas += "\n  " + titulo + ": " + ConferirLayout::Nome(grade) + " cell " +
                                   std::to_string(coluna) + "," + std::to_string(linha) + " cuts \"" +
                                   maior.toStdString() + "\"";
@@ -167,7 +171,8 @@ TEST_F(FichasLayoutModelo, CelulaAtualDaGradeMaisLargaFicaAVista)
 }
 
 // A sheet wider than its view at 800x600 flows its notices in the view: each is read without
-// scrolling sideways, and flows wider again when the window grows.
+// scrolling sideways, stays in view when the keys move the grid to its last column and the view
+// follows it sideways, and flows wider again when the window grows.
 TEST_F(FichasLayoutModelo, AvisosDaFichaMaisLargaCabemNaVista)
 {
     ShellTeste::CriarDeclaracao("11144477735", "MARIA DA SILVA", true);
@@ -182,11 +187,34 @@ TEST_F(FichasLayoutModelo, AvisosDaFichaMaisLargaCabemNaVista)
                 lista.push_back(rotulo);
         return lista;
     };
+    // Where the notices' texts are written, in the view's coordinates, outside it.
+    const auto foraDaVista = [&] {
+        std::string fora;
+        for (QLabel* aviso : avisos()) {
+            const QRect texto = aviso->contentsRect();
+            const int esquerda = aviso->mapTo(area.viewport(), texto.topLeft()).x();
+            const int direita = aviso->mapTo(area.viewport(), texto.topRight()).x();
+            if (esquerda < 0 || direita >= area.viewport()->width())
+                fora += "\n  " + std::to_string(esquerda) + ".." + std::to_string(direita) + ": " +
+                        aviso->text().left(40).toStdString();
+        }
+        return fora;
+    };
     ASSERT_EQ(avisos().size(), 2u);
-    for (QLabel* aviso : avisos()) {
-        const int direita = aviso->mapTo(area.viewport(), QPoint(aviso->width(), 0)).x();
-        EXPECT_LE(direita, area.viewport()->width()) << aviso->text().toStdString();
-    }
+    EXPECT_EQ(foraDaVista(), "");
+    auto* grade = area.widget()->findChild<TGradeValores*>();
+    ASSERT_NE(grade, nullptr);
+    grade->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grade, Qt::Key_End);
+    ASSERT_EQ(grade->ColunaAtual(), grade->Area().UltimaColuna);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.horizontalScrollBar()->value() > 0 && foraDaVista().empty(); }))
+        << "scrolled " << area.horizontalScrollBar()->value() << " to the last column; notices out of view:"
+        << foraDaVista();
+    const int rolado = area.horizontalScrollBar()->value();
+    QTest::keyClick(grade, Qt::Key_Home);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.horizontalScrollBar()->value() < rolado && foraDaVista().empty(); }))
+        << "scrolled " << area.horizontalScrollBar()->value() << " back to the first column; notices out of view:"
+        << foraDaVista();
     const int largura = avisos().front()->width();
     janela.resize(1600, janela.height());
     QApplication::processEvents();
