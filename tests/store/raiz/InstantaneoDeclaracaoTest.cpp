@@ -665,6 +665,7 @@ TEST_F(Instantaneo, TabelaDeEstadosPorDono)
         {"só o dono", g + "/dono", [&] { fs::create_directory(g); velha(dados + A); }, false},
         {"preparo", dados + A + ".preparo1/dono", [&] { fs::create_directory(dados + A + ".preparo1"); velha(dados + A); }, false},
         {"preparo, dono novo", dados + A + ".preparo1/dono.1.2", [&] { fs::create_directory(dados + A + ".preparo1"); velha(dados + A); }, false},
+        {"preparo, algo do usuário", dados + A + ".preparo1/dono", [&] { pasta.Gravar(A + ".preparo1/notas.txt", "x"); velha(dados + A); }, true},
         {"descarte", dados + A + ".descarte3/dono", [&] { fs::create_directory(dados + A + ".descarte3"); velha(dados + A + ".descarte3/declaracao"); velha(dados + A); }, false},
         {"sem dono", "", [&] { fs::create_directory(g); velha(g + "/declaracao"); pasta.Gravar(A + ".anterior/guarda-completa", ""); nova(); }, false},
         {"dono que é pasta", "", [&] { fs::create_directories(g + "/dono"); velha(g + "/declaracao"); pasta.Gravar(A + ".anterior/guarda-completa", ""); nova(); }, false},
@@ -1483,4 +1484,76 @@ TEST_F(Instantaneo, PartidaDeixaACopiaEnquantoUmaGravacaoPodeCorrer)
         semFlock.reset();
         ASSERT_FALSE(HasFailure());
     }
+}
+
+// An adopting start at the moment a change whose owner file a user deleted locks its file in A
+// (NaPasta), at each such moment of the change: the start puts the old A back, and the change
+// finds its kept state gone and stops, writing nothing into the A put back.
+TEST_F(Instantaneo, AdocaoQuandoAAlteracaoTravaSeuArquivoEmA)
+{
+    const std::string base = Base(true);
+    VoltarA(base);
+    const std::string travar = "travar " + A + "/alteracao.tmp";
+    std::vector<int> pontos;
+    {
+        ChamadasArquivo contar;
+        AlterarA()->Repor();
+        for (size_t i = 0; i < ChamadasArquivo::Registro().size(); ++i)
+            if (ChamadasArquivo::Linha(ChamadasArquivo::Registro()[i], pasta.Dados()) == travar)
+                pontos.push_back(static_cast<int>(i));
+    }
+    ASSERT_GE(pontos.size(), 3u);
+    // The files of A.
+    const auto deA = [&] {
+        auto arquivos = Disco();
+        std::erase_if(arquivos, [](const auto& arquivo) { return arquivo.first.rfind(A + "/", 0) != 0; });
+        return arquivos;
+    };
+    VoltarA(base);
+    const auto velha = deA();
+    for (int qual : pontos) {
+        SCOPED_TRACE("partida na chamada " + ChamadasArquivo::Descrever(qual));
+        VoltarA(base);
+        {
+            ChamadasArquivo adotar(qual, [&] {
+                ApagarDonos(pasta.Dados());
+                EXPECT_EQ(PartidaDeOutroPrograma(), 0);
+                EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
+            });
+            EXPECT_THROW(AlterarA(), ERepositorioXMLError);
+        }
+        EXPECT_EQ(deA(), velha);
+        InteirasAoReiniciar("CASA");
+        ASSERT_FALSE(HasFailure());
+    }
+}
+
+// The marker cannot be written, and just before, the owner file was swapped for another change's,
+// held: the kept state is no longer this change's own, and its failure touches nothing.
+TEST_F(Instantaneo, GuardaQueFalhaQuandoJaNaoEhSuaNaoMexeEmNada)
+{
+    Criar(A);
+    IncluirBem(A, "CASA");
+    fachada->LimparCaches(0);
+    const std::string g = pasta.Dados() + A + ".anterior";
+    // The other change's owner file, held, made beside.
+    pasta.Gravar("outro", "");
+    ProcessoTravando outra({pasta.Dados() + "outro"}, ProcessoTravando::Modo::Assinar);
+    ASSERT_FALSE(HasFailure());
+    std::map<std::string, std::string> antes;
+    std::set<std::string> nomes;
+    {
+        FalhaNoArquivo trocar(A + ".anterior/guarda-completa.tmp", [&] {
+            std::filesystem::rename(pasta.Dados() + "outro", g + "/dono");
+            antes = Disco();
+            nomes = NomesDados(pasta.Dados());
+        });
+        EXPECT_THROW(fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A)), ERepositorioXMLError);
+    }
+    ASSERT_FALSE(antes.empty());
+    EXPECT_EQ(Disco(), antes);
+    EXPECT_EQ(NomesDados(pasta.Dados()), nomes);
+    outra.Terminar();
+    Reiniciar();
+    EXPECT_EQ(PrimeiroBem(A), "CASA");
 }
