@@ -52,9 +52,10 @@ int SobrasGravacao::Remover(const std::string& pasta)
         if (::lstat(caminho.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || (ehSonda && info.st_size != 0))
             continue;
         // A ".novo" is held by its recording until it takes the file's name: it goes only once no
-        // one holds it (what cannot be told stays).
+        // one holds it (what cannot be told stays). It names no process, so where the file system
+        // refuses flock only this program's own recording holds it.
         TravaArquivo trava;
-        if (!ehSonda && (trava.Tomar(caminho) != TravaArquivo::Resultado::Obtida || !trava.Travada()))
+        if (!ehSonda && trava.Tomar(caminho, ArquivoAtomico::Escritor(caminho)) != TravaArquivo::Resultado::Obtida)
             continue;
         if (::unlink(caminho.c_str()) == 0)
             ++removidos;

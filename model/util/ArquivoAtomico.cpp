@@ -86,6 +86,14 @@ bool ArquivoAtomico::NomeTemporario(std::string_view nome)
     return DonoDoTemporario(nome, dono);
 }
 
+TravaArquivo::Nomeado ArquivoAtomico::Escritor(std::string_view caminho)
+{
+    DonoProcesso dono;
+    if (!DonoDoTemporario(caminho, dono))
+        dono = {};
+    return TravaArquivo::Nomeado::PeloNome(dono);
+}
+
 ArquivoAtomico::Temporario ArquivoAtomico::TipoTemporario(const std::string& caminho)
 {
     TravaArquivo trava;

@@ -14,8 +14,7 @@
 #include <sys/types.h>
 
 #include "model/util/ChamadasSistema.h"
-
-class TravaArquivo;
+#include "model/util/TravaArquivo.h"
 
 class ArquivoAtomico {
 public:
@@ -42,6 +41,10 @@ public:
     enum class Temporario { Nao, EmUso, Abandonado };
     // Whether the name (or the last part of a path) has the form of Gravar's temporary files.
     static bool NomeTemporario(std::string_view nome);
+    // Who holds the file at `caminho`, as its name says, for TravaArquivo::Tomar where the file
+    // system refuses flock: the writer of one of Gravar's temporary files (or of another file
+    // named in their form); no process for any other name.
+    static TravaArquivo::Nomeado Escritor(std::string_view caminho);
     static Temporario TipoTemporario(const std::string& caminho);
     // Deletes `caminho` when it is an Abandonado temporary file, holding its lock meanwhile so
     // no writer can take it up; a deletion that fails is logged. True when it was deleted.

@@ -30,7 +30,10 @@ public:
     };
 
     // Where the file names the process that holds it, gone by where the file system refuses
-    // flock. Ninguem: then the answer is Falhou (errno from the refused lock).
+    // flock: the file is held then only while that process runs, and a file that names no
+    // process (pid 0 with Nome, a content of another form) is held by no one. Ninguem: the file
+    // may be held by a process it does not name, so without flock the answer is Falhou (errno
+    // from the refused lock).
     struct Nomeado {
         enum class Onde { Ninguem, Conteudo, Nome };
         Onde onde;
@@ -60,11 +63,12 @@ public:
 
     // Who holds the regular file `caminho` (never reached through a link), without waiting:
     //  - Obtida: whoever held it has ended; this object holds the lock now. Where the file
-    //    system refuses flock, the process the file names (`nomeado`) has ended: then nothing
-    //    is held (Travada false) and the caller claims it by other means.
+    //    system refuses flock, the process the file names (`nomeado`) has ended, or it names
+    //    none: then nothing is held (Travada false) and the caller claims it by other means.
     //  - Ocupada, Ausente as above.
     //  - Falhou: cannot be told. Among others, when the file can only be opened read-only and
-    //    the file system will not lock it exclusively that way (NFS) while no one holds it.
+    //    the file system will not lock it exclusively that way (NFS) while no one holds it, and
+    //    without flock when `nomeado` is Ninguem.
     // With `criar`, an absent file is made (mode 0644) and locked.
     Resultado Tomar(const std::string& caminho, const Nomeado& nomeado = Nomeado(), bool criar = false);
 

@@ -26,7 +26,7 @@ const std::string kDono = "dono";
 const std::string kDonoNovo = "dono.";  // an owner file being made, or a claim without flock
 const std::string kDeclaracao = "declaracao";
 // Held by a change while it writes in the declaration's folder (a temporary name: a start
-// removes it once its lock is free).
+// removes it once its lock is free, or without flock once the process it names has ended).
 const std::string kEmAlteracao = "alteracao.tmp";
 
 const char* const kErroGuardar = "Repositório XML - Erro Fatal, arquivo da declaração não pode ser aberto!";
@@ -131,19 +131,18 @@ Posse Possuir(const std::string& pasta, const std::string& nome, TravaArquivo& t
 }
 
 // Whether the file `caminho` (not an owner file) is held: by its lock or, where the file system
-// refuses flock, as a temporary file whose writer runs; what cannot be told counts as held
-// (logged). When it is free, `trava` may hold its lock.
+// refuses flock, by the process its name names while that runs (a save's temporary file, a
+// change's lock file; any other file names none and is free). What cannot be told counts as
+// held (logged). When it is free, `trava` may hold its lock.
 bool Travado(const std::string& caminho, TravaArquivo& trava)
 {
-    switch (trava.Tomar(caminho)) {
+    switch (trava.Tomar(caminho, ArquivoAtomico::Escritor(caminho))) {
     case TravaArquivo::Resultado::Obtida:
     case TravaArquivo::Resultado::Ausente:
         return false;
     case TravaArquivo::Resultado::Ocupada:
         return true;
-    case TravaArquivo::Resultado::SemSuporte:
-        return ArquivoAtomico::TipoTemporario(caminho) == ArquivoAtomico::Temporario::EmUso;
-    case TravaArquivo::Resultado::Falhou:
+    default:
         break;
     }
     Registrar("Arquivo não travado: " + caminho + " (" + Erro() + ")");
@@ -270,6 +269,7 @@ struct Reivindicacao {
     Estado estado = Estado::Falhou;
     TravaArquivo trava;
     std::string dono;  // the owner file (or claim) the claimer removes last
+    std::string tomado;  // without flock: the name `dono` had before this claimer renamed it
     bool adotada = false;  // its owner file was put there by this claimer
 };
 
@@ -279,7 +279,21 @@ void ReivindicarSemTrava(const std::string& guarda, const std::string& nome, Rei
     r.dono = DonoNovo();
     const bool minha = nome == r.dono ||
                        SistemaArquivos().renomear((guarda + "/" + nome).c_str(), (guarda + "/" + r.dono).c_str()) == 0;
+    if (minha && nome != r.dono) r.tomado = nome;
     r.estado = minha ? Estado::Reivindicada : Estado::EmAndamento;
+}
+
+// A claimer that leaves the kept state `guarda` unsettled gives it up as it found it: the owner
+// file it adopted goes, one it claimed by a rename takes its name back (both logged when they
+// cannot), and a lock it holds is let go.
+void Soltar(const std::string& guarda, Reivindicacao& r)
+{
+    if (r.adotada)
+        Remover(guarda + "/" + kDono);
+    else if (!r.tomado.empty() &&
+             SistemaArquivos().renomearNovo((guarda + "/" + r.dono).c_str(), (guarda + "/" + r.tomado).c_str()) != 0)
+        Registrar("Arquivo de dono não devolvido: " + guarda + "/" + r.dono + " (" + Erro() + ")");
+    r.trava.Liberar();
 }
 
 // What the kept state `guarda` is in (see the table in the header); with `reivindicar`, a start
@@ -327,6 +341,7 @@ void Reivindicar(const std::string& guarda, bool reivindicar, Reivindicacao& r)
     }
     bool declaracao = false;
     bool alheio = false;  // something this program does not leave there
+    std::string encerrada;  // without flock: a claim whose claimer has ended
     for (const std::string& nome : Nomes(guarda)) {
         const bool daDeclaracao = nome == kDeclaracao || nome == kMarca;
         declaracao = declaracao || daDeclaracao;
@@ -339,11 +354,16 @@ void Reivindicar(const std::string& guarda, bool reivindicar, Reivindicacao& r)
             r.estado = Estado::EmAndamento;
             return;
         }
-        // Without flock, a claim whose claimer has ended is claimed again.
-        if (posse == Posse::Livre && !trava.Travada() && reivindicar && (Existe(guarda + "/" + kDeclaracao) || Existe(guarda + "/" + kMarca))) {
-            ReivindicarSemTrava(guarda, nome, r);
-            return;
-        }
+        if (posse == Posse::Livre && !trava.Travada()) encerrada = nome;
+    }
+    // Without flock, a claim whose claimer has ended is the owner file renamed: it is claimed
+    // again, as "dono" would be, whatever its put-back has left.
+    if (!encerrada.empty()) {
+        if (reivindicar)
+            ReivindicarSemTrava(guarda, encerrada, r);
+        else
+            r.estado = Estado::Parada;
+        return;
     }
     if (!declaracao) {
         // What is not the program's is never deleted: someone must look at it.
@@ -399,14 +419,15 @@ bool Arrumar(const std::string& guarda, const std::string& id, const std::string
     // its kept state no longer its own and stops.
     if (GravacaoEmCurso(dados + id) || GravacaoEmCurso(guarda)) {
         Registrar("Cópia de declaração deixada como está (há uma gravação em andamento): " + guarda);
-        if (r.adotada) Remover(guarda + "/" + kDono);
+        Soltar(guarda, r);
         return false;
     }
     const bool completa = Existe(guarda + "/" + kMarca);
     const bool devolvida = Devolver(guarda, dados + id, dados, r.dono);
-    if (!devolvida)
+    if (!devolvida) {
         Registrar("Declaração " + id + " não reposta: " + guarda);
-    else if (completa)
+        Soltar(guarda, r);
+    } else if (completa)
         Registrar("Declaração " + id + " reposta: a alteração não terminou");
     else
         Registrar("Cópia incompleta de declaração desfeita: " + guarda);

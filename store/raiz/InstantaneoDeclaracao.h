@@ -32,7 +32,8 @@
 //  dono                          | just renamed into place:      | leftovers, dono, rmdir    | lock held: leaves it
 //                                | moves "<id>" in next          |                           | ("em andamento");
 //                                |                               |                           | free: claims it and
-//                                |                               |                           | runs Devolver
+//                                |                               |                           | runs Devolver (a write
+//                                |                               |                           | held: gives it up)
 //  dono, declaracao              | moved in, marker not yet      | declaracao back to "<id>" | same
 //                                | written: Repor = Devolver     | unless something stands   |
 //                                |                               | there (not the change's:  |
@@ -73,7 +74,8 @@
 //
 // Any claimer, before it touches anything, leaves everything when a file under "<id>" or in the
 // kept state (other than an owner file) is held: a change whose owner file went still writes
-// there. Such a change writes in "<id>" only through NaPasta, which holds a file there locked
+// there. It gives its claim up then as it found it (Soltar), as it does when its put-back
+// stops. Such a change writes in "<id>" only through NaPasta, which holds a file there locked
 // while it checks that the kept state is still its own and writes: either the claimer sees that
 // file, or the change sees the kept state taken and stops.
 //
@@ -82,10 +84,16 @@
 // what was not claimed. While a kept state exists only its change writes that declaration: the
 // root repository refuses to open, create or delete it for anyone else (Situacao).
 //
-// Where the file system refuses flock, TravaArquivo::Tomar falls back on the process named in
-// the owner file ("dono"'s content, or the name "dono.<pid>.<start>"), which does not hold across
-// PID namespaces; a claim is then exclusive because it is a rename of the ended owner's file to
-// "dono.<claimer>" (one rename of one name succeeds once), and that claim file is removed last.
+// Where the file system refuses flock, "held" in the table means that the process the file
+// names runs (TravaArquivo::Nomeado): an owner file by its content ("dono") or its name
+// ("dono.<pid>.<start>"); a save's temporary file, and a change's lock file in "<id>"
+// ("alteracao.tmp<pid>.<start>-<n>"), by their names; any other file (the declaration's own)
+// names no process and is never held. Process numbers do not hold across machines, and a
+// process of another PID namespace is taken to run. A claim is then exclusive because it is a
+// rename of the ended owner's file to "dono.<claimer>" (one rename of one name succeeds once).
+// The claim stands for "dono" in the table: it is removed last, a claimer that leaves the kept
+// state unsettled (a write runs, or its put-back stops) renames it back, so the owner file keeps
+// its name, and a claim whose claimer was killed is claimed again, whatever is left.
 
 #include <functional>
 #include <string>

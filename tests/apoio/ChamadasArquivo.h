@@ -2,7 +2,8 @@
 // While alive, the file calls of every whole-file write and lock (SistemaArquivos: open, write,
 // sync, close, rename, remove, lock, and the folder syncs) are counted and recorded in order, and the
 // one numbered `qual` (from 0) fails with `erro`, or kills the process where it stands (SIGKILL)
-// when `morrer` is set. `qual` -1 only counts.
+// when `morrer` is set. `qual` -1 only counts. A lock that does not fail is taken by the lock call
+// in place before (a file system that refuses flock, or locks as NFS does, stays so).
 //
 // A kill stops the process, not the machine: what it wrote stays in the system's cache and
 // reaches the disk all the same, so a killed child cannot show a missing or misplaced sync. The
@@ -31,7 +32,7 @@ public:
 
     explicit ChamadasArquivo(int qual = -1, int erro = EIO, bool morrer = false) : anteriores_(SistemaArquivos())
     {
-        Estado() = {0, qual, erro, morrer, {}, {}, {}};
+        Estado() = {0, qual, erro, morrer, {}, {}, {}, anteriores_.travar == Travar ? ::flock : anteriores_.travar};
         SistemaArquivos() = {Abrir, Escrever, Sincronizar, Fechar, Renomear, Remover, Travar, RenomearNovo};
     }
     // The call numbered `qual` is made after `antes` runs (once), as if the process paused there
@@ -111,6 +112,7 @@ private:
         std::vector<Chamada> registro;
         std::map<int, Chamada> abertos;  // by descriptor
         std::function<void()> antes;
+        int (*travar)(int fd, int operacao);
     };
     static Controle& Estado()
     {
@@ -177,7 +179,7 @@ private:
         return Falha({"renomear", std::string(de) + " " + para}) ? -1 : ::rename(de, para);
     }
     static int Remover(const char* caminho) { return Falha({"remover", caminho}) ? -1 : ::remove(caminho); }
-    static int Travar(int fd, int operacao) { return Falha(NoDescritor("travar", fd)) ? -1 : ::flock(fd, operacao); }
+    static int Travar(int fd, int operacao) { return Falha(NoDescritor("travar", fd)) ? -1 : Estado().travar(fd, operacao); }
     static int RenomearNovo(const char* de, const char* para)
     {
         return Falha({"renomear", std::string(de) + " " + para}) ? -1 : ArquivoAtomico::RenomearSemSubstituir(de, para);

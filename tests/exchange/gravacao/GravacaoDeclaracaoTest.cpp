@@ -28,12 +28,25 @@
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/ProcessoTravando.h"
 #include "tests/apoio/SemPrivilegios.h"
+#include "tests/apoio/TravaRecusada.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string Cpf = "11144477735";
+
+// A process that has ended, as it named itself.
+DonoProcesso Terminado()
+{
+    const pid_t morto = ::fork();
+    if (morto == 0)
+        ::_exit(0);
+    ::waitpid(morto, nullptr, 0);
+    DonoProcesso terminado = DonoProcesso::Proprio();
+    terminado.pid = morto;
+    return terminado;
+}
 
 class Gravacao : public ::testing::Test {
 protected:
@@ -323,12 +336,7 @@ TEST_F(Gravacao, SobrasDeGravacaoInterrompidaSaemNaProximaGravacaoENadaMais)
 TEST_F(Gravacao, TemporarioTravadoFicaNaPasta)
 {
     IdDeclaracaoPtr id = Criar();
-    const pid_t morto = ::fork();
-    if (morto == 0)
-        ::_exit(0);
-    ASSERT_EQ(::waitpid(morto, nullptr, 0), morto);
-    DonoProcesso terminado = DonoProcesso::Proprio();
-    terminado.pid = morto;
+    const DonoProcesso terminado = Terminado();
     const std::string nome = Cpf + "-KIRU-2005-2004-ORIGI.";
     const std::string alheio = nome + "DBK.tmp" + terminado.Texto() + "-2";
     // Another recording's new file, held until it takes the file's name.
@@ -355,5 +363,32 @@ TEST_F(Gravacao, TemporarioTravadoFicaNaPasta)
     EXPECT_EQ(SobrasGravacao::Remover(Gravadas()), 2);  // the other program's, now ended
     EXPECT_FALSE(fs::exists(Gravadas() + alheio));
     EXPECT_FALSE(fs::exists(Gravadas() + novo));
+    EXPECT_TRUE(fs::is_regular_file(Gravadas() + proprio));
+}
+
+// Where the file system refuses flock, a leftover is held only by the process its name names: a
+// temporary file stays while that process runs; a ".novo" names none and goes, unless this
+// program's own recording has it.
+TEST_F(Gravacao, SemFlockSobraFicaSoEnquantoOProcessoQueNomeiaRoda)
+{
+    const DonoProcesso terminado = Terminado();
+    const std::string nome = Cpf + "-KIRU-2005-2004-ORIGI.";
+    TravaRecusada semFlock;
+    const std::string proprio = "52998224725-KIRU-2005-2004-ORIGI.DEC.novo";
+    TravaArquivo emCurso;
+    ASSERT_EQ(emCurso.Criar(Gravadas() + proprio), TravaArquivo::Resultado::SemSuporte);
+    const std::vector<std::string> ficam = {nome + "DBK.tmp" + DonoProcesso::Proprio().Texto() + "-1"};
+    const std::vector<std::string> saem = {nome + "DEC.novo", nome + "DEC.novo.tmp" + terminado.Texto() + "-3",
+                                           nome + "REC.tmp" + terminado.Texto() + "-2"};
+    for (const std::string& arquivo : ficam)
+        std::ofstream(Gravadas() + arquivo) << "meio";
+    for (const std::string& arquivo : saem)
+        std::ofstream(Gravadas() + arquivo) << "meio";
+
+    EXPECT_EQ(SobrasGravacao::Remover(Gravadas()), 3);
+    for (const std::string& arquivo : saem)
+        EXPECT_FALSE(fs::exists(Gravadas() + arquivo)) << arquivo;
+    for (const std::string& arquivo : ficam)
+        EXPECT_TRUE(fs::is_regular_file(Gravadas() + arquivo)) << arquivo;
     EXPECT_TRUE(fs::is_regular_file(Gravadas() + proprio));
 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <optional>
 #include <string>
 #include <sys/file.h>
@@ -136,6 +137,61 @@ TEST(TravaArquivo, SoLeituraComoNoNFS)
                   static_cast<int>(nfs ? R::Falhou : R::Obtida));
         ProcessoTravando dono({alheio}, ProcessoTravando::Modo::Tomar);
         EXPECT_EQ(SemPrivilegios([&] { return static_cast<int>(Olhar(alheio)); }), static_cast<int>(R::Ocupada));
+    }
+}
+
+namespace {
+
+// While alive, a file cannot be opened for writing (EACCES), as another user's file: the opens
+// go through the file-call seam, so the read-only path runs whoever runs the test.
+class SoLeituraPermitida {
+public:
+    SoLeituraPermitida() : anteriores_(SistemaArquivos())
+    {
+        SistemaArquivos().abrir = [](const char* caminho, int flags, mode_t modo) {
+            if ((flags & O_ACCMODE) != O_RDONLY) {
+                errno = EACCES;
+                return -1;
+            }
+            return ::open(caminho, flags, modo);
+        };
+    }
+    ~SoLeituraPermitida() { SistemaArquivos() = anteriores_; }
+    SoLeituraPermitida(const SoLeituraPermitida&) = delete;
+    SoLeituraPermitida& operator=(const SoLeituraPermitida&) = delete;
+
+private:
+    ChamadasSistema anteriores_;
+};
+
+}  // namespace
+
+// A file that can only be opened for reading, for any user: where the file system locks it that
+// way too, a free one is taken and a held one is told; where it will not (NFS), only a held one
+// can be told. One that cannot be opened at all is absent, or cannot be made for the first
+// reason given.
+TEST(TravaArquivo, SoLeituraParaQualquerUsuario)
+{
+    PastaTemporaria pasta;
+    const std::string alheio = pasta.Arquivo("alheio");
+    pasta.Gravar("alheio", "");
+    for (const bool nfs : {false, true}) {
+        SCOPED_TRACE(nfs ? "como no NFS" : "flock");
+        std::optional<TravaComoNFS> comoNFS;
+        if (nfs) comoNFS.emplace();
+        {
+            SoLeituraPermitida soLeitura;
+            TravaArquivo trava;
+            EXPECT_EQ(trava.Tomar(alheio), nfs ? R::Falhou : R::Obtida);
+            EXPECT_EQ(trava.Travada(), !nfs);
+        }
+        ProcessoTravando dono({alheio}, ProcessoTravando::Modo::Tomar);
+        SoLeituraPermitida soLeitura;
+        EXPECT_EQ(Olhar(alheio), R::Ocupada);
+        EXPECT_EQ(Olhar(pasta.Arquivo("ausente")), R::Ausente);
+        TravaArquivo criada;
+        EXPECT_EQ(criada.Tomar(pasta.Arquivo("ausente"), {}, true), R::Falhou);
+        EXPECT_EQ(errno, EACCES);
     }
 }
 

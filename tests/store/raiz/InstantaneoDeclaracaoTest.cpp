@@ -5,19 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <functional>
 #include <unistd.h>
+#include <utility>
 
 #include "model/bens/Bem.h"
 #include "model/comum/Ordem.h"
 #include "model/fachada/FachadaKIRU.h"
 #include "model/util/ArquivoAtomico.h"
+#include "model/util/DonoProcesso.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "store/raiz/InstantaneoDeclaracao.h"
 #include "tests/apoio/ChamadasArquivo.h"
@@ -86,6 +90,16 @@ protected:
         Criar(A);
         IncluirBem(A, "TERRENO");
         return guarda;
+    }
+
+    // A change of A run to its end: confirmed, or put back.
+    void MudarA(bool sucesso)
+    {
+        std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
+        if (sucesso)
+            guarda->Confirmar();
+        else
+            guarda->Repor();
     }
 
     // The description of the first good of `cpf`'s declaration as the store reads it; "" when
@@ -625,7 +639,8 @@ TEST_F(Instantaneo, OutroProgramaAlterandoRecusaAbrirCriarExcluirERestaurar)
 // Each state a kept state (or a staging or discard folder) can be left in, with its owner
 // running, ended, or running but named as another process (an owner in another PID namespace):
 // a start leaves a running owner's alone, and settles an ended one's to the old declaration,
-// whole and listed.
+// whole and listed. Where the file system refuses flock too, with the owner that the owner file
+// names (an owner named as another process is then taken for that process).
 TEST_F(Instantaneo, TabelaDeEstadosPorDono)
 {
     namespace fs = std::filesystem;
@@ -650,6 +665,7 @@ TEST_F(Instantaneo, TabelaDeEstadosPorDono)
         {"só o dono", g + "/dono", [&] { fs::create_directory(g); velha(dados + A); }, false},
         {"preparo", dados + A + ".preparo1/dono", [&] { fs::create_directory(dados + A + ".preparo1"); velha(dados + A); }, false},
         {"preparo, dono novo", dados + A + ".preparo1/dono.1.2", [&] { fs::create_directory(dados + A + ".preparo1"); velha(dados + A); }, false},
+        {"preparo, algo do usuário", dados + A + ".preparo1/dono", [&] { pasta.Gravar(A + ".preparo1/notas.txt", "x"); velha(dados + A); }, true},
         {"descarte", dados + A + ".descarte3/dono", [&] { fs::create_directory(dados + A + ".descarte3"); velha(dados + A + ".descarte3/declaracao"); velha(dados + A); }, false},
         {"sem dono", "", [&] { fs::create_directory(g); velha(g + "/declaracao"); pasta.Gravar(A + ".anterior/guarda-completa", ""); nova(); }, false},
         {"dono que é pasta", "", [&] { fs::create_directories(g + "/dono"); velha(g + "/declaracao"); pasta.Gravar(A + ".anterior/guarda-completa", ""); nova(); }, false},
@@ -657,57 +673,65 @@ TEST_F(Instantaneo, TabelaDeEstadosPorDono)
         {"sem dono, sobras", "", [&] { fs::create_directories(g + "/pasta"); pasta.Gravar(A + ".anterior/guarda-completa.tmp1.2-1", ""); pasta.Gravar(A + ".anterior/x.tmp1.2-1", "x"); velha(dados + A); }, false},
     };
     enum class Dono { Vivo, OutroNome, Encerrado, Vazio, Lixo, CRLF, SoPid };
-    for (const Estado& estado : estados) {
-        for (Dono dono : {Dono::Vivo, Dono::OutroNome, Dono::Encerrado, Dono::Vazio, Dono::Lixo, Dono::CRLF, Dono::SoPid}) {
-            if (estado.dono.empty() && dono != Dono::Encerrado) continue;
-            SCOPED_TRACE(std::string(estado.nome) + ", dono " + std::to_string(static_cast<int>(dono)));
-            fs::remove_all(dados);
-            fs::copy(base, dados, fs::copy_options::recursive);
-            fs::remove_all(dados + A);
-            estado.montar();
-            const bool guarda = estado.dono.rfind(g + "/", 0) == 0 || std::string(estado.nome) == "sem dono" ||
-                                std::string(estado.nome) == "dono que é pasta" || std::string(estado.nome) == "sem dono, sobras";
-            std::unique_ptr<ProcessoTravando> vivo;
-            if (!estado.dono.empty()) {
-                const std::string conteudo = dono == Dono::Vazio ? "" : dono == Dono::Lixo ? "lixo\n" : dono == Dono::CRLF ? "123.456\r\n"
-                                             : dono == Dono::SoPid ? "1\n" : DonoEncerrado();
-                std::ofstream(estado.dono) << conteudo;
-                if (dono == Dono::Vivo || dono == Dono::OutroNome) {
-                    vivo = std::make_unique<ProcessoTravando>(
-                        std::vector<std::string>{estado.dono},
-                        dono == Dono::Vivo ? ProcessoTravando::Modo::Assinar : ProcessoTravando::Modo::Tomar);
-                    ASSERT_FALSE(HasFailure()) << "the owner file is not locked";
+    for (const bool flock : {true, false}) {
+        for (const Estado& estado : estados) {
+            for (Dono dono : {Dono::Vivo, Dono::OutroNome, Dono::Encerrado, Dono::Vazio, Dono::Lixo, Dono::CRLF, Dono::SoPid}) {
+                if (estado.dono.empty() && dono != Dono::Encerrado) continue;
+                // Without flock only what the owner file names tells: the owner named as another
+                // process (the name "dono.1.2" too) is that process.
+                if (!flock && (dono == Dono::OutroNome || (dono == Dono::Vivo && estado.dono.find("/dono.") != std::string::npos)))
+                    continue;
+                SCOPED_TRACE(std::string(flock ? "" : "sem flock, ") + estado.nome + ", dono " + std::to_string(static_cast<int>(dono)));
+                fs::remove_all(dados);
+                fs::copy(base, dados, fs::copy_options::recursive);
+                fs::remove_all(dados + A);
+                estado.montar();
+                const bool guarda = estado.dono.rfind(g + "/", 0) == 0 || std::string(estado.nome) == "sem dono" ||
+                                    std::string(estado.nome) == "dono que é pasta" || std::string(estado.nome) == "sem dono, sobras";
+                std::unique_ptr<ProcessoTravando> vivo;
+                if (!estado.dono.empty()) {
+                    const std::string conteudo = dono == Dono::Vazio ? "" : dono == Dono::Lixo ? "lixo\n" : dono == Dono::CRLF ? "123.456\r\n"
+                                                 : dono == Dono::SoPid ? "1\n" : DonoEncerrado();
+                    std::ofstream(estado.dono) << conteudo;
+                    if (dono == Dono::Vivo || dono == Dono::OutroNome) {
+                        vivo = std::make_unique<ProcessoTravando>(
+                            std::vector<std::string>{estado.dono},
+                            dono == Dono::Vivo ? ProcessoTravando::Modo::Assinar : ProcessoTravando::Modo::Tomar);
+                        ASSERT_FALSE(HasFailure()) << "the owner file is not locked";
+                    }
                 }
-            }
-            const auto montado = Disco();
-            const auto nomesMontados = NomesDados(dados);
-            if (vivo) {
+                const auto montado = Disco();
+                const auto nomesMontados = NomesDados(dados);
+                std::optional<TravaRecusada> semFlock;
+                if (!flock) semFlock.emplace();
+                if (vivo) {
+                    if (guarda) {
+                        EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), InstantaneoDeclaracao::Guarda::EmAndamento);
+                    }
+                    FabricaKIRU::ArrumarPartida();
+                    EXPECT_EQ(Disco(), montado);
+                    EXPECT_EQ(NomesDados(dados), nomesMontados);
+                    vivo->Terminar();
+                }
                 if (guarda) {
-                    EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), InstantaneoDeclaracao::Guarda::EmAndamento);
+                    // What stands at A before the marker is not the change's: no start puts A back.
+                    EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)),
+                              estado.semMudanca ? InstantaneoDeclaracao::Guarda::Bloqueada : InstantaneoDeclaracao::Guarda::Parada);
                 }
                 FabricaKIRU::ArrumarPartida();
-                EXPECT_EQ(Disco(), montado);
-                EXPECT_EQ(NomesDados(dados), nomesMontados);
-                vivo->Terminar();
+                if (estado.semMudanca) {
+                    EXPECT_EQ(Disco(), montado);
+                    EXPECT_EQ(NomesDados(dados), nomesMontados);
+                } else {
+                    EXPECT_EQ(Disco(), inicial);
+                    EXPECT_EQ(NomesDados(dados), nomesIniciais);
+                    fachada = FabricaKIRU::ObterFachada();
+                    EXPECT_EQ(PrimeiroBem(A), "CASA");
+                    fachada.reset();
+                    FachadaKIRU::LiberarInstancia();
+                }
+                ASSERT_FALSE(HasFailure());
             }
-            if (guarda) {
-                // What stands at A before the marker is not the change's: no start puts A back.
-                EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)),
-                          estado.semMudanca ? InstantaneoDeclaracao::Guarda::Bloqueada : InstantaneoDeclaracao::Guarda::Parada);
-            }
-            FabricaKIRU::ArrumarPartida();
-            if (estado.semMudanca) {
-                EXPECT_EQ(Disco(), montado);
-                EXPECT_EQ(NomesDados(dados), nomesMontados);
-            } else {
-                EXPECT_EQ(Disco(), inicial);
-                EXPECT_EQ(NomesDados(dados), nomesIniciais);
-                fachada = FabricaKIRU::ObterFachada();
-                EXPECT_EQ(PrimeiroBem(A), "CASA");
-                fachada.reset();
-                FachadaKIRU::LiberarInstancia();
-            }
-            ASSERT_FALSE(HasFailure());
         }
     }
 }
@@ -760,42 +784,42 @@ TEST_F(Instantaneo, VinculoPendenteSobreviveAUmaRestauracaoQueFalha)
 
 // Another program starts (without the single-instance lock) at every file call of a change, in
 // its window before the owner is in place too: the change ends as it means to, with the new
-// declaration whole or the old one back, never deleted nor hidden.
+// declaration whole or the old one back, never deleted nor hidden. Also where the file system
+// refuses flock.
 TEST_F(Instantaneo, PartidaDeOutroProgramaEmCadaPassoDaAlteracao)
 {
     Criar(A);
     IncluirBem(A, "CASA");
     Criar(B);
     fachada->LimparCaches(0);
-    const auto mudar = [&](bool sucesso) {
-        std::unique_ptr<IGuardaDeclaracao> guarda = AlterarA();
-        if (sucesso)
-            guarda->Confirmar();
-        else
-            guarda->Repor();
-    };
     const std::string base = pasta.Inicial() + "/base";
     std::filesystem::copy(pasta.Dados(), base, std::filesystem::copy_options::recursive);
-    for (const bool sucesso : {true, false}) {
-        // The calls on the kept state, its staging and discard names (the writes of the
-        // declaration's own files are not the protocol's).
-        std::vector<int> pontos;
-        {
-            ChamadasArquivo contar;
-            mudar(sucesso);
-            for (size_t i = 0; i < ChamadasArquivo::Registro().size(); ++i)
-                if (DaGuarda(ChamadasArquivo::Registro()[i])) pontos.push_back(static_cast<int>(i));
-        }
-        ASSERT_GT(pontos.size(), 8u);
-        for (int qual : pontos) {
-            SCOPED_TRACE(std::string(sucesso ? "sucesso" : "falha") + ", partida na chamada " + std::to_string(qual));
+    for (const bool flock : {true, false}) {
+        std::optional<TravaRecusada> semFlock;
+        if (!flock) semFlock.emplace();
+        for (const bool sucesso : {true, false}) {
+            // The calls on the kept state, its staging and discard names (the writes of the
+            // declaration's own files are not the protocol's).
+            std::vector<int> pontos;
             VoltarA(base);
             {
-                ChamadasArquivo pausa(qual, PartidaDeOutroPrograma);
-                EXPECT_NO_THROW(mudar(sucesso));
+                ChamadasArquivo contar;
+                MudarA(sucesso);
+                for (size_t i = 0; i < ChamadasArquivo::Registro().size(); ++i)
+                    if (DaGuarda(ChamadasArquivo::Registro()[i])) pontos.push_back(static_cast<int>(i));
             }
-            InteirasAoReiniciar(sucesso ? "TERRENO" : "CASA");
-            ASSERT_FALSE(HasFailure());
+            ASSERT_GT(pontos.size(), 8u);
+            for (int qual : pontos) {
+                SCOPED_TRACE(std::string(flock ? "flock" : "sem flock") + (sucesso ? ", sucesso" : ", falha") +
+                             ", partida na chamada " + ChamadasArquivo::Descrever(qual));
+                VoltarA(base);
+                {
+                    ChamadasArquivo pausa(qual, PartidaDeOutroPrograma);
+                    EXPECT_NO_THROW(MudarA(sucesso));
+                }
+                InteirasAoReiniciar(sucesso ? "TERRENO" : "CASA");
+                ASSERT_FALSE(HasFailure());
+            }
         }
     }
 }
@@ -986,7 +1010,8 @@ std::vector<int> PontosQueMudam()
 // A start puts back the kept state of a program killed in a restore, with the leftover of a
 // write of its marker and something else in it; one of the start's file calls fails, or the
 // start is killed there.
-// The next start finds A as it was, whatever call it was.
+// The next start finds A as it was, whatever call it was. Also where the file system refuses
+// flock.
 TEST_F(Instantaneo, DevolucaoCortadaTerminaNaProximaPartida)
 {
     const std::string base = Base(true);
@@ -1007,35 +1032,40 @@ TEST_F(Instantaneo, DevolucaoCortadaTerminaNaProximaPartida)
         pasta.Gravar(A + ".anterior/guarda-completa.tmp" + dono + "-1", "");
         pasta.Gravar(A + ".anterior/outra/sobra", "");
     };
-    interromper();
-    std::vector<int> pontos;
-    {
-        ChamadasArquivo contar;
-        EXPECT_EQ(InstantaneoDeclaracao::ArrumarPendentes(), 1);
-        pontos = PontosQueMudam();
-    }
-    ASSERT_GT(pontos.size(), 8u);
-    for (const bool morte : {false, true}) {
-        for (int qual : pontos) {
-            SCOPED_TRACE(std::string(morte ? "morta" : "falha") + " na chamada " + ChamadasArquivo::Descrever(qual));
-            interromper();
-            ASSERT_FALSE(HasFailure());
-            if (morte) {
-                const pid_t partida = ::fork();
-                if (partida == 0) {
-                    ChamadasArquivo morrer(qual, EIO, true);
+    for (const bool flock : {true, false}) {
+        std::optional<TravaRecusada> semFlock;
+        if (!flock) semFlock.emplace();
+        interromper();
+        std::vector<int> pontos;
+        {
+            ChamadasArquivo contar;
+            EXPECT_EQ(InstantaneoDeclaracao::ArrumarPendentes(), 1);
+            pontos = PontosQueMudam();
+        }
+        ASSERT_GT(pontos.size(), 8u);
+        for (const bool morte : {false, true}) {
+            for (int qual : pontos) {
+                SCOPED_TRACE(std::string(flock ? "" : "sem flock, ") + (morte ? "morta" : "falha") + " na chamada " +
+                             ChamadasArquivo::Descrever(qual));
+                interromper();
+                ASSERT_FALSE(HasFailure());
+                if (morte) {
+                    const pid_t partida = ::fork();
+                    if (partida == 0) {
+                        ChamadasArquivo morrer(qual, EIO, true);
+                        InstantaneoDeclaracao::ArrumarPendentes();
+                        ::_exit(0);
+                    }
+                    ASSERT_EQ(::waitpid(partida, nullptr, 0), partida);
+                } else {
+                    ChamadasArquivo falha(qual);
                     InstantaneoDeclaracao::ArrumarPendentes();
-                    ::_exit(0);
                 }
-                ASSERT_EQ(::waitpid(partida, nullptr, 0), partida);
-            } else {
-                ChamadasArquivo falha(qual);
-                InstantaneoDeclaracao::ArrumarPendentes();
+                InteirasAoReiniciar("CASA");
+                fachada.reset();
+                FachadaKIRU::LiberarInstancia();
+                ASSERT_FALSE(HasFailure());
             }
-            InteirasAoReiniciar("CASA");
-            fachada.reset();
-            FachadaKIRU::LiberarInstancia();
-            ASSERT_FALSE(HasFailure());
         }
     }
 }
@@ -1287,4 +1317,243 @@ TEST_F(Instantaneo, ComoNoNFSACopiaSeResolvePelaTrava)
     Reiniciar();
     fachada->LimparCaches(0);
     EXPECT_EQ(Disco(), antes);
+}
+
+// A restore killed at each of its file calls, where the file system refuses flock as where it
+// locks: the next start settles it alike, with A whole (new once the change had confirmed it,
+// old otherwise) and nothing left aside.
+TEST_F(Instantaneo, AlteracaoMortaEmCadaChamadaSemFlockComoComEla)
+{
+    const std::string base = Base(true);
+    const std::string confirmar = "renomear " + A + ".anterior " + A + ".descarte";
+    for (const bool flock : {true, false}) {
+        std::optional<TravaRecusada> semFlock;
+        if (!flock) semFlock.emplace();
+        for (const bool sucesso : {true, false}) {
+            std::vector<int> pontos;
+            int confirmada = -1;
+            VoltarA(base);
+            {
+                ChamadasArquivo contar;
+                MudarA(sucesso);
+                pontos = PontosQueMudam();
+                if (sucesso) confirmada = Chamada(confirmar, pasta.Dados());
+            }
+            ASSERT_GT(pontos.size(), 10u);
+            ASSERT_TRUE(!sucesso || confirmada > 0);
+            for (int qual : pontos) {
+                SCOPED_TRACE(std::string(flock ? "flock" : "sem flock") + (sucesso ? ", sucesso" : ", falha") +
+                             ", morta na chamada " + ChamadasArquivo::Descrever(qual));
+                VoltarA(base);
+                const pid_t filho = ::fork();
+                if (filho == 0) {
+                    ChamadasArquivo morrer(qual, EIO, true);
+                    MudarA(sucesso);
+                    ::_exit(0);
+                }
+                int estado = 0;
+                ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+                EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL);
+                InteirasAoReiniciar(sucesso && qual > confirmada ? "TERRENO" : "CASA");
+                ASSERT_FALSE(HasFailure());
+            }
+        }
+    }
+}
+
+namespace {
+
+// While alive, a file call on the file at `caminho` fails with EIO: each lock of it (whether it
+// is held cannot be told); or, given `antes`, the first open of a path that holds `caminho`,
+// after `antes` runs, as another process would act at that moment.
+class FalhaNoArquivo {
+public:
+    explicit FalhaNoArquivo(const std::string& caminho, std::function<void()> antes = nullptr)
+        : anteriores_(SistemaArquivos())
+    {
+        Caminho() = caminho;
+        Antes() = std::move(antes);
+        if (Antes())
+            SistemaArquivos().abrir = Abrir;
+        else
+            SistemaArquivos().travar = Travar;
+    }
+    ~FalhaNoArquivo() { SistemaArquivos() = anteriores_; }
+    FalhaNoArquivo(const FalhaNoArquivo&) = delete;
+    FalhaNoArquivo& operator=(const FalhaNoArquivo&) = delete;
+
+private:
+    static std::string& Caminho()
+    {
+        static std::string caminho;
+        return caminho;
+    }
+    static std::function<void()>& Antes()
+    {
+        static std::function<void()> antes;
+        return antes;
+    }
+    static int Travar(int fd, int operacao)
+    {
+        struct stat aberto {};
+        struct stat nome {};
+        if (::fstat(fd, &aberto) == 0 && ::lstat(Caminho().c_str(), &nome) == 0 && aberto.st_dev == nome.st_dev &&
+            aberto.st_ino == nome.st_ino) {
+            errno = EIO;
+            return -1;
+        }
+        return ::flock(fd, operacao);
+    }
+    static int Abrir(const char* caminho, int flags, mode_t modo)
+    {
+        if (!Antes() || std::string(caminho).find(Caminho()) == std::string::npos) return ::open(caminho, flags, modo);
+        std::exchange(Antes(), nullptr)();
+        errno = EIO;
+        return -1;
+    }
+    ChamadasSistema anteriores_;
+};
+
+}  // namespace
+
+// A kept state whose owner has ended (or that has none) while a write may still run in A or in
+// it: a file of A whose lock cannot be told, the marker's temporary file held; where the file
+// system refuses flock, a save's temporary file, the change's own lock file or the marker's
+// temporary file named by a running process. A start leaves all of it as it is, the owner file
+// under its own name; once the write has ended, a start puts A back.
+TEST_F(Instantaneo, PartidaDeixaACopiaEnquantoUmaGravacaoPodeCorrer)
+{
+    namespace fs = std::filesystem;
+    const std::string base = Base();
+    const std::string dados = pasta.Dados();
+    const std::string g = dados + A + ".anterior";
+    const std::string vivo = DonoProcesso::Proprio().Texto();
+    std::string encerrado = DonoEncerrado();
+    encerrado.pop_back();
+    std::optional<FalhaNoArquivo> incerta;
+    std::unique_ptr<ProcessoTravando> gravando;
+    std::optional<TravaRecusada> semFlock;
+    // Without flock: `nome`, below the data folder, named by a running process; its writer ends
+    // leaving it behind.
+    const auto semFlockDe = [&](const std::string& nome) {
+        return std::pair<std::function<void()>, std::function<void()>>{
+            [&, nome] {
+                semFlock.emplace();
+                pasta.Gravar(nome + vivo + "-1", "meio");
+            },
+            [&, nome] { fs::rename(dados + nome + vivo + "-1", dados + nome + encerrado + "-1"); }};
+    };
+    struct Caso {
+        const char* nome;
+        bool dono;  // an ended owner's, with the marker and the new A; else no owner and no marker
+        std::pair<std::function<void()>, std::function<void()>> gravacao;  // begins, ends
+    };
+    const Caso casos[] = {
+        {"trava que não se sabe em A", true, {[&] { incerta.emplace(dados + A + "/DEC" + A + ".xml"); }, [&] { incerta.reset(); }}},
+        {"marca sendo gravada, sem dono", false,
+         {[&] { gravando = std::make_unique<ProcessoTravando>(std::vector<std::string>{g + "/guarda-completa.tmp1.2-1"}); },
+          [&] { gravando->Terminar(); }}},
+        {"sem flock, gravação em A", true, semFlockDe(A + "/DEC" + A + ".xml.tmp")},
+        {"sem flock, arquivo da alteração em A", true, semFlockDe(A + "/alteracao.tmp")},
+        {"sem flock, marca sendo gravada, sem dono", false, semFlockDe(A + ".anterior/guarda-completa.tmp")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        fs::remove_all(dados);
+        fs::copy(base, dados, fs::copy_options::recursive);
+        const auto inicial = Disco();
+        const auto nomesIniciais = NomesDados(dados);
+        fs::create_directory(g);
+        fs::rename(dados + A, g + "/declaracao");
+        if (caso.dono) {
+            pasta.Gravar(A + ".anterior/dono", DonoEncerrado());
+            pasta.Gravar(A + ".anterior/guarda-completa", "");
+            pasta.Gravar(A + "/DEC" + A + ".xml", "nova");
+        }
+        caso.gravacao.first();
+        ASSERT_FALSE(HasFailure());
+        const auto montado = Disco();
+        const auto nomes = NomesDados(dados);
+        FabricaKIRU::ArrumarPartida();
+        EXPECT_EQ(Disco(), montado);
+        EXPECT_EQ(NomesDados(dados), nomes);
+        caso.gravacao.second();
+        FabricaKIRU::ArrumarPartida();
+        EXPECT_EQ(Disco(), inicial);
+        EXPECT_EQ(NomesDados(dados), nomesIniciais);
+        semFlock.reset();
+        ASSERT_FALSE(HasFailure());
+    }
+}
+
+// An adopting start at the moment a change whose owner file a user deleted locks its file in A
+// (NaPasta), at each such moment of the change: the start puts the old A back, and the change
+// finds its kept state gone and stops, writing nothing into the A put back.
+TEST_F(Instantaneo, AdocaoQuandoAAlteracaoTravaSeuArquivoEmA)
+{
+    const std::string base = Base(true);
+    VoltarA(base);
+    const std::string travar = "travar " + A + "/alteracao.tmp";
+    std::vector<int> pontos;
+    {
+        ChamadasArquivo contar;
+        AlterarA()->Repor();
+        for (size_t i = 0; i < ChamadasArquivo::Registro().size(); ++i)
+            if (ChamadasArquivo::Linha(ChamadasArquivo::Registro()[i], pasta.Dados()) == travar)
+                pontos.push_back(static_cast<int>(i));
+    }
+    ASSERT_GE(pontos.size(), 3u);
+    // The files of A.
+    const auto deA = [&] {
+        auto arquivos = Disco();
+        std::erase_if(arquivos, [](const auto& arquivo) { return arquivo.first.rfind(A + "/", 0) != 0; });
+        return arquivos;
+    };
+    VoltarA(base);
+    const auto velha = deA();
+    for (int qual : pontos) {
+        SCOPED_TRACE("partida na chamada " + ChamadasArquivo::Descrever(qual));
+        VoltarA(base);
+        {
+            ChamadasArquivo adotar(qual, [&] {
+                ApagarDonos(pasta.Dados());
+                EXPECT_EQ(PartidaDeOutroPrograma(), 0);
+                EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
+            });
+            EXPECT_THROW(AlterarA(), ERepositorioXMLError);
+        }
+        EXPECT_EQ(deA(), velha);
+        InteirasAoReiniciar("CASA");
+        ASSERT_FALSE(HasFailure());
+    }
+}
+
+// The marker cannot be written, and just before, the owner file was swapped for another change's,
+// held: the kept state is no longer this change's own, and its failure touches nothing.
+TEST_F(Instantaneo, GuardaQueFalhaQuandoJaNaoEhSuaNaoMexeEmNada)
+{
+    Criar(A);
+    IncluirBem(A, "CASA");
+    fachada->LimparCaches(0);
+    const std::string g = pasta.Dados() + A + ".anterior";
+    // The other change's owner file, held, made beside.
+    pasta.Gravar("outro", "");
+    ProcessoTravando outra({pasta.Dados() + "outro"}, ProcessoTravando::Modo::Assinar);
+    ASSERT_FALSE(HasFailure());
+    std::map<std::string, std::string> antes;
+    std::set<std::string> nomes;
+    {
+        FalhaNoArquivo trocar(A + ".anterior/guarda-completa.tmp", [&] {
+            std::filesystem::rename(pasta.Dados() + "outro", g + "/dono");
+            antes = Disco();
+            nomes = NomesDados(pasta.Dados());
+        });
+        EXPECT_THROW(fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A)), ERepositorioXMLError);
+    }
+    ASSERT_FALSE(antes.empty());
+    EXPECT_EQ(Disco(), antes);
+    EXPECT_EQ(NomesDados(pasta.Dados()), nomes);
+    outra.Terminar();
+    Reiniciar();
+    EXPECT_EQ(PrimeiroBem(A), "CASA");
 }
