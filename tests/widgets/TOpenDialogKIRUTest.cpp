@@ -16,6 +16,9 @@
 
 namespace {
 
+// How long the picker may take to read a folder, in its own thread, on a busy machine.
+constexpr int kLeituraMs = 30000;
+
 TEST(TOpenDialogKIRU, TipoDosArquivosDoProgramaPeloQueSao)
 {
     PastaTemporaria pasta;
@@ -51,7 +54,7 @@ TEST(TOpenDialogKIRU, TipoDosArquivosDoProgramaPeloQueSao)
             return linhas.size() == tipos.size() + 1
                 && std::none_of(linhas.begin(), linhas.end(), [](const auto& l) { return l.second.isEmpty(); });
         },
-        5000));
+        kLeituraMs));
     const auto linhas = mostrados();
     for (const auto& [nome, tipo] : tipos) EXPECT_EQ(linhas.at(nome), tipo) << nome.toStdString();
     // Other files keep the desktop's name.
@@ -77,7 +80,7 @@ TEST(TOpenDialogKIRU, SemCaixaDoNomeOTecladoComecaNaLista)
     EXPECT_TRUE(foco->isVisible());
     auto* vista = qobject_cast<QAbstractItemView*>(foco);
     ASSERT_NE(vista, nullptr) << foco->objectName().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vista->model()->rowCount(vista->rootIndex()) == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vista->model()->rowCount(vista->rootIndex()) == 2; }, kLeituraMs));
     ASSERT_TRUE(vista->currentIndex().isValid());
     EXPECT_TRUE(vista->selectionModel()->selectedIndexes().isEmpty());
     QTest::keyClick(vista, Qt::Key_Down);

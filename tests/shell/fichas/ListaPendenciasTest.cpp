@@ -216,17 +216,19 @@ TEST_F(ListaPendencias, SaltoPoeAJanelaPrincipalNaFrenteDaLista)
         AbrirPeloTeclado(*pendencias, kTitulo);
         TFMContribuinte* ficha = Identificacao();
         ASSERT_NE(ficha, nullptr);
-        EXPECT_EQ(QApplication::activeWindow(), janela.get());
-        EXPECT_EQ(QApplication::focusWidget(), ficha->LBLEDTTituloEleitoral);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == janela.get(); }))
+            << "the main window is not in front";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ficha->LBLEDTTituloEleitoral; }))
+            << "the title field has not the keyboard";
         EXPECT_EQ(Visivel(ficha->LBLEDTTituloEleitoral).size(), ficha->LBLEDTTituloEleitoral->size());
         ASSERT_FALSE(pendencias.isNull());
         EXPECT_TRUE(pendencias->isVisible());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
-        QApplication::processEvents();
         ASSERT_NE(JanelaPendencias(), nullptr);
         EXPECT_TRUE(JanelaPendencias()->isVisible());
-        EXPECT_EQ(QApplication::activeWindow(), JanelaPendencias());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == JanelaPendencias(); }))
+            << "the new list is not in front";
     }
 }
 

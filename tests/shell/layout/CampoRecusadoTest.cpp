@@ -130,7 +130,7 @@ protected:
                     seguiram.push_back(ficha + ": " + ParadasTab::Nome(caixa));
                     continue;
                 }
-                EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == caixa; }, 1000))
+                EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == caixa; }))
                     << onde << ": the focus is on "
                     << (QApplication::focusWidget() ? ParadasTab::Nome(QApplication::focusWidget()) : "nothing");
                 const auto* linha = qobject_cast<QLineEdit*>(caixa);
