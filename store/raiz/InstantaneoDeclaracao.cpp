@@ -426,7 +426,13 @@ bool Arrumar(const std::string& guarda, const std::string& id, const std::string
     const bool devolvida = Devolver(guarda, dados + id, dados, r.dono);
     if (!devolvida) {
         Registrar("Declaração " + id + " não reposta: " + guarda);
-        Soltar(guarda, r);
+        // A put-back cut short keeps its owner file, from which the next start resumes: one this
+        // start adopted is left naming no process (it would name this one while it runs), a claim
+        // takes back its owner's name.
+        if (!r.adotada)
+            Soltar(guarda, r);
+        else if (::ftruncate(r.trava.Descritor(), 0) != 0)
+            Registrar("Arquivo de dono não esvaziado: " + guarda + "/" + kDono + " (" + Erro() + ")");
     } else if (completa)
         Registrar("Declaração " + id + " reposta: a alteração não terminou");
     else

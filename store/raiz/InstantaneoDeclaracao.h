@@ -74,8 +74,9 @@
 //
 // Any claimer, before it touches anything, leaves everything when a file under "<id>" or in the
 // kept state (other than an owner file) is held: a change whose owner file went still writes
-// there. It gives its claim up then as it found it (Soltar), as it does when its put-back
-// stops. Such a change writes in "<id>" only through NaPasta, which holds a file there locked
+// there. It gives its claim up then as it found it (Soltar), as it does when its put-back stops;
+// an owner file it adopted stays then, naming no process, and the next start resumes from it.
+// Such a change writes in "<id>" only through NaPasta, which holds a file there locked
 // while it checks that the kept state is still its own and writes: either the claimer sees that
 // file, or the change sees the kept state taken and stops.
 //

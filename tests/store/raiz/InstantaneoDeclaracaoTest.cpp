@@ -1011,11 +1011,11 @@ std::vector<int> PontosQueMudam()
 // write of its marker and something else in it; one of the start's file calls fails, or the
 // start is killed there.
 // The next start finds A as it was, whatever call it was. Also where the file system refuses
-// flock.
+// flock, and where the owner file was deleted, so that the start adopts the kept state.
 TEST_F(Instantaneo, DevolucaoCortadaTerminaNaProximaPartida)
 {
     const std::string base = Base(true);
-    const auto interromper = [&] {
+    const auto interromper = [&](bool semDono) {
         std::filesystem::remove_all(pasta.Dados());
         std::filesystem::copy(base, pasta.Dados(), std::filesystem::copy_options::recursive);
         const pid_t mudanca = ::fork();
@@ -1031,11 +1031,12 @@ TEST_F(Instantaneo, DevolucaoCortadaTerminaNaProximaPartida)
         dono.pop_back();
         pasta.Gravar(A + ".anterior/guarda-completa.tmp" + dono + "-1", "");
         pasta.Gravar(A + ".anterior/outra/sobra", "");
+        if (semDono) ApagarDonos(pasta.Dados());
     };
-    for (const bool flock : {true, false}) {
+    for (const auto& [flock, semDono] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
         std::optional<TravaRecusada> semFlock;
         if (!flock) semFlock.emplace();
-        interromper();
+        interromper(semDono);
         std::vector<int> pontos;
         {
             ChamadasArquivo contar;
@@ -1045,9 +1046,9 @@ TEST_F(Instantaneo, DevolucaoCortadaTerminaNaProximaPartida)
         ASSERT_GT(pontos.size(), 8u);
         for (const bool morte : {false, true}) {
             for (int qual : pontos) {
-                SCOPED_TRACE(std::string(flock ? "" : "sem flock, ") + (morte ? "morta" : "falha") + " na chamada " +
-                             ChamadasArquivo::Descrever(qual));
-                interromper();
+                SCOPED_TRACE(std::string(flock ? "" : "sem flock, ") + (semDono ? "adotada, " : "") +
+                             (morte ? "morta" : "falha") + " na chamada " + ChamadasArquivo::Descrever(qual));
+                interromper(semDono);
                 ASSERT_FALSE(HasFailure());
                 if (morte) {
                     const pid_t partida = ::fork();
