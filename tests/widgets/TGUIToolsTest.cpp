@@ -287,3 +287,29 @@ TEST(TClasseStrQt, EstiloEscreveNaSuaFonte)
     }
     EXPECT_TRUE(linhaInteira) << "no underline";
 }
+
+// The total row's label is written bold, a month's label is not: the same text takes more ink
+// in the total row than in December's.
+TEST(TGUITools, GradeMensalRotuloDoTotalEmNegrito)
+{
+    QTableWidget grade(14, 3);
+    const QString rotulo = QStringLiteral("Dezembro");
+    for (const int linha : {12, 13})
+        grade.setItem(linha, 0, new QTableWidgetItem(rotulo));
+    const QRect r(0, 0, 120, 24);
+    const QRgb fundo = QApplication::palette().color(QPalette::Button).rgb();
+    const QRect dentro = r.adjusted(2, 2, -2, -2);  // inside the raised edge
+    struct Tinta { int largura; int pixels; };
+    const auto tinta = [&](int linha) {
+        const QImage imagem = Pintar(r.size(), [&](QPainter& p) {
+            TGUITools::DesenharCelulaGradeMensal(p, grade, 3, 0, linha, r, false);
+        });
+        const auto [esquerda, direita] = ColunasDeTinta(imagem, dentro, fundo);
+        return Tinta{direita - esquerda + 1, PixelsDeTinta(imagem, dentro, fundo)};
+    };
+    const Tinta dezembro = tinta(12);
+    const Tinta total = tinta(13);
+    ASSERT_GT(dezembro.pixels, 0);
+    EXPECT_GT(total.largura, dezembro.largura);
+    EXPECT_GT(total.pixels, dezembro.pixels);
+}
