@@ -311,8 +311,9 @@ void TCustomNumEdit::keyPressEvent(QKeyEvent* e)
         selectAll();
         return;
     }
+    // Control characters (Delete brings 0x7f on X11) are editing keys, not typed characters.
     const QString t = e->text();
-    if (t.size() != 1 || t[0].unicode() < 32 || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (t.size() != 1 || !t[0].isPrint() || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         QLineEdit::keyPressEvent(e);
         return;
     }
@@ -329,7 +330,7 @@ void TCustomNumEdit::keyPressEvent(QKeyEvent* e)
         OnKeyPress(c);
     if (c.unicode() == 0)
         return;
-    if (c.unicode() < 32) {
+    if (!c.isPrint()) {
         QLineEdit::keyPressEvent(e);
         return;
     }

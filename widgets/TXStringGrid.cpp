@@ -294,7 +294,7 @@ void TXStringGrid::keyPressEvent(QKeyEvent* e)
     const int primeiraLinha = fixedRows_;
     const int ultimaLinha = rowCount() - 1;
     if (immediateEditMode_)
-        caractere_ = (e->text().size() == 1 && e->text()[0].unicode() >= 32) ? e->text()[0] : QChar();
+        caractere_ = (e->text().size() == 1 && e->text()[0].isPrint()) ? e->text()[0] : QChar();
     if (navegacao_) {
         const int tecla = e->key();
         const bool voltar = tecla == Qt::Key_Backtab || (tecla == Qt::Key_Tab && shift) || (tecla == Qt::Key_Left && !ctrl);

@@ -261,7 +261,8 @@ void TfrmCalculadora::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Enter: tecla = 13; break;
     case Qt::Key_Escape: QDialog::keyPressEvent(e); return;
     default:
-        if (e->text().size() == 1 && e->text()[0].unicode() < 128)
+        // Control characters (Delete brings 0x7f on X11) are no calculator keys.
+        if (e->text().size() == 1 && e->text()[0].isPrint() && e->text()[0].unicode() < 128)
             tecla = e->text()[0].toLatin1();
         break;
     }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -124,6 +125,34 @@ bool AtualAVista(const QTreeView& arvore)
     return linha.height() > 0 && linha.top() >= 0 && linha.bottom() < arvore.viewport()->height() &&
            linha.left() < arvore.viewport()->width();
 }
+
+// One notch of the wheel down over the tree, as the user turns it.
+void RodarParaBaixo(QTreeView& arvore)
+{
+    const QPointF meio = QRectF(arvore.viewport()->rect()).center();
+    QWheelEvent roda(meio, arvore.viewport()->mapToGlobal(meio), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(arvore.viewport(), &roda);
+}
+
+// The folder page of a dialog over CasaFunda, once every folder made there is read and the
+// current one is in view.
+class CopiaSegurancaPastasLidas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        arvore = PaginaDasPastas(dialogo);
+        modelo = static_cast<QFileSystemModel*>(arvore->model());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return casa.Lidas(*modelo); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return AtualAVista(*arvore); }));
+    }
+
+    BancadaFicha bancada{false};
+    CasaFunda casa{bancada.pasta.Inicial()};
+    TfmGravarCopia dialogo{bancada.fachada};
+    QTreeView* arvore = nullptr;
+    QFileSystemModel* modelo = nullptr;
+};
 
 }  // namespace
 
@@ -277,21 +306,11 @@ TEST(CopiaSeguranca, PastaInicialAVista)
 }
 
 // A folder read after the user turned the wheel leaves the tree where the user left it.
-TEST(CopiaSeguranca, RolagemDoUsuarioFicaEnquantoAsPastasSaoLidas)
+TEST_F(CopiaSegurancaPastasLidas, RolagemDoUsuarioFicaEnquantoAsPastasSaoLidas)
 {
-    BancadaFicha bancada(false);
-    CasaFunda casa(bancada.pasta.Inicial());
-    TfmGravarCopia dialogo(bancada.fachada);
-    QTreeView* arvore = PaginaDasPastas(dialogo);
-    auto* modelo = static_cast<QFileSystemModel*>(arvore->model());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return casa.Lidas(*modelo); }, 20000));
-    ASSERT_TRUE(QTest::qWaitFor([arvore] { return AtualAVista(*arvore); }));
     QScrollBar* barra = arvore->verticalScrollBar();
     const int centrada = barra->value();
-    const QPointF meio = QRectF(arvore->viewport()->rect()).center();
-    QWheelEvent roda(meio, arvore->viewport()->mapToGlobal(meio), QPoint(), QPoint(0, -120), Qt::NoButton,
-                     Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(arvore->viewport(), &roda);
+    RodarParaBaixo(*arvore);
     const int rolada = barra->value();
     ASSERT_GT(rolada, centrada);
     ASSERT_TRUE(AtualAVista(*arvore));
@@ -300,6 +319,37 @@ TEST(CopiaSeguranca, RolagemDoUsuarioFicaEnquantoAsPastasSaoLidas)
     ASSERT_TRUE(QTest::qWaitFor([&] { return casa.Lidas(*modelo); }, 20000));
     QApplication::processEvents();
     EXPECT_EQ(barra->value(), rolada);
+}
+
+// Until the user scrolls the tree, the page keeps the current folder in view as folders are
+// read: its own scrolling to the folder is not the user's, and the user's scroll is forgotten
+// once the page is left for the list and shown again.
+TEST_F(CopiaSegurancaPastasLidas, PaginaSegueAPastaAtualEnquantoOUsuarioNaoRola)
+{
+    struct Caso {
+        const char* nome;
+        const char* prefixo;  // of the folders made above the current one
+        std::function<void()> antes;
+    };
+    const Caso casos[] = {
+        {"página aberta", "a", [] {}},
+        {"rolada, de volta à lista e adiante", "b",
+         [&] {
+             RodarParaBaixo(*arvore);
+             QTest::mouseClick(dialogo.bNavegar, Qt::LeftButton);
+             QTest::mouseClick(dialogo.bNavegar, Qt::LeftButton);
+         }},
+    };
+    for (const Caso& c : casos) {
+        c.antes();
+        ASSERT_TRUE(AtualAVista(*arvore)) << c.nome;
+        // More folders than the view shows rows.
+        for (int i = 0; i < 40; ++i)
+            casa.Criar(casa.inicial, c.prefixo + std::to_string(100 + i));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return casa.Lidas(*modelo); }, 20000)) << c.nome;
+        QApplication::processEvents();
+        EXPECT_TRUE(AtualAVista(*arvore)) << c.nome;
+    }
 }
 
 // The list answers the keyboard as desktop lists do: the arrows select (the first Down the first

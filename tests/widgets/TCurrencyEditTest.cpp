@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "JanelaTeste.h"
+#include "tests/apoio/TeclaX11.h"
 #include "widgets/TCurrencyEdit.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -164,6 +166,39 @@ TEST_F(TCurrencyEditTest, EscRestauraOValorGuardado)
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_EQ(edit->Text(), "42,5");
     EXPECT_EQ(edit->selectedText(), "42,5");
+}
+
+// The editing keys work with the control character X11 puts in their event, and none of them
+// is refused as a typed character.
+TEST_F(TCurrencyEditTest, TeclasDeControleComoNoX11)
+{
+    QSignalSpy recusas(edit, &TCustomNumEdit::Recusado);
+    struct Caso {
+        const char* nome;
+        std::vector<Qt::Key> teclas;
+        const char* texto;
+        bool sai;
+    };
+    const Caso casos[] = {
+        {"Home, Delete", {Qt::Key_Home, Qt::Key_Delete}, "23", false},
+        {"End, Left, Delete", {Qt::Key_End, Qt::Key_Left, Qt::Key_Delete}, "12", false},
+        {"Backspace", {Qt::Key_Backspace}, "12", false},
+        {"Escape", {Qt::Key_Escape}, "9", false},
+        {"Return", {Qt::Key_Return}, "123", false},
+        {"Tab", {Qt::Key_Tab}, "123", true},
+    };
+    for (const Caso& c : casos) {
+        edit->SetValue(9);
+        edit->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); })) << c.nome;
+        edit->selectAll();
+        QTest::keyClicks(edit, "123");
+        for (const Qt::Key tecla : c.teclas)
+            TeclarX11(edit, tecla);
+        EXPECT_EQ(edit->Text(), c.texto) << c.nome;
+        EXPECT_EQ(outro->hasFocus(), c.sai) << c.nome;
+    }
+    EXPECT_EQ(recusas.count(), 0);
 }
 
 TEST_F(TCurrencyEditTest, ColarExigeUmNumeroECortaAsCasas)

@@ -228,3 +228,88 @@ TEST(TClasseStrQt, EstilosDaCelula)
     EXPECT_GE(ultima, r.right() - 7);
     EXPECT_LE(ultima, r.right() - 3);
 }
+
+namespace {
+
+// The leftmost and rightmost columns of `r` holding a pixel other than `fundo`.
+std::pair<int, int> ColunasDeTinta(const QImage& imagem, const QRect& r, QRgb fundo)
+{
+    const int ultima = UltimaColunaDeTinta(imagem, r, fundo);
+    for (int x = r.left(); x <= ultima; ++x)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            if (imagem.pixel(x, y) != fundo)
+                return {x, ultima};
+    return {-1, -1};
+}
+
+// The number of pixels of `r` other than `fundo`.
+int PixelsDeTinta(const QImage& imagem, const QRect& r, QRgb fundo)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += imagem.pixel(x, y) != fundo;
+    return n;
+}
+
+} // namespace
+
+// A bold cell is written bold, an underlined one underlined: in the font its text is measured in.
+TEST(TClasseStrQt, EstiloEscreveNaSuaFonte)
+{
+    const QRgb base = QApplication::palette().color(QPalette::Base).rgb();
+    const QRect r(0, 0, 200, 24);
+    const auto pintar = [&](int estilo, const QString& texto) {
+        return Pintar(r.size(), [&](QPainter& p) {
+            TClasseStrQt::DesenharCelula(p, r, estilo, TClasseStrQt::DT_LEFT, texto, 2, 2);
+        });
+    };
+    const QString valor = QStringLiteral("1.234.567,89");
+    const QImage simples = pintar(3, valor);
+    const QImage negrito = pintar(4, valor);
+    const auto [inicio, fim] = ColunasDeTinta(simples, r, base);
+    ASSERT_GE(inicio, 0);
+    const int larguraNegrito = ColunasDeTinta(negrito, r, base).second - inicio + 1;
+    const int larguraMedida = QFontMetrics(TClasseStrQt::FonteDoEstilo(QApplication::font(), 4)).horizontalAdvance(valor);
+    EXPECT_GT(larguraNegrito, fim - inicio + 1);
+    EXPECT_LE(std::abs(larguraNegrito - larguraMedida), 2);
+    EXPECT_GT(PixelsDeTinta(negrito, r, base), PixelsDeTinta(simples, r, base));
+
+    // Spaced digits: only an underline runs unbroken from the first ink to the last.
+    const QImage sublinhado = pintar(5, QStringLiteral("1  1  1"));
+    const auto [esquerda, direita] = ColunasDeTinta(sublinhado, r, base);
+    ASSERT_GE(esquerda, 0);
+    bool linhaInteira = false;
+    for (int y = r.top(); y <= r.bottom() && !linhaInteira; ++y) {
+        linhaInteira = true;
+        for (int x = esquerda; x <= direita && linhaInteira; ++x)
+            linhaInteira = sublinhado.pixel(x, y) != base;
+    }
+    EXPECT_TRUE(linhaInteira) << "no underline";
+}
+
+// The total row's label is written bold, a month's label is not: the same text takes more ink
+// in the total row than in December's.
+TEST(TGUITools, GradeMensalRotuloDoTotalEmNegrito)
+{
+    QTableWidget grade(14, 3);
+    const QString rotulo = QStringLiteral("Dezembro");
+    for (const int linha : {12, 13})
+        grade.setItem(linha, 0, new QTableWidgetItem(rotulo));
+    const QRect r(0, 0, 120, 24);
+    const QRgb fundo = QApplication::palette().color(QPalette::Button).rgb();
+    const QRect dentro = r.adjusted(2, 2, -2, -2);  // inside the raised edge
+    struct Tinta { int largura; int pixels; };
+    const auto tinta = [&](int linha) {
+        const QImage imagem = Pintar(r.size(), [&](QPainter& p) {
+            TGUITools::DesenharCelulaGradeMensal(p, grade, 3, 0, linha, r, false);
+        });
+        const auto [esquerda, direita] = ColunasDeTinta(imagem, dentro, fundo);
+        return Tinta{direita - esquerda + 1, PixelsDeTinta(imagem, dentro, fundo)};
+    };
+    const Tinta dezembro = tinta(12);
+    const Tinta total = tinta(13);
+    ASSERT_GT(dezembro.pixels, 0);
+    EXPECT_GT(total.largura, dezembro.largura);
+    EXPECT_GT(total.pixels, dezembro.pixels);
+}

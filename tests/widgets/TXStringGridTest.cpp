@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "JanelaTeste.h"
+#include "tests/apoio/TeclaX11.h"
 #include "widgets/TXStringGrid.h"
 
 #include <QApplication>
@@ -127,6 +128,20 @@ TEST(TXStringGridSaida, CtrlTabLevaAoProximoControle)
         EXPECT_EQ(QApplication::focusWidget(), caso.foco);
         EXPECT_EQ(grade->currentColumn(), caso.coluna);
         EXPECT_EQ(grade->currentRow(), caso.foco == grade && caso.tecla == Qt::Key_Backtab ? 3 : 1);
+    }
+}
+
+// In immediate edit mode the grid remembers a typed character; an editing key is none, even
+// with the control character X11 puts in its event.
+TEST_F(TXStringGridTest, ModoEdicaoImediataLembraSoCaractereDigitado)
+{
+    grade->SetImmediateEditMode(true);
+    QTest::keyClicks(grade, "7");
+    EXPECT_EQ(grade->CaractereDigitado(), QChar('7'));
+    for (const Qt::Key tecla : {Qt::Key_Delete, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Return}) {
+        QTest::keyClicks(grade, "7");
+        TeclarX11(grade, tecla);
+        EXPECT_TRUE(grade->CaractereDigitado().isNull()) << int(tecla);
     }
 }
 

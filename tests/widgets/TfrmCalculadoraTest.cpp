@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "JanelaTeste.h"
+#include "tests/apoio/TeclaX11.h"
 #include "widgets/TCurrencyEdit.h"
 #include "widgets/TLCD.h"
 #include "widgets/TTransporteValor.h"
@@ -66,6 +67,18 @@ TEST_F(TfrmCalculadoraTest, BotoesETeclas)
     QTest::keyClicks(calc, "M+");
     EXPECT_TRUE(calc->RotuloVisivel("LbMemoria"));
     EXPECT_FALSE(calc->Fita()->toPlainText().isEmpty());
+}
+
+// Delete is no calculator key: with the control character X11 puts in its event it neither acts
+// nor turns the M prefix off.
+TEST_F(TfrmCalculadoraTest, DeleteNaoEhTeclaDaCalculadora)
+{
+    QTest::keyClicks(calc, "5M");
+    TeclarX11(calc, Qt::Key_Delete);
+    QTest::keyClicks(calc, "+");
+    EXPECT_TRUE(calc->RotuloVisivel("LbMemoria"));
+    EXPECT_FALSE(calc->RotuloVisivel("LbSom"));
+    EXPECT_EQ(Visor(), "5");
 }
 
 TEST_F(TfrmCalculadoraTest, DivisaoPorZeroAparecenoVisor)

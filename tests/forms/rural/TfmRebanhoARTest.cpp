@@ -101,6 +101,30 @@ TEST_F(RebanhoAR, EstoqueFinalEmNegritoInteiroOuComDica)
     }
 }
 
+// Every typed column is painted as an amount, not as a caption: on the window colour, its value
+// at the right edge.
+TEST_F(RebanhoAR, ColunasDigitadasPintadasComoValores)
+{
+    for (int c = 2; c <= 6; ++c)
+        g.Digitar(c, 1, c == 2 ? "10" : "1");
+    g.Ir(6, 5);
+    TGradeValores& grade = *ficha.sgARRebanho;
+    const QImage imagem = grade.viewport()->grab().toImage();
+    const QRgb base = QApplication::palette().color(QPalette::Base).rgb();
+    for (int c = 2; c <= 6; ++c) {
+        const QRect r = grade.visualRect(grade.model()->index(1, c));
+        const QRgb fundo = imagem.pixel(r.left() + 2, r.top() + 2);
+        EXPECT_EQ(fundo, base) << grade.Texto(c, 0).toStdString();
+        // Inside the edges a caption cell would have.
+        int tinta = -1;
+        for (int x = r.right() - 2; x > r.left() + 1 && tinta < 0; --x)
+            for (int y = r.top() + 2; y < r.bottom() - 1 && tinta < 0; ++y)
+                if (imagem.pixel(x, y) != fundo)
+                    tinta = x;
+        EXPECT_GE(tinta, r.right() - 8) << grade.Texto(c, 0).toStdString();
+    }
+}
+
 TEST_F(RebanhoAR, LadoTrocadoGravaOLadoAnteriorEVoltaDoDisco)
 {
     g.Digitar(2, 1, "5");
