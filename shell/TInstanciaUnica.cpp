@@ -32,6 +32,9 @@ constexpr int kPedidosComTravaAlheia = 10;
 // The longest path a local socket takes (sun_path, with its final NUL).
 constexpr qsizetype kCaminhoSocketMax = sizeof(sockaddr_un::sun_path) - 1;
 
+const char* const kTrava = "A trava de execução única";
+const char* const kTravaCanal = "A trava do canal de execução única";
+
 std::string Linha(const std::string& objeto, const std::string& falha, const QString& caminho, const std::string& motivo)
 {
     return objeto + " " + falha + " (" + caminho.toStdString() + ")" + (motivo.empty() ? "" : ": " + motivo) + ".";
@@ -39,9 +42,9 @@ std::string Linha(const std::string& objeto, const std::string& falha, const QSt
 
 // A lock that cannot be made or written does not stop the program: it is logged, with the
 // system's reason when there is one.
-void Relatar(const std::string& falha, const QString& caminho, int erro)
+void Relatar(const std::string& objeto, const std::string& falha, const QString& caminho, int erro)
 {
-    TLog::Gravar(Linha("A trava de execução única", falha, caminho, erro != 0 ? std::strerror(erro) : ""));
+    TLog::Gravar(Linha(objeto, falha, caminho, erro != 0 ? std::strerror(erro) : ""));
 }
 
 std::string FalhaCanal(const std::string& falha, const QString& caminho, const std::string& motivo = {})
@@ -148,46 +151,59 @@ bool TInstanciaUnica::PedirFrente(const QString& canal, bool* alheio)
     return true;
 }
 
-void TInstanciaUnica::Travar(const QString& caminho, bool& outra)
+TInstanciaUnica::Tomada TInstanciaUnica::Travar(TravaArquivo& trava, const std::string& objeto, const QString& caminho)
 {
-    outra = false;
     const std::string nome = QFile::encodeName(caminho).toStdString();
     // The name may be deleted or replaced meanwhile: the lock counts only while the name still
     // leads to the file locked, and what was opened is what is used.
-    const TravaArquivo::Resultado resultado = trava_.Tomar(nome, {}, true);
+    const TravaArquivo::Resultado resultado = trava.Tomar(nome, {}, true);
     const int erro = errno;
     struct stat info {};
     switch (resultado) {
     case TravaArquivo::Resultado::Obtida:
         // A file with a second name is someone's file under that name too: never written.
-        if (::fstat(trava_.Descritor(), &info) == 0 && info.st_nlink > 1) {
-            Relatar("tem mais de um nome e o programa segue sem ela", caminho, 0);
-            trava_.Liberar();
+        if (::fstat(trava.Descritor(), &info) == 0 && info.st_nlink > 1) {
+            Relatar(objeto, "tem mais de um nome e o programa segue sem ela", caminho, 0);
+            trava.Liberar();
+            return Tomada::Falhou;
         }
-        return;
+        return Tomada::Obtida;
     case TravaArquivo::Resultado::Ocupada:
-        if (::lstat(nome.c_str(), &info) == 0 && info.st_nlink > 1)
-            Relatar("tem mais de um nome e o programa segue sem ela", caminho, 0);
-        else
-            outra = true;
-        return;
+        if (::lstat(nome.c_str(), &info) == 0 && info.st_nlink > 1) {
+            Relatar(objeto, "tem mais de um nome e o programa segue sem ela", caminho, 0);
+            return Tomada::Falhou;
+        }
+        return Tomada::Ocupada;
     case TravaArquivo::Resultado::Ausente:
         if (erro == ELOOP)
-            Relatar("é um vínculo simbólico e o programa segue sem ela", caminho, 0);
+            Relatar(objeto, "é um vínculo simbólico e o programa segue sem ela", caminho, 0);
         else if (erro == EINVAL)
-            Relatar("não é um arquivo comum e o programa segue sem ela", caminho, 0);
+            Relatar(objeto, "não é um arquivo comum e o programa segue sem ela", caminho, 0);
         else
-            Relatar("não pôde ser criada e o programa segue sem ela", caminho, erro);
-        return;
+            Relatar(objeto, "não pôde ser criada e o programa segue sem ela", caminho, erro);
+        return Tomada::Falhou;
     default:
         if (erro == EAGAIN)
-            Relatar("mudou de arquivo a cada tentativa e o programa segue sem ela", caminho, 0);
+            Relatar(objeto, "mudou de arquivo a cada tentativa e o programa segue sem ela", caminho, 0);
         else if (::lstat(nome.c_str(), &info) != 0)
-            Relatar("não pôde ser criada e o programa segue sem ela", caminho, erro);
+            Relatar(objeto, "não pôde ser criada e o programa segue sem ela", caminho, erro);
         else
-            Relatar("não pôde ser obtida e o programa segue sem ela", caminho, erro);
-        return;
+            Relatar(objeto, "não pôde ser obtida e o programa segue sem ela", caminho, erro);
+        return TravaArquivo::SemFlock(erro) ? Tomada::SemFlock : Tomada::Falhou;
     }
+}
+
+TInstanciaUnica::Tomada TInstanciaUnica::TravarCanal(const QString& caminho)
+{
+    const Tomada tomada = Travar(travaCanal_, kTravaCanal, caminho);
+    // The socket's folder is this user's alone: a file of anyone else's there is not used.
+    struct stat info {};
+    if (tomada == Tomada::Obtida && (::fstat(travaCanal_.Descritor(), &info) != 0 || info.st_uid != ::geteuid())) {
+        Relatar(kTravaCanal, "pertence a outro usuário e o programa segue sem ela", caminho, 0);
+        travaCanal_.Liberar();
+        return Tomada::Falhou;
+    }
+    return tomada;
 }
 
 bool TInstanciaUnica::VerificarInstanciaUnica()
@@ -196,9 +212,16 @@ bool TInstanciaUnica::VerificarInstanciaUnica()
     const QString caminho = QDir(pastaDados_).filePath(NomeArquivoTrava());
     std::string falha;
     const QString canal = Canal(pastaDados_, falha);
-    bool outra = false;
-    Travar(caminho, outra);
-    if (outra) {
+    // The lock that another start holds, if any.
+    QString ocupada;
+    const Tomada tomada = Travar(trava_, kTrava, caminho);
+    if (tomada == Tomada::Ocupada)
+        ocupada = caminho;
+    // Where the data folder has no flock, the lock beside the socket (on this machine) stands in
+    // for it. Its holder is a start of this user on this folder.
+    else if (tomada == Tomada::SemFlock && !canal.isEmpty() && TravarCanal(canal + QStringLiteral(".lock")) == Tomada::Ocupada)
+        ocupada = canal + QStringLiteral(".lock");
+    if (!ocupada.isEmpty()) {
         bool alheio = false;
         for (int pedido = 0; pedido < kPedidosComTravaAlheia && !canal.isEmpty() && !alheio; ++pedido) {
             if (PedirFrente(canal, &alheio))
@@ -207,9 +230,9 @@ bool TInstanciaUnica::VerificarInstanciaUnica()
         }
         // Nobody of this user answers for the program that holds the folder.
         const std::string pasta = QDir::toNativeSeparators(QDir::cleanPath(pastaDados_)).toStdString();
-        TLog::Gravar("A trava de execução única (" + caminho.toStdString() +
+        TLog::Gravar("A trava de execução única (" + ocupada.toStdString() +
                      ") é de uma execução que não atende no canal deste usuário; esta partida acabou.");
-        TMsgErro::MostrarErro(canal.isEmpty()
+        TMsgErro::MostrarErro(canal.isEmpty() || ocupada != caminho
                                   ? "A pasta de dados " + pasta + " já está em uso por outra execução do KIRU2005."
                                   : "A pasta de dados " + pasta +
                                         " está em uso pelo KIRU2005 de outro usuário. Só um programa por vez pode "
@@ -223,11 +246,12 @@ bool TInstanciaUnica::VerificarInstanciaUnica()
             TLog::Gravar("A trava de execução única (" + caminho.toStdString() +
                          ") estava livre, mas uma execução sem ela atende no canal (" + canal.toStdString() +
                          "); essa execução foi chamada.");
-            trava_.Liberar();
         } else {
             TLog::Gravar("Sem a trava de execução única, a execução que atende no canal (" + canal.toStdString() +
                          ") foi chamada.");
         }
+        trava_.Liberar();
+        travaCanal_.Liberar();
         return false;
     }
     if (trava_.Travada()) {
@@ -237,12 +261,12 @@ bool TInstanciaUnica::VerificarInstanciaUnica()
         struct stat info {};
         const std::string processo = std::to_string(::getpid()) + "\n";
         if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid())
-            Relatar("pertence a outro usuário e não foi gravada", caminho, 0);
+            Relatar(kTrava, "pertence a outro usuário e não foi gravada", caminho, 0);
         else if (::ftruncate(fd, 0) != 0 ||
                  ::pwrite(fd, processo.data(), processo.size(), 0) != static_cast<ssize_t>(processo.size()))
-            Relatar("não pôde ser gravada", caminho, errno);
+            Relatar(kTrava, "não pôde ser gravada", caminho, errno);
     }
-    Ouvir(canal, falha, trava_.Travada());
+    Ouvir(canal, falha, trava_.Travada() || travaCanal_.Travada());
     return true;
 }
 
@@ -253,9 +277,10 @@ void TInstanciaUnica::Ouvir(const QString& canal, const std::string& falha, bool
         TLog::Gravar(falha);
         return;
     }
-    // The lock's holder is the one program on the folder, so a socket there is one a killed
-    // program left. Without the lock it may be a running program's: it stays, and the listen
-    // fails (a socket of the same name is never replaced).
+    // The lock's holder (the data folder's lock, or the one beside the socket that stands in for
+    // it) is the one program on the folder, so a socket there is one a killed program left.
+    // Without a lock it may be a running program's: it stays, and the listen fails (a socket of
+    // the same name is never replaced).
     if (comTrava)
         QLocalServer::removeServer(canal);
     servidor_ = new QLocalServer(this);
@@ -295,6 +320,7 @@ void TInstanciaUnica::Liberar()
         delete servidor_;
         servidor_ = nullptr;
     }
-    // Closing the file gives the lock back; the file stays (its content does not matter).
+    // Closing the files gives the locks back; the files stay (their content does not matter).
     trava_.Liberar();
+    travaCanal_.Liberar();
 }

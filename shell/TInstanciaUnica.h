@@ -17,6 +17,12 @@
 // ran, or one that runs without the lock. So two programs of one user share a data folder only
 // when both the lock and the socket fail. Only the lock's holder takes the socket's name from a
 // socket left there; a start without the lock listens only where no socket is.
+//
+// Where the data folder's file system refuses flock, a lock on the file beside the socket (its
+// name plus ".lock", in that folder of this user's on this machine, held for the program's life)
+// stands in for the data folder's: its holder takes the name of a socket a killed program left,
+// and a start that finds it held asks the socket as it would with the data folder's lock held.
+// Where the socket's folder refuses flock too, the program runs with the socket alone.
 
 #include <QObject>
 #include <QString>
@@ -54,10 +60,15 @@ public:
     static QString NomeArquivoTrava() { return QStringLiteral("KIRU2005.lock"); }
 
 private:
+    enum class Tomada { Obtida, Ocupada, SemFlock, Falhou };
+
     void AtenderPedido();
-    // Locks the lock file (made when absent) into trava_; when it cannot (logged), trava_ stays
-    // empty, with `outra` set when another instance holds it.
-    void Travar(const QString& caminho, bool& outra);
+    // Locks the file at `caminho` (made when absent) into `trava`. Ocupada: another start holds
+    // it. Otherwise, when it cannot (logged as `objeto`'s), `trava` stays empty; SemFlock: the
+    // file system refuses flock.
+    static Tomada Travar(TravaArquivo& trava, const std::string& objeto, const QString& caminho);
+    // The lock beside the socket, into travaCanal_, only on a file of this user's.
+    Tomada TravarCanal(const QString& caminho);
     // The socket's path, or empty with the log line saying why there is none.
     static QString Canal(const QString& pastaDados, std::string& falha);
     // Asks the program listening on the socket to come to the front; false when no program of
@@ -68,6 +79,7 @@ private:
 
     QString pastaDados_;
     TravaArquivo trava_;
+    TravaArquivo travaCanal_;
     QLocalServer* servidor_ = nullptr;
     std::function<void()> aoPedirFrente_;
 };

@@ -17,8 +17,6 @@ namespace {
 // How many times a lock is tried again when its name changes under it.
 constexpr int kTentativas = 5;
 
-bool SemSuporteFlock(int erro) { return erro == ENOLCK || erro == EOPNOTSUPP || erro == ENOSYS || erro == EINVAL; }
-
 // Whether the name leads to the file open as `fd`.
 bool MesmoArquivo(int fd, const std::string& caminho)
 {
@@ -173,7 +171,7 @@ TravaArquivo::Resultado TravaArquivo::Criar(const std::string& caminho)
     if (fd < 0) return Resultado::Falhou;
     if (sistema.travar(fd, LOCK_EX | LOCK_NB) != 0) {
         const int erro = errno;
-        if (SemSuporteFlock(erro)) {
+        if (SemFlock(erro)) {
             fd_ = fd;
             Registro::Deste().Incluir(fd_);
             return Resultado::SemSuporte;
@@ -237,7 +235,7 @@ TravaArquivo::Resultado TravaArquivo::Tomar(const std::string& caminho, const No
         if (sistema.travar(fd, LOCK_EX | LOCK_NB) != 0) {
             const int erro = errno;
             if (erro == EBADF && soLeitura) return SoLeitura(fd);
-            if (SemSuporteFlock(erro)) return PeloProcesso(fd, nomeado, erro);
+            if (SemFlock(erro)) return PeloProcesso(fd, nomeado, erro);
             Fechar(fd);
             if (erro == EWOULDBLOCK) return Resultado::Ocupada;
             errno = erro;
@@ -255,5 +253,7 @@ TravaArquivo::Resultado TravaArquivo::Tomar(const std::string& caminho, const No
     errno = EAGAIN;
     return Resultado::Falhou;
 }
+
+bool TravaArquivo::SemFlock(int erro) { return erro == ENOLCK || erro == EOPNOTSUPP || erro == ENOSYS || erro == EINVAL; }
 
 bool TravaArquivo::Aponta(const std::string& caminho) const { return Aberta() && MesmoArquivo(fd_, caminho); }

@@ -81,6 +81,9 @@ public:
     // Closing the file gives the lock back.
     void Liberar();
 
+    // Whether a lock that failed with `erro` was refused because the file system has no flock.
+    static bool SemFlock(int erro);
+
 private:
     int fd_ = -1;
     bool travada_ = false;

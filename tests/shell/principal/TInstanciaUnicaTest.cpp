@@ -7,7 +7,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,7 +37,9 @@
 #include "tests/apoio/ApresentadorGravador.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/PastaTemporaria.h"
+#include "tests/apoio/ProcessoFilho.h"
 #include "tests/apoio/ProcessoTravando.h"
+#include "tests/apoio/TravaRecusada.h"
 #include "tests/apoio/TravaTomada.h"
 
 namespace {
@@ -202,6 +206,63 @@ private:
     bool ouvindo_ = false;
     int fim_ = -1;
     std::string caminho_;
+};
+
+// Starts in child processes, as other programs', that all go at once when Fins() lets them.
+// Fins() gives how each ended, in order: 0 when it handed over to a running program (the
+// program then ends with 0), 1 when it ran and a later start asked it to the front within 20 s,
+// 2 when it ran and none did.
+class PartidasFilhas {
+public:
+    PartidasFilhas(const QString& dados, int quantas)
+    {
+        if (::pipe(largada_) != 0)
+            return;
+        for (int partida = 0; partida < quantas; ++partida) {
+            const pid_t filho = ::fork();
+            if (filho == 0)
+                Partir(dados);
+            if (filho > 0)
+                filhos_.push_back(filho);
+        }
+        ::close(largada_[0]);
+    }
+    ~PartidasFilhas() { Fins(); }
+    PartidasFilhas(const PartidasFilhas&) = delete;
+    PartidasFilhas& operator=(const PartidasFilhas&) = delete;
+
+    std::vector<int> Fins()
+    {
+        if (largada_[1] >= 0)
+            ::close(largada_[1]);
+        largada_[1] = -1;
+        std::vector<int> fins;
+        for (const pid_t filho : filhos_) {
+            int estado = 0;
+            fins.push_back(::waitpid(filho, &estado, 0) == filho && WIFEXITED(estado) ? WEXITSTATUS(estado) : -1);
+        }
+        filhos_.clear();
+        std::sort(fins.begin(), fins.end());
+        return fins;
+    }
+
+private:
+    // The child: waits until every copy of the pipe's writing end is closed, then starts.
+    [[noreturn]] void Partir(const QString& dados)
+    {
+        ::close(largada_[1]);
+        char sinal = 0;
+        (void)!::read(largada_[0], &sinal, 1);
+        TInstanciaUnica partida(dados);
+        int pedidos = 0;
+        partida.AoPedirFrente([&pedidos] { ++pedidos; });
+        if (!partida.VerificarInstanciaUnica())
+            ::_exit(0);
+        ::_exit(QTest::qWaitFor([&pedidos] { return pedidos > 0; }, 20000) ? 1 : 2);
+    }
+
+    int largada_[2] = {-1, -1};
+    std::vector<pid_t> filhos_;
 };
 
 class InstanciaUnica : public ::testing::Test {
@@ -389,19 +450,38 @@ TEST_F(InstanciaUnica, TravaLivreComExecucaoSemElaNoCanal)
     EXPECT_EQ(Log().find("foi apagada enquanto outra execução a tinha"), std::string::npos) << Log();
 }
 
-// A socket where nobody answers (left by a program that was killed): a start without the lock
+// A socket where nobody answers (left by a program that was killed): a start without a lock
 // leaves it, since it may not know whose it is, and runs without listening (logged); a start
-// with the lock takes its name and listens.
+// with the lock takes its name and listens, and a later start hands over to it and ends. Where
+// the data folder's file system refuses flock (the socket's folder, on this machine, does not),
+// the lock beside the socket stands in for the data folder's; where both refuse it, the start
+// has no lock.
 TEST_F(InstanciaUnica, SoQuemTemATravaTomaOLugarDeUmSocketDeixado)
 {
     const std::string trava = pasta.Dados() + TInstanciaUnica::NomeArquivoTrava().toStdString();
     const std::string caminho = CaminhoSocket(dados);
-    for (const bool comTrava : {false, true}) {
-        SCOPED_TRACE(comTrava ? "com a trava" : "sem a trava");
+    enum class Recusa { Nenhuma, Dados, Toda };
+    struct Caso {
+        const char* nome;
+        bool travaEhPasta;
+        Recusa semFlock;
+        bool travaDados, toma;
+    };
+    const Caso casos[] = {
+        {"sem a trava", true, Recusa::Nenhuma, false, false},
+        {"com a trava", false, Recusa::Nenhuma, true, true},
+        {"sem flock na pasta de dados", false, Recusa::Dados, false, true},
+        {"sem flock em lugar nenhum", false, Recusa::Toda, false, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
         fs::remove(caminho);
         fs::remove(pasta.Inicial() + "/KIRU.TXT");
-        if (!comTrava)
+        if (caso.travaEhPasta)
             fs::create_directory(trava);
+        std::optional<TravaRecusada> semFlock;
+        if (caso.semFlock != Recusa::Nenhuma)
+            semFlock.emplace(ENOLCK, caso.semFlock == Recusa::Dados ? pasta.Dados() : std::string());
         const int deixado = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const sockaddr_un endereco = Endereco(caminho);
         ASSERT_EQ(::bind(deixado, reinterpret_cast<const sockaddr*>(&endereco), sizeof endereco), 0) << std::strerror(errno);
@@ -413,14 +493,43 @@ TEST_F(InstanciaUnica, SoQuemTemATravaTomaOLugarDeUmSocketDeixado)
         int pedidos = 0;
         partida.AoPedirFrente([&pedidos] { ++pedidos; });
         EXPECT_TRUE(partida.VerificarInstanciaUnica());
-        EXPECT_EQ(Travada(), comTrava);
-        EXPECT_EQ(MesmoArquivo(caminho, marca), !comTrava);
-        EXPECT_EQ(Log().find("O canal de execução única não pôde ser aberto") != std::string::npos, !comTrava) << Log();
-        if (comTrava) {
-            EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
+        EXPECT_EQ(Travada(), caso.travaDados);
+        EXPECT_EQ(MesmoArquivo(caminho, marca), !caso.toma);
+        EXPECT_EQ(Log().find("O canal de execução única não pôde ser aberto") != std::string::npos, !caso.toma) << Log();
+        if (caso.toma) {
+            EXPECT_EQ(PartidasFilhas(dados, 1).Fins(), std::vector<int>{0});
             EXPECT_TRUE(QTest::qWaitFor([&pedidos] { return pedidos == 1; })) << pedidos;
         }
         fs::remove(trava);
+        fs::remove(marca);
+    }
+}
+
+// Where the data folder's file system refuses flock, of two starts at once one runs and the
+// other raises it and ends, also where a killed program left its socket (and the lock file
+// beside it).
+TEST_F(InstanciaUnica, SemFlockNaPastaDeDadosDuasPartidasJuntas)
+{
+    const std::string caminho = CaminhoSocket(dados);
+    ApresentadorGravador::Instalacao caixas; // no start in a child shows a box
+    TravaRecusada semFlock(ENOLCK, pasta.Dados());
+    for (const bool deixado : {true, false}) {
+        SCOPED_TRACE(deixado ? "sobre um socket deixado" : "sem socket");
+        fs::remove(caminho);
+        if (deixado) {
+            std::optional<TInstanciaUnica> morta;
+            int estado = 0;
+            ProcessoFilho::Executar(
+                [&] {
+                    morta.emplace(dados);
+                    if (!morta->VerificarInstanciaUnica())
+                        throw 0;
+                },
+                [] { ::pause(); }, std::chrono::microseconds(0), &estado);
+            ASSERT_TRUE(ProcessoFilho::Morto(estado));
+            ASSERT_TRUE(fs::is_socket(caminho));
+        }
+        EXPECT_EQ(PartidasFilhas(dados, 2).Fins(), (std::vector<int>{0, 1})) << Log();
     }
 }
 
