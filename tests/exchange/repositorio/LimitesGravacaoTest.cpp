@@ -223,11 +223,10 @@ TEST_F(LimitesGravacao, ValorQueOArquivoNaoComportaEErroDaVerificacao)
         SCOPED_TRACE(caso.nome);
         const auto [limites, falha] = VerificarEGravar(caso, caso.demais);
         EXPECT_NE(falha.find(std::string("o campo ") + caso.campoArquivo), std::string::npos) << falha;
-        ASSERT_FALSE(limites.empty());
-        EXPECT_EQ(limites.front().Ficha, caso.ficha);
+        EXPECT_EQ(limites.empty() ? "" : limites.front().Ficha, caso.ficha);
 
         const auto [nenhum, gravou] = VerificarEGravar(caso, caso.cabe);
         EXPECT_EQ(gravou, "");
-        EXPECT_TRUE(nenhum.empty()) << nenhum.front().Mensagem;
+        EXPECT_EQ(nenhum.empty() ? "" : nenhum.front().Mensagem, "");
     }
 }
