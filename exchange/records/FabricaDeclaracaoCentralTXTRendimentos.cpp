@@ -67,8 +67,6 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros22(DeclaracaoCompleta&
     for (int mes = 1; mes <= 12; ++mes) {
         const RendimentoPFExterior& m = *meses->RecuperarPorMes(mes);
         auto r = NovoRegistro(d.GetCPF(), "22", true);
-        const double base = (m.GetRendPF() + m.GetRendExterior()) - (m.GetLivroCaixa() + m.GetPensaoAlimenticia() +
-                                                                     m.GetDeducaoDependentes() + m.GetPrevidenciaOficial());
         PreenchedorRegistro(*r)
             .Flag("E_DEPENDENTE", dependentes)
             .Inteiro("NR_MES", m.GetMes())
@@ -79,7 +77,7 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros22(DeclaracaoCompleta&
                 {"VR_ALIMENT", m.GetPensaoAlimenticia()},
                 {"VR_DEDUC", m.GetDeducaoDependentes()},
                 {"VR_PREVID", m.GetPrevidenciaOficial()},
-                {"VR_BASECALCULO", base},
+                {"VR_BASECALCULO", m.CalcularBaseCalculo()},
                 {"VR_IMPOSTO", m.GetCarneLeao()},
             });
         lista.push_back(std::move(r));

@@ -5,6 +5,7 @@
 
 #include "model/bens/CadastroBens.h"
 #include "model/comum/Conversao.h"
+#include "model/comum/LimitesCampo.h"
 #include "model/comum/Ordem.h"
 #include "model/conjuge/CadastroConjuges.h"
 #include "model/dependentes/CadastroDependentes.h"
@@ -14,6 +15,8 @@
 #include "model/identificacao/CadastroContribuintes.h"
 #include "model/inventariante/CadastroInventariantes.h"
 #include "model/rendavariavel/CadastroRendaVariavel.h"
+#include "model/rendavariavel/ColecaoRendaVariavel.h"
+#include "model/rendavariavel/RendaVariavel.h"
 #include "model/rendpj/CadastroRendPJ.h"
 #include "model/rural/bens/CadastroBensAR.h"
 #include "model/rural/dividas/CadastroDividasAR.h"
@@ -213,6 +216,92 @@ void Declaracao::VerificarPendencias(ListaPendencias& lista)
     dependentes_->VerificarPendencias(id, lista);
     rendPJ_->VerificarPendencias(id, lista);
     rendaVariavel_->VerificarPendencias(id, lista);
+    // A computed value the delivery file cannot hold would stop the recording: it is an error here.
+    VerificarLimitesRendaVariavel(lista);
+    MemoriaCalculo memoria(*this);
+    for (const ValorCalculado& v : ValoresCalculados()) VerificarLimite(lista, v.ficha, v.nome, 0, v.nome, v.valor);
+}
+
+void Declaracao::VerificarLimitesRendaVariavel(ListaPendencias& lista)
+{
+    const std::string campo = std::string("Operações Comuns - ") + GanhosLiquidosPerdas::Linhas()[0].Rotulo;
+    const auto meses = RecuperarRendasVariaveis();
+    bool preenchido = false;
+    for (int m = 1; m <= 12; ++m) {
+        const RendaVariavel* mes = meses->RecuperarPorMes(m);
+        if (!mes || !mes->EstaPreenchido()) continue;
+        preenchido = true;
+        const struct {
+            const char* nome;
+            double valor;
+        } linhas[] = {
+            {"O resultado das operações comuns", mes->GetGCComuns().CalcularTotal()},
+            {"O resultado das operações day-trade", mes->GetGCDayTrade().CalcularTotal()},
+            {"O resultado negativo até o mês anterior nas operações comuns", CalcularResultadoNegativoMesAnteriorOpComuns(m)},
+            {"O resultado negativo até o mês anterior nas operações day-trade", CalcularResultadoNegativoMesAnteriorDayTrade(m)},
+            {"A base de cálculo das operações comuns", CalcularBaseCalculoMesOpComuns(m)},
+            {"A base de cálculo das operações day-trade", CalcularBaseCalculoMesDayTrade(m)},
+            {"O prejuízo a compensar nas operações comuns", CalcularPrejuizoACompensarMesOpComuns(m)},
+            {"O prejuízo a compensar nas operações day-trade", CalcularPrejuizoACompensarMesDayTrade(m)},
+            {"O imposto devido nas operações comuns", CalcularImpostoDevidoMesOpComuns(m)},
+            {"O imposto devido nas operações day-trade", CalcularImpostoDevidoMesDayTrade(m)},
+            {"O total do imposto devido", CalcularTotalImpostoDevidoMes(m)},
+            {"O imposto retido nos meses anteriores (day-trade)", CalcularIRFonteMesesAnterioresDayTrade(m)},
+            {"O imposto retido a compensar (day-trade)", CalcularIRFonteDayTradeACompensar(m)},
+            {"O imposto a pagar", CalcularImpostoAPagarMes(m)},
+        };
+        for (const auto& linha : linhas)
+            VerificarLimite(lista, RendaVariavel::Ficha, campo, m, std::string(linha.nome) + " do mês " + std::to_string(m),
+                            linha.valor);
+    }
+    if (!preenchido) return;
+    const struct {
+        const char* nome;
+        double valor;
+    } totais[] = {
+        {"O total anual dos resultados líquidos", CalcularTotalAnualResultadoLiquidoRendaVariavel()},
+        {"O total anual dos resultados negativos até o mês anterior", CalcularTotalAnualResultadoNegativoMesAnterior()},
+        {"O total anual das bases de cálculo", CalcularTotalAnualBaseCalculoRendaVariavel()},
+        {"O total anual do prejuízo a compensar", CalcularTotalAnualPrejuizoCompensar()},
+        {"O total anual do imposto devido", CalcularTotalAnualImpostoDevidoRendaVariavel()},
+        {"O total anual do imposto devido na consolidação", CalcularTotalAnualImpostoDevidoConsolidacao()},
+        {"O total anual do imposto retido nos meses anteriores (day-trade)", CalcularTotalAnualFonteDayTradeMesesAnteriores()},
+        {"O total anual do imposto retido a compensar (day-trade)", CalcularTotalAnualFonteDayTradeCompensar()},
+        {"O total anual do imposto a pagar", CalcularTotalAnualImpostoPagarRendaVariavel()},
+    };
+    for (const auto& total : totais) VerificarLimite(lista, RendaVariavel::Ficha, campo, 12, total.nome, total.valor);
+}
+
+std::vector<Declaracao::ValorCalculado> Declaracao::ValoresCalculados()
+{
+    const std::string rendimentos = FichaResumo(ParteResumo::Rendimentos);
+    const std::string imposto = FichaResumo(ParteResumo::Imposto);
+    const std::string outras = FichaResumo(ParteResumo::Outras);
+    return {
+        {rendimentos, "Rendimentos recebidos de pessoas jurídicas pelo titular", CalcularTotalRendPJTitular()},
+        {rendimentos, "Rendimentos recebidos de pessoas jurídicas pelos dependentes", CalcularTotalRendPJDependentes()},
+        {rendimentos, "Resultado tributável da atividade rural", CalcularResultadoTributavelAR()},
+        {rendimentos, "Total dos rendimentos tributáveis", CalcularTotalRendTributaveis()},
+        {rendimentos, "Total das deduções", CalcularDeducoes()},
+        {imposto, "Base de cálculo do imposto", CalcularBaseCalculo()},
+        {imposto, "Imposto devido", CalcularImpostoDevido()},
+        {imposto, "Imposto retido na fonte do titular", CalcularImpostoRetidoFonteTitular()},
+        {imposto, "Imposto retido na fonte dos dependentes", CalcularImpostoRetidoFonteDependentes()},
+        {imposto, "Total do imposto pago", CalcularImpostoPago()},
+        {imposto, "Saldo do imposto a pagar ou a restituir", std::fabs(CalcularSaldoImposto())},
+        {imposto, "Imposto pago sobre ganhos de capital em moeda estrangeira em espécie",
+         CalcularImpostoPagoVariacaoCambialEspecie()},
+        {outras, "Bens e direitos em 31/12/2003", CalcularTotalBensAnoAnterior()},
+        {outras, "Bens e direitos em 31/12/2004", CalcularTotalBensAnoAtual()},
+        {outras, "Dívidas e ônus reais em 31/12/2003", CalcularTotalDividasAnoAnterior()},
+        {outras, "Dívidas e ônus reais em 31/12/2004", CalcularTotalDividasAnoAtual()},
+        {outras, "Total das informações do cônjuge", CalcularTotalConjuge()},
+        {outras, "Total dos rendimentos isentos e não-tributáveis", CalcularTotalIsentos()},
+        {outras, "Total dos rendimentos sujeitos à tributação exclusiva/definitiva", CalcularTotalExclusivos()},
+        {outras, "Imposto pago sobre ganhos de capital", CalcularImpostoPagoGanhoCapital()},
+        {outras, "Imposto pago sobre renda variável", CalcularImpostoPagoRendaVariavel()},
+        {outras, "Imposto pago sobre ganhos de capital em moeda estrangeira - bens", CalcularImpostoPagoVariacaoCambialBens()},
+    };
 }
 
 void Declaracao::SalvarFichas()

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/comum/IdDeclaracao.h"
 #include "model/declaracao/MemoriaCalculo.h"
@@ -230,6 +231,20 @@ public:
     void SetCadastroRendPJ(CadastroRendPJ* cadastro) { rendPJ_ = cadastro; }
 
 protected:
+    // One value of the delivery file that the program computes from many entries, with the
+    // sheet that shows it and the words that name it.
+    struct ValorCalculado {
+        std::string ficha;
+        const char* nome;
+        double valor;
+    };
+    // The summaries' parts: taxable income and deductions, the tax, the other information;
+    // one sheet shows them all unless the model has one for each.
+    enum class ParteResumo { Rendimentos, Imposto, Outras };
+    virtual std::string FichaResumo(ParteResumo) const { return "Resumo da Declaração"; }
+    // The computed values both models write; each model adds its own.
+    virtual std::vector<ValorCalculado> ValoresCalculados();
+
     // Limits of the obligation to file.
     static constexpr double LimiteRendTributaveis = 12696.00;
     static constexpr double LimiteIsentosExclusivos = 40000.00;
@@ -252,6 +267,9 @@ protected:
     bool ObrigadoPelaReceitaRural();
 
 private:
+    // The variable-income values of the filled months and of the year.
+    void VerificarLimitesRendaVariavel(ListaPendencias& lista);
+
     uint8_t DeclaracaoConjunta_ = 255;
     uint8_t MudancaEndereco_ = 1;
     int32_t NumeroQuotas_ = 1;

@@ -14,7 +14,9 @@
 #include "model/erros/Excecoes.h"
 #include "model/pagamentos/CadastroPagamentos.h"
 #include "model/rendexclusiva/CadastroRendTribExclusiva.h"
+#include "model/rendexclusiva/RendTribExclusiva.h"
 #include "model/rendisentos/CadastroRendIsentosNaoTributaveis.h"
+#include "model/rendisentos/RendIsentosNaoTributaveis.h"
 #include "model/rendpf/CadastroRendimentosPFExterior.h"
 #include "model/rendpj/CadastroRendPJ.h"
 #include "model/rural/resultado/CadastroResultadoAR.h"
@@ -369,6 +371,76 @@ void DeclaracaoCompleta::VerificarPendencias(ListaPendencias& lista)
     VerificarCampo(lista, "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior", "LivroCaixa", 1,
                    [&] { ValidarLivroCaixa(); });
     pagamentos_->VerificarPendencias(id, lista);
+}
+
+std::string DeclaracaoCompleta::FichaResumo(ParteResumo parte) const
+{
+    switch (parte) {
+    case ParteResumo::Rendimentos:
+        return "Rendimentos Tributáveis e Deduções";
+    case ParteResumo::Imposto:
+        return "Cálculo do Imposto";
+    default:
+        return "Outras informações";
+    }
+}
+
+std::vector<Declaracao::ValorCalculado> DeclaracaoCompleta::ValoresCalculados()
+{
+    std::vector<ValorCalculado> valores = Declaracao::ValoresCalculados();
+    const std::string rendimentos = FichaResumo(ParteResumo::Rendimentos);
+    const std::string imposto = FichaResumo(ParteResumo::Imposto);
+    const std::string outras = FichaResumo(ParteResumo::Outras);
+    RendIsentosNaoTributaveis* isentos = GetRendIsentosNaoTributaveis();
+    RendTribExclusiva* exclusiva = GetRendTribExclusiva();
+    valores.insert(valores.end(), {
+        {rendimentos, "Rendimentos recebidos de pessoas físicas pelo titular", CalcularTotalRendimentosPF(false)},
+        {rendimentos, "Rendimentos recebidos de pessoas físicas pelos dependentes", CalcularTotalRendimentosPF(true)},
+        {rendimentos, "Rendimentos recebidos do exterior pelo titular", CalcularTotalRendimentosExterior(false)},
+        {rendimentos, "Rendimentos recebidos do exterior pelos dependentes", CalcularTotalRendimentosExterior(true)},
+        {rendimentos, "Rendimentos recebidos do exterior",
+         CalcularTotalRendimentosExterior(false) + CalcularTotalRendimentosExterior(true)},
+        {rendimentos, "Décimo terceiro salário do titular", CalcularTotalDecimoTerceiroTitular()},
+        {rendimentos, "Décimo terceiro salário dos dependentes", CalcularTotalDecimoTerceiroDependentes()},
+        {rendimentos, "Contribuição à previdência oficial do titular", CalcularPrevidenciaOficialTitular()},
+        {rendimentos, "Contribuição à previdência oficial dos dependentes", CalcularPrevidenciaOficialDependentes()},
+        {rendimentos, "Contribuição à previdência oficial", CalcularTotalPrevidenciaOficial()},
+        {rendimentos, "Contribuição à previdência privada", CalcularTotalPrevidenciaPrivada()},
+        {rendimentos, "Contribuição ao FAPI", CalcularTotalFAPI()},
+        {rendimentos, "Contribuição à previdência privada e FAPI", CalcularDeducaoPrevidenciaPrivada()},
+        {rendimentos, "Dedução de dependentes", CalcularDeducaoDependentes()},
+        {rendimentos, "Despesas com instrução", CalcularDeducaoInstrucao()},
+        {rendimentos, "Despesas médicas", CalcularDeducaoDespesasMedicas()},
+        {rendimentos, "Pensão alimentícia judicial", CalcularDeducaoPensaoAlimenticia()},
+        {rendimentos, "Livro caixa do titular", CalcularTotalLivroCaixa(false)},
+        {rendimentos, "Livro caixa dos dependentes", CalcularTotalLivroCaixa(true)},
+        {rendimentos, "Livro caixa", CalcularTotalLivroCaixa(false) + CalcularTotalLivroCaixa(true)},
+        {imposto, "Imposto pela tabela", CalcularImpostoTabela(CalcularBaseCalculo())},
+        {imposto, "Dedução de incentivo", CalcularDeducaoImposto()},
+        {imposto, "Imposto devido depois das deduções", ObterImpostoDevido()},
+        {imposto, "Carnê-leão do titular", CalcularTotalCarneLeao(false)},
+        {imposto, "Carnê-leão dos dependentes", CalcularTotalCarneLeao(true)},
+        {imposto, "Carnê-leão", CalcularTotalCarneLeao(false) + CalcularTotalCarneLeao(true)},
+        {imposto, "Imposto pago no exterior dedutível", CalcularImpostoPagoExteriorDedutivel()},
+        {imposto, "Total do imposto pago informado", ObterImpostoPago()},
+        {outras, "Rendimentos isentos e não-tributáveis do titular", isentos->CalcularTotalIsentoTitular()},
+        {outras, "Rendimentos sujeitos à tributação exclusiva do titular", exclusiva->CalcularTotalTitular()},
+        {outras, "Rendimentos sujeitos à tributação exclusiva dos dependentes",
+         exclusiva->ObterRendDependentesExceto13() + exclusiva->ObterDecimoTerceiroDependentes()},
+        {outras, "Ganho de capital isento", isentos->CalcularGCIsento()},
+        {outras, "Resultado não tributável da atividade rural", isentos->CalcularResultadoNaoTributavelAR()},
+        {outras, "Outros ganhos de capital isentos transportados", isentos->CalcularAvisoOutrosTransportado()},
+        {outras, "Ganhos de capital isentos informados", isentos->CalcularGCTotalInformado()},
+        {outras, "Ganhos de capital isentos transportados", isentos->CalcularGCTotalTransportado()},
+        {outras, "Décimo terceiro salário do titular na tributação exclusiva", exclusiva->ObterDecimoTerceiroTitular()},
+        {outras, "Décimo terceiro salário dos dependentes na tributação exclusiva",
+         exclusiva->ObterDecimoTerceiroDependentes()},
+        {outras, "Ganho de capital na tributação exclusiva", exclusiva->ObterGanhoCapital()},
+        {outras, "Ganho líquido em renda variável", exclusiva->ObterGanhoLiquidoRendaVariavel()},
+        {outras, "Ganho de capital em moeda estrangeira - bens", exclusiva->ObterGanhoCapitalBensMoedaEstrangeira()},
+        {outras, "Ganho de capital em moeda estrangeira em espécie", exclusiva->ObterGanhoCapitalEspecieMoedaEstrangeira()},
+    });
+    return valores;
 }
 
 void DeclaracaoCompleta::SalvarFichas()

@@ -101,6 +101,10 @@ public:
     KIRU_CAMPO(double, ImpostoPagoExterior)
     KIRU_CAMPO(double, ImpostoComplementar)
 
+protected:
+    std::string FichaResumo(ParteResumo parte) const override;
+    std::vector<ValorCalculado> ValoresCalculados() override;
+
 private:
     // x, or the cap when x exceeds it by more than 0.001.
     static double Limitado(double valor, double teto);

@@ -168,6 +168,27 @@ void DeclaracaoSimplificada::VerificarPendencias(ListaPendencias& lista)
     rendImpostoPago_->VerificarPendencias(GetIdDeclaracao(), lista);
 }
 
+std::vector<Declaracao::ValorCalculado> DeclaracaoSimplificada::ValoresCalculados()
+{
+    std::vector<ValorCalculado> valores = Declaracao::ValoresCalculados();
+    const std::string resumo = FichaResumo(ParteResumo::Outras);
+    valores.insert(valores.end(), {
+        {resumo, "Rendimentos recebidos de pessoas físicas e do exterior", CalcularTotalRendimentosPFExterior()},
+        {resumo, "Imposto retido na fonte", CalcularImpostoRetidoFonte()},
+        {resumo, "Carnê-leão", CalcularTotalCarneLeao()},
+        {resumo, "Rendimentos isentos e não-tributáveis do titular", CalcularTotalIsentosTitular()},
+        {resumo, "Rendimentos isentos e não-tributáveis dos dependentes", CalcularTotalIsentosDependentes()},
+        {resumo, "Rendimentos sujeitos à tributação exclusiva do titular", CalcularTotalExclusivosTitular()},
+        {resumo, "Rendimentos sujeitos à tributação exclusiva dos dependentes", CalcularTotalExclusivosDependentes()},
+        {resumo, "Resultado não tributável da atividade rural", CalcularResultadoNaoTributavelAR()},
+        {resumo, "Subtotal dos rendimentos isentos transportados", CalcularSubtotalIsentosTransportados()},
+        {resumo, "Subtotal dos rendimentos exclusivos transportados", CalcularSubtotalExclusivosTransportados()},
+        {resumo, "Ganho líquido em renda variável", ObterGanhoLiquidoRendaVariavel()},
+        {resumo, "Ganho de capital isento", ObterGanhoCapitalIsento()},
+    });
+    return valores;
+}
+
 void DeclaracaoSimplificada::SalvarFichas()
 {
     Declaracao::SalvarFichas();

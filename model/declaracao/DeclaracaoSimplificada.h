@@ -57,6 +57,9 @@ public:
 
     void SetCadastroRendImpostoPago(CadastroRendImpostoPago* cadastro) { rendImpostoPago_ = cadastro; }
 
+protected:
+    std::vector<ValorCalculado> ValoresCalculados() override;
+
 private:
     CadastroRendImpostoPago* rendImpostoPago_ = nullptr;
 };

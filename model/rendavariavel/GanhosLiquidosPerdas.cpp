@@ -1,6 +1,7 @@
 #include "model/rendavariavel/GanhosLiquidosPerdas.h"
 
 #include "model/comum/Conversao.h"
+#include "model/comum/LimitesCampo.h"
 #include "model/comum/Validador.h"
 #include "model/rendavariavel/RendaVariavel.h"
 
@@ -52,5 +53,10 @@ void GanhosLiquidosPerdas::VerificarPendencias(ListaPendencias& lista, int32_t i
         // ValidarValor's error, reported without raising; only a failing line builds its label.
         if (const char* erro = Validador::ErroValorMonetario(valor))
             lista.push_back(Pendencia::CreateComMensagem(true, RendaVariavel::Ficha, std::string(prefixo) + linha.Rotulo, erro, item));
+        else if (!LimitesCampo::Cabe(valor, LimitesCampo::Valor)) {
+            // A loss of 11 digits: the minus sign leaves the field one position short.
+            const std::string rotulo = std::string(prefixo) + linha.Rotulo;
+            VerificarLimite(lista, RendaVariavel::Ficha, rotulo, item, rotulo, valor);
+        }
     }
 }

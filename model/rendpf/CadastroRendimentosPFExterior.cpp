@@ -96,4 +96,9 @@ void CadastroRendimentosPFExterior::VerificarPendencias(const IdDeclaracaoPtr& i
     int32_t numero = 0;
     PercorrerLista(*RecuperarRendimentosPF(id, false),
                    [&](RendimentoPFExterior* mes) { mes->VerificarPendencias(lista, ++numero); });
+    for (bool dependentes : {false, true}) {
+        numero = 0;
+        PercorrerLista(*RecuperarRendimentosPF(id, dependentes),
+                       [&](RendimentoPFExterior* mes) { mes->VerificarLimites(lista, ++numero, dependentes); });
+    }
 }

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <string>
 
+#include "model/comum/LimitesCampo.h"
 #include "model/comum/VerificarValorPositivo.h"
 #include "model/erros/Excecoes.h"
 #include "model/texto/Numeros.h"
@@ -21,6 +23,17 @@ void RendimentoPFExterior::ValidarDeducaoDependentes(double valor)
     if (!ehInteiro || inteiro % DeducaoPorDependente != 0)
         throw EErroKiru("O valor mensal para cada dependente é R$" + Numeros::Formatar(DeducaoPorDependente, 2, true) +
                         ". Corrija o valor informado.");
+}
+
+double RendimentoPFExterior::CalcularBaseCalculo() const
+{
+    return (RendPF_ + RendExterior_) - (LivroCaixa_ + PensaoAlimenticia_ + DeducaoDependentes_ + PrevidenciaOficial_);
+}
+
+void RendimentoPFExterior::VerificarLimites(ListaPendencias& lista, int32_t item, bool dependentes) const
+{
+    VerificarLimite(lista, dependentes ? FichaDependentes : Ficha, "RendPF", item,
+                    "A base de cálculo do mês " + std::to_string(item), CalcularBaseCalculo());
 }
 
 void RendimentoPFExterior::VerificarPendencias(ListaPendencias& lista, int32_t item) const

@@ -16,7 +16,8 @@ public:
     double CalcularEstoqueFinal() const;
 
     // Each check takes the value about to be stored in its field and raises EErroKiru when,
-    // with the stored values of the other four, the final head count would be below 0.
+    // with the stored values of the other four, the final head count would be below 0, or when
+    // that value or the final head count is larger than the delivery file holds.
     void ValidarEstoqueInicial(double valor) const;
     void ValidarAquisicoes(double valor) const;
     void ValidarNascidos(double valor) const;
@@ -34,5 +35,6 @@ public:
     KIRU_CAMPO(double, Vendas)
 
 private:
+    static void ExigirEstoquePositivo(double estoqueFinal);
     static void ExigirEstoque(double estoqueInicial, double aquisicoes, double nascidos, double consumosPerdas, double vendas);
 };

@@ -52,8 +52,11 @@ double CadastroResultadoAR::CombinarResultados(double brasil, double exterior)
 void CadastroResultadoAR::VerificarPendencias(const IdDeclaracaoPtr& id, ListaPendencias& lista)
 {
     NoLadoAtual(id, [&] {
-        Recuperar(id, false)->VerificarPendencias(lista);
-        Recuperar(id, true)->VerificarPendencias(lista);
+        for (bool exterior : {false, true}) {
+            const ResultadoAR* resultado = Recuperar(id, exterior);
+            resultado->VerificarPendencias(lista);
+            resultado->VerificarLimites(id, exterior, lista);
+        }
         return 0;
     });
 }

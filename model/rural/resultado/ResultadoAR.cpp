@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/comum/LimitesCampo.h"
 #include "model/rural/RegrasAR.h"
 #include "model/rural/receitas/CadastroReceitasDespesasAR.h"
 #include "model/rural/receitas/CadastroReceitasDespesasExteriorAR.h"
@@ -83,4 +84,24 @@ void ResultadoAR::VerificarPendencias(ListaPendencias& lista) const
                    [&] { ValidarValor(GetReceitaRecebidaAnoAtualVendaEntregaFutura()); });
     VerificarCampo(lista, ficha, "Valor do Adiantamento até 2003 Referente a Produtos Entregues em 2004", 0,
                    [&] { ValidarValor(GetValorAdiantamentoAteAnoAnterior()); });
+}
+
+void ResultadoAR::VerificarLimites(const IdDeclaracaoPtr& id, bool exterior, ListaPendencias& lista) const
+{
+    const std::string ficha = RegrasAR::Ficha(Ficha, RegrasAR::Pais(exterior));
+    const struct {
+        const char* nome;
+        double valor;
+    } linhas[] = {
+        {"A receita bruta total", exterior ? 0 : CalcularReceitaTotal(id, false)},
+        {"O total das despesas de custeio e investimento", exterior ? 0 : CalcularDespesaTotal(id, false)},
+        {"O resultado I em dólares", exterior ? CalcularTotalResultadoDolar(id) : 0},
+        {"O resultado I", CalcularResultadoIReais(id, exterior)},
+        {"O resultado após compensação do prejuízo", CalcularResultadoAposCompensacao(id, exterior)},
+        {"A opção pelo arbitramento sobre a receita bruta", CalcularOpcaoArbitramento(id, exterior)},
+        {"O resultado tributável", CalcularResultadoTributavel(id, exterior)},
+        {"O prejuízo a compensar", CalcularPrejuizoCompensar(id, exterior)},
+        {"O resultado não-tributável", CalcularResultadoNaoTributavel(id, exterior)},
+    };
+    for (const auto& linha : linhas) VerificarLimite(lista, ficha, "Prejuízo de Exercício Anterior", 0, linha.nome, linha.valor);
 }

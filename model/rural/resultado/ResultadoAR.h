@@ -32,6 +32,8 @@ public:
     // The value cut to cents must pass the positive money check.
     static void ValidarValor(double valor);
     void VerificarPendencias(ListaPendencias& lista) const;
+    // An error item for each computed line of the side that the delivery file cannot hold.
+    void VerificarLimites(const IdDeclaracaoPtr& id, bool exterior, ListaPendencias& lista) const;
 
     KIRU_CAMPO(double, PrejuizoExercicioAnterior)
     KIRU_CAMPO(double, ReceitaRecebidaAnoAtualVendaEntregaFutura)

@@ -10,6 +10,9 @@
 #include "exchange/records/FabricaDeclaracaoCentralTXT.h"
 #include "exchange/records/TRegistroKIRUTXT.h"
 #include "exchange/records/TRegistroVCTXT.h"
+#include "exchange/records/TCampoTXT.h"
+#include "model/comum/LimitesCampo.h"
+#include "model/erros/Excecoes.h"
 
 namespace {
 
@@ -120,4 +123,46 @@ TEST(CatalogoLayouts, CadaRegistroComecaDoLayout)
     auto trailer = FabricaDeclaracaoCentralTXT::CriarRegistro(1, "T9");
     trailer->ObterCampo("QT_R27").SetComoInteiro(5);
     EXPECT_EQ(FabricaDeclaracaoCentralTXT::CriarRegistro(1, "T9")->ObterCampo("QT_R27").GetConteudo(), "0");
+}
+
+// The model checks its computed values against its own limits (LimitesCampo): every amount or
+// head count with cents in the declaration file has one of its widths, and holds exactly the
+// values the model says it holds.
+TEST(CatalogoLayouts, LimitesDoModeloSaoOsDosCamposDoArquivo)
+{
+    EXPECT_DOUBLE_EQ(LimitesCampo::Maior(LimitesCampo::Valor), 99999999999.99);
+    EXPECT_DOUBLE_EQ(LimitesCampo::Menor(LimitesCampo::Valor), -9999999999.99);
+    EXPECT_DOUBLE_EQ(LimitesCampo::Maior(LimitesCampo::Quantidade), 99999999.99);
+    std::set<int> larguras;
+    for (const char* tipo : CatalogoLayouts::TiposDeclaracao()) {
+        Layout corpo;
+        ASSERT_TRUE(CatalogoLayouts::CorpoDeclaracao(tipo, corpo));
+        for (const CampoLayout& c : corpo) {
+            TCampoTXT campo(c.Nome, c.Especificacao);
+            if (campo.GetTipo() != 'N' || campo.GetDecimais() != 2 || std::string(c.Nome).starts_with("PC_"))
+                continue;
+            const int largura = campo.GetTamanho();
+            larguras.insert(largura);
+            const std::string nome = std::string(tipo) + " " + c.Nome;
+            EXPECT_EQ(largura, std::string(c.Nome).starts_with("QT_") ? LimitesCampo::Quantidade : LimitesCampo::Valor)
+                << nome;
+            const struct {
+                double valor;
+                bool cabe;
+            } casos[] = {
+                {LimitesCampo::Maior(largura), true},
+                {LimitesCampo::Maior(largura) + 0.01, false},
+                {LimitesCampo::Menor(largura), true},
+                {LimitesCampo::Menor(largura) - 0.01, false},
+            };
+            for (const auto& caso : casos) {
+                EXPECT_EQ(LimitesCampo::Cabe(caso.valor, largura), caso.cabe) << nome << " " << caso.valor;
+                if (caso.cabe)
+                    EXPECT_NO_THROW(campo.SetComoDecimal(caso.valor)) << nome << " " << caso.valor;
+                else
+                    EXPECT_THROW(campo.SetComoDecimal(caso.valor), EInvalido) << nome << " " << caso.valor;
+            }
+        }
+    }
+    EXPECT_EQ(larguras, (std::set<int>{LimitesCampo::Quantidade, LimitesCampo::Valor}));
 }

@@ -54,6 +54,38 @@ TEST_F(RebanhoAR, VendaAcimaDoEstoqueMostraAMensagemEOValorDoModelo)
     EXPECT_DOUBLE_EQ(Especie(1).GetEstoqueInicial(), 10);
 }
 
+// The row: 99.999.999,99 in stock and as many bought make a final stock the delivery
+// file cannot hold; the purchase is refused where it is typed, as a sale above the stock is.
+TEST_F(RebanhoAR, CompraQueLevaOEstoqueFinalAlemDoArquivoERecusada)
+{
+    g.Digitar(2, 1, "99999999,99");
+    EXPECT_DOUBLE_EQ(Especie(1).GetEstoqueInicial(), 99999999.99);
+    g.Digitar(3, 1, "99999999,99");
+    ASSERT_EQ(bancada.caixas->Pedidos().size(), 1u);
+    EXPECT_EQ(bancada.caixas->Ultimo().Titulo, "Atenção");
+    EXPECT_EQ(bancada.caixas->Ultimo().Texto,
+              "O estoque final (199.999.999,98) passa do maior valor que a declaração aceita (99.999.999,99).");
+    EXPECT_EQ(g.Atual(), (Celula{3, 1}));
+    EXPECT_EQ(g.Texto(3, 1), "0,00");
+    EXPECT_DOUBLE_EQ(Especie(1).GetAquisicoes(), 0);
+    EXPECT_EQ(g.Texto(7, 1), "99.999.999,99");
+
+    // With a sale the same purchase fits.
+    g.Digitar(6, 1, "1");
+    g.Digitar(3, 1, "1");
+    EXPECT_EQ(bancada.caixas->Pedidos().size(), 1u);
+    EXPECT_DOUBLE_EQ(Especie(1).GetAquisicoes(), 1);
+    EXPECT_EQ(g.Texto(7, 1), "99.999.999,99");
+
+    // A head count the field cannot hold is refused even when the final stock would fit.
+    g.Digitar(6, 1, "100000000");
+    ASSERT_EQ(bancada.caixas->Pedidos().size(), 2u);
+    EXPECT_EQ(bancada.caixas->Ultimo().Texto,
+              "O valor informado (100.000.000,00) passa do maior valor que a declaração aceita (99.999.999,99).");
+    EXPECT_DOUBLE_EQ(Especie(1).GetVendas(), 1);
+    EXPECT_EQ(g.Texto(6, 1), "1,00");
+}
+
 TEST_F(RebanhoAR, EstoqueFinalNaoSeEscolheNemRecebeValor)
 {
     g.Digitar(3, 2, "7,5");
@@ -73,27 +105,30 @@ TEST_F(RebanhoAR, EstoqueFinalNaoSeEscolheNemRecebeValor)
 
 // The final stock is written in bold: up to the widest amount a grid holds it reads whole in its
 // cell (2 px left of the text, 3 px right of it), a wider one is cut and shows whole in a tooltip,
-// as every other cell does.
+// as every other cell does. The sheet refuses a final stock the delivery file cannot hold, so the
+// wider ones come stored in the declaration.
 TEST_F(RebanhoAR, EstoqueFinalEmNegritoInteiroOuComDica)
 {
     struct Caso {
-        const char* inicial;
+        double inicial;
         const char* final;
         bool inteiro;
     };
     const Caso casos[] = {
-        {"9999999,99", "29.999.999,97", true},
-        {"99999999,99", "119.999.999,97", true},
-        {"999999999,99", "1.019.999.999,97", false},
+        {9999999.99, "29.999.999,97", true},
+        {99999999.99, "119.999.999,97", true},
+        {999999999.99, "1.019.999.999,97", false},
     };
     QFont negrito = ficha.sgARRebanho->font();
     negrito.setBold(true);
     const QFontMetrics medidas(negrito);
     const int largura = ficha.sgARRebanho->visualRect(ficha.sgARRebanho->model()->index(1, 7)).width();
     for (const Caso& c : casos) {
-        g.Digitar(2, 1, c.inicial);
-        g.Digitar(3, 1, "9999999,99");
-        g.Digitar(4, 1, "9999999,99");
+        ficha.Desativar();
+        Especie(1).SetEstoqueInicial(c.inicial);
+        Especie(1).SetAquisicoes(9999999.99);
+        Especie(1).SetNascidos(9999999.99);
+        bancada.Ativar(ficha);
         ASSERT_EQ(g.Texto(7, 1), c.final);
         EXPECT_EQ(medidas.horizontalAdvance(c.final) + 2 + 3 <= largura, c.inteiro) << c.final;
         EXPECT_EQ(DicaTeste::Em(*ficha.sgARRebanho, g.Centro(7, 1)), c.inteiro ? QString() : QString(c.final))

@@ -232,3 +232,26 @@ TEST_F(DeclaracaoPendencias, ChaveEInventariante)
     EXPECT_EQ(lista[2], Erro("Espólio", "N.º do CPF do Inventariante",
                              "O CPF do Inventariante não pode ser o mesmo do Contribuinte", 0));
 }
+
+// A total the delivery file cannot hold (13 positions: 99.999.999.999,99) is an error of the
+// summary, so the check finds what the recording would fail on.
+TEST_F(DeclaracaoPendencias, TotaisQueOArquivoNaoComporta)
+{
+    declaracao.tributaveis = 99999999999.99;
+    declaracao.deducoes = 99999999999.99;
+    EXPECT_EQ(Pendencias(), ListaPendencias{});
+
+    declaracao.tributaveis = 2 * 99999999999.99;
+    declaracao.deducoes = 100000000000.00;
+    EXPECT_EQ(Pendencias(),
+              (ListaPendencias{
+                  Erro("Resumo da Declaração", "Total dos rendimentos tributáveis",
+                       "Total dos rendimentos tributáveis (199.999.999.999,98) passa do maior valor que a declaração "
+                       "aceita (99.999.999.999,99).",
+                       0),
+                  Erro("Resumo da Declaração", "Total das deduções",
+                       "Total das deduções (100.000.000.000,00) passa do maior valor que a declaração aceita "
+                       "(99.999.999.999,99).",
+                       0),
+              }));
+}

@@ -134,6 +134,57 @@ TEST_F(BensRebanhos, CadaChecagemDoRebanhoUsaOValorNovoEOsOutrosGuardados)
     EXPECT_DOUBLE_EQ(rebanho.GetVendas(), 16);  // the checks never change the row
 }
 
+// Every head count is written in a field of 10 positions: 99.999.999,99 at most, typed or
+// computed as the final stock.
+TEST_F(BensRebanhos, QuantidadeAlemDoQueADeclaracaoAceitaERecusadaEPendente)
+{
+    const double maximo = 99999999.99;
+    const std::string final = "O estoque final (199.999.999,97) passa do maior valor que a declaração aceita (99.999.999,99).";
+    const std::string informado =
+        "O valor informado (100.000.000,00) passa do maior valor que a declaração aceita (99.999.999,99).";
+    const RebanhoAR rebanho = Rebanho(maximo, 0, 0, 0, 0);
+    const struct {
+        const char* campo;
+        std::function<void(double)> validar;
+        double valor;
+        std::string mensagem;  // empty: accepted
+    } casos[] = {
+        {"Aquisicoes", [&](double v) { rebanho.ValidarAquisicoes(v); }, maximo - 0.01, final},
+        {"Nascidos", [&](double v) { rebanho.ValidarNascidos(v); }, maximo - 0.01, final},
+        {"Nascidos", [&](double v) { rebanho.ValidarNascidos(v); }, 0, ""},
+        {"EstoqueInicial", [&](double v) { rebanho.ValidarEstoqueInicial(v); }, 100000000, informado},
+        {"Vendas", [&](double v) { Rebanho(maximo, maximo, 0, 0, 0.01).ValidarVendas(v); }, maximo, ""},
+        {"Vendas", [&](double v) { Rebanho(maximo, maximo, 0, 0, 0).ValidarVendas(v); }, 100000000, informado},
+    };
+    for (const auto& caso : casos) {
+        try {
+            caso.validar(caso.valor);
+            EXPECT_EQ(caso.mensagem, "") << caso.campo;
+        } catch (const EErroKiru& e) {
+            EXPECT_EQ(e.what(), caso.mensagem) << caso.campo;
+        }
+    }
+
+    // A stored row beyond the fields (an older file, a sheet that did not refuse) is an error.
+    RebanhoAR guardado = Rebanho(maximo, maximo, 0, 0, 0);
+    guardado.SetCodigo(3);
+    EXPECT_EQ(PendenciasDe(guardado),
+              (std::vector<Esperado>{{true, "Estoque Inicial",
+                                      "O estoque final da espécie de código 3 (199.999.999,98) passa do maior valor que "
+                                      "a declaração aceita (99.999.999,99)."}}));
+    guardado = Rebanho(100000000, 0, 0, 0, 100000000);
+    guardado.SetCodigo(2);
+    EXPECT_EQ(PendenciasDe(guardado),
+              (std::vector<Esperado>{
+                  {true, "Estoque Inicial",
+                   "O estoque inicial da espécie de código 2 (100.000.000,00) passa do maior valor que a declaração "
+                   "aceita (99.999.999,99)."},
+                  {true, "Vendas no Ano",
+                   "O total de vendas da espécie de código 2 (100.000.000,00) passa do maior valor que a declaração aceita "
+                   "(99.999.999,99)."}}));
+    EXPECT_TRUE(PendenciasDe(Rebanho(maximo, maximo, 0, maximo, 0)).empty());
+}
+
 TEST_F(BensRebanhos, PendenciaDoRebanhoNomeiaOLadoOndeEstaGuardado)
 {
     RebanhoAR negativo = Rebanho(0, 0, 0, 0, 1);

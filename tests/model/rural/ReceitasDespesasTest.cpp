@@ -138,6 +138,15 @@ TEST_F(ReceitasDespesas, PendenciasDeUmPais)
           {true, "Despesas custeio/investimento - moeda estrangeira", "Valor negativo"}}},
         {"resultado em dólar grande demais", Pais(105, 0, 0, -2e11),
          {{true, "Resultado I - US$", "Valor informado excede o tamanho do campo"}}},
+        // The file holds a minus sign and 10 digits: -9.999.999.999,99 at least.
+        {"perda que o arquivo não comporta", Pais(105, 0, 10000000000.00, -10000000000.00),
+         {{true, "Receita bruta anual - moeda estrangeira",
+           "O resultado na moeda estrangeira (-10.000.000.000,00) passa do menor valor que a declaração aceita "
+           "(-9.999.999.999,99)."},
+          {true, "Resultado I - US$",
+           "O resultado I em dólares (-10.000.000.000,00) passa do menor valor que a declaração aceita "
+           "(-9.999.999.999,99)."}}},
+        {"perda que o arquivo comporta", Pais(105, 0, 9999999999.99, -9999999999.99), {}},
     };
     for (const auto& caso : casos) {
         ListaPendencias lista;

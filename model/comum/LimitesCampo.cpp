@@ -1,0 +1,51 @@
+#include "model/comum/LimitesCampo.h"
+
+#include <cmath>
+#include <string>
+
+#include "model/texto/Numeros.h"
+
+namespace {
+
+std::string Texto(double valor)
+{
+    return Numeros::Formatar(valor, 2, true, 15);
+}
+
+} // namespace
+
+double LimitesCampo::Maior(int posicoes)
+{
+    return std::pow(10.0, posicoes - 2) - 0.01;
+}
+
+double LimitesCampo::Menor(int posicoes)
+{
+    return -(std::pow(10.0, posicoes - 3) - 0.01);
+}
+
+bool LimitesCampo::Cabe(double valor, int posicoes)
+{
+    if (!std::isfinite(valor))
+        return false;
+    // Rounded and counted as the file's writer does: 15 significant digits, then cents.
+    const std::string texto = Numeros::Formatar(valor, 2, false, 15);
+    if (texto.find_first_of("Ee") != std::string::npos)
+        return false;
+    const size_t posicoesUsadas = texto.size() - (texto.find(',') == std::string::npos ? 0 : 1);
+    return posicoesUsadas <= static_cast<size_t>(posicoes);
+}
+
+std::string LimitesCampo::Mensagem(std::string_view descricao, double valor, int posicoes)
+{
+    const bool negativo = valor < 0;
+    return std::string(descricao) + " (" + Texto(valor) + ") passa do " + (negativo ? "menor" : "maior") +
+           " valor que a declaração aceita (" + Texto(negativo ? Menor(posicoes) : Maior(posicoes)) + ").";
+}
+
+void VerificarLimite(ListaPendencias& lista, std::string_view ficha, std::string_view campo, int32_t item,
+                     std::string_view descricao, double valor, int posicoes)
+{
+    if (!LimitesCampo::Cabe(valor, posicoes))
+        lista.push_back(Pendencia::CreateComMensagem(true, ficha, campo, LimitesCampo::Mensagem(descricao, valor, posicoes), item));
+}

@@ -1,0 +1,232 @@
+// No recording fails on a value the pending-item check let pass: each case fills one sheet with
+// entries at the largest value its boxes take, so that a value the program computes from them
+// (a total, a result, a final stock) outgrows its field of the delivery file. The check must
+// list it as an error on the sheet named; entries that just fit record.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "exchange/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/records/SistemaOperacional.h"
+#include "model/bens/Bem.h"
+#include "model/conjuge/Conjuge.h"
+#include "model/declaracao/Declaracao.h"
+#include "model/dividas/Divida.h"
+#include "model/erros/Excecoes.h"
+#include "model/fachada/FachadaKIRU.h"
+#include "model/pagamentos/Pagamento.h"
+#include "model/rendavariavel/ColecaoRendaVariavel.h"
+#include "model/rendavariavel/RendaVariavel.h"
+#include "model/rendpf/ColecaoRendimentosPF.h"
+#include "model/rendpf/RendimentoPFExterior.h"
+#include "model/rendpj/RendPJ.h"
+#include "model/rural/rebanho/IIteratorRebanhoAR.h"
+#include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
+#include "model/rural/receitas/ReceitaDespesaAR.h"
+#include "model/rural/receitas/ReceitaDespesaExteriorAR.h"
+#include "store/fabrica/FabricaKIRU.h"
+#include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/PastaDados.h"
+
+namespace {
+
+const std::string Cpf = "11144477735";
+constexpr double Maximo = 99999999999.99;        // the largest amount a money box takes
+constexpr double MaximoCabecas = 99999999.99;     // the largest head count a herd cell takes
+
+using Preencher = std::function<void(IFachadaKIRU&, const IdDeclaracaoPtr&, double)>;
+
+void Bens(IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor)
+{
+    for (double v : {Maximo, valor}) {
+        auto bem = std::make_unique<Bem>();
+        bem->SetCodigo("11");
+        bem->SetDiscriminacao("Fazenda");
+        bem->SetValorAnoAtual(v);
+        f.IncluirBem(id, std::move(bem));
+    }
+    f.SalvarBens(id);
+}
+
+void Dividas(IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor)
+{
+    for (double v : {Maximo, valor}) {
+        auto divida = std::make_unique<Divida>();
+        divida->SetCodigo("12");
+        divida->SetDiscriminacao("Empréstimo");
+        divida->SetValorAnoAnterior(v);
+        f.IncluirDivida(id, std::move(divida));
+    }
+    f.SalvarDividas(id);
+}
+
+void RendimentosPJ(IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor)
+{
+    for (double v : {Maximo, valor}) {
+        auto rend = std::make_unique<RendPJ>();
+        rend->SetCGCCPF("12345678000195");
+        rend->SetNomeFontePagadora("Padaria");
+        rend->SetRendimentoPJ(v);
+        f.IncluirRendimentoPJ(id, std::move(rend), false);
+    }
+    f.SalvarRendimentosPJ(id, false);
+}
+
+void Conjuges(IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor)
+{
+    Conjuge* c = f.RecuperarConjuge(id);
+    c->SetBaseCalculo(Maximo);
+    c->SetRendIsentos(valor);
+    f.SalvarConjuge(id);
+}
+
+void Rebanho(IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor)
+{
+    // Stored as an older sheet or file could have left it: the sheet now refuses the second.
+    RebanhoAR* bovinos = f.RecuperarRebanhosAR(id, false)->Localizar(1);
+    bovinos->SetEstoqueInicial(MaximoCabecas);
+    bovinos->SetAquisicoes(valor);
+    f.SalvarRebanhosAR(id, false);
+}
+
+void ReceitasRurais(IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor)
+{
+    auto meses = f.RecuperarReceitasDespesasAR(id);
+    meses->Localizar(1)->SetReceitaBrutaMensal(Maximo);
+    meses->Localizar(2)->SetReceitaBrutaMensal(valor);
+    f.SalvarReceitasDespesasAR(id);
+}
+
+void DespesasNoExterior(IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor)
+{
+    auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
+    pais->SetCodigoPais(249);
+    pais->SetDespesaCusteioInvestimento(valor);
+    f.IncluirReceitaDespesaExteriorAR(id, std::move(pais));
+    f.SalvarReceitasDespesasExteriorAR(id);
+}
+
+// A month of deductions without income: a base below what the field holds.
+void MesDeRendimentosPF(IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor)
+{
+    RendimentoPFExterior* janeiro = f.RecuperarRendimentosPF(id, true)->RecuperarPorMes(1);
+    janeiro->SetPensaoAlimenticia(valor);
+    f.SalvarRendimentosPF(id, true);
+}
+
+void DespesasMedicas(IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor)
+{
+    for (double v : {Maximo, valor}) {
+        auto pagamento = std::make_unique<Pagamento>(Cpf);
+        pagamento->SetCodigo("10");
+        pagamento->SetNome("Hospital");
+        pagamento->SetNIBeneficiario("12345678000195");
+        pagamento->SetValorPago(v);
+        f.IncluirPagamento(id, std::move(pagamento));
+    }
+    f.SalvarPagamentos(id);
+}
+
+// Two losses of one month: a monthly result below what the field holds (the sign takes a place).
+void PerdasEmRendaVariavel(IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor)
+{
+    GanhosLiquidosPerdas& comuns = f.RecuperarRendaVariavel(id)->RecuperarPorMes(5)->GetGCComuns();
+    comuns.SetMercVistaAcoes(-9999999999.99);
+    comuns.SetMercVistaOuro(-valor);
+    f.SalvarRendaVariavel(id);
+}
+
+struct Caso {
+    const char* nome;
+    bool completa;
+    Preencher preencher;
+    double demais;  // the entry that makes a computed value outgrow its field
+    double cabe;    // the same entry when the computed value just fits
+    const char* ficha;
+    const char* campoArquivo;
+};
+
+const Caso Casos[] = {
+    {"bens", false, Bens, 0.01, 0, "Resumo da Declaração", "VR_TOTBENSANOBASE"},
+    {"bens completa", true, Bens, 0.01, 0, "Outras informações", "VR_BENSATUAL"},
+    {"dívidas", false, Dividas, 0.01, 0, "Resumo da Declaração", "VR_TOTDIVIDAANOBASEANTERIOR"},
+    {"rendimentos PJ", true, RendimentosPJ, 0.01, 0, "Rendimentos Tributáveis e Deduções", "VR_RENDJUR"},
+    {"cônjuge", true, Conjuges, 0.01, 0, "Outras informações", "VR_CONJUGE"},
+    {"rebanho", false, Rebanho, 0.01, 0, "Movimentação do Rebanho - Brasil", "QT_ESTFINAL"},
+    {"receitas rurais", false, ReceitasRurais, 0.01, 0, "Apuração do Resultado - Brasil", "VR_RECTOTAL"},
+    {"despesas no exterior", false, DespesasNoExterior, 10000000000.00, 9999999999.99, "Receitas e Despesas - Exterior",
+     "RESORIGINAL"},
+    {"mês de rendimentos PF", true, MesDeRendimentosPF, 10000000000.00, 9999999999.99,
+     "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior pelos Dependentes", "VR_BASECALCULO"},
+    {"perdas em renda variável", false, PerdasEmRendaVariavel, 0.01, 0, "Demonstrativo de Renda Variável",
+     "RV_VR_RESULTADO_MES_OPCOMUNS"},
+    {"despesas médicas", true, DespesasMedicas, 0.01, 0, "Rendimentos Tributáveis e Deduções", "VR_DESPMEDIC"},
+};
+
+class LimitesGravacao : public ::testing::Test {
+protected:
+    LimitesGravacao() { SistemaOperacional::Fixar("", "61"); }
+    ~LimitesGravacao() override
+    {
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        SistemaOperacional::Fixar("", "");
+    }
+
+    // The check's errors about values the file cannot hold ("... passa do ... valor que a
+    // declaração aceita ..."), and the recording's failure ("" when it recorded).
+    std::pair<ListaPendencias, std::string> VerificarEGravar(const Caso& caso, double valor)
+    {
+        const std::string cpf = caso.completa ? "22233344405" : Cpf;
+        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(cpf, "JOSE DA SILVA", caso.completa);
+        fachada->RecuperarDeclaracao(id);
+        caso.preencher(*fachada, id, valor);
+        fachada->SalvarDeclaracao(id);
+        ListaPendencias todas;
+        fachada->RecuperarDeclaracao(id)->VerificarPendencias(todas);
+        ListaPendencias limites;
+        for (const Pendencia& p : todas)
+            if (p.EhErro && p.Mensagem.find("valor que a declaração aceita") != std::string::npos)
+                limites.push_back(p);
+        std::string falha;
+        try {
+            RepositorioDeclaracaoCentralTXT(fachada, 1, nullptr, pasta.Inicial() + "/" + cpf + ".DEC").Gravar(id);
+        } catch (const std::runtime_error& e) {
+            falha = e.what();
+        }
+        fachada->ExcluirDeclaracao(id);
+        return {limites, falha};
+    }
+
+    // The check reads the reference tables of the start-up folder.
+    static bool ComTabelas(const PastaDados& pasta)
+    {
+        std::filesystem::create_directory_symlink(KIRU_SOURCE_DIR "/TabelasBase", pasta.Inicial() + "/TabelasBase");
+        return true;
+    }
+
+    PastaDados pasta;
+    const bool tabelas = ComTabelas(pasta);
+    std::shared_ptr<IFachadaKIRU> fachada = FabricaKIRU::ObterFachada();
+};
+
+} // namespace
+
+TEST_F(LimitesGravacao, ValorQueOArquivoNaoComportaEErroDaVerificacao)
+{
+    for (const Caso& caso : Casos) {
+        SCOPED_TRACE(caso.nome);
+        const auto [limites, falha] = VerificarEGravar(caso, caso.demais);
+        EXPECT_NE(falha.find(std::string("o campo ") + caso.campoArquivo), std::string::npos) << falha;
+        EXPECT_EQ(limites.empty() ? "" : limites.front().Ficha, caso.ficha);
+
+        const auto [nenhum, gravou] = VerificarEGravar(caso, caso.cabe);
+        EXPECT_EQ(gravou, "");
+        EXPECT_EQ(nenhum.empty() ? "" : nenhum.front().Mensagem, "");
+    }
+}
