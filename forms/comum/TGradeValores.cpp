@@ -348,6 +348,12 @@ void TGradeValores::Teclar(QKeyEvent* evento)
     case Qt::Key_End: mover({a.UltimaColuna, r}); return;
     case Qt::Key_PageUp: mover({c, a.PrimeiraLinha}); return;
     case Qt::Key_PageDown: mover({c, a.UltimaLinha}); return;
+    case Qt::Key_Escape:
+        // The stored value back, replaced by the next key, as in a money box.
+        if (naArea)
+            Restaurar(c, r);
+        substituir_ = true;
+        return;
     case Qt::Key_Backspace: {
         QString texto = substituir_ ? QString() : Texto(c, r);
         texto.chop(1);

@@ -16,8 +16,9 @@
 // that differs from the model's goes through Gravar; a model exception refuses it, its message
 // is shown, the cell shows the model's value again and the move does not happen. A click on a
 // cell outside the rectangle leaves the grid with no current cell: nothing typed lands in a cell
-// the user did not choose, and the next move starts at the first cell. A calculator value
-// dragged over the grid runs nothing; dropped on a cell it is written there and stored.
+// the user did not choose, and the next move starts at the first cell. Esc puts the current
+// cell's stored value back. A calculator value dragged over the grid runs nothing; dropped on a
+// cell it is written there and stored.
 //
 //   grade->Ler = [this](int c, int r) { return Mes(r)->GetRendPF(); };
 //   grade->Gravar = [this](int c, int r, double v) { Mes(r)->SetRendPF(v); };

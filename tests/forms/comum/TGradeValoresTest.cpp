@@ -110,6 +110,21 @@ TEST_F(GradeValores, CliqueForaDasCelulasEditaveisNaoDeixaCelulaAtual)
     EXPECT_EQ(g.Texto(3, 3), "11,00");
 }
 
+// Esc while a value is typed puts the cell's stored value back, and the next key replaces it.
+TEST_F(GradeValores, EscDevolveOValorGuardado)
+{
+    g.Ir(2, 1);
+    g.Teclar("99");
+    g.Tecla(Qt::Key_Escape);
+    EXPECT_EQ(g.Texto(2, 1), "2,00");
+    EXPECT_FALSE(grade.Editada(2, 1));
+    g.Teclar("7");
+    EXPECT_EQ(g.Texto(2, 1), "7");
+    g.Tecla(Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(valores[0][1], 7);
+    EXPECT_EQ(g.Atual(), (Celula{3, 1}));
+}
+
 // A value is cut, and shows whole in a tooltip, by the font its cell is written in: a bold
 // column's value that the grid's own font would show whole.
 TEST_F(GradeValores, ValorCortadoEmNegritoMostraADica)
