@@ -355,6 +355,8 @@ void TGradeValores::Teclar(QKeyEvent* evento)
         substituir_ = true;
         return;
     case Qt::Key_Backspace: {
+        if (!naArea)
+            return;
         QString texto = substituir_ ? QString() : Texto(c, r);
         texto.chop(1);
         Editar(c, r, texto);
