@@ -153,6 +153,15 @@ void TFMPrincipal::AtualizarAtivacao()
     AtualizarMenusDeclaracoes();
 }
 
+void TFMPrincipal::TrazerAFrente()
+{
+    // showNormal() would also drop a maximized state kept under the minimized one.
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 // ---- declaration commands
 
 void TFMPrincipal::Nova()

@@ -103,6 +103,9 @@ public:
     bool FecharPrimeiro(const std::string& acao);
     // The main window's activation: refreshes the sheet shown and the declaration commands.
     void AtualizarAtivacao();
+    // Another start asked for the window: it comes to the front, a minimized one in the state it
+    // had before (maximized or not).
+    void TrazerAFrente();
 
     // The application-wide exception handler.
     void TratarExcecao(const std::exception& e);

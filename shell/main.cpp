@@ -1,5 +1,6 @@
 // KIRU2005: one instance per data folder, the main window, the message loop.
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdlib>
@@ -44,7 +45,10 @@ int Executar(QApplication& app)
         if (ini->GetMostraAnimacaoAbertura())
             TfmAvisoTeste::ExibirAnimacaoAbertura();
         auto principal = std::make_unique<TFMPrincipal>(FabricaKIRU::ObterFachada());
-        instancia.TrazerAFrente(principal.get());
+        instancia.AoPedirFrente([janela = QPointer<TFMPrincipal>(principal.get())] {
+            if (janela)
+                janela->TrazerAFrente();
+        });
         // A damaged table file read while the window was made ends the run here.
         if (!principal->Terminando()) {
             principal->show();

@@ -306,6 +306,7 @@ TCampo Grade(TGradeValores* grade, std::function<void()> depois)
     TCampo campo;
     campo.Controle = grade;
     campo.Exibir = [grade] { grade->Exibir(); };
+    campo.AoCarregar = [grade] { grade->IrParaPrimeira(); };
     campo.Gravar = [grade, depois = std::move(depois)] {
         grade->GravarTodas();
         if (depois)

@@ -32,6 +32,9 @@ void TFicha::Carregar(const IdDeclaracaoPtr& id)
     desabilitadosPelaFalha_.clear();
     carregando_ = true;
     try {
+        for (const TCampo& campo : campos_)
+            if (campo.AoCarregar)
+                campo.AoCarregar();
         CarregarFicha(id);
         carregando_ = false;
     } catch (...) {

@@ -53,6 +53,8 @@ struct TCampo {
     std::function<void()> AoEntrar = {};
     // Told first on every exit, before anything is written.
     std::function<void()> AvisoAoSair = {};
+    // Run as the sheet loads, before its fields are shown: the state the field opens in.
+    std::function<void()> AoCarregar = {};
 };
 
 class TFicha : public TFrameGenerico {

@@ -177,8 +177,6 @@ void TGradeValores::Exibir()
     for (int r = area_.PrimeiraLinha; r <= area_.UltimaLinha; ++r)
         for (int c = area_.PrimeiraColuna; c <= area_.UltimaColuna; ++c) SetTexto(c, r, Formatar(Ler(c, r)));
     AtualizarCalculados();
-    if (!area_.Contem(currentColumn(), currentRow()))
-        Selecionar(area_.PrimeiraColuna, area_.PrimeiraLinha);
     substituir_ = true;
 }
 
@@ -274,6 +272,12 @@ void TGradeValores::Selecionar(int coluna, int linha)
         MostrarNaFicha(coluna, linha);
 }
 
+void TGradeValores::SemCelulaAtual()
+{
+    setCurrentCell(-1, -1);
+    viewport()->update();
+}
+
 void TGradeValores::MostrarNaFicha(int coluna, int linha)
 {
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
@@ -313,7 +317,13 @@ void TGradeValores::Teclar(QKeyEvent* evento)
     const int c = currentColumn();
     const int r = currentRow();
     const TAreaGrade& a = area_;
-    auto mover = [this](CelulaGrade destino) { IrPara(destino.Coluna, destino.Linha); };
+    // With no current cell (a click on a computed cell) a move starts at the first cell.
+    const bool naArea = a.Contem(c, r);
+    auto mover = [this, naArea](CelulaGrade destino) {
+        if (!naArea)
+            destino = {area_.PrimeiraColuna, area_.PrimeiraLinha};
+        IrPara(destino.Coluna, destino.Linha);
+    };
     switch (evento->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Right:
@@ -338,7 +348,15 @@ void TGradeValores::Teclar(QKeyEvent* evento)
     case Qt::Key_End: mover({a.UltimaColuna, r}); return;
     case Qt::Key_PageUp: mover({c, a.PrimeiraLinha}); return;
     case Qt::Key_PageDown: mover({c, a.UltimaLinha}); return;
+    case Qt::Key_Escape:
+        // The stored value back, replaced by the next key, as in a money box.
+        if (naArea)
+            Restaurar(c, r);
+        substituir_ = true;
+        return;
     case Qt::Key_Backspace: {
+        if (!naArea)
+            return;
         QString texto = substituir_ ? QString() : Texto(c, r);
         texto.chop(1);
         Editar(c, r, texto);
@@ -383,8 +401,8 @@ void TGradeValores::mousePressEvent(QMouseEvent* evento)
     TTratadorExcecoes::Executar([&] {
         if (indice.isValid() && area_.Contem(indice.column(), indice.row()))
             IrPara(indice.column(), indice.row());
-        else
-            ConfirmarCelula();
+        else if (ConfirmarCelula())
+            SemCelulaAtual();
     });
 }
 

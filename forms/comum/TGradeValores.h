@@ -14,8 +14,11 @@
 //
 // Leaving a cell (any move, a click, a drop) first stores it: an empty cell is 0,00, a value
 // that differs from the model's goes through Gravar; a model exception refuses it, its message
-// is shown, the cell shows the model's value again and the move does not happen. A calculator
-// value dragged over the grid runs nothing; dropped on a cell it is written there and stored.
+// is shown, the cell shows the model's value again and the move does not happen. A click on a
+// cell outside the rectangle leaves the grid with no current cell: nothing typed lands in a cell
+// the user did not choose, and the next move starts at the first cell. Esc puts the current
+// cell's stored value back. A calculator value dragged over the grid runs nothing; dropped on a
+// cell it is written there and stored.
 //
 //   grade->Ler = [this](int c, int r) { return Mes(r)->GetRendPF(); };
 //   grade->Gravar = [this](int c, int r, double v) { Mes(r)->SetRendPF(v); };
@@ -83,8 +86,8 @@ public:
     int ColunaAtual() const { return currentColumn(); }
     int LinhaAtual() const { return currentRow(); }
 
-    // Shows every editable and computed cell from the model; the current cell stays (the
-    // rectangle's first cell when there is none).
+    // Shows every editable and computed cell from the model; the current cell stays, or the
+    // grid stays without one.
     void Exibir();
     void AtualizarCalculados();
     // The cell-leaving steps of the current cell; false when its value was refused.
@@ -100,6 +103,8 @@ public:
     // a cell outside the rectangle is ignored. With the focus in the grid, the sheet scrolls
     // to the cell.
     void Selecionar(int coluna, int linha);
+    // The rectangle's first cell becomes current (the grid of a sheet being opened).
+    void IrParaPrimeira() { Selecionar(area_.PrimeiraColuna, area_.PrimeiraLinha); }
     // Whether the user changed the cell's text since it was last shown or stored.
     bool Editada(int coluna, int linha) const { return editadas_.count({coluna, linha}) > 0; }
     // Every cell of the row in the rectangle becomes 0 and is stored.
@@ -131,6 +136,8 @@ private:
     bool AceitaSoltar(const QPoint& posicao) const;
     void Soltar(const QPoint& posicao, const QString& texto);
     QTableWidgetItem* Item(int coluna, int linha);
+    // A click outside the rectangle: no cell takes what is typed next.
+    void SemCelulaAtual();
     // Scrolls the sheet around the grid (the grid may be wider than its view) to the cell.
     void MostrarNaFicha(int coluna, int linha);
 

@@ -490,3 +490,12 @@ void TArvoreFichas::keyPressEvent(QKeyEvent* evento)
     }
     QTreeWidget::keyPressEvent(evento);
 }
+
+// The press leaves the field being edited, which may tell why the sheet stays: the message box
+// then takes the release, and no click shows the node pressed.
+void TArvoreFichas::mousePressEvent(QMouseEvent* evento)
+{
+    QTreeWidget::mousePressEvent(evento);
+    if (noAtual_ && currentItem() != noAtual_)
+        setCurrentItem(noAtual_);
+}

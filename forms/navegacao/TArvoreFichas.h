@@ -80,6 +80,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    // The node pressed is shown on the release: until then the tree stays on the sheet shown.
+    void mousePressEvent(QMouseEvent* evento) override;
 
 private:
     struct Classe;

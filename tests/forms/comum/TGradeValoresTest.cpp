@@ -81,6 +81,50 @@ TEST_F(GradeValores, RecusaMantemACelulaEOValorDoModelo)
     EXPECT_EQ(g.Texto(1, 3), "29,00");
 }
 
+// Typing never reaches a cell the user did not choose: a click on a computed cell or a caption
+// leaves the grid with no current cell, where keys type nothing, and a move starts again at the
+// first cell.
+TEST_F(GradeValores, CliqueForaDasCelulasEditaveisNaoDeixaCelulaAtual)
+{
+    grade.resize(600, 200);
+    grade.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grade));
+    for (const Celula fora : {Celula{2, 3}, Celula{0, 1}, Celula{2, 0}}) {
+        SCOPED_TRACE(::testing::PrintToString(fora));
+        g.Clicar(1, 1);
+        g.Clicar(fora.Coluna, fora.Linha);
+        EXPECT_EQ(g.Atual(), (Celula{-1, -1}));
+        g.Teclar("55");
+        g.Tecla(Qt::Key_Backspace);
+        EXPECT_EQ(g.Texto(1, 1), "1,00");
+        g.Tecla(Qt::Key_Return);
+        EXPECT_EQ(g.Atual(), (Celula{1, 1}));
+        EXPECT_DOUBLE_EQ(valores[0][0], 1);
+        EXPECT_EQ(gravacoes, 0);
+    }
+    // A value being typed is stored by the click, as by any leave.
+    g.Clicar(3, 2);
+    g.Teclar("8");
+    g.Clicar(3, 3);
+    EXPECT_DOUBLE_EQ(valores[1][2], 8);
+    EXPECT_EQ(g.Texto(3, 3), "11,00");
+}
+
+// Esc while a value is typed puts the cell's stored value back, and the next key replaces it.
+TEST_F(GradeValores, EscDevolveOValorGuardado)
+{
+    g.Ir(2, 1);
+    g.Teclar("99");
+    g.Tecla(Qt::Key_Escape);
+    EXPECT_EQ(g.Texto(2, 1), "2,00");
+    EXPECT_FALSE(grade.Editada(2, 1));
+    g.Teclar("7");
+    EXPECT_EQ(g.Texto(2, 1), "7");
+    g.Tecla(Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(valores[0][1], 7);
+    EXPECT_EQ(g.Atual(), (Celula{3, 1}));
+}
+
 // A value is cut, and shows whole in a tooltip, by the font its cell is written in: a bold
 // column's value that the grid's own font would show whole.
 TEST_F(GradeValores, ValorCortadoEmNegritoMostraADica)

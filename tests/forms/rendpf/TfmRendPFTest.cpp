@@ -110,10 +110,10 @@ TEST_F(RendPFTitular, MovimentosDentroDosMeses)
     EXPECT_EQ(Atual(), (Celula{7, 1}));
     ficha.IrUltimaLinha();
     EXPECT_EQ(Atual(), (Celula{7, 12}));
-    // The total row and the months' column cannot be chosen.
+    // The total row and the months' column cannot be chosen: a click there leaves no current cell.
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, Centro(3, 13));
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, Centro(0, 4));
-    EXPECT_EQ(Atual(), (Celula{7, 12}));
+    EXPECT_EQ(Atual(), (Celula{-1, -1}));
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, Centro(3, 4));
     EXPECT_EQ(Atual(), (Celula{3, 4}));
     EXPECT_TRUE(bancada.caixas->Pedidos().empty());

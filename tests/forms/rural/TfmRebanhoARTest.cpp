@@ -91,7 +91,7 @@ TEST_F(RebanhoAR, EstoqueFinalNaoSeEscolheNemRecebeValor)
     g.Digitar(3, 2, "7,5");
     g.Ir(4, 2);
     g.Clicar(7, 2);
-    EXPECT_EQ(g.Atual(), (Celula{4, 2}));
+    EXPECT_EQ(g.Atual(), (Celula{-1, -1})) << "no cell the user did not choose";
     EXPECT_FALSE(g.Soltar(7, 2, "100"));
     EXPECT_EQ(g.Texto(7, 2), "7,50");
     g.Digitar(6, 5, "1", Qt::Key_Tab);
@@ -101,6 +101,30 @@ TEST_F(RebanhoAR, EstoqueFinalNaoSeEscolheNemRecebeValor)
     EXPECT_TRUE(g.Soltar(4, 3, "3"));
     EXPECT_DOUBLE_EQ(Especie(3).GetNascidos(), 3);
     EXPECT_EQ(g.Texto(7, 3), "3,00");
+}
+
+// A click on the final stock leaves no cell to type into: what is typed next changes nothing.
+TEST_F(RebanhoAR, DigitarAposClicarNoEstoqueFinalNaoMudaOutraCelula)
+{
+    g.Clicar(2, 1);
+    g.Clicar(7, 1);
+    g.Teclar("55");
+    g.Tecla(Qt::Key_Backspace);
+    g.Tecla(Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(Especie(1).GetEstoqueInicial(), 0);
+    EXPECT_EQ(g.Texto(2, 1), "0,00");
+}
+
+// Each side opens at its grid's first cell, whatever cell the other side had.
+TEST_F(RebanhoAR, CadaLadoAbreNaPrimeiraCelula)
+{
+    for (const bool exterior : {true, false}) {
+        SCOPED_TRACE(exterior ? "Exterior" : "Brasil");
+        g.Clicar(5, 5);
+        bancada.hospede.exterior = exterior;
+        bancada.Ativar(ficha);
+        EXPECT_EQ(g.Atual(), (Celula{2, 1}));
+    }
 }
 
 // The final stock is written in bold: up to the widest amount a grid holds it reads whole in its

@@ -86,7 +86,7 @@ TEST_F(ReceitasDespesasAR, PendenciasLevamACelula)
     }
     ficha.Desativar();
     bancada.AtivarPendencia(ficha, "Despesas", 0);
-    EXPECT_EQ(g.Atual(), (Celula{2, 11})) << "a month outside 1 to 12 is ignored";
+    EXPECT_EQ(g.Atual(), (Celula{1, 1})) << "a month outside 1 to 12 is ignored: the grid opens at its first cell";
     ficha.Desativar();
     try {
         bancada.AtivarPendencia(ficha, "Mês");

@@ -181,6 +181,43 @@ TEST_F(SaidaDoCampo, CampoRecusadoVoltaAVista)
     EXPECT_EQ(visivel().size(), data->size());
 }
 
+// A press on the tree whose release a message box takes (the field left tells why the sheet
+// stays): the tree goes back to the node of the sheet shown.
+TEST_F(SaidaDoCampo, ArvoreVoltaAFichaQueNaoFoiDeixada)
+{
+    const struct Caso {
+        const char* ficha;
+        const char* campo;
+        const char* digitado;
+        const char* mensagem;
+    } casos[] = {
+        {"Bens e Direitos", "gbTipobem", "", "Código de bem/direito em branco ou inválido."},
+        {"Identificação do Contribuinte", "LBLEDTTituloEleitoral", "123", nullptr},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.ficha);
+        ClicarNo(caso.ficha);
+        TFrameGenerico* ficha = janela->FichaAtual();
+        auto* campo = ficha->findChild<QWidget*>(caso.campo);
+        ASSERT_NE(campo, nullptr);
+        BancadaFicha::Digitar(campo, caso.digitado, false);
+        caixas->Limpar();
+        TArvoreFichas* arvore = janela->Arvore();
+        QTreeWidgetItem* outro = arvore->LocalizarNo("Dívidas e Ônus Reais");
+        arvore->scrollToItem(outro);
+        QTest::mousePress(arvore->viewport(), Qt::LeftButton, {}, arvore->visualItemRect(outro).center());
+        QApplication::processEvents();
+        ASSERT_EQ(caixas->Textos().size(), 1u);
+        if (caso.mensagem)
+            EXPECT_EQ(caixas->Textos().front(), caso.mensagem);
+        EXPECT_EQ(janela->FichaAtual(), ficha);
+        ASSERT_NE(arvore->currentItem(), nullptr);
+        EXPECT_EQ(arvore->currentItem()->text(0).toStdString(), caso.ficha);
+        QTest::mouseRelease(arvore->viewport(), Qt::LeftButton, {}, QPoint(1, arvore->viewport()->height() - 1));
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(SaidaDoCampo, PendenciaLevaAoCampoSemMensagem)
 {
     TFMRendPJ* ficha = RendPJPendente();

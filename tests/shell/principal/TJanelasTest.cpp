@@ -234,6 +234,28 @@ TEST_F(Janelas, SegundaInstanciaPedeAFrenteELiberarSoltaATrava)
     EXPECT_TRUE(terceira.VerificarInstanciaUnica());
 }
 
+// Another start brings a minimized main window back in the state it had before it was minimized.
+TEST_F(Janelas, SegundaInstanciaDevolveAJanelaMinimizadaComoEstava)
+{
+    const QString dados = QString::fromStdString(pasta.Dados());
+    TFMPrincipal janela(FabricaKIRU::ObterFachada());
+    TInstanciaUnica primeira(dados);
+    primeira.AoPedirFrente([&janela] { janela.TrazerAFrente(); });
+    ASSERT_TRUE(primeira.VerificarInstanciaUnica());
+    for (const bool maximizada : {true, false}) {
+        SCOPED_TRACE(maximizada ? "maximizada" : "normal");
+        janela.setWindowState(maximizada ? Qt::WindowMaximized : Qt::WindowNoState);
+        janela.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return janela.isVisible() && janela.isMaximized() == maximizada; }));
+        janela.showMinimized();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return janela.isMinimized(); }));
+        EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !janela.isMinimized(); }));
+        EXPECT_EQ(janela.isMaximized(), maximizada);
+        EXPECT_TRUE(janela.isVisible());
+    }
+}
+
 // The lock file deleted while the first instance holds it: the next start makes a new one and
 // locks it, yet does not run beside the first; it asks the first to come to the front.
 TEST_F(Janelas, TravaApagadaEnquantoUsadaNaoDeixaOutraEntrar)
