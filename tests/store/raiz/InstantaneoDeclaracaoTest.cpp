@@ -25,12 +25,14 @@
 #include "store/fabrica/FabricaKIRU.h"
 #include "store/raiz/InstantaneoDeclaracao.h"
 #include "tests/apoio/ChamadasArquivo.h"
+#include "tests/apoio/ComESemFlock.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PartidaOutroPrograma.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/ProcessoTravando.h"
 #include "tests/apoio/TravaRecusada.h"
 #include "tests/apoio/TravaComoNFS.h"
+#include "tests/apoio/TravaTomada.h"
 
 namespace {
 
@@ -167,7 +169,12 @@ protected:
     std::shared_ptr<IFachadaKIRU> fachada = FabricaKIRU::ObterFachada();
 };
 
+// With flock and where the file system refuses it.
+class InstantaneoFlock : public ComESemFlock<Instantaneo> {};
+
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(, InstantaneoFlock, InstantaneoFlock::Valores(), InstantaneoFlock::Rotulo);
 
 TEST_F(Instantaneo, DeclaracaoAlteradaVoltaComoEraEAsOutrasFicam)
 {
@@ -306,7 +313,7 @@ TEST_F(Instantaneo, ProgramaParadoAntesDoSucessoVoltaAoQueEra)
 // A declaration folder that is a link to a folder elsewhere: nothing is written into the link's
 // target while the change runs, whether it succeeds or fails; a discard name that is a link
 // goes as a link.
-TEST_F(Instantaneo, PastaQueEhVinculoNaoGuardaMarcaForaDosDados)
+TEST_P(InstantaneoFlock, PastaQueEhVinculoNaoGuardaMarcaForaDosDados)
 {
     namespace fs = std::filesystem;
     Criar(A);
@@ -827,7 +834,7 @@ TEST_F(Instantaneo, PartidaDeOutroProgramaEmCadaPassoDaAlteracao)
 // A program killed in the middle of a restore leaves A aside. Any start puts A back once the
 // program has ended, and only one does: a second start at each step of the first one's
 // put-back (made to wait there) changes nothing once the first holds the kept state.
-TEST_F(Instantaneo, CopiaDeProgramaQueTerminouVoltaSemATravaUmaVezSo)
+TEST_P(InstantaneoFlock, CopiaDeProgramaQueTerminouVoltaSemATravaUmaVezSo)
 {
     Criar(A);
     IncluirBem(A, "CASA");
@@ -893,7 +900,7 @@ TEST_F(Instantaneo, CopiaDeProgramaQueTerminouVoltaSemATravaUmaVezSo)
 
 // A restore over a declaration folder that is a link, killed at each of its file calls: the
 // link's target never holds anything the program wrote, and the next start brings the link back.
-TEST_F(Instantaneo, PastaQueEhVinculoNadaRecebeMesmoComOProgramaMorto)
+TEST_P(InstantaneoFlock, PastaQueEhVinculoNadaRecebeMesmoComOProgramaMorto)
 {
     namespace fs = std::filesystem;
     Criar(A);
@@ -1105,7 +1112,7 @@ TEST_F(Instantaneo, PartidaDeixaGravacaoEmAndamentoDeUmaCopiaSemDono)
 // The owner file deleted just before each file call of a change: the change goes on only while
 // its kept state is its own, and after the next start A is whole, new when the change said it
 // succeeded, old otherwise.
-TEST_F(Instantaneo, DonoApagadoEmCadaChamadaDaAlteracao)
+TEST_P(InstantaneoFlock, DonoApagadoEmCadaChamadaDaAlteracao)
 {
     Criar(A);
     IncluirBem(A, "CASA");
@@ -1183,7 +1190,7 @@ TEST_F(Instantaneo, DonoApagadoAntesDeGuardarNadaMuda)
 
 // Two starts adopt one kept state without owner: the other one's owner file, held, is put in
 // place just before this start puts its own there. This start leaves everything to it.
-TEST_F(Instantaneo, AdocaoNaoSubstituiODonoDeOutraPartida)
+TEST_P(InstantaneoFlock, AdocaoNaoSubstituiODonoDeOutraPartida)
 {
     Criar(A);
     IncluirBem(A, "CASA");
@@ -1213,7 +1220,7 @@ TEST_F(Instantaneo, AdocaoNaoSubstituiODonoDeOutraPartida)
     std::map<std::string, std::string> antes;
     {
         ChamadasArquivo pausa(qual, [&] {
-            outra = std::make_unique<ProcessoTravando>(std::vector<std::string>{g + "/dono"});
+            outra = std::make_unique<ProcessoTravando>(std::vector<std::string>{g + "/dono"}, ProcessoTravando::Modo::Assinar);
             antes = Disco();
         });
         EXPECT_EQ(InstantaneoDeclaracao::ArrumarPendentes(), 0);
@@ -1222,8 +1229,7 @@ TEST_F(Instantaneo, AdocaoNaoSubstituiODonoDeOutraPartida)
     // All as it was, but for the owner file this start was making.
     std::erase_if(antes, [](const auto& arquivo) { return arquivo.first.find("/dono.") != std::string::npos; });
     EXPECT_EQ(Disco(), antes);
-    TravaArquivo trava;
-    EXPECT_EQ(trava.Tomar(g + "/dono"), TravaArquivo::Resultado::Ocupada);
+    EXPECT_TRUE(TravaTomada(g + "/dono", TravaArquivo::Nomeado::PeloConteudo()));
     outra->Terminar();
     Reiniciar();
     EXPECT_EQ(PrimeiroBem(A), "CASA");
@@ -1490,7 +1496,7 @@ TEST_F(Instantaneo, PartidaDeixaACopiaEnquantoUmaGravacaoPodeCorrer)
 // An adopting start at the moment a change whose owner file a user deleted locks its file in A
 // (NaPasta), at each such moment of the change: the start puts the old A back, and the change
 // finds its kept state gone and stops, writing nothing into the A put back.
-TEST_F(Instantaneo, AdocaoQuandoAAlteracaoTravaSeuArquivoEmA)
+TEST_P(InstantaneoFlock, AdocaoQuandoAAlteracaoTravaSeuArquivoEmA)
 {
     const std::string base = Base(true);
     VoltarA(base);
@@ -1504,10 +1510,12 @@ TEST_F(Instantaneo, AdocaoQuandoAAlteracaoTravaSeuArquivoEmA)
                 pontos.push_back(static_cast<int>(i));
     }
     ASSERT_GE(pontos.size(), 3u);
-    // The files of A.
+    // The files of A, but the change's lock file.
     const auto deA = [&] {
         auto arquivos = Disco();
-        std::erase_if(arquivos, [](const auto& arquivo) { return arquivo.first.rfind(A + "/", 0) != 0; });
+        std::erase_if(arquivos, [](const auto& arquivo) {
+            return arquivo.first.rfind(A + "/", 0) != 0 || arquivo.first.find("/alteracao.tmp") != std::string::npos;
+        });
         return arquivos;
     };
     VoltarA(base);
@@ -1515,15 +1523,20 @@ TEST_F(Instantaneo, AdocaoQuandoAAlteracaoTravaSeuArquivoEmA)
     for (int qual : pontos) {
         SCOPED_TRACE("partida na chamada " + ChamadasArquivo::Descrever(qual));
         VoltarA(base);
+        std::map<std::string, std::string> naPartida;
         {
             ChamadasArquivo adotar(qual, [&] {
                 ApagarDonos(pasta.Dados());
+                naPartida = deA();
                 EXPECT_EQ(PartidaDeOutroPrograma(), 0);
-                EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
+                // Without flock the change's file, made just before its lock, names a running
+                // process at once: the start leaves everything to the change.
+                EXPECT_EQ(std::filesystem::exists(pasta.Dados() + A + ".anterior"), !Flock());
             });
             EXPECT_THROW(AlterarA(), ERepositorioXMLError);
         }
-        EXPECT_EQ(deA(), velha);
+        // Without flock A is still aside, and the change wrote nothing more where it stood.
+        EXPECT_EQ(deA(), Flock() ? velha : naPartida);
         InteirasAoReiniciar("CASA");
         ASSERT_FALSE(HasFailure());
     }
