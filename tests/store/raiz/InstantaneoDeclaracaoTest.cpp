@@ -793,7 +793,7 @@ TEST_F(Instantaneo, VinculoPendenteSobreviveAUmaRestauracaoQueFalha)
 // its window before the owner is in place too: the change ends as it means to, with the new
 // declaration whole or the old one back, never deleted nor hidden. Also where the file system
 // refuses flock.
-TEST_F(Instantaneo, PartidaDeOutroProgramaEmCadaPassoDaAlteracao)
+TEST_P(InstantaneoFlock, PartidaDeOutroProgramaEmCadaPassoDaAlteracao)
 {
     Criar(A);
     IncluirBem(A, "CASA");
@@ -801,32 +801,28 @@ TEST_F(Instantaneo, PartidaDeOutroProgramaEmCadaPassoDaAlteracao)
     fachada->LimparCaches(0);
     const std::string base = pasta.Inicial() + "/base";
     std::filesystem::copy(pasta.Dados(), base, std::filesystem::copy_options::recursive);
-    for (const bool flock : {true, false}) {
-        std::optional<TravaRecusada> semFlock;
-        if (!flock) semFlock.emplace();
-        for (const bool sucesso : {true, false}) {
-            // The calls on the kept state, its staging and discard names (the writes of the
-            // declaration's own files are not the protocol's).
-            std::vector<int> pontos;
+    for (const bool sucesso : {true, false}) {
+        // The calls on the kept state, its staging and discard names (the writes of the
+        // declaration's own files are not the protocol's).
+        std::vector<int> pontos;
+        VoltarA(base);
+        {
+            ChamadasArquivo contar;
+            MudarA(sucesso);
+            for (size_t i = 0; i < ChamadasArquivo::Registro().size(); ++i)
+                if (DaGuarda(ChamadasArquivo::Registro()[i])) pontos.push_back(static_cast<int>(i));
+        }
+        ASSERT_GT(pontos.size(), 8u);
+        for (int qual : pontos) {
+            SCOPED_TRACE(std::string(sucesso ? "sucesso" : "falha") +
+                         ", partida na chamada " + ChamadasArquivo::Descrever(qual));
             VoltarA(base);
             {
-                ChamadasArquivo contar;
-                MudarA(sucesso);
-                for (size_t i = 0; i < ChamadasArquivo::Registro().size(); ++i)
-                    if (DaGuarda(ChamadasArquivo::Registro()[i])) pontos.push_back(static_cast<int>(i));
+                ChamadasArquivo pausa(qual, PartidaDeOutroPrograma);
+                EXPECT_NO_THROW(MudarA(sucesso));
             }
-            ASSERT_GT(pontos.size(), 8u);
-            for (int qual : pontos) {
-                SCOPED_TRACE(std::string(flock ? "flock" : "sem flock") + (sucesso ? ", sucesso" : ", falha") +
-                             ", partida na chamada " + ChamadasArquivo::Descrever(qual));
-                VoltarA(base);
-                {
-                    ChamadasArquivo pausa(qual, PartidaDeOutroPrograma);
-                    EXPECT_NO_THROW(MudarA(sucesso));
-                }
-                InteirasAoReiniciar(sucesso ? "TERRENO" : "CASA");
-                ASSERT_FALSE(HasFailure());
-            }
+            InteirasAoReiniciar(sucesso ? "TERRENO" : "CASA");
+            ASSERT_FALSE(HasFailure());
         }
     }
 }
@@ -1019,7 +1015,7 @@ std::vector<int> PontosQueMudam()
 // start is killed there.
 // The next start finds A as it was, whatever call it was. Also where the file system refuses
 // flock, and where the owner file was deleted, so that the start adopts the kept state.
-TEST_F(Instantaneo, DevolucaoCortadaTerminaNaProximaPartida)
+TEST_P(InstantaneoFlock, DevolucaoCortadaTerminaNaProximaPartida)
 {
     const std::string base = Base(true);
     const auto interromper = [&](bool semDono) {
@@ -1040,9 +1036,7 @@ TEST_F(Instantaneo, DevolucaoCortadaTerminaNaProximaPartida)
         pasta.Gravar(A + ".anterior/outra/sobra", "");
         if (semDono) ApagarDonos(pasta.Dados());
     };
-    for (const auto& [flock, semDono] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
-        std::optional<TravaRecusada> semFlock;
-        if (!flock) semFlock.emplace();
+    for (const bool semDono : {false, true}) {
         interromper(semDono);
         std::vector<int> pontos;
         {
@@ -1053,7 +1047,7 @@ TEST_F(Instantaneo, DevolucaoCortadaTerminaNaProximaPartida)
         ASSERT_GT(pontos.size(), 8u);
         for (const bool morte : {false, true}) {
             for (int qual : pontos) {
-                SCOPED_TRACE(std::string(flock ? "" : "sem flock, ") + (semDono ? "adotada, " : "") +
+                SCOPED_TRACE(std::string(semDono ? "adotada, " : "") +
                              (morte ? "morta" : "falha") + " na chamada " + ChamadasArquivo::Descrever(qual));
                 interromper(semDono);
                 ASSERT_FALSE(HasFailure());
@@ -1329,41 +1323,37 @@ TEST_F(Instantaneo, ComoNoNFSACopiaSeResolvePelaTrava)
 // A restore killed at each of its file calls, where the file system refuses flock as where it
 // locks: the next start settles it alike, with A whole (new once the change had confirmed it,
 // old otherwise) and nothing left aside.
-TEST_F(Instantaneo, AlteracaoMortaEmCadaChamadaSemFlockComoComEla)
+TEST_P(InstantaneoFlock, AlteracaoMortaEmCadaChamadaSemFlockComoComEla)
 {
     const std::string base = Base(true);
     const std::string confirmar = "renomear " + A + ".anterior " + A + ".descarte";
-    for (const bool flock : {true, false}) {
-        std::optional<TravaRecusada> semFlock;
-        if (!flock) semFlock.emplace();
-        for (const bool sucesso : {true, false}) {
-            std::vector<int> pontos;
-            int confirmada = -1;
+    for (const bool sucesso : {true, false}) {
+        std::vector<int> pontos;
+        int confirmada = -1;
+        VoltarA(base);
+        {
+            ChamadasArquivo contar;
+            MudarA(sucesso);
+            pontos = PontosQueMudam();
+            if (sucesso) confirmada = Chamada(confirmar, pasta.Dados());
+        }
+        ASSERT_GT(pontos.size(), 10u);
+        ASSERT_TRUE(!sucesso || confirmada > 0);
+        for (int qual : pontos) {
+            SCOPED_TRACE(std::string(sucesso ? "sucesso" : "falha") +
+                         ", morta na chamada " + ChamadasArquivo::Descrever(qual));
             VoltarA(base);
-            {
-                ChamadasArquivo contar;
+            const pid_t filho = ::fork();
+            if (filho == 0) {
+                ChamadasArquivo morrer(qual, EIO, true);
                 MudarA(sucesso);
-                pontos = PontosQueMudam();
-                if (sucesso) confirmada = Chamada(confirmar, pasta.Dados());
+                ::_exit(0);
             }
-            ASSERT_GT(pontos.size(), 10u);
-            ASSERT_TRUE(!sucesso || confirmada > 0);
-            for (int qual : pontos) {
-                SCOPED_TRACE(std::string(flock ? "flock" : "sem flock") + (sucesso ? ", sucesso" : ", falha") +
-                             ", morta na chamada " + ChamadasArquivo::Descrever(qual));
-                VoltarA(base);
-                const pid_t filho = ::fork();
-                if (filho == 0) {
-                    ChamadasArquivo morrer(qual, EIO, true);
-                    MudarA(sucesso);
-                    ::_exit(0);
-                }
-                int estado = 0;
-                ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
-                EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL);
-                InteirasAoReiniciar(sucesso && qual > confirmada ? "TERRENO" : "CASA");
-                ASSERT_FALSE(HasFailure());
-            }
+            int estado = 0;
+            ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+            EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL);
+            InteirasAoReiniciar(sucesso && qual > confirmada ? "TERRENO" : "CASA");
+            ASSERT_FALSE(HasFailure());
         }
     }
 }
