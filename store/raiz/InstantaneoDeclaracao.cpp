@@ -102,6 +102,16 @@ bool EscreverDono(const TravaArquivo& trava)
            sistema.sincronizar(trava.Descritor()) == 0;
 }
 
+// Lets the owner file held in `trava` go while it may stay on the disk, its change or claim over:
+// emptied first, it names no process, so that where the file system refuses flock a start, or a
+// look from this very program, takes it for ended, as it takes a lock let go.
+void Largar(TravaArquivo& trava, const std::string& caminho)
+{
+    if (trava.Aberta() && ::ftruncate(trava.Descritor(), 0) != 0)
+        Registrar("Arquivo de dono não esvaziado: " + caminho + " (" + Erro() + ")");
+    trava.Liberar();
+}
+
 enum class Posse {
     Livre,    // whoever held it has ended: `trava` holds the lock now (without flock: no lock)
     Ocupada,  // its change or claimer runs
@@ -431,8 +441,8 @@ bool Arrumar(const std::string& guarda, const std::string& id, const std::string
         // takes back its owner's name.
         if (!r.adotada)
             Soltar(guarda, r);
-        else if (::ftruncate(r.trava.Descritor(), 0) != 0)
-            Registrar("Arquivo de dono não esvaziado: " + guarda + "/" + kDono + " (" + Erro() + ")");
+        else
+            Largar(r.trava, guarda + "/" + kDono);
     } else if (completa)
         Registrar("Declaração " + id + " reposta: a alteração não terminou");
     else
@@ -471,7 +481,7 @@ std::string Preparar(const std::string& pasta, TravaArquivo& trava)
                 return preparo;
             }
             Registrar("Dono não gravado: " + preparo + " (" + Erro() + ")");
-            trava.Liberar();
+            Largar(trava, preparo + "/" + kDono);
             Remover(novo);
             Remover(preparo + "/" + kDono);
             Remover(preparo);
@@ -508,7 +518,7 @@ InstantaneoDeclaracao::InstantaneoDeclaracao(RepositorioKIRUXML& raiz, const IdD
     if (preparo.empty()) throw ERepositorioXMLError(kErroGuardar);
     if (SistemaArquivos().renomearNovo(preparo.c_str(), guarda_.c_str()) != 0) {
         Registrar("Cópia da declaração não posta em " + guarda_ + " (" + Erro() + ")");
-        trava_.Liberar();
+        Largar(trava_, preparo + "/" + kDono);
         Remover(preparo + "/" + kDono);
         Remover(preparo);
         throw ERepositorioXMLError(kErroGuardar);
@@ -531,6 +541,7 @@ InstantaneoDeclaracao::InstantaneoDeclaracao(RepositorioKIRUXML& raiz, const IdD
             Devolver(guarda_, pasta_, dados, kDono);
         else
             Registrar("Cópia da declaração não é mais desta alteração: " + guarda_);
+        Largar(trava_, guarda_ + "/" + kDono);
         throw ERepositorioXMLError(kErroGuardar);
     }
     pendente_ = true;
@@ -547,7 +558,10 @@ InstantaneoDeclaracao::~InstantaneoDeclaracao()
     }
     // The change is over: a kept state left on the disk waits for the next start, which can take
     // its lock once trava_ goes.
-    if (pendente_) raiz_.GuardaTerminada(*id_);
+    if (pendente_) {
+        raiz_.GuardaTerminada(*id_);
+        Largar(trava_, guarda_ + "/" + kDono);
+    }
 }
 
 InstantaneoDeclaracao::Guarda InstantaneoDeclaracao::Situacao(const IdDeclaracao& id)
@@ -637,7 +651,7 @@ void InstantaneoDeclaracao::Confirmar()
     Sincronizar(TArqTools::ObterDiretorioDados());
     // Deleted while still held: a start leaves it to this change.
     RemoverArvore(descarte);
-    trava_.Liberar();
+    Largar(trava_, descarte + "/" + kDono);
 }
 
 void InstantaneoDeclaracao::Repor()

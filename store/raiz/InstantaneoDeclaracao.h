@@ -94,7 +94,9 @@
 // rename of the ended owner's file to "dono.<claimer>" (one rename of one name succeeds once).
 // The claim stands for "dono" in the table: it is removed last, a claimer that leaves the kept
 // state unsettled (a write runs, or its put-back stops) renames it back, so the owner file keeps
-// its name, and a claim whose claimer was killed is claimed again, whatever is left.
+// its name, and a claim whose claimer was killed is claimed again, whatever is left. An owner (or
+// an adopter) whose change ends with its owner file still on the disk empties that file before
+// letting it go: it names no process then, and counts as ended even while this program runs.
 
 #include <functional>
 #include <string>

@@ -3,10 +3,12 @@
 // until Terminar or the object goes. It stands for a writer in another PID namespace or on
 // another machine: the names may name any process, only the lock tells that it runs. With
 // Modo::Tomar it locks files already there instead, whatever they say; with Modo::Assinar it
-// also writes its own "pid.start" line in each, as an owner does.
+// locks them, made when absent, and writes its own "pid.start" line in each, as an owner does.
+// Where the file system refuses flock, only that line holds a file (while the child runs).
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <string>
@@ -34,9 +36,11 @@ public:
             const std::string dono = DonoProcesso::Proprio().Texto();
             std::vector<TravaArquivo> travas(arquivos.size());
             for (size_t i = 0; i < arquivos.size(); ++i) {
-                const TravaArquivo::Resultado r =
-                    modo == Modo::Criar ? travas[i].Criar(arquivos[i]) : travas[i].Tomar(arquivos[i]);
-                if (r != TravaArquivo::Resultado::Obtida) ::_exit(1);
+                const TravaArquivo::Resultado r = modo == Modo::Criar ? travas[i].Criar(arquivos[i])
+                                                  : travas[i].Tomar(arquivos[i], {}, modo == Modo::Assinar);
+                const bool semFlock = r == TravaArquivo::Resultado::SemSuporte ||
+                                      (r == TravaArquivo::Resultado::Falhou && errno == ENOLCK);
+                if (r != TravaArquivo::Resultado::Obtida && !(semFlock && modo == Modo::Assinar)) ::_exit(1);
                 if (modo == Modo::Assinar) {
                     std::ofstream arquivo(arquivos[i]);
                     arquivo << dono << "\n";

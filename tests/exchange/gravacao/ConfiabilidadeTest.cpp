@@ -31,6 +31,7 @@
 #include "model/util/ArquivoAtomico.h"
 #include "tests/apoio/ApresentadorGravador.h"
 #include "tests/apoio/ChamadasArquivo.h"
+#include "tests/apoio/ComESemFlock.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/LimiteGravacao.h"
 #include "tests/apoio/PastaDados.h"
@@ -197,7 +198,12 @@ protected:
     ApresentadorGravador::Instalacao caixas;
 };
 
+// With flock and where the file system refuses it.
+class ConfiabilidadeFlock : public ComESemFlock<Confiabilidade> {};
+
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(, ConfiabilidadeFlock, ConfiabilidadeFlock::Valores(), ConfiabilidadeFlock::Rotulo);
 
 TEST_F(Confiabilidade, FalhasDeEscritaNaoMudamNada)
 {
@@ -323,7 +329,7 @@ TEST_F(Confiabilidade, RestauracaoQueNaoSeRepoeNaoPerdeNemApagaNadaNaPartida)
 // The same restore failing from each write on in turn. Whatever the point, A stays listed (the
 // user sees the CPF): back at once and whole, or kept aside, when opening it or a new
 // declaration of that CPF is refused; the next start brings A back as it was before the restore.
-TEST_F(Confiabilidade, RestauracaoQueFalhaEmCadaEscritaDeixaOCpfListado)
+TEST_P(ConfiabilidadeFlock, RestauracaoQueFalhaEmCadaEscritaDeixaOCpfListado)
 {
     int guardadas = 0;  // failures that left A aside
     for (const bool renomear : {false, true}) {
@@ -372,7 +378,7 @@ TEST_F(Confiabilidade, RestauracaoQueFalhaEmCadaEscritaDeixaOCpfListado)
 // A recording failed at each file call in turn: whenever the delivery file is on the disk
 // afterwards, the user was told it was recorded (with success, or with the mark that failed);
 // whenever it is not, the error shown does not say it was.
-TEST_F(Confiabilidade, GravacaoQueRelataErroDizSeOArquivoFoiGravado)
+TEST_P(ConfiabilidadeFlock, GravacaoQueRelataErroDizSeOArquivoFoiGravado)
 {
     const std::string entregue = pasta.Inicial() + "/GRAVADAS/" + A + "-KIRU-2005-2004-ORIGI.DEC";
     int marcaFalhou = 0;

@@ -36,6 +36,7 @@
 #include "store/fabrica/FabricaKIRU.h"
 #include "tests/apoio/ApresentadorGravador.h"
 #include "tests/apoio/ChamadasArquivo.h"
+#include "tests/apoio/ComESemFlock.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PartidaOutroPrograma.h"
 #include "tests/apoio/PastaDados.h"
@@ -310,9 +311,15 @@ protected:
     Estado antes_;
 };
 
+// With flock and where the file system refuses it.
+class SubstituicaoInterrompidaFlock : public ComESemFlock<SubstituicaoInterrompida> {};
+
 }  // namespace
 
-TEST_F(SubstituicaoInterrompida, CadaChamadaDeArquivoQueFalha)
+INSTANTIATE_TEST_SUITE_P(, SubstituicaoInterrompidaFlock, SubstituicaoInterrompidaFlock::Valores(),
+                         SubstituicaoInterrompidaFlock::Rotulo);
+
+TEST_P(SubstituicaoInterrompidaFlock, CadaChamadaDeArquivoQueFalha)
 {
     EmCadaChamada(false, [&](const Limpa& limpa, int qual) {
         Relato relato;
@@ -337,7 +344,7 @@ TEST_F(SubstituicaoInterrompida, CadaChamadaDeArquivoQueFalha)
 
 // The child is killed where it stands at each call (SIGKILL): the state changes once, from
 // before to after.
-TEST_F(SubstituicaoInterrompida, ProcessoMortoEmCadaChamadaDeArquivo)
+TEST_P(SubstituicaoInterrompidaFlock, ProcessoMortoEmCadaChamadaDeArquivo)
 {
     std::map<Operacao, std::vector<bool>> mudou;
     EmCadaChamada(true, [&](const Limpa& limpa, int qual) {
@@ -359,7 +366,7 @@ TEST_F(SubstituicaoInterrompida, ProcessoMortoEmCadaChamadaDeArquivo)
 
 // Kills at moments that cannot be replayed: each is logged, and a child that ended before its
 // kill has simply finished.
-TEST_F(SubstituicaoInterrompida, ProcessoMortoAQualquerMomento)
+TEST_P(SubstituicaoInterrompidaFlock, ProcessoMortoAQualquerMomento)
 {
     std::mt19937 aleatorio(2005);
     for (Operacao operacao : {Operacao::Restauracao, Operacao::Importacao}) {
@@ -393,7 +400,7 @@ TEST_F(SubstituicaoInterrompida, ProcessoMortoAQualquerMomento)
 // Another program starts (without the single-instance lock) while the operation waits at one of
 // its file calls, in the window before its kept state has its owner too: the start leaves the
 // running change alone, and the operation ends as it does alone, the new declaration whole.
-TEST_F(SubstituicaoInterrompida, PartidaDeOutroProgramaEmCadaChamadaDeArquivo)
+TEST_P(SubstituicaoInterrompidaFlock, PartidaDeOutroProgramaEmCadaChamadaDeArquivo)
 {
     EmCadaChamada(true, [&](const Limpa& limpa, int qual) {
         // Only the calls on the kept state, its staging and discard names.

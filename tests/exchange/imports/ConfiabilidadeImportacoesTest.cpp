@@ -12,10 +12,12 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "exchange/imports/ImportadorGanhoCapital.h"
@@ -32,6 +34,7 @@
 #include "store/fabrica/FabricaKIRU.h"
 #include "tests/apoio/ArquivoVolo.h"
 #include "tests/apoio/ChamadasArquivo.h"
+#include "tests/apoio/ComESemFlock.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/PastaTemporaria.h"
@@ -149,10 +152,12 @@ struct Foto {
     bool operator==(const Foto&) const = default;
 };
 
-class ConfiabilidadeImportacao : public ::testing::TestWithParam<Importacao> {
+// Each import, with flock and where the file system refuses it.
+class ConfiabilidadeImportacao : public ::testing::TestWithParam<std::tuple<Importacao, bool>> {
 protected:
     ConfiabilidadeImportacao()
     {
+        if (!std::get<1>(GetParam())) semFlock_.emplace();
         {
             auto fachada = FabricaKIRU::ObterFachada();
             const IdDeclaracaoPtr id = DeclaracaoDisco::Chave(Cpf);
@@ -163,7 +168,7 @@ protected:
         Liberar();
         copia_ = pasta.Inicial() + "/copia";
         fs::copy(pasta.Dados(), copia_, fs::copy_options::recursive);
-        caminho_ = GetParam().arquivo(arquivos, 2);
+        caminho_ = Caso().arquivo(arquivos, 2);
         antes_ = Reabrir();
         {
             auto fachada = FabricaKIRU::ObterFachada();
@@ -190,7 +195,8 @@ protected:
         return id;
     }
 
-    void Importar(IFachadaKIRU& fachada) { GetParam().importar(fachada, Abrir(fachada), caminho_); }
+    static const Importacao& Caso() { return std::get<0>(GetParam()); }
+    void Importar(IFachadaKIRU& fachada) { Caso().importar(fachada, Abrir(fachada), caminho_); }
 
     std::vector<std::string> Arquivos() const
     {
@@ -263,6 +269,7 @@ protected:
             espera, &estado);
     }
 
+    std::optional<TravaRecusada> semFlock_;
     PastaDados pasta;
     PastaTemporaria arquivos;
     std::string copia_;
@@ -350,7 +357,7 @@ TEST_P(ConfiabilidadeImportacao, MortoEmMomentosAoAcaso)
         Restaurar();
         Filho(std::chrono::microseconds(espera), -1, estado);
         const bool morto = ProcessoFilho::Morto(estado);
-        std::cout << "[          ] " << GetParam().nome << ": " << (morto ? "morto após " : "terminou antes de ")
+        std::cout << "[          ] " << Caso().nome << ": " << (morto ? "morto após " : "terminou antes de ")
                   << espera << " µs\n";
         SCOPED_TRACE(std::to_string(espera) + " µs");
         const Foto foto = Reabrir();
@@ -361,5 +368,8 @@ TEST_P(ConfiabilidadeImportacao, MortoEmMomentosAoAcaso)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Importacoes, ConfiabilidadeImportacao, ::testing::ValuesIn(Importacoes),
-                         [](const ::testing::TestParamInfo<Importacao>& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Importacoes, ConfiabilidadeImportacao,
+                         ::testing::Combine(::testing::ValuesIn(Importacoes), ComESemFlock<>::Valores()),
+                         [](const ::testing::TestParamInfo<std::tuple<Importacao, bool>>& info) {
+                             return std::string(std::get<0>(info.param).nome) + "_" + NomeFlock(std::get<1>(info.param));
+                         });

@@ -7,6 +7,7 @@
 
 #include "model/util/ArquivoAtomico.h"
 #include "tests/apoio/ChamadasArquivo.h"
+#include "tests/apoio/ComESemFlock.h"
 #include "tests/apoio/PastaTemporaria.h"
 
 TEST(ArquivoAtomico, LerDevolveOArquivoInteiro)
@@ -76,9 +77,18 @@ TEST(ArquivoAtomico, OrdemDasChamadasAteODisco)
     }
 }
 
+namespace {
+
+// With flock and where the file system refuses it.
+class ArquivoAtomicoFlock : public ComESemFlock<> {};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(, ArquivoAtomicoFlock, ArquivoAtomicoFlock::Valores(), ArquivoAtomicoFlock::Rotulo);
+
 // Every failure of a file call but the folder's sync leaves the old file as it was and is
 // reported.
-TEST(ArquivoAtomico, CadaFalhaRelatadaEOArquivoIntacto)
+TEST_P(ArquivoAtomicoFlock, CadaFalhaRelatadaEOArquivoIntacto)
 {
     PastaTemporaria pasta;
     pasta.Gravar("x.xml", "velho");

@@ -8,6 +8,7 @@
 
 #include "model/util/TIni.h"
 #include "tests/apoio/ChamadasArquivo.h"
+#include "tests/apoio/ComESemFlock.h"
 #include "tests/apoio/LimiteGravacao.h"
 #include "tests/apoio/PastaTemporaria.h"
 
@@ -28,7 +29,12 @@ protected:
     PastaTemporaria pasta;
 };
 
+// With flock and where the file system refuses it.
+class TIniTestFlock : public ComESemFlock<TIniTest> {};
+
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(, TIniTestFlock, TIniTestFlock::Valores(), TIniTestFlock::Rotulo);
 
 TEST_F(TIniTest, SemArquivoValemOsPadroes)
 {
@@ -157,7 +163,7 @@ std::vector<std::string>& Relatos()
 
 // A settings save that fails (each file call of it in turn) is not taken for done: the setter
 // says so, the listener is told which preference was not saved, and the file stays as it was.
-TEST_F(TIniTest, FalhaAoGravarEhRelatada)
+TEST_P(TIniTestFlock, FalhaAoGravarEhRelatada)
 {
     TIni::DefinirOuvinteFalha([](const std::string& linha) { Relatos().push_back(linha); });
     const std::string antes = "[Preferencias]\r\nOrdPorCPF=1\r\n";

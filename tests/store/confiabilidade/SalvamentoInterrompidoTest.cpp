@@ -19,6 +19,7 @@
 #include "store/xml/DocumentoXML.h"
 #include "store/xml/NoXML.h"
 #include "tests/apoio/ChamadasArquivo.h"
+#include "tests/apoio/ComESemFlock.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/ProcessoFilho.h"
@@ -123,9 +124,15 @@ protected:
     std::string copia_;
 };
 
+// With flock and where the file system refuses it.
+class SalvamentoInterrompidoFlock : public ComESemFlock<SalvamentoInterrompido> {};
+
 }  // namespace
 
-TEST_F(SalvamentoInterrompido, FalhaEmCadaChamadaDeArquivo)
+INSTANTIATE_TEST_SUITE_P(, SalvamentoInterrompidoFlock, SalvamentoInterrompidoFlock::Valores(),
+                         SalvamentoInterrompidoFlock::Rotulo);
+
+TEST_P(SalvamentoInterrompidoFlock, FalhaEmCadaChamadaDeArquivo)
 {
     int chamadas = 0;
     {
@@ -187,7 +194,7 @@ TEST_F(SalvamentoInterrompido, FalhaEmCadaChamadaDeArquivo)
 // first one nothing has changed, at the last one (the folder's sync) all has. A kill is not a
 // power cut: what the child wrote stays in the system's cache, so this shows the order of the
 // renames, not the syncs (FalhaEmCadaChamadaDeArquivo checks those).
-TEST_F(SalvamentoInterrompido, ProcessoMortoEmCadaChamadaDeArquivo)
+TEST_P(SalvamentoInterrompidoFlock, ProcessoMortoEmCadaChamadaDeArquivo)
 {
     int chamadas = 0;
     {

@@ -25,12 +25,14 @@
 #include "store/fabrica/FabricaKIRU.h"
 #include "store/raiz/InstantaneoDeclaracao.h"
 #include "tests/apoio/ChamadasArquivo.h"
+#include "tests/apoio/ComESemFlock.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PartidaOutroPrograma.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/ProcessoTravando.h"
 #include "tests/apoio/TravaRecusada.h"
 #include "tests/apoio/TravaComoNFS.h"
+#include "tests/apoio/TravaTomada.h"
 
 namespace {
 
@@ -167,7 +169,12 @@ protected:
     std::shared_ptr<IFachadaKIRU> fachada = FabricaKIRU::ObterFachada();
 };
 
+// With flock and where the file system refuses it.
+class InstantaneoFlock : public ComESemFlock<Instantaneo> {};
+
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(, InstantaneoFlock, InstantaneoFlock::Valores(), InstantaneoFlock::Rotulo);
 
 TEST_F(Instantaneo, DeclaracaoAlteradaVoltaComoEraEAsOutrasFicam)
 {
@@ -306,7 +313,7 @@ TEST_F(Instantaneo, ProgramaParadoAntesDoSucessoVoltaAoQueEra)
 // A declaration folder that is a link to a folder elsewhere: nothing is written into the link's
 // target while the change runs, whether it succeeds or fails; a discard name that is a link
 // goes as a link.
-TEST_F(Instantaneo, PastaQueEhVinculoNaoGuardaMarcaForaDosDados)
+TEST_P(InstantaneoFlock, PastaQueEhVinculoNaoGuardaMarcaForaDosDados)
 {
     namespace fs = std::filesystem;
     Criar(A);
@@ -786,7 +793,7 @@ TEST_F(Instantaneo, VinculoPendenteSobreviveAUmaRestauracaoQueFalha)
 // its window before the owner is in place too: the change ends as it means to, with the new
 // declaration whole or the old one back, never deleted nor hidden. Also where the file system
 // refuses flock.
-TEST_F(Instantaneo, PartidaDeOutroProgramaEmCadaPassoDaAlteracao)
+TEST_P(InstantaneoFlock, PartidaDeOutroProgramaEmCadaPassoDaAlteracao)
 {
     Criar(A);
     IncluirBem(A, "CASA");
@@ -794,32 +801,28 @@ TEST_F(Instantaneo, PartidaDeOutroProgramaEmCadaPassoDaAlteracao)
     fachada->LimparCaches(0);
     const std::string base = pasta.Inicial() + "/base";
     std::filesystem::copy(pasta.Dados(), base, std::filesystem::copy_options::recursive);
-    for (const bool flock : {true, false}) {
-        std::optional<TravaRecusada> semFlock;
-        if (!flock) semFlock.emplace();
-        for (const bool sucesso : {true, false}) {
-            // The calls on the kept state, its staging and discard names (the writes of the
-            // declaration's own files are not the protocol's).
-            std::vector<int> pontos;
+    for (const bool sucesso : {true, false}) {
+        // The calls on the kept state, its staging and discard names (the writes of the
+        // declaration's own files are not the protocol's).
+        std::vector<int> pontos;
+        VoltarA(base);
+        {
+            ChamadasArquivo contar;
+            MudarA(sucesso);
+            for (size_t i = 0; i < ChamadasArquivo::Registro().size(); ++i)
+                if (DaGuarda(ChamadasArquivo::Registro()[i])) pontos.push_back(static_cast<int>(i));
+        }
+        ASSERT_GT(pontos.size(), 8u);
+        for (int qual : pontos) {
+            SCOPED_TRACE(std::string(sucesso ? "sucesso" : "falha") +
+                         ", partida na chamada " + ChamadasArquivo::Descrever(qual));
             VoltarA(base);
             {
-                ChamadasArquivo contar;
-                MudarA(sucesso);
-                for (size_t i = 0; i < ChamadasArquivo::Registro().size(); ++i)
-                    if (DaGuarda(ChamadasArquivo::Registro()[i])) pontos.push_back(static_cast<int>(i));
+                ChamadasArquivo pausa(qual, PartidaDeOutroPrograma);
+                EXPECT_NO_THROW(MudarA(sucesso));
             }
-            ASSERT_GT(pontos.size(), 8u);
-            for (int qual : pontos) {
-                SCOPED_TRACE(std::string(flock ? "flock" : "sem flock") + (sucesso ? ", sucesso" : ", falha") +
-                             ", partida na chamada " + ChamadasArquivo::Descrever(qual));
-                VoltarA(base);
-                {
-                    ChamadasArquivo pausa(qual, PartidaDeOutroPrograma);
-                    EXPECT_NO_THROW(MudarA(sucesso));
-                }
-                InteirasAoReiniciar(sucesso ? "TERRENO" : "CASA");
-                ASSERT_FALSE(HasFailure());
-            }
+            InteirasAoReiniciar(sucesso ? "TERRENO" : "CASA");
+            ASSERT_FALSE(HasFailure());
         }
     }
 }
@@ -827,7 +830,7 @@ TEST_F(Instantaneo, PartidaDeOutroProgramaEmCadaPassoDaAlteracao)
 // A program killed in the middle of a restore leaves A aside. Any start puts A back once the
 // program has ended, and only one does: a second start at each step of the first one's
 // put-back (made to wait there) changes nothing once the first holds the kept state.
-TEST_F(Instantaneo, CopiaDeProgramaQueTerminouVoltaSemATravaUmaVezSo)
+TEST_P(InstantaneoFlock, CopiaDeProgramaQueTerminouVoltaSemATravaUmaVezSo)
 {
     Criar(A);
     IncluirBem(A, "CASA");
@@ -893,7 +896,7 @@ TEST_F(Instantaneo, CopiaDeProgramaQueTerminouVoltaSemATravaUmaVezSo)
 
 // A restore over a declaration folder that is a link, killed at each of its file calls: the
 // link's target never holds anything the program wrote, and the next start brings the link back.
-TEST_F(Instantaneo, PastaQueEhVinculoNadaRecebeMesmoComOProgramaMorto)
+TEST_P(InstantaneoFlock, PastaQueEhVinculoNadaRecebeMesmoComOProgramaMorto)
 {
     namespace fs = std::filesystem;
     Criar(A);
@@ -1012,7 +1015,7 @@ std::vector<int> PontosQueMudam()
 // start is killed there.
 // The next start finds A as it was, whatever call it was. Also where the file system refuses
 // flock, and where the owner file was deleted, so that the start adopts the kept state.
-TEST_F(Instantaneo, DevolucaoCortadaTerminaNaProximaPartida)
+TEST_P(InstantaneoFlock, DevolucaoCortadaTerminaNaProximaPartida)
 {
     const std::string base = Base(true);
     const auto interromper = [&](bool semDono) {
@@ -1033,9 +1036,7 @@ TEST_F(Instantaneo, DevolucaoCortadaTerminaNaProximaPartida)
         pasta.Gravar(A + ".anterior/outra/sobra", "");
         if (semDono) ApagarDonos(pasta.Dados());
     };
-    for (const auto& [flock, semDono] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
-        std::optional<TravaRecusada> semFlock;
-        if (!flock) semFlock.emplace();
+    for (const bool semDono : {false, true}) {
         interromper(semDono);
         std::vector<int> pontos;
         {
@@ -1046,7 +1047,7 @@ TEST_F(Instantaneo, DevolucaoCortadaTerminaNaProximaPartida)
         ASSERT_GT(pontos.size(), 8u);
         for (const bool morte : {false, true}) {
             for (int qual : pontos) {
-                SCOPED_TRACE(std::string(flock ? "" : "sem flock, ") + (semDono ? "adotada, " : "") +
+                SCOPED_TRACE(std::string(semDono ? "adotada, " : "") +
                              (morte ? "morta" : "falha") + " na chamada " + ChamadasArquivo::Descrever(qual));
                 interromper(semDono);
                 ASSERT_FALSE(HasFailure());
@@ -1105,7 +1106,7 @@ TEST_F(Instantaneo, PartidaDeixaGravacaoEmAndamentoDeUmaCopiaSemDono)
 // The owner file deleted just before each file call of a change: the change goes on only while
 // its kept state is its own, and after the next start A is whole, new when the change said it
 // succeeded, old otherwise.
-TEST_F(Instantaneo, DonoApagadoEmCadaChamadaDaAlteracao)
+TEST_P(InstantaneoFlock, DonoApagadoEmCadaChamadaDaAlteracao)
 {
     Criar(A);
     IncluirBem(A, "CASA");
@@ -1183,7 +1184,7 @@ TEST_F(Instantaneo, DonoApagadoAntesDeGuardarNadaMuda)
 
 // Two starts adopt one kept state without owner: the other one's owner file, held, is put in
 // place just before this start puts its own there. This start leaves everything to it.
-TEST_F(Instantaneo, AdocaoNaoSubstituiODonoDeOutraPartida)
+TEST_P(InstantaneoFlock, AdocaoNaoSubstituiODonoDeOutraPartida)
 {
     Criar(A);
     IncluirBem(A, "CASA");
@@ -1213,7 +1214,7 @@ TEST_F(Instantaneo, AdocaoNaoSubstituiODonoDeOutraPartida)
     std::map<std::string, std::string> antes;
     {
         ChamadasArquivo pausa(qual, [&] {
-            outra = std::make_unique<ProcessoTravando>(std::vector<std::string>{g + "/dono"});
+            outra = std::make_unique<ProcessoTravando>(std::vector<std::string>{g + "/dono"}, ProcessoTravando::Modo::Assinar);
             antes = Disco();
         });
         EXPECT_EQ(InstantaneoDeclaracao::ArrumarPendentes(), 0);
@@ -1222,8 +1223,7 @@ TEST_F(Instantaneo, AdocaoNaoSubstituiODonoDeOutraPartida)
     // All as it was, but for the owner file this start was making.
     std::erase_if(antes, [](const auto& arquivo) { return arquivo.first.find("/dono.") != std::string::npos; });
     EXPECT_EQ(Disco(), antes);
-    TravaArquivo trava;
-    EXPECT_EQ(trava.Tomar(g + "/dono"), TravaArquivo::Resultado::Ocupada);
+    EXPECT_TRUE(TravaTomada(g + "/dono", TravaArquivo::Nomeado::PeloConteudo()));
     outra->Terminar();
     Reiniciar();
     EXPECT_EQ(PrimeiroBem(A), "CASA");
@@ -1323,41 +1323,37 @@ TEST_F(Instantaneo, ComoNoNFSACopiaSeResolvePelaTrava)
 // A restore killed at each of its file calls, where the file system refuses flock as where it
 // locks: the next start settles it alike, with A whole (new once the change had confirmed it,
 // old otherwise) and nothing left aside.
-TEST_F(Instantaneo, AlteracaoMortaEmCadaChamadaSemFlockComoComEla)
+TEST_P(InstantaneoFlock, AlteracaoMortaEmCadaChamadaSemFlockComoComEla)
 {
     const std::string base = Base(true);
     const std::string confirmar = "renomear " + A + ".anterior " + A + ".descarte";
-    for (const bool flock : {true, false}) {
-        std::optional<TravaRecusada> semFlock;
-        if (!flock) semFlock.emplace();
-        for (const bool sucesso : {true, false}) {
-            std::vector<int> pontos;
-            int confirmada = -1;
+    for (const bool sucesso : {true, false}) {
+        std::vector<int> pontos;
+        int confirmada = -1;
+        VoltarA(base);
+        {
+            ChamadasArquivo contar;
+            MudarA(sucesso);
+            pontos = PontosQueMudam();
+            if (sucesso) confirmada = Chamada(confirmar, pasta.Dados());
+        }
+        ASSERT_GT(pontos.size(), 10u);
+        ASSERT_TRUE(!sucesso || confirmada > 0);
+        for (int qual : pontos) {
+            SCOPED_TRACE(std::string(sucesso ? "sucesso" : "falha") +
+                         ", morta na chamada " + ChamadasArquivo::Descrever(qual));
             VoltarA(base);
-            {
-                ChamadasArquivo contar;
+            const pid_t filho = ::fork();
+            if (filho == 0) {
+                ChamadasArquivo morrer(qual, EIO, true);
                 MudarA(sucesso);
-                pontos = PontosQueMudam();
-                if (sucesso) confirmada = Chamada(confirmar, pasta.Dados());
+                ::_exit(0);
             }
-            ASSERT_GT(pontos.size(), 10u);
-            ASSERT_TRUE(!sucesso || confirmada > 0);
-            for (int qual : pontos) {
-                SCOPED_TRACE(std::string(flock ? "flock" : "sem flock") + (sucesso ? ", sucesso" : ", falha") +
-                             ", morta na chamada " + ChamadasArquivo::Descrever(qual));
-                VoltarA(base);
-                const pid_t filho = ::fork();
-                if (filho == 0) {
-                    ChamadasArquivo morrer(qual, EIO, true);
-                    MudarA(sucesso);
-                    ::_exit(0);
-                }
-                int estado = 0;
-                ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
-                EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL);
-                InteirasAoReiniciar(sucesso && qual > confirmada ? "TERRENO" : "CASA");
-                ASSERT_FALSE(HasFailure());
-            }
+            int estado = 0;
+            ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+            EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL);
+            InteirasAoReiniciar(sucesso && qual > confirmada ? "TERRENO" : "CASA");
+            ASSERT_FALSE(HasFailure());
         }
     }
 }
@@ -1490,7 +1486,7 @@ TEST_F(Instantaneo, PartidaDeixaACopiaEnquantoUmaGravacaoPodeCorrer)
 // An adopting start at the moment a change whose owner file a user deleted locks its file in A
 // (NaPasta), at each such moment of the change: the start puts the old A back, and the change
 // finds its kept state gone and stops, writing nothing into the A put back.
-TEST_F(Instantaneo, AdocaoQuandoAAlteracaoTravaSeuArquivoEmA)
+TEST_P(InstantaneoFlock, AdocaoQuandoAAlteracaoTravaSeuArquivoEmA)
 {
     const std::string base = Base(true);
     VoltarA(base);
@@ -1504,10 +1500,12 @@ TEST_F(Instantaneo, AdocaoQuandoAAlteracaoTravaSeuArquivoEmA)
                 pontos.push_back(static_cast<int>(i));
     }
     ASSERT_GE(pontos.size(), 3u);
-    // The files of A.
+    // The files of A, but the change's lock file.
     const auto deA = [&] {
         auto arquivos = Disco();
-        std::erase_if(arquivos, [](const auto& arquivo) { return arquivo.first.rfind(A + "/", 0) != 0; });
+        std::erase_if(arquivos, [](const auto& arquivo) {
+            return arquivo.first.rfind(A + "/", 0) != 0 || arquivo.first.find("/alteracao.tmp") != std::string::npos;
+        });
         return arquivos;
     };
     VoltarA(base);
@@ -1515,15 +1513,20 @@ TEST_F(Instantaneo, AdocaoQuandoAAlteracaoTravaSeuArquivoEmA)
     for (int qual : pontos) {
         SCOPED_TRACE("partida na chamada " + ChamadasArquivo::Descrever(qual));
         VoltarA(base);
+        std::map<std::string, std::string> naPartida;
         {
             ChamadasArquivo adotar(qual, [&] {
                 ApagarDonos(pasta.Dados());
+                naPartida = deA();
                 EXPECT_EQ(PartidaDeOutroPrograma(), 0);
-                EXPECT_FALSE(std::filesystem::exists(pasta.Dados() + A + ".anterior"));
+                // Without flock the change's file, made just before its lock, names a running
+                // process at once: the start leaves everything to the change.
+                EXPECT_EQ(std::filesystem::exists(pasta.Dados() + A + ".anterior"), !Flock());
             });
             EXPECT_THROW(AlterarA(), ERepositorioXMLError);
         }
-        EXPECT_EQ(deA(), velha);
+        // Without flock A is still aside, and the change wrote nothing more where it stood.
+        EXPECT_EQ(deA(), Flock() ? velha : naPartida);
         InteirasAoReiniciar("CASA");
         ASSERT_FALSE(HasFailure());
     }
