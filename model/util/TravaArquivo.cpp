@@ -17,8 +17,6 @@ namespace {
 // How many times a lock is tried again when its name changes under it.
 constexpr int kTentativas = 5;
 
-bool SemSuporteFlock(int erro) { return erro == ENOLCK || erro == EOPNOTSUPP || erro == ENOSYS || erro == EINVAL; }
-
 // Whether the name leads to the file open as `fd`.
 bool MesmoArquivo(int fd, const std::string& caminho)
 {
@@ -113,7 +111,8 @@ TravaArquivo::Resultado PeloProcesso(int fd, const TravaArquivo::Nomeado& nomead
         if (!DonoProcesso::Ler(linha, dono)) dono = {};
     }
     Fechar(fd);
-    if (nomeado.onde == Onde::Ninguem) {
+    // Whether a process of another PID namespace runs cannot be told from here.
+    if (nomeado.onde == Onde::Ninguem || !dono.Visivel()) {
         errno = erro;
         return TravaArquivo::Resultado::Falhou;
     }
@@ -139,6 +138,8 @@ TravaArquivo::Resultado SoLeitura(int fd)
 }
 
 }  // namespace
+
+bool TravaArquivo::SemFlock(int erro) { return erro == ENOLCK || erro == EOPNOTSUPP || erro == ENOSYS || erro == EINVAL; }
 
 TravaArquivo::TravaArquivo(TravaArquivo&& outra) noexcept
     : fd_(std::exchange(outra.fd_, -1)), travada_(std::exchange(outra.travada_, false))
@@ -173,7 +174,7 @@ TravaArquivo::Resultado TravaArquivo::Criar(const std::string& caminho)
     if (fd < 0) return Resultado::Falhou;
     if (sistema.travar(fd, LOCK_EX | LOCK_NB) != 0) {
         const int erro = errno;
-        if (SemSuporteFlock(erro)) {
+        if (SemFlock(erro)) {
             fd_ = fd;
             Registro::Deste().Incluir(fd_);
             return Resultado::SemSuporte;
@@ -237,7 +238,7 @@ TravaArquivo::Resultado TravaArquivo::Tomar(const std::string& caminho, const No
         if (sistema.travar(fd, LOCK_EX | LOCK_NB) != 0) {
             const int erro = errno;
             if (erro == EBADF && soLeitura) return SoLeitura(fd);
-            if (SemSuporteFlock(erro)) return PeloProcesso(fd, nomeado, erro);
+            if (SemFlock(erro)) return PeloProcesso(fd, nomeado, erro);
             Fechar(fd);
             if (erro == EWOULDBLOCK) return Resultado::Ocupada;
             errno = erro;

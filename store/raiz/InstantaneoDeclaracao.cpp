@@ -106,6 +106,7 @@ enum class Posse {
     Livre,    // whoever held it has ended: `trava` holds the lock now (without flock: no lock)
     Ocupada,  // its change or claimer runs
     Ausente,  // no such file
+    Incerta,  // without flock, named by a process this one cannot see (another PID namespace)
     Falhou,   // cannot be told (logged)
 };
 
@@ -125,9 +126,22 @@ Posse Possuir(const std::string& pasta, const std::string& nome, TravaArquivo& t
     case TravaArquivo::Resultado::Ausente:
         return Posse::Ausente;
     default:
-        Registrar("Arquivo de dono não travado: " + caminho + " (" + Erro() + ")");
-        return Posse::Falhou;
+        break;
     }
+    const bool incerta = TravaArquivo::SemFlock(errno);
+    Registrar((incerta ? "Dono que este programa não vê (outro espaço de PIDs): " : "Arquivo de dono não travado: ") +
+              caminho + " (" + Erro() + ")");
+    return incerta ? Posse::Incerta : Posse::Falhou;
+}
+
+// A change (or a claimer) that ends leaving its kept state on the disk: its owner file names no
+// process from now on, so that without flock this program, which goes on running, does not take
+// it for a change in progress (with flock, the lock let go says the same).
+void Largar(TravaArquivo& trava, const std::string& guarda)
+{
+    if (trava.Aberta() && ::ftruncate(trava.Descritor(), 0) != 0)
+        Registrar("Arquivo de dono não esvaziado: " + guarda + "/" + kDono + " (" + Erro() + ")");
+    trava.Liberar();
 }
 
 // Whether the file `caminho` (not an owner file) is held: by its lock or, where the file system
@@ -190,7 +204,7 @@ void Esvaziar(const std::string& pasta)
         travas.emplace_back();
         if (EhArquivoDono(nome)) {
             const Posse posse = Possuir(pasta, nome, travas.back());
-            if (posse == Posse::Ocupada || posse == Posse::Falhou) return;
+            if (posse != Posse::Livre && posse != Posse::Ausente) return;
         } else if (Travado(caminho, travas.back()))
             return;
     }
@@ -258,6 +272,7 @@ bool Devolver(const std::string& guarda, const std::string& pasta, const std::st
 
 enum class Estado {
     EmAndamento,    // its change or a claimer runs
+    Incerta,        // without flock, its change or a claimer is of a process this one cannot see
     Parada,         // its change ended (only looked at: Situacao)
     Reivindicada,   // this process is its one claimer
     SemDeclaracao,  // no owner and nothing of a declaration
@@ -308,6 +323,9 @@ void Reivindicar(const std::string& guarda, bool reivindicar, Reivindicacao& r)
     case Posse::Falhou:
         r.estado = Estado::Bloqueada;
         return;
+    case Posse::Incerta:
+        r.estado = Estado::Incerta;
+        return;
     case Posse::Livre:
         if (!reivindicar)
             r.estado = Estado::Parada;
@@ -350,8 +368,8 @@ void Reivindicar(const std::string& guarda, bool reivindicar, Reivindicacao& r)
         TravaArquivo trava;
         const Posse posse = Possuir(guarda, nome, trava);
         // An adopter (or, without flock, a claimer) at work.
-        if (posse == Posse::Ocupada) {
-            r.estado = Estado::EmAndamento;
+        if (posse == Posse::Ocupada || posse == Posse::Incerta) {
+            r.estado = posse == Posse::Ocupada ? Estado::EmAndamento : Estado::Incerta;
             return;
         }
         if (posse == Posse::Livre && !trava.Travada()) encerrada = nome;
@@ -431,8 +449,8 @@ bool Arrumar(const std::string& guarda, const std::string& id, const std::string
         // takes back its owner's name.
         if (!r.adotada)
             Soltar(guarda, r);
-        else if (::ftruncate(r.trava.Descritor(), 0) != 0)
-            Registrar("Arquivo de dono não esvaziado: " + guarda + "/" + kDono + " (" + Erro() + ")");
+        else
+            Largar(r.trava, guarda);
     } else if (completa)
         Registrar("Declaração " + id + " reposta: a alteração não terminou");
     else
@@ -446,7 +464,7 @@ void Descartar(const std::string& descarte)
     TravaArquivo trava;
     if (EhPasta(descarte)) {
         const Posse posse = Possuir(descarte, kDono, trava);
-        if (posse == Posse::Ocupada || posse == Posse::Falhou) return;
+        if (posse != Posse::Livre && posse != Posse::Ausente) return;
     }
     RemoverArvore(descarte);
 }
@@ -527,10 +545,10 @@ InstantaneoDeclaracao::InstantaneoDeclaracao(RepositorioKIRUXML& raiz, const IdD
     if (!feito) {
         // Nothing was written: the declaration goes back where it was.
         Registrar("Declaração não guardada em " + guarda_ + " (" + Erro() + ")");
-        if (Propria())
-            Devolver(guarda_, pasta_, dados, kDono);
-        else
+        if (!Propria())
             Registrar("Cópia da declaração não é mais desta alteração: " + guarda_);
+        else if (!Devolver(guarda_, pasta_, dados, kDono))
+            Largar(trava_, guarda_);
         throw ERepositorioXMLError(kErroGuardar);
     }
     pendente_ = true;
@@ -547,7 +565,9 @@ InstantaneoDeclaracao::~InstantaneoDeclaracao()
     }
     // The change is over: a kept state left on the disk waits for the next start, which can take
     // its lock once trava_ goes.
-    if (pendente_) raiz_.GuardaTerminada(*id_);
+    if (!pendente_) return;
+    raiz_.GuardaTerminada(*id_);
+    if (Propria()) Largar(trava_, guarda_);
 }
 
 InstantaneoDeclaracao::Guarda InstantaneoDeclaracao::Situacao(const IdDeclaracao& id)
@@ -562,6 +582,8 @@ InstantaneoDeclaracao::Guarda InstantaneoDeclaracao::Situacao(const IdDeclaracao
     switch (r.estado) {
     case Estado::EmAndamento:
         return Guarda::EmAndamento;
+    case Estado::Incerta:
+        return Guarda::Incerta;
     case Estado::Bloqueada:
         return Guarda::Bloqueada;
     case Estado::Parada:
