@@ -21,6 +21,15 @@ namespace {
 
 using R = TravaArquivo::Resultado;
 
+// The state letter of the process in /proc ('?' when it has no entry).
+char Estado(pid_t pid)
+{
+    std::ifstream arquivo("/proc/" + std::to_string(pid) + "/stat");
+    std::string linha;
+    if (!std::getline(arquivo, linha) || linha.rfind(')') == std::string::npos) return '?';
+    return linha[linha.rfind(')') + 2];
+}
+
 // What a look without flock answers for a file whose content names `dono`; `erro` gets errno.
 R SemFlock(const PastaTemporaria& pasta, const DonoProcesso& dono, int* erro = nullptr)
 {
@@ -33,6 +42,31 @@ R SemFlock(const PastaTemporaria& pasta, const DonoProcesso& dono, int* erro = n
 }
 
 }  // namespace
+
+// A process killed but not yet waited for by its parent still has its entry, start time and all:
+// it no longer acts, so what it owned is free.
+TEST(DonoVisivel, ProcessoZumbiNaoEstaExecutando)
+{
+    PastaTemporaria pasta;
+    int canal[2];
+    ASSERT_EQ(::pipe(canal), 0);
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        const std::string texto = DonoProcesso::Proprio().Texto();
+        ::_exit(::write(canal[1], texto.data(), texto.size()) == static_cast<ssize_t>(texto.size()) ? 0 : 1);
+    }
+    ::close(canal[1]);
+    char lido[64] = {};
+    DonoProcesso dono;
+    ASSERT_GT(::read(canal[0], lido, sizeof lido - 1), 0);
+    ::close(canal[0]);
+    ASSERT_TRUE(DonoProcesso::Ler(lido, dono)) << lido;
+    for (int vez = 0; vez < 3000 && Estado(filho) != 'Z'; ++vez) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(Estado(filho), 'Z');
+    EXPECT_FALSE(dono.Executando());
+    EXPECT_EQ(SemFlock(pasta, dono), R::Obtida);
+    ASSERT_EQ(::waitpid(filho, nullptr, 0), filho);
+}
 
 // Without flock, an owner of another PID namespace (a sandbox) cannot be told to run or to have
 // ended: the look fails with the refused lock's error, whatever its number names here (a running

@@ -200,6 +200,64 @@ TEST_F(GuardaQueEspera, RestauracaoQueNaoRepoeDizParaReiniciarComoComFlock)
     }
 }
 
+// A start that claimed a kept state and was killed in its put-back leaves its claim (without
+// flock, the owner file renamed "dono.<pid>.<start>"; with flock, a free lock): the CPF says to
+// start again, and the next start puts A back.
+TEST_F(GuardaQueEspera, ReivindicacaoDeUmaPartidaMortaEsperaAProximaPartida)
+{
+    Base();
+    const std::string reivindicacao = DonoNovoEncerrado();
+    for (const bool flock : {true, false}) {
+        SCOPED_TRACE(flock ? "flock" : "sem flock");
+        Montar(reivindicacao, "1.2\n");
+        std::optional<TravaRecusada> semFlock;
+        if (!flock) semFlock.emplace();
+        EsperaAProximaPartida();
+    }
+}
+
+// With flock, a free "dono.<x>" left by an adopter that was killed before putting it in place:
+// the start that adopts the kept state holds its own lock through the put-back, so another
+// program's start at the step that moves the old declaration back changes nothing.
+TEST_F(GuardaQueEspera, AdocaoDepoisDeUmAdotanteMortoSoPorUmaPartida)
+{
+    Base();
+    const std::string sobra = DonoNovoEncerrado();
+    Montar(sobra, "");
+    fachada.reset();
+    FachadaKIRU::LiberarInstancia();
+    const std::string devolver = "renomear " + A + ".anterior/declaracao " + A;
+    int qual = -1;
+    {
+        ChamadasArquivo contar;
+        EXPECT_EQ(InstantaneoDeclaracao::ArrumarPendentes(), 1);
+        const auto& registro = ChamadasArquivo::Registro();
+        for (size_t i = 0; i < registro.size() && qual < 0; ++i)
+            if (ChamadasArquivo::Linha(registro[i], pasta.Dados()) == devolver) qual = static_cast<int>(i);
+    }
+    ASSERT_GE(qual, 0);
+    Montar(sobra, "");
+    fachada.reset();
+    FachadaKIRU::LiberarInstancia();
+    std::map<std::string, std::string> antes;
+    std::map<std::string, std::string> depois;
+    int outra = -1;
+    {
+        ChamadasArquivo pausa(qual, [&] {
+            antes = Disco();
+            outra = PartidaDeOutroPrograma();
+            depois = Disco();
+        });
+        EXPECT_EQ(InstantaneoDeclaracao::ArrumarPendentes(), 1);
+    }
+    EXPECT_EQ(outra, 0);
+    EXPECT_FALSE(antes.empty());
+    EXPECT_EQ(depois, antes);
+    fachada = FabricaKIRU::ObterFachada();
+    EXPECT_EQ(PrimeiroBem(), "CASA");
+    EXPECT_FALSE(fs::exists(Guardada()));
+}
+
 // Where the file system refuses flock, a kept state whose owner (or claimer) is named by a
 // process of another PID namespace, a sandbox's: whether it still runs cannot be told, so no
 // start here takes it and the CPF says who may hold it, what to do, and the folders to look at,
