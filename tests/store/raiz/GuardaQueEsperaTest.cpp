@@ -18,6 +18,7 @@
 #include "store/raiz/InstantaneoDeclaracao.h"
 #include "tests/apoio/ChamadasArquivo.h"
 #include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/EspacoDePids.h"
 #include "tests/apoio/PartidaOutroPrograma.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/ProcessoTravando.h"
@@ -101,6 +102,35 @@ protected:
         Reiniciar();
         EXPECT_EQ(PrimeiroBem(), "CASA");
         EXPECT_FALSE(fs::exists(Guardada()));
+    }
+
+    // A's kept state is named by a process this one cannot see: a start here leaves it as it is,
+    // and the CPF says who may hold it, what to do and the folders to look at, not to wait.
+    void NenhumaPartidaAquiResolve()
+    {
+        const auto guardado = Disco();
+        EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), Guarda::Incerta);
+        FabricaKIRU::ArrumarPartida();
+        EXPECT_EQ(Disco(), guardado);
+        if (!fachada) fachada = FabricaKIRU::ObterFachada();
+        const std::string mensagem = MensagemAoAbrir();
+        for (const std::string& parte : {std::string("outra área isolada (sandbox) ou em outra máquina"),
+                                         std::string("feche-o"), std::string("abra o programa lá"), Guardada() + ",",
+                                         pasta.Dados() + A + " antes de usar este CPF"})
+            EXPECT_NE(mensagem.find(parte), std::string::npos) << parte << "\n" << mensagem;
+        EXPECT_EQ(mensagem.find(kAguarde), std::string::npos) << mensagem;
+    }
+
+    // A's kept state, whose owner is of another PID namespace and has ended: with flock its lock
+    // is free and the next start puts A back; without, no start here does.
+    void SoComFlockUmaPartidaResolve(bool flock)
+    {
+        std::optional<TravaRecusada> semFlock;
+        if (!flock) semFlock.emplace();
+        if (flock)
+            EsperaAProximaPartida();
+        else
+            NenhumaPartidaAquiResolve();
     }
 
     std::string MensagemAoAbrir()
@@ -281,23 +311,32 @@ TEST_F(GuardaQueEspera, DonoDeOutroEspacoDePidsSemFlockDizOQueFazer)
         for (const bool flock : {false, true}) {
             SCOPED_TRACE(std::string(caso.nome) + (flock ? ", flock" : ", sem flock"));
             Montar(caso.dono, caso.conteudo);
-            std::optional<TravaRecusada> semFlock;
-            if (!flock) semFlock.emplace();
-            if (!flock) {
-                const auto montado = Disco();
-                EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), Guarda::Incerta);
-                FabricaKIRU::ArrumarPartida();
-                EXPECT_EQ(Disco(), montado);
-                fachada = FabricaKIRU::ObterFachada();
-                const std::string mensagem = MensagemAoAbrir();
-                for (const std::string& parte : {std::string("outra área isolada (sandbox) ou em outra máquina"),
-                                                 std::string("feche-o"), std::string("abra o programa lá"),
-                                                 Guardada() + ",", pasta.Dados() + A + " antes de usar este CPF"})
-                    EXPECT_NE(mensagem.find(parte), std::string::npos) << parte << "\n" << mensagem;
-                EXPECT_EQ(mensagem.find(kAguarde), std::string::npos) << mensagem;
-                continue;
-            }
-            EsperaAProximaPartida();
+            SoComFlockUmaPartidaResolve(flock);
         }
+    }
+}
+
+// The same with a real sandbox: a restore run in a PID namespace of its own, with its own /proc,
+// ends without unwinding after keeping A aside. Without flock no start here settles it, and the
+// CPF says what to do; with flock its lock is free and a start puts A back.
+TEST_F(GuardaQueEspera, RestauracaoDeUmSandboxQueTerminou)
+{
+    Base();
+    for (const bool flock : {false, true}) {
+        SCOPED_TRACE(flock ? "flock" : "sem flock");
+        Voltar();
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        const int saida = EmOutroEspacoDePids([] {
+            auto f = FabricaKIRU::ObterFachada();
+            // Kept to the end: the process ends without putting A back.
+            IGuardaDeclaracao* guarda = f->GuardarDeclaracao(DeclaracaoDisco::Chave(A)).release();
+            f->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+            return guarda ? 0 : 1;
+        });
+        if (saida < 0) GTEST_SKIP() << "sem permissão para criar um espaço de PIDs";
+        ASSERT_EQ(saida, 0);
+        ASSERT_TRUE(fs::exists(Guardada() + "/dono"));
+        SoComFlockUmaPartidaResolve(flock);
     }
 }
