@@ -37,7 +37,7 @@ public:
     // What stands at `caminho` as one of Gravar's temporary files: none (another name, or not a
     // regular file); one still being written (its lock held, or, where the file system refuses
     // the lock, its owner running: this process included; also one that cannot be opened to
-    // tell); one whose writer has ended.
+    // tell, or whose owner is of another PID namespace); one whose writer has ended.
     enum class Temporario { Nao, EmUso, Abandonado };
     // Whether the name (or the last part of a path) has the form of Gravar's temporary files.
     static bool NomeTemporario(std::string_view nome);

@@ -114,12 +114,17 @@ bool DonoProcesso::Ler(std::string_view texto, DonoProcesso& dono)
     return dono.pid > 0;
 }
 
+bool DonoProcesso::Visivel() const
+{
+    const Identidade& propria = Propria();
+    return pid <= 0 || (espaco == propria.espaco.numero && propria.espaco.procProprio);
+}
+
 bool DonoProcesso::Executando() const
 {
     if (pid <= 0) return false;
     // Its number names another process here, or none.
-    const Identidade& propria = Propria();
-    if (espaco != propria.espaco.numero || !propria.espaco.procProprio) return true;
+    if (!Visivel()) return true;
     char estado = 0;
     unsigned long long inicioAtual = 0;
     if (LerStat(std::to_string(pid), estado, inicioAtual)) {

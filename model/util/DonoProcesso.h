@@ -28,6 +28,10 @@ struct DonoProcesso {
     // so is a process of another PID namespace than this one's, or any when this process's /proc
     // shows another namespace.
     bool Executando() const;
+    // Whether this process can tell if it runs: it names no process, or one of this PID namespace
+    // while this process's /proc is that namespace's own. Otherwise whether it has ended cannot
+    // be told from here.
+    bool Visivel() const;
 
     bool operator==(const DonoProcesso&) const = default;
 };

@@ -111,7 +111,8 @@ TravaArquivo::Resultado PeloProcesso(int fd, const TravaArquivo::Nomeado& nomead
         if (!DonoProcesso::Ler(linha, dono)) dono = {};
     }
     Fechar(fd);
-    if (nomeado.onde == Onde::Ninguem) {
+    // Whether a process of another PID namespace runs cannot be told from here.
+    if (nomeado.onde == Onde::Ninguem || !dono.Visivel()) {
         errno = erro;
         return TravaArquivo::Resultado::Falhou;
     }
@@ -137,6 +138,8 @@ TravaArquivo::Resultado SoLeitura(int fd)
 }
 
 }  // namespace
+
+bool TravaArquivo::SemFlock(int erro) { return erro == ENOLCK || erro == EOPNOTSUPP || erro == ENOSYS || erro == EINVAL; }
 
 TravaArquivo::TravaArquivo(TravaArquivo&& outra) noexcept
     : fd_(std::exchange(outra.fd_, -1)), travada_(std::exchange(outra.travada_, false))
@@ -253,7 +256,5 @@ TravaArquivo::Resultado TravaArquivo::Tomar(const std::string& caminho, const No
     errno = EAGAIN;
     return Resultado::Falhou;
 }
-
-bool TravaArquivo::SemFlock(int erro) { return erro == ENOLCK || erro == EOPNOTSUPP || erro == ENOSYS || erro == EINVAL; }
 
 bool TravaArquivo::Aponta(const std::string& caminho) const { return Aberta() && MesmoArquivo(fd_, caminho); }

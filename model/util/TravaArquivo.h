@@ -33,7 +33,8 @@ public:
     // flock: the file is held then only while that process runs, and a file that names no
     // process (pid 0 with Nome, a content of another form) is held by no one. Ninguem: the file
     // may be held by a process it does not name, so without flock the answer is Falhou (errno
-    // from the refused lock).
+    // from the refused lock); so it is when the file names a process whose end cannot be told
+    // from here (DonoProcesso::Visivel: another PID namespace, a sandbox's).
     struct Nomeado {
         enum class Onde { Ninguem, Conteudo, Nome };
         Onde onde;
@@ -68,7 +69,8 @@ public:
     //  - Ocupada, Ausente as above.
     //  - Falhou: cannot be told. Among others, when the file can only be opened read-only and
     //    the file system will not lock it exclusively that way (NFS) while no one holds it, and
-    //    without flock when `nomeado` is Ninguem.
+    //    without flock when `nomeado` is Ninguem or a process this one cannot see (errno then
+    //    from the refused lock: SemFlock).
     // With `criar`, an absent file is made (mode 0644) and locked.
     Resultado Tomar(const std::string& caminho, const Nomeado& nomeado = Nomeado(), bool criar = false);
 

@@ -116,6 +116,7 @@ enum class Posse {
     Livre,    // whoever held it has ended: `trava` holds the lock now (without flock: no lock)
     Ocupada,  // its change or claimer runs
     Ausente,  // no such file
+    Incerta,  // without flock, named by a process this one cannot see (another PID namespace)
     Falhou,   // cannot be told (logged)
 };
 
@@ -135,9 +136,12 @@ Posse Possuir(const std::string& pasta, const std::string& nome, TravaArquivo& t
     case TravaArquivo::Resultado::Ausente:
         return Posse::Ausente;
     default:
-        Registrar("Arquivo de dono não travado: " + caminho + " (" + Erro() + ")");
-        return Posse::Falhou;
+        break;
     }
+    const bool incerta = TravaArquivo::SemFlock(errno);
+    Registrar((incerta ? "Dono que este programa não vê (outro espaço de PIDs): " : "Arquivo de dono não travado: ") +
+              caminho + " (" + Erro() + ")");
+    return incerta ? Posse::Incerta : Posse::Falhou;
 }
 
 // Whether the file `caminho` (not an owner file) is held: by its lock or, where the file system
@@ -200,7 +204,7 @@ void Esvaziar(const std::string& pasta)
         travas.emplace_back();
         if (EhArquivoDono(nome)) {
             const Posse posse = Possuir(pasta, nome, travas.back());
-            if (posse == Posse::Ocupada || posse == Posse::Falhou) return;
+            if (posse != Posse::Livre && posse != Posse::Ausente) return;
         } else if (Travado(caminho, travas.back()))
             return;
     }
@@ -268,6 +272,7 @@ bool Devolver(const std::string& guarda, const std::string& pasta, const std::st
 
 enum class Estado {
     EmAndamento,    // its change or a claimer runs
+    Incerta,        // without flock, its change or a claimer is of a process this one cannot see
     Parada,         // its change ended (only looked at: Situacao)
     Reivindicada,   // this process is its one claimer
     SemDeclaracao,  // no owner and nothing of a declaration
@@ -318,6 +323,9 @@ void Reivindicar(const std::string& guarda, bool reivindicar, Reivindicacao& r)
     case Posse::Falhou:
         r.estado = Estado::Bloqueada;
         return;
+    case Posse::Incerta:
+        r.estado = Estado::Incerta;
+        return;
     case Posse::Livre:
         if (!reivindicar)
             r.estado = Estado::Parada;
@@ -360,8 +368,8 @@ void Reivindicar(const std::string& guarda, bool reivindicar, Reivindicacao& r)
         TravaArquivo trava;
         const Posse posse = Possuir(guarda, nome, trava);
         // An adopter (or, without flock, a claimer) at work.
-        if (posse == Posse::Ocupada) {
-            r.estado = Estado::EmAndamento;
+        if (posse == Posse::Ocupada || posse == Posse::Incerta) {
+            r.estado = posse == Posse::Ocupada ? Estado::EmAndamento : Estado::Incerta;
             return;
         }
         if (posse == Posse::Livre && !trava.Travada()) encerrada = nome;
@@ -456,7 +464,7 @@ void Descartar(const std::string& descarte)
     TravaArquivo trava;
     if (EhPasta(descarte)) {
         const Posse posse = Possuir(descarte, kDono, trava);
-        if (posse == Posse::Ocupada || posse == Posse::Falhou) return;
+        if (posse != Posse::Livre && posse != Posse::Ausente) return;
     }
     RemoverArvore(descarte);
 }
@@ -576,6 +584,8 @@ InstantaneoDeclaracao::Guarda InstantaneoDeclaracao::Situacao(const IdDeclaracao
     switch (r.estado) {
     case Estado::EmAndamento:
         return Guarda::EmAndamento;
+    case Estado::Incerta:
+        return Guarda::Incerta;
     case Estado::Bloqueada:
         return Guarda::Bloqueada;
     case Estado::Parada:

@@ -23,9 +23,9 @@
 //
 // The states, and what each one does (one routine, Devolver, puts a kept state back for the
 // owner's roll-back and for a claimer; a start claims with Reivindicar). Situacao tells the root
-// repository which of them a CPF waits on: its change running (EmAndamento), one the next start
-// settles (Parada), or one no start settles (Bloqueada, marked "*": someone must look at the
-// folder).
+// repository which of them a CPF waits on: its change running (EmAndamento), one whose change
+// this process cannot see (Incerta), one the next start settles (Parada), or one no start settles
+// (Bloqueada, marked "*": someone must look at the folder).
 //
 //  "<id>.anterior" holds         | owner (holds the lock)        | claimer (took the lock)   | a start
 //  ------------------------------+-------------------------------+---------------------------+-----------------------
@@ -63,6 +63,9 @@
 //  "dono" a link, a FIFO, a      | -                             | -                         | leaves it, logged (*)
 //   folder with something in it  |                               |                           |
 //  dono whose lock cannot be told| -                             | -                         | leaves it, logged (*)
+//  without flock, dono (or a     | -                             | -                         | leaves it, logged
+//   claim) of a process of       |                               |                           | (Incerta: a start in
+//   another PID namespace        |                               |                           | that namespace does)
 //  "<id>.anterior" not a folder  | -                             | -                         | leaves it, logged (*)
 //  "<id>.preparo<n>"             | makes it, its owner file,     | -                         | owner file held: leaves
 //                                | then renames it into place    |                           | it; free: removed, then
@@ -89,8 +92,9 @@
 // names runs (TravaArquivo::Nomeado): an owner file by its content ("dono") or its name
 // ("dono.<pid>.<start>"); a save's temporary file, and a change's lock file in "<id>"
 // ("alteracao.tmp<pid>.<start>-<n>"), by their names; any other file (the declaration's own)
-// names no process and is never held. Process numbers do not hold across machines, and a
-// process of another PID namespace is taken to run. A claim is then exclusive because it is a
+// names no process and is never held. Process numbers do not hold across machines, and whether a
+// process of another PID namespace has ended cannot be told. A change that ends leaving its kept
+// state (its put-back failed) empties its owner file first, so that the file names no process. A claim is then exclusive because it is a
 // rename of the ended owner's file to "dono.<claimer>" (one rename of one name succeeds once).
 // The claim stands for "dono" in the table: it is removed last, a claimer that leaves the kept
 // state unsettled (a write runs, or its put-back stops) renames it back, so the owner file keeps
@@ -125,6 +129,8 @@ public:
     enum class Guarda {
         Nenhuma,
         EmAndamento,  // its change (or a claimer) runs, in another program or another store
+        Incerta,      // without flock, its change (or a claimer) is named by a process this one
+                      // cannot see (another PID namespace): a start where it ran settles it
         Parada,       // its change ended without putting it back: the next start will
         Bloqueada,    // no start puts it back: someone must look at the folder "<id>.anterior"
     };

@@ -406,6 +406,10 @@ void RepositorioKIRUXML::NaPastaDe(const IdDeclaracao& id, const std::function<v
 void RepositorioKIRUXML::ExigirSemGuardaPendente(const IdDeclaracao& id) const
 {
     if (GuardaDe(guardando_, id) != guardando_.end()) return;
+    std::string pasta = TArqTools::ObterPastaDeclaracao(id);
+    if (!pasta.empty() && pasta.back() == '/') pasta.pop_back();
+    const std::string pastas =
+        "a pasta " + pasta + ".anterior, onde ela foi guardada, e a pasta " + pasta + " antes de usar este CPF.";
     switch (InstantaneoDeclaracao::Situacao(id)) {
     case InstantaneoDeclaracao::Guarda::Nenhuma:
         return;
@@ -413,19 +417,23 @@ void RepositorioKIRUXML::ExigirSemGuardaPendente(const IdDeclaracao& id) const
         throw ERepositorioXMLError("Repositório XML - A declaração do CPF " + id.GetCPFFormatado() +
                                    " está sendo alterada por outro programa aberto (uma restauração ou importação em "
                                    "andamento). Aguarde o fim dessa alteração antes de usar este CPF.");
+    case InstantaneoDeclaracao::Guarda::Incerta:
+        throw ERepositorioXMLError("Repositório XML - A declaração do CPF " + id.GetCPFFormatado() +
+                                   " foi guardada por uma restauração ou importação começada por um programa que este "
+                                   "não consegue ver: um programa aberto em outra área isolada (sandbox) ou em outra "
+                                   "máquina, ou outro programa aberto neste computador. Não é possível saber se essa "
+                                   "alteração terminou. Se esse programa estiver aberto, feche-o; depois abra o programa "
+                                   "lá, onde a alteração começou, para que ele reponha a declaração. Se ela não for "
+                                   "reposta, verifique " +
+                                   pastas);
     case InstantaneoDeclaracao::Guarda::Parada:
         throw ERepositorioXMLError("Repositório XML - A declaração do CPF " + id.GetCPFFormatado() +
                                    " foi guardada antes de uma restauração ou importação que não terminou e ainda não "
                                    "foi reposta. Feche o programa e abra-o novamente para repô-la antes de usar este CPF.");
-    case InstantaneoDeclaracao::Guarda::Bloqueada: {
-        std::string pasta = TArqTools::ObterPastaDeclaracao(id);
-        if (!pasta.empty() && pasta.back() == '/') pasta.pop_back();
+    case InstantaneoDeclaracao::Guarda::Bloqueada:
         throw ERepositorioXMLError("Repositório XML - A declaração do CPF " + id.GetCPFFormatado() +
                                    " foi guardada antes de uma restauração ou importação que não terminou, e o programa "
-                                   "não consegue repô-la sozinho. Verifique a pasta " + pasta +
-                                   ".anterior, onde ela foi guardada, e a pasta " + pasta +
-                                   " antes de usar este CPF.");
-    }
+                                   "não consegue repô-la sozinho. Verifique " + pastas);
     }
 }
 

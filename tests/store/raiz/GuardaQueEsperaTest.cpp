@@ -1,0 +1,342 @@
+// What a CPF whose declaration waits aside says, with flock and where the file system refuses it,
+// and that a start takes such a kept state only as its one claimer.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/bens/Bem.h"
+#include "model/comum/Ordem.h"
+#include "model/fachada/FachadaKIRU.h"
+#include "model/util/DonoProcesso.h"
+#include "store/fabrica/FabricaKIRU.h"
+#include "store/raiz/InstantaneoDeclaracao.h"
+#include "tests/apoio/ChamadasArquivo.h"
+#include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/EspacoDePids.h"
+#include "tests/apoio/PartidaOutroPrograma.h"
+#include "tests/apoio/PastaDados.h"
+#include "tests/apoio/ProcessoTravando.h"
+#include "tests/apoio/TravaRecusada.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Guarda = InstantaneoDeclaracao::Guarda;
+
+const std::string A = "11144477735";
+const std::string kReiniciar = "Feche o programa e abra-o novamente";
+const std::string kAguarde = "Aguarde";
+
+// While alive, every rename that must not replace fails as a disk that refuses it.
+class RenomearFalha {
+public:
+    RenomearFalha() : anteriores_(SistemaArquivos())
+    {
+        SistemaArquivos().renomearNovo = [](const char*, const char*) {
+            errno = EIO;
+            return -1;
+        };
+    }
+    ~RenomearFalha() { SistemaArquivos() = anteriores_; }
+    RenomearFalha(const RenomearFalha&) = delete;
+    RenomearFalha& operator=(const RenomearFalha&) = delete;
+
+private:
+    ChamadasSistema anteriores_;
+};
+
+class GuardaQueEspera : public ::testing::Test {
+protected:
+    ~GuardaQueEspera() override
+    {
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+    }
+
+    void Reiniciar()
+    {
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        FabricaKIRU::ArrumarPartida();
+        fachada = FabricaKIRU::ObterFachada();
+    }
+
+    void CriarComBem(const std::string& bem)
+    {
+        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(A);
+        fachada->RecuperarDeclaracao(id);
+        fachada->SalvarDeclaracao(id);
+        fachada->RecuperarBens(id, Ordem::Documento);
+        auto novo = std::make_unique<Bem>();
+        novo->SetCodigo("11");
+        novo->SetDiscriminacao(bem);
+        fachada->IncluirBem(id, std::move(novo));
+        fachada->SalvarBens(id);
+    }
+
+    // The first good of A as the store reads it, or the store's message.
+    std::string PrimeiroBem()
+    {
+        try {
+            IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(A);
+            auto bens = fachada->RecuperarBens(id, Ordem::Documento);
+            return bens->Quantidade() > 0 ? bens->Obter(0)->GetDiscriminacao() : "";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    }
+
+    // A's kept state waits for the next start and the CPF says so; that start puts A back.
+    void EsperaAProximaPartida()
+    {
+        EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), Guarda::Parada);
+        if (!fachada) fachada = FabricaKIRU::ObterFachada();
+        const std::string mensagem = MensagemAoAbrir();
+        EXPECT_NE(mensagem.find(kReiniciar), std::string::npos) << mensagem;
+        Reiniciar();
+        EXPECT_EQ(PrimeiroBem(), "CASA");
+        EXPECT_FALSE(fs::exists(Guardada()));
+    }
+
+    // A's kept state is named by a process this one cannot see: a start here leaves it as it is,
+    // and the CPF says who may hold it, what to do and the folders to look at, not to wait.
+    void NenhumaPartidaAquiResolve()
+    {
+        const auto guardado = Disco();
+        EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), Guarda::Incerta);
+        FabricaKIRU::ArrumarPartida();
+        EXPECT_EQ(Disco(), guardado);
+        if (!fachada) fachada = FabricaKIRU::ObterFachada();
+        const std::string mensagem = MensagemAoAbrir();
+        for (const std::string& parte : {std::string("outra área isolada (sandbox) ou em outra máquina"),
+                                         std::string("feche-o"), std::string("abra o programa lá"), Guardada() + ",",
+                                         pasta.Dados() + A + " antes de usar este CPF"})
+            EXPECT_NE(mensagem.find(parte), std::string::npos) << parte << "\n" << mensagem;
+        EXPECT_EQ(mensagem.find(kAguarde), std::string::npos) << mensagem;
+    }
+
+    // A's kept state, whose owner is of another PID namespace and has ended: with flock its lock
+    // is free and the next start puts A back; without, no start here does.
+    void SoComFlockUmaPartidaResolve(bool flock)
+    {
+        std::optional<TravaRecusada> semFlock;
+        if (!flock) semFlock.emplace();
+        if (flock)
+            EsperaAProximaPartida();
+        else
+            NenhumaPartidaAquiResolve();
+    }
+
+    std::string MensagemAoAbrir()
+    {
+        return DeclaracaoDisco::Mensagem([&] { fachada->RecuperarDeclaracao(DeclaracaoDisco::Chave(A)); });
+    }
+
+    // A with "CASA" kept aside as a restore leaves it when its owner is gone: the old A in the
+    // kept state with the marker, the new A ("TERRENO") in place, and in the kept state only
+    // the owner file (or claim) `dono` with `conteudo`. No store is open.
+    void Montar(const std::string& dono, const std::string& conteudo)
+    {
+        Voltar();
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        fs::create_directory(Guardada());
+        fs::rename(pasta.Dados() + A, Guardada() + "/declaracao");
+        fs::copy(base_ + "/" + A, pasta.Dados() + A, fs::copy_options::recursive);
+        pasta.Gravar(A + "/DEC" + A + ".xml", "nova");
+        pasta.Gravar(A + ".anterior/guarda-completa", "");
+        pasta.Gravar(A + ".anterior/" + dono, conteudo);
+    }
+
+    // A with "CASA" on the disk, copied aside for Montar.
+    void Base()
+    {
+        CriarComBem("CASA");
+        fachada->LimparCaches(0);
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        base_ = pasta.Inicial() + "/base";
+        fs::copy(pasta.Dados(), base_, fs::copy_options::recursive);
+        fachada = FabricaKIRU::ObterFachada();
+    }
+
+    // The data folder as Base left it, under a new store.
+    void Voltar()
+    {
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        fs::remove_all(pasta.Dados());
+        fs::copy(base_, pasta.Dados(), fs::copy_options::recursive);
+        fachada = FabricaKIRU::ObterFachada();
+    }
+
+    // "dono.<pid>.<start>" of a process that has ended: the claim (or, with flock, the owner file
+    // being made) of a start that was killed.
+    static std::string DonoNovoEncerrado()
+    {
+        ProcessoTravando morta;
+        morta.Terminar();
+        return "dono." + morta.Dono().Texto();
+    }
+
+    std::string Guardada() const { return pasta.Dados() + A + ".anterior"; }
+
+    std::map<std::string, std::string> Disco() const
+    {
+        std::map<std::string, std::string> arquivos;
+        for (const auto& entrada : fs::recursive_directory_iterator(pasta.Dados()))
+            if (entrada.is_regular_file()) {
+                const std::string relativo = entrada.path().string().substr(pasta.Dados().size());
+                arquivos[relativo] = pasta.Ler(relativo);
+            }
+        return arquivos;
+    }
+
+    PastaDados pasta;
+    std::shared_ptr<IFachadaKIRU> fachada = FabricaKIRU::ObterFachada();
+    std::string base_;
+};
+
+}  // namespace
+
+// A restore that fails and cannot put the old declaration back (the disk keeps refusing): the
+// same run of the program says what it says with flock, to start the program again, and not
+// that another program is changing it; the next start puts A back.
+TEST_F(GuardaQueEspera, RestauracaoQueNaoRepoeDizParaReiniciarComoComFlock)
+{
+    Base();
+    for (const bool flock : {true, false}) {
+        SCOPED_TRACE(flock ? "flock" : "sem flock");
+        Voltar();
+        std::optional<TravaRecusada> semFlock;
+        if (!flock) semFlock.emplace();
+        {
+            std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
+            fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+            CriarComBem("TERRENO");
+            RenomearFalha falha;
+            EXPECT_THROW(guarda->Repor(), ERepositorioXMLError);
+            guarda.reset();
+        }
+        ASSERT_TRUE(fs::exists(Guardada()));
+        EsperaAProximaPartida();
+        ASSERT_FALSE(HasFailure());
+    }
+}
+
+// A start that claimed a kept state and was killed in its put-back leaves its claim (without
+// flock, the owner file renamed "dono.<pid>.<start>"; with flock, a free lock): the CPF says to
+// start again, and the next start puts A back.
+TEST_F(GuardaQueEspera, ReivindicacaoDeUmaPartidaMortaEsperaAProximaPartida)
+{
+    Base();
+    const std::string reivindicacao = DonoNovoEncerrado();
+    for (const bool flock : {true, false}) {
+        SCOPED_TRACE(flock ? "flock" : "sem flock");
+        Montar(reivindicacao, "1.2\n");
+        std::optional<TravaRecusada> semFlock;
+        if (!flock) semFlock.emplace();
+        EsperaAProximaPartida();
+    }
+}
+
+// With flock, a free "dono.<x>" left by an adopter that was killed before putting it in place:
+// the start that adopts the kept state holds its own lock through the put-back, so another
+// program's start at the step that moves the old declaration back changes nothing.
+TEST_F(GuardaQueEspera, AdocaoDepoisDeUmAdotanteMortoSoPorUmaPartida)
+{
+    Base();
+    const std::string sobra = DonoNovoEncerrado();
+    Montar(sobra, "");
+    fachada.reset();
+    FachadaKIRU::LiberarInstancia();
+    const std::string devolver = "renomear " + A + ".anterior/declaracao " + A;
+    int qual = -1;
+    {
+        ChamadasArquivo contar;
+        EXPECT_EQ(InstantaneoDeclaracao::ArrumarPendentes(), 1);
+        const auto& registro = ChamadasArquivo::Registro();
+        for (size_t i = 0; i < registro.size() && qual < 0; ++i)
+            if (ChamadasArquivo::Linha(registro[i], pasta.Dados()) == devolver) qual = static_cast<int>(i);
+    }
+    ASSERT_GE(qual, 0);
+    Montar(sobra, "");
+    fachada.reset();
+    FachadaKIRU::LiberarInstancia();
+    std::map<std::string, std::string> antes;
+    std::map<std::string, std::string> depois;
+    int outra = -1;
+    {
+        ChamadasArquivo pausa(qual, [&] {
+            antes = Disco();
+            outra = PartidaDeOutroPrograma();
+            depois = Disco();
+        });
+        EXPECT_EQ(InstantaneoDeclaracao::ArrumarPendentes(), 1);
+    }
+    EXPECT_EQ(outra, 0);
+    EXPECT_FALSE(antes.empty());
+    EXPECT_EQ(depois, antes);
+    fachada = FabricaKIRU::ObterFachada();
+    EXPECT_EQ(PrimeiroBem(), "CASA");
+    EXPECT_FALSE(fs::exists(Guardada()));
+}
+
+// Where the file system refuses flock, a kept state whose owner (or claimer) is named by a
+// process of another PID namespace, a sandbox's: whether it still runs cannot be told, so no
+// start here takes it and the CPF says who may hold it, what to do, and the folders to look at,
+// instead of to wait. With flock the lock tells: no one holds it, and a start puts A back.
+TEST_F(GuardaQueEspera, DonoDeOutroEspacoDePidsSemFlockDizOQueFazer)
+{
+    Base();
+    ProcessoTravando vivo;
+    DonoProcesso isolado = vivo.Dono();
+    isolado.espaco = DonoProcesso::Proprio().espaco == 4026532001ULL ? 4026532002ULL : 4026532001ULL;
+    struct Caso {
+        const char* nome;
+        std::string dono;
+        std::string conteudo;
+    };
+    const Caso casos[] = {
+        {"dono", "dono", isolado.Texto() + "\n"},
+        {"reivindicação", "dono." + isolado.Texto(), "1.2\n"},
+    };
+    for (const Caso& caso : casos) {
+        for (const bool flock : {false, true}) {
+            SCOPED_TRACE(std::string(caso.nome) + (flock ? ", flock" : ", sem flock"));
+            Montar(caso.dono, caso.conteudo);
+            SoComFlockUmaPartidaResolve(flock);
+        }
+    }
+}
+
+// The same with a real sandbox: a restore run in a PID namespace of its own, with its own /proc,
+// ends without unwinding after keeping A aside. Without flock no start here settles it, and the
+// CPF says what to do; with flock its lock is free and a start puts A back.
+TEST_F(GuardaQueEspera, RestauracaoDeUmSandboxQueTerminou)
+{
+    Base();
+    for (const bool flock : {false, true}) {
+        SCOPED_TRACE(flock ? "flock" : "sem flock");
+        Voltar();
+        fachada.reset();
+        FachadaKIRU::LiberarInstancia();
+        const int saida = EmOutroEspacoDePids([] {
+            auto f = FabricaKIRU::ObterFachada();
+            // Kept to the end: the process ends without putting A back.
+            IGuardaDeclaracao* guarda = f->GuardarDeclaracao(DeclaracaoDisco::Chave(A)).release();
+            f->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+            return guarda ? 0 : 1;
+        });
+        if (saida < 0) GTEST_SKIP() << "sem permissão para criar um espaço de PIDs";
+        ASSERT_EQ(saida, 0);
+        ASSERT_TRUE(fs::exists(Guardada() + "/dono"));
+        SoComFlockUmaPartidaResolve(flock);
+    }
+}
