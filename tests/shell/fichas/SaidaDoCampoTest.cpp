@@ -208,8 +208,9 @@ TEST_F(SaidaDoCampo, ArvoreVoltaAFichaQueNaoFoiDeixada)
         QTest::mousePress(arvore->viewport(), Qt::LeftButton, {}, arvore->visualItemRect(outro).center());
         QApplication::processEvents();
         ASSERT_EQ(caixas->Textos().size(), 1u);
-        if (caso.mensagem)
+        if (caso.mensagem) {
             EXPECT_EQ(caixas->Textos().front(), caso.mensagem);
+        }
         EXPECT_EQ(janela->FichaAtual(), ficha);
         ASSERT_NE(arvore->currentItem(), nullptr);
         EXPECT_EQ(arvore->currentItem()->text(0).toStdString(), caso.ficha);
