@@ -40,6 +40,14 @@ TFrameGenerico::TFrameGenerico(const QString& titulo) : QFrame(nullptr), titulo_
 
 TFrameGenerico::~TFrameGenerico() = default;
 
+QLabel* TFrameGenerico::NovoAviso(const QString& texto, QWidget* pai)
+{
+    auto* aviso = new QLabel(texto, pai);
+    TRegraLayout::Aviso(aviso);
+    aviso->setProperty(PropriedadeAviso, true);
+    return aviso;
+}
+
 void TFrameGenerico::CarregarPendencia(const IdDeclaracaoPtr& id, const Pendencia&)
 {
     Carregar(id);
@@ -165,35 +173,42 @@ void TFrameGenerico::AjustarAvisos()
     const QAbstractScrollArea* area = Rolagem();
     if (!area)
         return;
-    const int direita = area->viewport()->width() - contentsMargins().right();
+    // The notice's own left margin, kept while the scroll adds to it.
+    constexpr const char* kMargemPropria = "kiruMargemAviso";
+    const int vista = area->viewport()->width();
+    const int margemDireita = contentsMargins().right() + (layout() ? layout()->contentsMargins().right() : 0);
     // The part of the sheet scrolled out of view on the left: each notice's text starts that much
     // further right, where it is in view.
     const int rolado = std::max(0, -mapTo(area->viewport(), QPoint()).x());
-    // Only a sheet wider than its view is touched; labels whose text changes (descriptions) keep
-    // their own sizes on every other sheet.
-    const bool larga = minimumSizeHint().width() > area->viewport()->width();
+    // Only a sheet wider than its view is touched; on every other the layout alone places them.
+    const bool larga = minimumSizeHint().width() > vista;
     for (QLabel* aviso : findChildren<QLabel*>()) {
-        if (!aviso->wordWrap())
+        if (!aviso->property(PropriedadeAviso).toBool())
             continue;
         QMargins margens = aviso->contentsMargins();
+        const QVariant propria = aviso->property(kMargemPropria);
+        margens.setLeft(propria.isValid() ? propria.toInt() : margens.left());
         if (!larga) {
-            if (aviso->property("avisoNaVista").toBool()) {
-                aviso->setMaximumWidth(QWIDGETSIZE_MAX);
-                aviso->setMinimumHeight(0);
-                margens.setLeft(0);
+            if (propria.isValid()) {
                 aviso->setContentsMargins(margens);
-                aviso->setProperty("avisoNaVista", false);
+                aviso->setMinimumSize(0, 0);
+                aviso->setMaximumWidth(QWIDGETSIZE_MAX);
+                aviso->setProperty(kMargemPropria, QVariant());
             }
             continue;
         }
-        aviso->setProperty("avisoNaVista", true);
-        margens.setLeft(rolado);
+        aviso->setProperty(kMargemPropria, margens.left());
+        // The width it asks for at no scroll stays its minimum, so the scroll never widens the sheet.
         aviso->setContentsMargins(margens);
-        const int largura =
-            std::max(aviso->minimumSizeHint().width(), rolado + direita - aviso->mapTo(this, QPoint()).x());
+        aviso->setMinimumWidth(0);
+        const int minima = aviso->minimumSizeHint().width();
+        margens.setLeft(margens.left() + rolado);
+        aviso->setContentsMargins(margens);
+        aviso->setMinimumWidth(minima);
+        const int largura = rolado + std::max(minima, vista - margemDireita - aviso->mapTo(this, QPoint()).x());
         aviso->setMaximumWidth(largura);
         // Layouts ask a label its height for the width they have, not for the narrower one it takes.
-        aviso->setMinimumHeight(aviso->heightForWidth(largura));
+        aviso->setMinimumHeight(std::max(0, aviso->heightForWidth(largura)));
     }
 }
 

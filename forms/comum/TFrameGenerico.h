@@ -18,6 +18,7 @@
 class IFachadaKIRU;
 class IHospedeFicha;
 class QAbstractScrollArea;
+class QLabel;
 
 // Raised by a sheet asked to show a pending field label it does not know.
 class ECampoPendenteNaoTratado : public std::runtime_error {
@@ -28,6 +29,13 @@ public:
 class TFrameGenerico : public QFrame {
     Q_OBJECT
 public:
+    // Set on the labels a sheet's layout declares notices (see NovoAviso).
+    static constexpr const char* PropriedadeAviso = "kiruAviso";
+
+    // A notice of a sheet: its text flows in the room it is given and, on a sheet wider than its
+    // view, in the part in view at any sideways scroll. Only labels made here are notices.
+    static QLabel* NovoAviso(const QString& texto, QWidget* pai);
+
     // The title is fixed per sheet class and exists before the sheet builds its controls.
     explicit TFrameGenerico(const QString& titulo = QString());
     ~TFrameGenerico() override;
@@ -102,7 +110,8 @@ private:
     // Opens at the top of its scroll area, and becomes a Tab stop when it has no field.
     void PrepararRolagem();
     // A sheet wider than its view (a wide grid) flows its notices in the part in view, so they
-    // are read without scrolling sideways and stay in view when it scrolls sideways.
+    // are read without scrolling sideways and stay in view when it scrolls sideways. The sheet's
+    // width never depends on the scroll.
     void AjustarAvisos();
 
     QPointer<QWidget> controleFoco_;
