@@ -35,6 +35,9 @@ public:
     // A notice of a sheet: its text flows in the room it is given and, on a sheet wider than its
     // view, in the part in view at any sideways scroll. Only labels made here are notices.
     static QLabel* NovoAviso(const QString& texto, QWidget* pai);
+    // Every scroll area that holds `controle`, innermost first, brings `parte` of it (in its own
+    // coordinates) into view both ways: wholly, or as much of it as fits.
+    static void MostrarNaRolagem(QWidget& controle, const QRect& parte);
 
     // The title is fixed per sheet class and exists before the sheet builds its controls.
     explicit TFrameGenerico(const QString& titulo = QString());
@@ -89,8 +92,8 @@ protected:
     IHospedeFicha& Hospede() const;
     // The message for a pending field label this sheet does not handle.
     [[noreturn]] void CampoPendenteNaoTratado() const;
-    // Focuses the chosen control when it can take the focus, scrolled into view; true when it
-    // was focused.
+    // Focuses the chosen control when it can take the focus (which brings it into view); true
+    // when it was focused.
     bool FocarControle();
     // The same for any control of the sheet (a field given back the focus, for one).
     bool FocarControle(QWidget* controle);
@@ -113,6 +116,8 @@ private:
     // are read without scrolling sideways and stay in view when it scrolls sideways. The sheet's
     // width never depends on the scroll.
     void AjustarAvisos();
+    // A control of the sheet got the focus: it comes into view.
+    void FocoMudou(QWidget* antes, QWidget* agora);
 
     QPointer<QWidget> controleFoco_;
     QString titulo_;
