@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
+#include <QTimer>
 
 #include "forms/comum/IHospedeFicha.h"
 #include "model/erros/Excecoes.h"
@@ -20,17 +21,33 @@
 
 namespace {
 
-// Focusing a control by code does not scroll as Tab does: every scroll area that holds it,
-// innermost first, brings it into view once the sizes of what was just shown are settled.
-void MostrarNaRolagem(QWidget& controle)
+// The room a sheet's layout leaves at its edges: a span longer than the view may leave that much
+// of the view beside it, so that a sheet opened at its edge stays there.
+constexpr int kFolga = 20;
+
+// The scroll of a view `vista` long, now at `valor`, that shows the span from `inicio`, `tamanho`
+// long: wholly, or covering the view when it is longer; the least move from where it is.
+int Rolar(int valor, int inicio, int tamanho, int vista)
 {
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    for (QWidget* w = controle.parentWidget(); w; w = w->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget() && area->widget()->isAncestorOf(&controle))
-            area->ensureWidgetVisible(&controle);
+    return tamanho >= vista ? std::clamp(valor, inicio - kFolga, inicio + tamanho - vista + kFolga)
+                            : std::clamp(valor, inicio + tamanho - vista, inicio);
 }
 
 } // namespace
+
+void TFrameGenerico::MostrarNaRolagem(QWidget& controle, const QRect& parte)
+{
+    for (QWidget* w = controle.parentWidget(); w; w = w->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(w);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(&controle))
+            continue;
+        const QRect r(controle.mapTo(area->widget(), parte.topLeft()), parte.size());
+        QScrollBar* horizontal = area->horizontalScrollBar();
+        QScrollBar* vertical = area->verticalScrollBar();
+        horizontal->setValue(Rolar(horizontal->value(), r.x(), r.width(), area->viewport()->width()));
+        vertical->setValue(Rolar(vertical->value(), r.y(), r.height(), area->viewport()->height()));
+    }
+}
 
 TFrameGenerico::TFrameGenerico(const QString& titulo) : QFrame(nullptr), titulo_(titulo)
 {
@@ -38,7 +55,19 @@ TFrameGenerico::TFrameGenerico(const QString& titulo) : QFrame(nullptr), titulo_
     hide();
 }
 
-TFrameGenerico::~TFrameGenerico() = default;
+TFrameGenerico::~TFrameGenerico()
+{
+    // The controls deleted after this move the focus, which must not reach the half-destroyed sheet.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
+QLabel* TFrameGenerico::NovoAviso(const QString& texto, QWidget* pai)
+{
+    auto* aviso = new QLabel(texto, pai);
+    TRegraLayout::Aviso(aviso);
+    aviso->setProperty(PropriedadeAviso, true);
+    return aviso;
+}
 
 void TFrameGenerico::CarregarPendencia(const IdDeclaracaoPtr& id, const Pendencia&)
 {
@@ -124,7 +153,9 @@ bool TFrameGenerico::FocarControle(QWidget* controle)
     if (!controle || !controle->isVisible() || !controle->isEnabled())
         return false;
     controle->setFocus(Qt::OtherFocusReason);
-    MostrarNaRolagem(*controle);
+    // The sizes of what was just shown settle first.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    MostrarNaRolagem(*controle, controle->rect());
     return true;
 }
 
@@ -147,6 +178,8 @@ void TFrameGenerico::PrepararRolagem()
         return;
     }
     area->viewport()->installEventFilter(this);
+    // The scroll areas show only a text box's cursor when Tab or a click gives it the focus.
+    connect(qApp, &QApplication::focusChanged, this, &TFrameGenerico::FocoMudou, Qt::UniqueConnection);
     connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TFrameGenerico::AjustarAvisos,
             Qt::UniqueConnection);
     AjustarAvisos();
@@ -165,36 +198,54 @@ void TFrameGenerico::AjustarAvisos()
     const QAbstractScrollArea* area = Rolagem();
     if (!area)
         return;
-    const int direita = area->viewport()->width() - contentsMargins().right();
+    // The notice's own left margin, kept while the scroll adds to it.
+    constexpr const char* kMargemPropria = "kiruMargemAviso";
+    const int vista = area->viewport()->width();
+    const int margemDireita = contentsMargins().right() + (layout() ? layout()->contentsMargins().right() : 0);
     // The part of the sheet scrolled out of view on the left: each notice's text starts that much
     // further right, where it is in view.
     const int rolado = std::max(0, -mapTo(area->viewport(), QPoint()).x());
-    // Only a sheet wider than its view is touched; labels whose text changes (descriptions) keep
-    // their own sizes on every other sheet.
-    const bool larga = minimumSizeHint().width() > area->viewport()->width();
+    // Only a sheet wider than its view is touched; on every other the layout alone places them.
+    const bool larga = minimumSizeHint().width() > vista;
     for (QLabel* aviso : findChildren<QLabel*>()) {
-        if (!aviso->wordWrap())
+        if (!aviso->property(PropriedadeAviso).toBool())
             continue;
         QMargins margens = aviso->contentsMargins();
+        const QVariant propria = aviso->property(kMargemPropria);
+        margens.setLeft(propria.isValid() ? propria.toInt() : margens.left());
         if (!larga) {
-            if (aviso->property("avisoNaVista").toBool()) {
-                aviso->setMaximumWidth(QWIDGETSIZE_MAX);
-                aviso->setMinimumHeight(0);
-                margens.setLeft(0);
+            if (propria.isValid()) {
                 aviso->setContentsMargins(margens);
-                aviso->setProperty("avisoNaVista", false);
+                aviso->setMinimumSize(0, 0);
+                aviso->setMaximumWidth(QWIDGETSIZE_MAX);
+                aviso->setProperty(kMargemPropria, QVariant());
             }
             continue;
         }
-        aviso->setProperty("avisoNaVista", true);
-        margens.setLeft(rolado);
+        aviso->setProperty(kMargemPropria, margens.left());
+        // The width it asks for at no scroll stays its minimum, so the scroll never widens the sheet.
         aviso->setContentsMargins(margens);
-        const int largura =
-            std::max(aviso->minimumSizeHint().width(), rolado + direita - aviso->mapTo(this, QPoint()).x());
+        aviso->setMinimumWidth(0);
+        const int minima = aviso->minimumSizeHint().width();
+        margens.setLeft(margens.left() + rolado);
+        aviso->setContentsMargins(margens);
+        aviso->setMinimumWidth(minima);
+        const int largura = rolado + std::max(minima, vista - margemDireita - aviso->mapTo(this, QPoint()).x());
         aviso->setMaximumWidth(largura);
         // Layouts ask a label its height for the width they have, not for the narrower one it takes.
-        aviso->setMinimumHeight(aviso->heightForWidth(largura));
+        aviso->setMinimumHeight(std::max(0, aviso->heightForWidth(largura)));
     }
+}
+
+void TFrameGenerico::FocoMudou(QWidget*, QWidget* agora)
+{
+    if (!agora || !isVisible() || !isAncestorOf(agora))
+        return;
+    // After the scroll area has shown the text cursor, which may leave a long box half out.
+    QTimer::singleShot(0, this, [this, controle = QPointer<QWidget>(agora)] {
+        if (controle && controle->hasFocus() && isAncestorOf(controle))
+            MostrarNaRolagem(*controle, controle->rect());
+    });
 }
 
 bool TFrameGenerico::eventFilter(QObject* alvo, QEvent* evento)

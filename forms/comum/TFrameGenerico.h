@@ -18,6 +18,7 @@
 class IFachadaKIRU;
 class IHospedeFicha;
 class QAbstractScrollArea;
+class QLabel;
 
 // Raised by a sheet asked to show a pending field label it does not know.
 class ECampoPendenteNaoTratado : public std::runtime_error {
@@ -28,6 +29,16 @@ public:
 class TFrameGenerico : public QFrame {
     Q_OBJECT
 public:
+    // Set on the labels a sheet's layout declares notices (see NovoAviso).
+    static constexpr const char* PropriedadeAviso = "kiruAviso";
+
+    // A notice of a sheet: its text flows in the room it is given and, on a sheet wider than its
+    // view, in the part in view at any sideways scroll. Only labels made here are notices.
+    static QLabel* NovoAviso(const QString& texto, QWidget* pai);
+    // Every scroll area that holds `controle`, innermost first, brings `parte` of it (in its own
+    // coordinates) into view both ways: wholly, or as much of it as fits.
+    static void MostrarNaRolagem(QWidget& controle, const QRect& parte);
+
     // The title is fixed per sheet class and exists before the sheet builds its controls.
     explicit TFrameGenerico(const QString& titulo = QString());
     ~TFrameGenerico() override;
@@ -81,8 +92,8 @@ protected:
     IHospedeFicha& Hospede() const;
     // The message for a pending field label this sheet does not handle.
     [[noreturn]] void CampoPendenteNaoTratado() const;
-    // Focuses the chosen control when it can take the focus, scrolled into view; true when it
-    // was focused.
+    // Focuses the chosen control when it can take the focus (which brings it into view); true
+    // when it was focused.
     bool FocarControle();
     // The same for any control of the sheet (a field given back the focus, for one).
     bool FocarControle(QWidget* controle);
@@ -102,8 +113,11 @@ private:
     // Opens at the top of its scroll area, and becomes a Tab stop when it has no field.
     void PrepararRolagem();
     // A sheet wider than its view (a wide grid) flows its notices in the part in view, so they
-    // are read without scrolling sideways and stay in view when it scrolls sideways.
+    // are read without scrolling sideways and stay in view when it scrolls sideways. The sheet's
+    // width never depends on the scroll.
     void AjustarAvisos();
+    // A control of the sheet got the focus: it comes into view.
+    void FocoMudou(QWidget* antes, QWidget* agora);
 
     QPointer<QWidget> controleFoco_;
     QString titulo_;

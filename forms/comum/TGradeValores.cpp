@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QScrollArea>
 #include <QStyledItemDelegate>
 
+#include "forms/comum/TFrameGenerico.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "model/util/Formatador.h"
@@ -280,13 +280,13 @@ void TGradeValores::SemCelulaAtual()
 
 void TGradeValores::MostrarNaFicha(int coluna, int linha)
 {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget()) {
-            const QRect celula = visualRect(model()->index(linha, coluna));
-            const QPoint centro = viewport()->mapTo(area->widget(), celula.center());
-            area->ensureVisible(centro.x(), centro.y(), celula.width() / 2 + 2, celula.height() / 2 + 2);
-            return;
-        }
+    const auto mostrar = [this, linha](int c) {
+        TFrameGenerico::MostrarNaRolagem(*viewport(), visualRect(model()->index(linha, c)).adjusted(-2, -2, 2, 2));
+    };
+    mostrar(coluna);
+    // At the first column the user types in, the row's heading (the month) left of it too.
+    if (coluna == area_.PrimeiraColuna)
+        mostrar(0);
 }
 
 void TGradeValores::ZerarLinha(int linha)

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QLineEdit>
 
+#include "forms/comum/TFrameGenerico.h"
 #include "widgets/TTextoQt.h"
 #include "model/erros/Excecoes.h"
 #include "model/util/Formatador.h"
@@ -69,8 +70,7 @@ QLabel* TLinhasValor::Grupo(const QString& titulo)
 
 QLabel* TLinhasValor::Texto(const QString& texto, bool negrito)
 {
-    auto* rotulo = new QLabel(texto, pai_);
-    rotulo->setWordWrap(true);
+    QLabel* rotulo = TFrameGenerico::NovoAviso(texto, pai_);
     if (negrito) {
         QFont fonte = rotulo->font();
         fonte.setBold(true);

@@ -65,11 +65,10 @@ TfmConjuge::TfmConjuge() : TFicha(Titulo)
 
     auto* grade = new QGridLayout(this);
     int linha = 0;
-    auto* cabecalho = new QLabel("Informe o CPF do cônjuge. Os demais dados desta ficha somente devem "
-                                 "ser preenchidos se a declaração não for em conjunto com o cônjuge e se os "
-                                 "bens comuns do casal estiverem informados nesta declaração.",
-                                 this);
-    TRegraLayout::Aviso(cabecalho);
+    QLabel* cabecalho = NovoAviso("Informe o CPF do cônjuge. Os demais dados desta ficha somente devem "
+                                  "ser preenchidos se a declaração não for em conjunto com o cônjuge e se os "
+                                  "bens comuns do casal estiverem informados nesta declaração.",
+                                  this);
     grade->addWidget(cabecalho, linha++, 0, 1, 2);
     grade->addWidget(new QLabel("Número do CPF do Cônjuge", this), linha, 0);
     grade->addWidget(MEcpfConjuge, linha++, 1);

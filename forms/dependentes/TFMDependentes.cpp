@@ -66,10 +66,9 @@ TFMDependentes::TFMDependentes()
     lbTotalRotulo = new QLabel("Total de dedução com dependentes:", this);
     lbTotal = new QLabel(this);
     lbTotal->setObjectName("lbTotal");
-    lbAviso = new QLabel("Os dados desta ficha são informativos. O desconto simplificado de 20%, limitado a "
-                         "R$9.400,00, substitui todas as deduções legais.",
-                         this);
-    lbAviso->setWordWrap(true);
+    lbAviso = NovoAviso("Os dados desta ficha são informativos. O desconto simplificado de 20%, limitado a "
+                        "R$9.400,00, substitui todas as deduções legais.",
+                        this);
 
     auto* grade = new QGridLayout;
     grade->addWidget(new QLabel("Código", this), 0, 0);

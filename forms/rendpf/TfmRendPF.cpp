@@ -108,12 +108,9 @@ TfmRendPF::TfmRendPF(bool dependentes) : TFicha(Titulo), dependentes_(dependente
         "Para os dependentes, não há importação de dados do programa MIRTA.",
     };
     if (dependentes)
-        for (const char* aviso : avisosDependentes) topo_->addWidget(new QLabel(aviso, this));
+        for (const char* aviso : avisosDependentes) topo_->addWidget(NovoAviso(aviso, this));
     else
-        for (const char* aviso : avisos) topo_->addWidget(new QLabel(aviso, this));
-    for (int i = 0; i < topo_->count(); ++i)
-        if (auto* rotulo = qobject_cast<QLabel*>(topo_->itemAt(i)->widget()))
-            rotulo->setWordWrap(true);
+        for (const char* aviso : avisos) topo_->addWidget(NovoAviso(aviso, this));
 
     QStringList cabecalhos{"Mês"};
     for (const Coluna& coluna : kColunas) cabecalhos << coluna.Cabecalho;

@@ -1,0 +1,259 @@
+// Every sheet of both models in a main window made narrower than the screen (480 and 560 pixels):
+// its boxes come into view by scrolling sideways and by Tab, and its notices stay in the view
+// without widening it.
+#include <functional>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "forms/comum/TGradeValores.h"
+#include "tests/apoio/ParadasTab.h"
+#include "tests/shell/layout/TodasFichas.h"
+
+namespace {
+
+// The room a sheet's layout leaves around its contents.
+constexpr int kMargemFicha = 20;
+
+class JanelaEstreita : public ShellTeste::Fixture, public ::testing::WithParamInterface<std::tuple<bool, int>> {
+protected:
+    static void SetUpTestSuite() { anterior_ = qInstallMessageHandler(Registrar); }
+    static void TearDownTestSuite() { qInstallMessageHandler(anterior_); }
+    void SetUp() override { avisosQt_.clear(); }
+
+    // Every sheet of the model under test, each in the window at the width under test (a wide
+    // sheet shown before may have widened it).
+    int CadaFicha(const std::function<void(TFMPrincipal&, QTreeWidgetItem*, QScrollArea&)>& conferir)
+    {
+        const auto [completa, largura] = GetParam();
+        return TodasFichas(
+            completa,
+            [&, largura = largura](TFMPrincipal& janela, QTreeWidgetItem* no) {
+                janela.resize(largura, janela.height());
+                QApplication::processEvents();
+                conferir(janela, no, *janela.AreaFichas());
+            },
+            largura);
+    }
+
+    // What Qt warned of about sizes: a notice given an impossible height, for one.
+    static QStringList avisosQt_;
+
+private:
+    static void Registrar(QtMsgType tipo, const QMessageLogContext& contexto, const QString& mensagem)
+    {
+        if (mensagem.contains("Negative sizes"))
+            avisosQt_ << mensagem;
+        anterior_(tipo, contexto, mensagem);
+    }
+    static QtMessageHandler anterior_;
+};
+
+QStringList JanelaEstreita::avisosQt_;
+QtMessageHandler JanelaEstreita::anterior_ = nullptr;
+
+// `r` (in the view's coordinates) is in the view wholly, or as much of it as fits (the view may
+// show the sheet's margin beside a box longer than it).
+bool NaVista(const QRect& r, const QWidget& vista)
+{
+    const QRect visivel = r & vista.rect();
+    const auto cabe = [](int visto, int tamanho, int naVista) {
+        return visto >= (tamanho <= naVista ? tamanho : naVista - kMargemFicha);
+    };
+    return cabe(visivel.width(), r.width(), vista.width()) && cabe(visivel.height(), r.height(), vista.height());
+}
+
+QRect NaVista(const QWidget& w, const QRect& r, const QWidget& vista)
+{
+    return QRect(w.mapTo(&vista, r.topLeft()), r.size());
+}
+
+std::string Onde(const QRect& r, const QWidget& vista)
+{
+    return " at " + std::to_string(r.left()) + ".." + std::to_string(r.right()) + "," + std::to_string(r.top()) +
+           " in a view " + std::to_string(vista.width()) + "x" + std::to_string(vista.height());
+}
+
+// A control Tab reaches, not part of another one (a spin box's text, a list's view); a sheet
+// with no field, itself a Tab stop, is none.
+bool EhControle(const QWidget* w, const QWidget& ficha)
+{
+    const auto alcancavel = [](const QWidget* c) {
+        return (c->focusPolicy() & Qt::TabFocus) && c->isEnabled() && !c->inherits("TFrameGenerico");
+    };
+    if (!alcancavel(w) || !w->isVisible())
+        return false;
+    for (const QWidget* p = w->parentWidget(); p && p != &ficha; p = p->parentWidget())
+        if (alcancavel(p))
+            return false;
+    return true;
+}
+
+// The control of the sheet that reaches furthest right.
+QWidget* ControleMaisADireita(QWidget& ficha)
+{
+    QWidget* maisADireita = nullptr;
+    int direita = -1;
+    for (QWidget* w : ficha.findChildren<QWidget*>()) {
+        const int d = w->mapTo(&ficha, QPoint(w->width(), 0)).x();
+        if (d > direita && EhControle(w, ficha)) {
+            direita = d;
+            maisADireita = w;
+        }
+    }
+    return maisADireita;
+}
+
+std::vector<QLabel*> Avisos(QWidget& ficha)
+{
+    std::vector<QLabel*> avisos;
+    for (QLabel* rotulo : ficha.findChildren<QLabel*>())
+        if (rotulo->property(TFrameGenerico::PropriedadeAviso).toBool() && rotulo->isVisible())
+            avisos.push_back(rotulo);
+    return avisos;
+}
+
+// Where each notice's text is written in the view: at the same place at any scroll, from where
+// it starts at the left edge (`inicio`) to near the view's right edge.
+std::string AvisosForaDoLugar(QScrollArea& area, const std::map<QLabel*, int>& inicio)
+{
+    std::string faltas;
+    QWidget& vista = *area.viewport();
+    for (QLabel* aviso : Avisos(*area.widget())) {
+        const QRect texto = NaVista(*aviso, aviso->contentsRect(), vista);
+        const auto esperado = inicio.find(aviso);
+        if (texto.left() < 0 || texto.right() >= vista.width() || texto.right() < vista.width() - 2 * kMargemFicha ||
+            (esperado != inicio.end() && texto.left() != esperado->second))
+            faltas += "\n    notice at " + std::to_string(texto.left()) + ".." + std::to_string(texto.right()) +
+                      " in a view " + std::to_string(vista.width()) + " wide: " + aviso->text().left(40).toStdString();
+    }
+    return faltas;
+}
+
+// Scrolled to the right end three times: the sheet keeps its width, its rightmost box is in
+// view, and its notices are read in the view; then the window grows while scrolled and the
+// notices flow in the wider view.
+TEST_P(JanelaEstreita, RolarParaADireitaMostraACaixaEOsAvisos)
+{
+    const int largura = std::get<1>(GetParam());
+    std::string faltas;
+    int largas = 0;
+    int comAvisos = 0;
+    const int fichas = CadaFicha([&](TFMPrincipal& janela, QTreeWidgetItem* no, QScrollArea& area) {
+        QWidget& ficha = *area.widget();
+        QScrollBar& barra = *area.horizontalScrollBar();
+        const std::string nome = no->text(0).toStdString() + " (" + janela.FichaAtual()->GetTitulo().toStdString() + ")";
+        std::map<QLabel*, int> inicio;
+        for (QLabel* aviso : Avisos(ficha))
+            inicio[aviso] = NaVista(*aviso, aviso->contentsRect(), *area.viewport()).left();
+        comAvisos += !inicio.empty();
+        if (const std::string fora = AvisosForaDoLugar(area, inicio); !fora.empty())
+            faltas += "\n  " + nome + " at its left edge:" + fora;
+        if (barra.maximum() == 0)
+            return;
+        ++largas;
+        const int larguraFicha = ficha.width();
+        for (int vez = 1; vez <= 3; ++vez) {
+            barra.setValue(barra.maximum());
+            QApplication::processEvents();
+            QApplication::processEvents();
+            const std::string quando = nome + " scrolled to the right end " + std::to_string(vez) + "x";
+            if (ficha.width() != larguraFicha)
+                faltas += "\n  " + quando + ": the sheet grew from " + std::to_string(larguraFicha) + " to " +
+                          std::to_string(ficha.width());
+            QWidget* caixa = ControleMaisADireita(ficha);
+            const QRect naVista = caixa ? NaVista(*caixa, caixa->rect(), *area.viewport()) : QRect();
+            // Its right end in view, and the whole of it unless it is about as wide as the view.
+            const int vista = area.viewport()->width();
+            if (caixa && (naVista.right() >= vista || (naVista.left() < 0 && naVista.width() < vista - 2 * kMargemFicha)))
+                faltas += "\n  " + quando + ": " + ConferirLayout::Nome(caixa) + Onde(naVista, *area.viewport());
+            if (const std::string fora = AvisosForaDoLugar(area, inicio); !fora.empty())
+                faltas += "\n  " + quando + ":" + fora;
+        }
+        janela.resize(largura + 240, janela.height());
+        QApplication::processEvents();
+        QApplication::processEvents();
+        if (const std::string fora = AvisosForaDoLugar(area, inicio); !fora.empty())
+            faltas += "\n  " + nome + " after the window grew while scrolled:" + fora;
+    });
+    EXPECT_GT(fichas, 10);
+    EXPECT_GT(largas, 5);
+    EXPECT_GT(comAvisos, 2);
+    EXPECT_TRUE(faltas.empty()) << faltas;
+    EXPECT_TRUE(avisosQt_.empty()) << avisosQt_.join('\n').toStdString();
+}
+
+// Tab through every box of every sheet: each box that gets the focus is brought into view,
+// wholly or as much of it as fits.
+TEST_P(JanelaEstreita, TabTrazCadaCaixaAVista)
+{
+    std::string faltas;
+    int caixas = 0;
+    const int fichas = CadaFicha([&](TFMPrincipal& janela, QTreeWidgetItem* no, QScrollArea& area) {
+        QWidget& ficha = *area.widget();
+        int abertas = 0;
+        ParadasTab::Vigia vigia(&janela, abertas);
+        // From the box the sheet opened with, round the sheet's boxes until one comes again.
+        QWidget* atual = QApplication::focusWidget();
+        std::set<QWidget*> vistas{atual};
+        for (int passo = 0; passo < 150 && atual; ++passo) {
+            QTest::keyClick(atual, Qt::Key_Tab);
+            QApplication::processEvents();
+            if (QApplication::focusWidget() == atual) {  // a grid keeps Tab
+                ParadasTab::Sair(atual);
+                QApplication::processEvents();
+            }
+            atual = QApplication::focusWidget();
+            if (!atual || !ficha.isAncestorOf(atual) || !vistas.insert(atual).second)
+                break;
+            if (qobject_cast<QLineEdit*>(atual)) {
+                ++caixas;
+                const QRect naVista = NaVista(*atual, atual->rect(), *area.viewport());
+                if (!NaVista(naVista, *area.viewport()))
+                    faltas += "\n  " + no->text(0).toStdString() + ": " + ParadasTab::Nome(atual) + Onde(naVista, *area.viewport());
+            }
+        }
+    });
+    EXPECT_GT(fichas, 10);
+    EXPECT_GT(caixas, 40);
+    EXPECT_TRUE(faltas.empty()) << faltas;
+}
+
+// Home in a monthly grid wider than its view brings its first column, the months, into view.
+TEST_P(JanelaEstreita, InicioNaGradeMostraOsMeses)
+{
+    std::string faltas;
+    int grades = 0;
+    CadaFicha([&](TFMPrincipal&, QTreeWidgetItem* no, QScrollArea& area) {
+        auto* grade = area.widget()->findChild<TGradeValores*>();
+        if (!grade || !grade->isVisible() || area.horizontalScrollBar()->maximum() == 0)
+            return;
+        ++grades;
+        grade->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grade, Qt::Key_End);
+        QApplication::processEvents();
+        QTest::keyClick(grade, Qt::Key_Home);
+        QApplication::processEvents();
+        const QRect meses = grade->visualRect(grade->model()->index(grade->LinhaAtual(), 0));
+        const QRect naVista = NaVista(*grade->viewport(), meses, *area.viewport());
+        if (!NaVista(naVista, *area.viewport()))
+            faltas += "\n  " + no->text(0).toStdString() + ":" + Onde(naVista, *area.viewport());
+    });
+    EXPECT_GE(grades, 1);
+    EXPECT_TRUE(faltas.empty()) << "the months out of view after Home:" << faltas;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modelos, JanelaEstreita,
+                         ::testing::Combine(::testing::Values(true, false), ::testing::Values(480, 560)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Completa" : "Simplificada") +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+} // namespace
