@@ -110,7 +110,7 @@ void TFMContribuinte::Montar()
     ++linha;
 
     grade->addWidget(new QLabel("Endereço", this), linha++, 0);
-    grade->addWidget(new QLabel("Atenção: O endereço será atualizado, conforme informações nos campos abaixo.", this),
+    grade->addWidget(NovoAviso("Atenção: O endereço será atualizado, conforme informações nos campos abaixo.", this),
                      linha++, 0, 1, 4);
     RGTipoEndereco = new TGrupoOpcoes(QString(), {"No Brasil", "No Exterior"}, 2, this);
     RGTipoEndereco->setObjectName("RGTipoEndereco");
