@@ -7,8 +7,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
-#include <QPointer>
-#include <QWidget>
 
 #include <cerrno>
 #include <cstring>
@@ -69,19 +67,6 @@ TInstanciaUnica::TInstanciaUnica(const QString& pastaDados, QObject* parent)
 }
 
 TInstanciaUnica::~TInstanciaUnica() { Liberar(); }
-
-void TInstanciaUnica::TrazerAFrente(QWidget* janela)
-{
-    AoPedirFrente([janela = QPointer<QWidget>(janela)] {
-        if (!janela)
-            return;
-        if (janela->isMinimized())
-            janela->showNormal();
-        janela->show();
-        janela->raise();
-        janela->activateWindow();
-    });
-}
 
 QString TInstanciaUnica::NomeServidor(const QString& pastaDados)
 {

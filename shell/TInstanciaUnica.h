@@ -33,7 +33,6 @@
 #include "model/util/TravaArquivo.h"
 
 class QLocalServer;
-class QWidget;
 
 class TInstanciaUnica : public QObject {
     Q_OBJECT
@@ -50,8 +49,6 @@ public:
     bool VerificarInstanciaUnica();
     // Called when another start asks this instance to come to the front.
     void AoPedirFrente(std::function<void()> acao) { aoPedirFrente_ = std::move(acao); }
-    // Another start brings `janela` to the front, while it lives.
-    void TrazerAFrente(QWidget* janela);
     // Gives the lock and the socket back (also done on destruction).
     void Liberar();
 

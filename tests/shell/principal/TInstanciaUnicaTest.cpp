@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -342,7 +343,10 @@ TEST_F(InstanciaUnica, JanelaTrazidaAFrenteSoEnquantoExiste)
 {
     TInstanciaUnica primeira(dados);
     auto janela = std::make_unique<QWidget>();
-    primeira.TrazerAFrente(janela.get());
+    primeira.AoPedirFrente([alvo = QPointer<QWidget>(janela.get())] {
+        if (alvo)
+            alvo->show();
+    });
     ASSERT_TRUE(primeira.VerificarInstanciaUnica());
     EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
     EXPECT_TRUE(QTest::qWaitFor([&janela] { return janela->isVisible(); }));
