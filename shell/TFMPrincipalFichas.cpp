@@ -85,13 +85,6 @@ void TFMPrincipal::CriarPaineis()
     areaFichas_->setWidget(new QWidget());
     new QVBoxLayout(areaFichas_->widget());
     areaFichas_->widget()->layout()->setContentsMargins(0, 0, 0, 0);
-    // A field reached from outside the sheet (Tab from the tree) comes into sight as one reached
-    // by Tab within the sheet does.
-    connect(qApp, &QApplication::focusChanged, areaFichas_, [area = areaFichas_](QWidget* antes, QWidget* agora) {
-        const QWidget* ficha = area->widget();
-        if (agora && ficha->isAncestorOf(agora) && !(antes && ficha->isAncestorOf(antes)))
-            area->ensureWidgetVisible(agora);
-    });
     colunas->addWidget(painelTitulo_);
     colunas->addWidget(areaFichas_, 1);
     painelPendencias_ = new QFrame(direita);

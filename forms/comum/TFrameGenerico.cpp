@@ -237,9 +237,10 @@ void TFrameGenerico::AjustarAvisos()
     }
 }
 
-void TFrameGenerico::FocoMudou(QWidget*, QWidget* agora)
+void TFrameGenerico::FocoMudou(QWidget* antes, QWidget* agora)
 {
-    if (!agora || !isVisible() || !isAncestorOf(agora))
+    // Focus coming back with the window (after help, a dialog, another program) keeps the user's scroll.
+    if (!antes || !agora || !isVisible() || !isAncestorOf(agora))
         return;
     // After the scroll area has shown the text cursor, which may leave a long box half out.
     QTimer::singleShot(0, this, [this, controle = QPointer<QWidget>(agora)] {

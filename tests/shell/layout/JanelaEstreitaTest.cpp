@@ -249,6 +249,35 @@ TEST_P(JanelaEstreita, InicioNaGradeMostraOsMeses)
     EXPECT_TRUE(faltas.empty()) << "the months out of view after Home:" << faltas;
 }
 
+// The window coming back (after help, another program) keeps the user's own sideways scroll,
+// though the focused box is out of view.
+TEST_P(JanelaEstreita, JanelaQueVoltaGuardaARolagemDoUsuario)
+{
+    int conferidas = 0;
+    CadaFicha([&](TFMPrincipal& janela, QTreeWidgetItem* no, QScrollArea& area) {
+        auto* caixa = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QScrollBar* horizontal = area.horizontalScrollBar();
+        if (conferidas > 0 || !caixa || horizontal->maximum() == 0)
+            return;
+        const int inicio = horizontal->value();
+        const int longe = inicio == horizontal->maximum() ? horizontal->minimum() : horizontal->maximum();
+        horizontal->setValue(longe);
+        if (NaVista(NaVista(*caixa, caixa->rect(), *area.viewport()), *area.viewport()))
+            return;  // a sheet barely wider than its view
+        QWidget outra;
+        outra.show();
+        outra.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&outra] { return outra.isActiveWindow(); }));
+        janela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&janela] { return janela.isActiveWindow(); }));
+        ASSERT_TRUE(QTest::qWaitFor([caixa] { return caixa->hasFocus(); }));
+        QTest::qWait(50);
+        EXPECT_EQ(horizontal->value(), longe) << no->text(0).toStdString();
+        ++conferidas;
+    });
+    EXPECT_EQ(conferidas, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modelos, JanelaEstreita,
                          ::testing::Combine(::testing::Values(true, false), ::testing::Values(480, 560)),
                          [](const auto& info) {
