@@ -21,6 +21,7 @@
 #include "tests/apoio/EspacoDePids.h"
 #include "tests/apoio/PartidaOutroPrograma.h"
 #include "tests/apoio/PastaDados.h"
+#include "tests/apoio/ProgramaSobreDados.h"
 #include "tests/apoio/ProcessoTravando.h"
 #include "tests/apoio/TravaRecusada.h"
 
@@ -51,45 +52,12 @@ private:
     ChamadasSistema anteriores_;
 };
 
-class GuardaQueEspera : public ::testing::Test {
+class GuardaQueEspera : public ProgramaSobreDados {
 protected:
-    ~GuardaQueEspera() override
-    {
-        fachada.reset();
-        FachadaKIRU::LiberarInstancia();
-    }
-
-    void Reiniciar()
-    {
-        fachada.reset();
-        FachadaKIRU::LiberarInstancia();
-        FabricaKIRU::ArrumarPartida();
-        fachada = FabricaKIRU::ObterFachada();
-    }
-
     void CriarComBem(const std::string& bem)
     {
-        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(A);
-        fachada->RecuperarDeclaracao(id);
-        fachada->SalvarDeclaracao(id);
-        fachada->RecuperarBens(id, Ordem::Documento);
-        auto novo = std::make_unique<Bem>();
-        novo->SetCodigo("11");
-        novo->SetDiscriminacao(bem);
-        fachada->IncluirBem(id, std::move(novo));
-        fachada->SalvarBens(id);
-    }
-
-    // The first good of A as the store reads it, or the store's message.
-    std::string PrimeiroBem()
-    {
-        try {
-            IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(A);
-            auto bens = fachada->RecuperarBens(id, Ordem::Documento);
-            return bens->Quantidade() > 0 ? bens->Obter(0)->GetDiscriminacao() : "";
-        } catch (const std::exception& e) {
-            return e.what();
-        }
+        Criar(A);
+        IncluirBem(A, bem);
     }
 
     // A's kept state waits for the next start and the CPF says so; that start puts A back.
@@ -100,7 +68,7 @@ protected:
         const std::string mensagem = MensagemAoAbrir();
         EXPECT_NE(mensagem.find(kReiniciar), std::string::npos) << mensagem;
         Reiniciar();
-        EXPECT_EQ(PrimeiroBem(), "CASA");
+        EXPECT_EQ(PrimeiroBem(A), "CASA");
         EXPECT_FALSE(fs::exists(Guardada()));
     }
 
@@ -198,8 +166,6 @@ protected:
         return arquivos;
     }
 
-    PastaDados pasta;
-    std::shared_ptr<IFachadaKIRU> fachada = FabricaKIRU::ObterFachada();
     std::string base_;
 };
 
@@ -284,7 +250,7 @@ TEST_F(GuardaQueEspera, AdocaoDepoisDeUmAdotanteMortoSoPorUmaPartida)
     EXPECT_FALSE(antes.empty());
     EXPECT_EQ(depois, antes);
     fachada = FabricaKIRU::ObterFachada();
-    EXPECT_EQ(PrimeiroBem(), "CASA");
+    EXPECT_EQ(PrimeiroBem(A), "CASA");
     EXPECT_FALSE(fs::exists(Guardada()));
 }
 

@@ -29,6 +29,7 @@
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PartidaOutroPrograma.h"
 #include "tests/apoio/PastaDados.h"
+#include "tests/apoio/ProgramaSobreDados.h"
 #include "tests/apoio/ProcessoTravando.h"
 #include "tests/apoio/TravaRecusada.h"
 #include "tests/apoio/TravaComoNFS.h"
@@ -47,41 +48,8 @@ std::set<std::string> NomesDados(const std::string& dados)
     return nomes;
 }
 
-class Instantaneo : public ::testing::Test {
+class Instantaneo : public ProgramaSobreDados {
 protected:
-    ~Instantaneo() override
-    {
-        fachada.reset();
-        FachadaKIRU::LiberarInstancia();
-    }
-
-    // A new start of the program: the start-up clean-up, then a new store.
-    void Reiniciar()
-    {
-        fachada.reset();
-        FachadaKIRU::LiberarInstancia();
-        FabricaKIRU::ArrumarPartida();
-        fachada = FabricaKIRU::ObterFachada();
-    }
-
-    void IncluirBem(const std::string& cpf, const std::string& discriminacao)
-    {
-        IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(cpf);
-        fachada->RecuperarBens(id, Ordem::Documento);
-        auto bem = std::make_unique<Bem>();
-        bem->SetCodigo("11");
-        bem->SetDiscriminacao(discriminacao);
-        fachada->IncluirBem(id, std::move(bem));
-        fachada->SalvarBens(id);
-    }
-
-    void Criar(const std::string& cpf)
-    {
-        IdDeclaracaoPtr id = DeclaracaoDisco::Chave(cpf);
-        fachada->RecuperarDeclaracao(id);
-        fachada->SalvarDeclaracao(id);
-    }
-
     // A change of A under way: A kept aside, then deleted and made again with another good. The
     // guard puts the old A back or drops it.
     std::unique_ptr<IGuardaDeclaracao> AlterarA()
@@ -104,19 +72,6 @@ protected:
             guarda->Repor();
     }
 
-    // The description of the first good of `cpf`'s declaration as the store reads it; "" when
-    // it is not listed, the store's message when it cannot be read.
-    std::string PrimeiroBem(const std::string& cpf)
-    {
-        try {
-            IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(cpf);
-            if (!id) return "";
-            auto bens = fachada->RecuperarBens(id, Ordem::Documento);
-            return bens->Quantidade() > 0 ? bens->Obter(0)->GetDiscriminacao() : "";
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-    }
 
     // A with a good "CASA" (and B, with `comB`) on the disk and no store: the data folder
     // copied to the folder returned.
@@ -164,9 +119,6 @@ protected:
             }
         return arquivos;
     }
-
-    PastaDados pasta;
-    std::shared_ptr<IFachadaKIRU> fachada = FabricaKIRU::ObterFachada();
 };
 
 // With flock and where the file system refuses it.
