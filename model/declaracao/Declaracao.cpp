@@ -226,15 +226,16 @@ void Declaracao::VerificarLimitesRendaVariavel(ListaPendencias& lista)
 {
     const std::string campo = std::string("Operações Comuns - ") + GanhosLiquidosPerdas::Linhas()[0].Rotulo;
     const auto meses = RecuperarRendasVariaveis();
+    struct Linha {
+        const char* nome;
+        double valor;
+    };
     bool preenchido = false;
     for (int m = 1; m <= 12; ++m) {
         const RendaVariavel* mes = meses->RecuperarPorMes(m);
         if (!mes || !mes->EstaPreenchido()) continue;
         preenchido = true;
-        const struct {
-            const char* nome;
-            double valor;
-        } linhas[] = {
+        const Linha linhas[] = {
             {"O resultado das operações comuns", mes->GetGCComuns().CalcularTotal()},
             {"O resultado das operações day-trade", mes->GetGCDayTrade().CalcularTotal()},
             {"O resultado negativo até o mês anterior nas operações comuns", CalcularResultadoNegativoMesAnteriorOpComuns(m)},
@@ -255,10 +256,7 @@ void Declaracao::VerificarLimitesRendaVariavel(ListaPendencias& lista)
                             linha.valor);
     }
     if (!preenchido) return;
-    const struct {
-        const char* nome;
-        double valor;
-    } totais[] = {
+    const Linha totais[] = {
         {"O total anual dos resultados líquidos", CalcularTotalAnualResultadoLiquidoRendaVariavel()},
         {"O total anual dos resultados negativos até o mês anterior", CalcularTotalAnualResultadoNegativoMesAnterior()},
         {"O total anual das bases de cálculo", CalcularTotalAnualBaseCalculoRendaVariavel()},
