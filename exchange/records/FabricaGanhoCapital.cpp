@@ -8,6 +8,7 @@
 #include "model/ganhocapital/BemMovelGanhoCapital.h"
 #include "model/ganhocapital/BemParticipacaoSocietariaGanhoCapital.h"
 #include "model/ganhocapital/IIteratorGanhoCapital.h"
+#include "model/ganhocapital/ImpostoDevidoGanhosCapital.h"
 #include "model/ganhocapital/TransportesGanhoCapital.h"
 
 namespace {
@@ -161,14 +162,11 @@ void GerarParticipacao(ListaRegistros& lista, const IdDeclaracaoPtr& id, const B
 
 double FabricaGanhoCapital::CalcularImpostoDevido(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id)
 {
-    double total = 0;
-    for (const auto& bens : {fachada.RecuperarBensImoveisGanhoCapital(id), fachada.RecuperarBensMoveisGanhoCapital(id),
-                             fachada.RecuperarBensParticipacaoSocietariaGanhoCapital(id)})
-        PercorrerLista(*bens, [&](BemGanhoCapital* b) {
-            if (b->GetImpostoDevido() > 0)
-                total += b->GetImpostoDevido();
-        });
-    return total;
+    const auto imoveis = fachada.RecuperarBensImoveisGanhoCapital(id);
+    const auto moveis = fachada.RecuperarBensMoveisGanhoCapital(id);
+    const auto participacoes = fachada.RecuperarBensParticipacaoSocietariaGanhoCapital(id);
+    ListasGanhoCapital listas = {imoveis.get(), moveis.get(), participacoes.get()};
+    return SomarImpostoDevidoGanhosCapital(listas);
 }
 
 ListaRegistros FabricaGanhoCapital::GerarRegistros(IFachadaKIRU& fachada, const IdDeclaracaoPtr& id)

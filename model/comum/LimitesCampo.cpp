@@ -44,8 +44,12 @@ std::string LimitesCampo::Mensagem(std::string_view descricao, double valor, int
 }
 
 void VerificarLimite(ListaPendencias& lista, std::string_view ficha, std::string_view campo, int32_t item,
-                     std::string_view descricao, double valor, int posicoes)
+                     std::string_view descricao, double valor, int posicoes, std::string_view conselho)
 {
-    if (!LimitesCampo::Cabe(valor, posicoes))
-        lista.push_back(Pendencia::CreateComMensagem(true, ficha, campo, LimitesCampo::Mensagem(descricao, valor, posicoes), item));
+    if (LimitesCampo::Cabe(valor, posicoes))
+        return;
+    std::string mensagem = LimitesCampo::Mensagem(descricao, valor, posicoes);
+    if (!conselho.empty())
+        mensagem.append(" ").append(conselho);
+    lista.push_back(Pendencia::CreateComMensagem(true, ficha, campo, mensagem, item));
 }

@@ -26,6 +26,8 @@ std::string Mensagem(std::string_view descricao, double valor, int posicoes);
 
 } // namespace LimitesCampo
 
-// Appends an error item when the computed value does not fit a field of `posicoes` positions.
+// Appends an error item when the computed value does not fit a field of `posicoes` positions;
+// `conselho`, when given, follows the message and says what the user can do.
 void VerificarLimite(ListaPendencias& lista, std::string_view ficha, std::string_view campo, int32_t item,
-                     std::string_view descricao, double valor, int posicoes = LimitesCampo::Valor);
+                     std::string_view descricao, double valor, int posicoes = LimitesCampo::Valor,
+                     std::string_view conselho = {});

@@ -7,11 +7,13 @@
 #include "model/comum/Conversao.h"
 #include "model/comum/LimitesCampo.h"
 #include "model/comum/Ordem.h"
+#include "model/comum/PercursoLista.h"
 #include "model/conjuge/CadastroConjuges.h"
 #include "model/dependentes/CadastroDependentes.h"
 #include "model/dividas/CadastroDividas.h"
 #include "model/erros/Excecoes.h"
 #include "model/ganhocapital/CadastroGanhosCapital.h"
+#include "model/ganhocapital/ImpostoDevidoGanhosCapital.h"
 #include "model/identificacao/CadastroContribuintes.h"
 #include "model/inventariante/CadastroInventariantes.h"
 #include "model/rendavariavel/CadastroRendaVariavel.h"
@@ -218,6 +220,7 @@ void Declaracao::VerificarPendencias(ListaPendencias& lista)
     rendaVariavel_->VerificarPendencias(id, lista);
     // A computed value the delivery file cannot hold would stop the recording: it is an error here.
     VerificarLimitesRendaVariavel(lista);
+    VerificarLimitesGanhosCapital(lista);
     MemoriaCalculo memoria(*this);
     for (const ValorCalculado& v : ValoresCalculados()) VerificarLimite(lista, v.ficha, v.nome, 0, v.nome, v.valor);
 }
@@ -268,6 +271,35 @@ void Declaracao::VerificarLimitesRendaVariavel(ListaPendencias& lista)
         {"O total anual do imposto a pagar", CalcularTotalAnualImpostoPagarRendaVariavel()},
     };
     for (const auto& total : totais) VerificarLimite(lista, RendaVariavel::Ficha, campo, 12, total.nome, total.valor);
+}
+
+// The statement comes from its own program in fields as wide as the declaration's; only the sums
+// made here can outgrow them, and only that program can change what they add up.
+void Declaracao::VerificarLimitesGanhosCapital(ListaPendencias& lista)
+{
+    static constexpr const char* Conselho =
+        "Corrija o Demonstrativo de Ganhos de Capital no programa em que ele foi preenchido e importe-o de novo.";
+    const auto imoveis = ganhosCapital_->RecuperarBensImoveis(id_);
+    const auto moveis = ganhosCapital_->RecuperarBensMoveis(id_);
+    const auto participacoes = ganhosCapital_->RecuperarBensParticipacao(id_);
+    ListasGanhoCapital listas = {imoveis.get(), moveis.get(), participacoes.get()};
+    for (int i = 0; i < 3; ++i)
+        PercorrerLista(*listas[i], [&](const BemGanhoCapital* bem) {
+            VerificarLimite(lista, FichasGanhoCapital[i], "Valor Recebido em Reais", bem->GetNumeroItem(),
+                            "O total recebido a prazo do item " + std::to_string(bem->GetNumeroItem()),
+                            bem->GetTotalRecebidoPrazo(), LimitesCampo::Valor, Conselho);
+        });
+    // Pointed at the asset that takes the sum past the field.
+    bool apontado = false;
+    SomarImpostoDevidoGanhosCapital(listas, [&](int i, const BemGanhoCapital& bem, double soma) {
+        if (apontado || LimitesCampo::Cabe(soma, LimitesCampo::Valor))
+            return;
+        apontado = true;
+        VerificarLimite(lista, FichasGanhoCapital[i], "Imposto Devido em Reais", bem.GetNumeroItem(),
+                        "O imposto devido sobre ganhos de capital somado até o item " +
+                            std::to_string(bem.GetNumeroItem()) + " desta ficha",
+                        soma, LimitesCampo::Valor, Conselho);
+    });
 }
 
 std::vector<Declaracao::ValorCalculado> Declaracao::ValoresCalculados()

@@ -269,6 +269,7 @@ protected:
 private:
     // The variable-income values of the filled months and of the year.
     void VerificarLimitesRendaVariavel(ListaPendencias& lista);
+    void VerificarLimitesGanhosCapital(ListaPendencias& lista);
 
     uint8_t DeclaracaoConjunta_ = 255;
     uint8_t MudancaEndereco_ = 1;

@@ -12,6 +12,7 @@
 #include "model/comum/Validador.h"
 #include "model/dependentes/CadastroDependentes.h"
 #include "model/erros/Excecoes.h"
+#include "model/ganhocapital/CadastroGanhosCapital.h"
 #include "model/pagamentos/CadastroPagamentos.h"
 #include "model/rendexclusiva/CadastroRendTribExclusiva.h"
 #include "model/rendexclusiva/RendTribExclusiva.h"
@@ -432,6 +433,8 @@ std::vector<Declaracao::ValorCalculado> DeclaracaoCompleta::ValoresCalculados()
         {outras, "Outros ganhos de capital isentos transportados", isentos->CalcularAvisoOutrosTransportado()},
         {outras, "Ganhos de capital isentos informados", isentos->CalcularGCTotalInformado()},
         {outras, "Ganhos de capital isentos transportados", isentos->CalcularGCTotalTransportado()},
+        {outras, "Ganhos de capital isentos do Demonstrativo de Ganhos de Capital",
+         ganhosCapital_->RecuperarTransportes(GetIdDeclaracao()).CalcularTotalIsento()},
         {outras, "Décimo terceiro salário do titular na tributação exclusiva", exclusiva->ObterDecimoTerceiroTitular()},
         {outras, "Décimo terceiro salário dos dependentes na tributação exclusiva",
          exclusiva->ObterDecimoTerceiroDependentes()},

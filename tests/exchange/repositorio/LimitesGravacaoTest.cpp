@@ -10,6 +10,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "exchange/RepositorioDeclaracaoCentralTXT.h"
 #include "exchange/records/SistemaOperacional.h"
@@ -19,6 +21,9 @@
 #include "model/dividas/Divida.h"
 #include "model/erros/Excecoes.h"
 #include "model/fachada/FachadaKIRU.h"
+#include "model/ganhocapital/BemImovelGanhoCapital.h"
+#include "model/ganhocapital/BemMovelGanhoCapital.h"
+#include "model/ganhocapital/TransportesGanhoCapital.h"
 #include "model/pagamentos/Pagamento.h"
 #include "model/rendavariavel/ColecaoRendaVariavel.h"
 #include "model/rendavariavel/RendaVariavel.h"
@@ -29,6 +34,7 @@
 #include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
 #include "model/rural/receitas/ReceitaDespesaAR.h"
 #include "model/rural/receitas/ReceitaDespesaExteriorAR.h"
+#include "model/variacaocambial/TransportesVariacaoCambial.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
@@ -141,6 +147,56 @@ void PerdasEmRendaVariavel(IFachadaKIRU& f, const IdDeclaracaoPtr& id, double va
     f.SalvarRendaVariavel(id);
 }
 
+// A real estate of the capital-gains statement, item 1, as the import leaves it.
+void UmImovel(IFachadaKIRU& f, const IdDeclaracaoPtr& id, const std::function<void(BemImovelGanhoCapital&)>& preencher)
+{
+    f.RecuperarBensImoveisGanhoCapital(id);
+    auto casa = std::make_unique<BemImovelGanhoCapital>();
+    casa->SetNumeroItem(1);
+    preencher(*casa);
+    f.IncluirBemImovelGanhoCapital(id, std::move(casa));
+    f.SalvarBensImoveisGanhoCapital(id);
+}
+
+// The capital-gains program's file holds each month received in a field as wide as the
+// declaration's; the total of the months is added up on import.
+void RecebidoAPrazo(IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor)
+{
+    UmImovel(f, id, [&](BemImovelGanhoCapital& casa) {
+        casa.SetIndAlienacaoPrazo(true);
+        casa.GetColecaoCPGC().RecuperarPorMes(1).SetRecebido(Maximo);
+        casa.GetColecaoCPGC().RecuperarPorMes(2).SetRecebido(valor);
+        casa.SetTotalRecebidoPrazo(Maximo + valor);
+    });
+}
+
+// The tax due of every asset, summed for the statement's totals: the movable asset takes it past.
+void ImpostoDevidoDosGanhos(IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor)
+{
+    UmImovel(f, id, [](BemImovelGanhoCapital& casa) { casa.SetImpostoDevido(Maximo); });
+    f.RecuperarBensMoveisGanhoCapital(id);
+    auto carro = std::make_unique<BemMovelGanhoCapital>();
+    carro->SetNumeroItem(1);
+    carro->SetImpostoDevido(valor);
+    f.IncluirBemMovelGanhoCapital(id, std::move(carro));
+    f.SalvarBensMoveisGanhoCapital(id);
+}
+
+// The statement's exempt totals added up for record 67, while the exempt income of the sheets
+// stays within its fields (a negative foreign-currency total, as a file can bring, offsets it).
+void IsentosDosGanhos(IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor)
+{
+    TransportesGanhoCapital ganhos;
+    ganhos.SetTotalPequenoValor(Maximo);
+    ganhos.SetTotalUnicoImovel(valor);
+    f.SalvarTransportesGanhoCapital(id, ganhos);
+    f.SalvarArquivoGanhosCapital(id);
+    UmImovel(f, id, [](BemImovelGanhoCapital&) {});
+    TransportesVariacaoCambial moeda;
+    moeda.SetIsentoBens(-9999999999.99);
+    f.SalvarTransportesVariacaoCambial(id, moeda);
+}
+
 struct Caso {
     const char* nome;
     bool completa;
@@ -166,6 +222,10 @@ const Caso Casos[] = {
     {"perdas em renda variável", false, PerdasEmRendaVariavel, 0.01, 0, "Demonstrativo de Renda Variável",
      "RV_VR_RESULTADO_MES_OPCOMUNS"},
     {"despesas médicas", true, DespesasMedicas, 0.01, 0, "Rendimentos Tributáveis e Deduções", "VR_DESPMEDIC"},
+    {"recebido a prazo", false, RecebidoAPrazo, 0.01, 0, "Ganhos de Capital - Bens Imóveis", "VR_TOTRECPRAZO"},
+    {"imposto devido dos ganhos", false, ImpostoDevidoDosGanhos, 0.01, 0, "Ganhos de Capital - Bens Móveis",
+     "VR_IMPOSTODEVIDO"},
+    {"isentos dos ganhos", true, IsentosDosGanhos, 0.01, 0, "Outras informações", "VR_ISENTRIB"},
 };
 
 class LimitesGravacao : public ::testing::Test {
@@ -230,3 +290,4 @@ TEST_F(LimitesGravacao, ValorQueOArquivoNaoComportaEErroDaVerificacao)
         EXPECT_EQ(nenhum.empty() ? "" : nenhum.front().Mensagem, "");
     }
 }
+

@@ -12,10 +12,12 @@
 #include <QTreeWidget>
 
 #include "exchangeui/TfmGravarDeclaracao.h"
+#include "forms/ganhocapital/TfmBensGanhoCapital.h"
 #include "forms/identificacao/TFMContribuinte.h"
 #include "forms/pendencias/TLabelLink.h"
 #include "forms/pendencias/TPanelLink.h"
 #include "forms/pendencias/TfmPendencia.h"
+#include "model/ganhocapital/BemMovelGanhoCapital.h"
 #include "shell/TFMPrincipal.h"
 #include "tests/apoio/JanelaMantidaAcima.h"
 #include "tests/shell/principal/ShellTeste.h"
@@ -31,15 +33,15 @@ const QString kTitulo = "Número do título eleitoral em branco. Informe-o, se h
 const char* const kErros = "A declaração não será gravada por existirem erros impeditivos. Deseja abrir a lista de "
                            "pendências para verificação?";
 
-class ListaPendencias : public ShellTeste::Fixture {
+class JanelaDePendencias : public ShellTeste::Fixture {
 protected:
-    ListaPendencias()
+    JanelaDePendencias()
     {
         ShellTeste::CriarDeclaracao(kCpf, "MARIA DA SILVA", true);
         std::filesystem::create_directories(pasta.Inicial() + "/GRAVADAS");
         NovaJanela();
     }
-    ~ListaPendencias() override
+    ~JanelaDePendencias() override
     {
         delete JanelaPendencias();
         if (janela)
@@ -136,7 +138,7 @@ protected:
     std::unique_ptr<TFMPrincipal> janela;
 };
 
-TEST_F(ListaPendencias, ListadaComADeclaracaoFechadaAbreAoClicar)
+TEST_F(JanelaDePendencias, ListadaComADeclaracaoFechadaAbreAoClicar)
 {
     TfmPendencia* pendencias = ListaDaGravacaoRecusada();
     ASSERT_NE(pendencias, nullptr);
@@ -155,7 +157,7 @@ TEST_F(ListaPendencias, ListadaComADeclaracaoFechadaAbreAoClicar)
     EXPECT_EQ(janela->focusWidget(), ficha->LBLEDTTituloEleitoral);
 }
 
-TEST_F(ListaPendencias, ListaDeOutraDeclaracaoNaoAbreNadaDaAberta)
+TEST_F(JanelaDePendencias, ListaDeOutraDeclaracaoNaoAbreNadaDaAberta)
 {
     ShellTeste::CriarDeclaracao(kOutroCpf, "JOSE DE SOUZA", true);
     TfmPendencia* pendencias = ListaDaGravacaoRecusada();
@@ -175,7 +177,7 @@ TEST_F(ListaPendencias, ListaDeOutraDeclaracaoNaoAbreNadaDaAberta)
 
 // At the bottom of the identification sheet, F5, a click on the title's line, OK: the title
 // field has the keyboard and is in view.
-TEST_F(ListaPendencias, CampoDoSaltoFicaAVista)
+TEST_F(JanelaDePendencias, CampoDoSaltoFicaAVista)
 {
     janela->SetDeclaracaoAberta(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf));
     QApplication::processEvents();
@@ -199,7 +201,7 @@ TEST_F(ListaPendencias, CampoDoSaltoFicaAVista)
 // keyboard: the main window comes in front of the list with the field in view and the keyboard;
 // the list, a window of its own that nothing keeps above the main window, stays open behind,
 // and F5 brings a list in front again.
-TEST_F(ListaPendencias, SaltoPoeAJanelaPrincipalNaFrenteDaLista)
+TEST_F(JanelaDePendencias, SaltoPoeAJanelaPrincipalNaFrenteDaLista)
 {
     const std::pair<const char*, std::function<TfmPendencia*()>> modos[] = {
         {"after a refused recording", [this] { return ListaDaGravacaoRecusada(); }},
@@ -234,7 +236,7 @@ TEST_F(ListaPendencias, SaltoPoeAJanelaPrincipalNaFrenteDaLista)
 
 // The list lives until it is closed (OK, Esc) or the program ends (the main window closed or
 // freed): then it is freed, and the keyboard is back on the main window when that stays.
-TEST_F(ListaPendencias, FecharOuSairLiberaALista)
+TEST_F(JanelaDePendencias, FecharOuSairLiberaALista)
 {
     const std::pair<const char*, std::function<void(TfmPendencia&)>> casos[] = {
         {"OK", [](TfmPendencia& p) { QTest::mouseClick(p.findChild<QPushButton*>("btOK"), Qt::LeftButton); }},
@@ -263,7 +265,7 @@ TEST_F(ListaPendencias, FecharOuSairLiberaALista)
 }
 
 // In the main window's panel, each F5 lists anew: the list of the window it replaces goes with it.
-TEST_F(ListaPendencias, NoPainelCadaF5TrocaALista)
+TEST_F(JanelaDePendencias, NoPainelCadaF5TrocaALista)
 {
     janela->Acao("acMostrarPendencias")->setChecked(true);
     for (int vez = 0; vez < 2; ++vez) {
@@ -277,7 +279,7 @@ TEST_F(ListaPendencias, NoPainelCadaF5TrocaALista)
 }
 
 // The list in the main window's panel: the arrows and Enter open a line, Enter is not Tab there.
-TEST_F(ListaPendencias, NoPainelEnterAbreALinhaAtual)
+TEST_F(JanelaDePendencias, NoPainelEnterAbreALinhaAtual)
 {
     janela->SetDeclaracaoAberta(FabricaKIRU::ObterFachada()->RecuperarIdDeclaracao(kCpf));
     janela->Acao("acMostrarPendencias")->setChecked(true);
@@ -300,3 +302,33 @@ TEST_F(ListaPendencias, NoPainelEnterAbreALinhaAtual)
 }
 
 } // namespace
+
+
+// A sum of an imported capital-gains statement that the delivery file cannot hold: its line
+// says what to do and opens the statement's sheet, with no message about the field.
+TEST_F(JanelaDePendencias, SomaDoDemonstrativoAbreSuaFicha)
+{
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
+    fachada->RecuperarDeclaracao(id);
+    fachada->RecuperarBensMoveisGanhoCapital(id);
+    auto carro = std::make_unique<BemMovelGanhoCapital>();
+    carro->SetNumeroItem(1);
+    carro->SetDescricaoBem("Carro");
+    carro->SetIndAlienacaoPrazo(true);
+    carro->SetTotalRecebidoPrazo(100000000000.00);
+    fachada->IncluirBemMovelGanhoCapital(id, std::move(carro));
+    fachada->SalvarBensMoveisGanhoCapital(id);
+    fachada->SalvarDeclaracao(id);
+
+    TfmPendencia* pendencias = ListaDoF5();
+    ASSERT_NE(pendencias, nullptr);
+    QString texto;
+    for (const auto& [t, linha] : pendencias->PanelLink()->Linhas())
+        if (t.startsWith("O total recebido a prazo do item 1"))
+            texto = t;
+    EXPECT_TRUE(texto.endsWith("importe-o de novo.")) << texto.toStdString();
+    Clicar(*pendencias, texto);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qobject_cast<TfmBensMoveis*>(janela->FichaAtual()) != nullptr; }));
+    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
+}
