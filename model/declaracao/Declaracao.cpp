@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "model/bens/CadastroBens.h"
 #include "model/comum/Conversao.h"
@@ -259,18 +260,47 @@ void Declaracao::VerificarLimitesRendaVariavel(ListaPendencias& lista)
                             linha.valor);
     }
     if (!preenchido) return;
-    const Linha totais[] = {
-        {"O total anual dos resultados líquidos", CalcularTotalAnualResultadoLiquidoRendaVariavel()},
-        {"O total anual dos resultados negativos até o mês anterior", CalcularTotalAnualResultadoNegativoMesAnterior()},
-        {"O total anual das bases de cálculo", CalcularTotalAnualBaseCalculoRendaVariavel()},
-        {"O total anual do prejuízo a compensar", CalcularTotalAnualPrejuizoCompensar()},
-        {"O total anual do imposto devido", CalcularTotalAnualImpostoDevidoRendaVariavel()},
-        {"O total anual do imposto devido na consolidação", CalcularTotalAnualImpostoDevidoConsolidacao()},
-        {"O total anual do imposto retido nos meses anteriores (day-trade)", CalcularTotalAnualFonteDayTradeMesesAnteriores()},
-        {"O total anual do imposto retido a compensar (day-trade)", CalcularTotalAnualFonteDayTradeCompensar()},
-        {"O total anual do imposto a pagar", CalcularTotalAnualImpostoPagarRendaVariavel()},
+    // A sum of the months points at the month that takes it past the field; the others are
+    // December's figures.
+    using Parte = std::function<double(int)>;
+    struct Total {
+        const char* nome;
+        double valor;
+        Parte parte;
     };
-    for (const auto& total : totais) VerificarLimite(lista, RendaVariavel::Ficha, campo, 12, total.nome, total.valor);
+    const Total totais[] = {
+        {"O total anual dos resultados líquidos", CalcularTotalAnualResultadoLiquidoRendaVariavel(),
+         [&](int m) {
+             return rendaVariavel_->CalcularResultadoLiquidoComuns(id_, m) + rendaVariavel_->CalcularResultadoLiquidoDayTrade(id_, m);
+         }},
+        {"O total anual dos resultados negativos até o mês anterior", CalcularTotalAnualResultadoNegativoMesAnterior(), nullptr},
+        {"O total anual das bases de cálculo", CalcularTotalAnualBaseCalculoRendaVariavel(),
+         [&](int m) { return CalcularBaseCalculoMesOpComuns(m) + CalcularBaseCalculoMesDayTrade(m); }},
+        {"O total anual do prejuízo a compensar", CalcularTotalAnualPrejuizoCompensar(), nullptr},
+        {"O total anual do imposto devido", CalcularTotalAnualImpostoDevidoRendaVariavel(),
+         [&](int m) { return CalcularImpostoDevidoMesOpComuns(m) + CalcularImpostoDevidoMesDayTrade(m); }},
+        {"O total anual do imposto devido na consolidação", CalcularTotalAnualImpostoDevidoConsolidacao(),
+         [&](int m) { return CalcularTotalImpostoDevidoMes(m); }},
+        {"O total anual do imposto retido nos meses anteriores (day-trade)", CalcularTotalAnualFonteDayTradeMesesAnteriores(), nullptr},
+        {"O total anual do imposto retido a compensar (day-trade)", CalcularTotalAnualFonteDayTradeCompensar(), nullptr},
+        {"O total anual do imposto a pagar", CalcularTotalAnualImpostoPagarRendaVariavel(),
+         [&](int m) { return CalcularImpostoAPagarMes(m); }},
+    };
+    for (const auto& total : totais) {
+        if (LimitesCampo::Cabe(total.valor, LimitesCampo::Valor)) continue;
+        int mes = 12;
+        if (total.parte) {
+            double soma = 0;
+            for (int m = 1; m <= 12; ++m) {
+                soma += total.parte(m);
+                if (!LimitesCampo::Cabe(soma, LimitesCampo::Valor)) {
+                    mes = m;
+                    break;
+                }
+            }
+        }
+        VerificarLimite(lista, RendaVariavel::Ficha, campo, mes, total.nome, total.valor);
+    }
 }
 
 // The statement comes from its own program in fields as wide as the declaration's; only the sums

@@ -291,3 +291,27 @@ TEST_F(LimitesGravacao, ValorQueOArquivoNaoComportaEErroDaVerificacao)
     }
 }
 
+// Two months that each fit make a year that does not: the error points at the month that takes
+// the year's sum past the field, where the user finds what to change.
+TEST_F(LimitesGravacao, TotalAnualDeRendaVariavelApontaOMesQueOPassa)
+{
+    const Caso caso{"ano de renda variável", false,
+                    [](IFachadaKIRU& f, const IdDeclaracaoPtr& id, double) {
+                        auto meses = f.RecuperarRendaVariavel(id);
+                        meses->RecuperarPorMes(3)->GetGCComuns().SetMercVistaAcoes(60000000000.00);
+                        meses->RecuperarPorMes(7)->GetGCDayTrade().SetMercVistaAcoes(60000000000.00);
+                        f.SalvarRendaVariavel(id);
+                    },
+                    0, 0, "", ""};
+    const auto [limites, falha] = VerificarEGravar(caso, 0);
+    EXPECT_NE(falha, "");
+    std::vector<std::pair<std::string, int>> doDemonstrativo;
+    for (const Pendencia& p : limites)
+        if (p.Ficha == "Demonstrativo de Renda Variável")
+            doDemonstrativo.emplace_back(p.Mensagem.substr(0, p.Mensagem.find(" (")), p.Item);
+    const std::vector<std::pair<std::string, int>> esperadas = {
+        {"O total anual dos resultados líquidos", 7},
+        {"O total anual das bases de cálculo", 7},
+    };
+    EXPECT_EQ(doDemonstrativo, esperadas);
+}
