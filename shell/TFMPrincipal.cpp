@@ -90,7 +90,7 @@ void TFMPrincipal::AtualizarEstado()
                                 QString::fromStdString(declaracaoAberta_->GetNome())));
     } else {
         setWindowTitle(QStringLiteral("KIRU 2005 "));
-        painelTitulo_->clear();
+        painelTitulo_->SetTexto({});
         mnFichas_->clear();
     }
 }

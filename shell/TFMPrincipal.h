@@ -22,10 +22,10 @@
 #include "forms/comum/TFrameGenerico.h"
 #include "forms/pendencias/IMostraCampos.h"
 #include "model/comum/IdDeclaracao.h"
+#include "widgets/TRotuloCortado.h"
 
 class IFachadaKIRU;
 class QAction;
-class QLabel;
 class QMenu;
 class QScrollArea;
 class QSplitter;
@@ -67,7 +67,7 @@ public:
     QWidget* PainelArvore() const { return painelArvore_; }
     QWidget* PainelPendencias() const { return painelPendencias_; }
     QScrollArea* AreaFichas() const { return areaFichas_; }
-    QLabel* PainelTitulo() const { return painelTitulo_; }
+    TRotuloCortado* PainelTitulo() const { return painelTitulo_; }
     TFrameGenerico* FichaAtual() const { return fichaAtual_; }
     // Leaves the sheet shown (when another) and shows the given one in the sheet area.
     void ColocarFicha(TFrameGenerico* ficha);
@@ -173,7 +173,7 @@ private:
     QWidget* areaDeclaracao_ = nullptr;
     QSplitter* divisor_ = nullptr;
     QWidget* painelArvore_ = nullptr;
-    QLabel* painelTitulo_ = nullptr;
+    TRotuloCortado* painelTitulo_ = nullptr;
     QScrollArea* areaFichas_ = nullptr;
     QWidget* painelPendencias_ = nullptr;
     TArvoreFichas* arvore_ = nullptr;

@@ -68,7 +68,7 @@ void TFMPrincipal::CriarPaineis()
     auto* colunas = new QVBoxLayout(conteudo);
     colunas->setContentsMargins(0, 0, 0, 0);
     colunas->setSpacing(0);
-    painelTitulo_ = new QLabel(conteudo);
+    painelTitulo_ = new TRotuloCortado(conteudo);
     painelTitulo_->setObjectName("PanTitulo");
     painelTitulo_->setFixedHeight(21);
     QFont fonte(QStringLiteral("Liberation Sans"));
@@ -163,11 +163,11 @@ void TFMPrincipal::ColocarFicha(TFrameGenerico* ficha)
     fichaAtual_ = ficha;
     if (!ficha)
         return;
-    painelTitulo_->setText(ficha->GetTitulo());
+    painelTitulo_->SetTexto(ficha->GetTitulo());
     ficha->SetFachada(fachada_);
     ficha->SetHospede(this);
     ficha->Ativar(areaFichas_->widget(), declaracaoAberta_);
-    painelTitulo_->setText(ficha->GetTitulo());
+    painelTitulo_->SetTexto(ficha->GetTitulo());
 }
 
 void TFMPrincipal::ForaDaFicha(TFrameGenerico* ficha, const std::function<void()>& acao)
@@ -208,7 +208,7 @@ void TFMPrincipal::CriarArvore()
     arvore_ = new TArvoreFichas(painelArvore_);
     painelArvore_->layout()->addWidget(arvore_);
     arvore_->SetHospedagem({areaFichas_->widget(), mnFichas_, Acao("acFichaAnterior"), Acao("acProximaFicha"),
-                            [this](const QString& titulo) { painelTitulo_->setText(titulo); }, fachada_, this});
+                            [this](const QString& titulo) { painelTitulo_->SetTexto(titulo); }, fachada_, this});
     connect(arvore_, &TArvoreFichas::FichaMostrada, this, [this](TFrameGenerico* ficha) { fichaAtual_ = ficha; });
     connect(Acao("acFichaAnterior"), &QAction::triggered, this,
             [this] { TTratadorExcecoes::Executar([this] { arvore_->Anterior(); }); });

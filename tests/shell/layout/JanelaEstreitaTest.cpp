@@ -278,6 +278,32 @@ TEST_P(JanelaEstreita, JanelaQueVoltaGuardaARolagemDoUsuario)
     EXPECT_EQ(conferidas, 1);
 }
 
+// Every sheet lets the window be as narrow as asked, whatever sheet was shown before it: a long
+// title is cut in the title bar rather than widening the window, and shows whole in its tooltip.
+TEST_P(JanelaEstreita, JanelaFicaNaLarguraPedida)
+{
+    const int largura = std::get<1>(GetParam());
+    std::string faltas;
+    int cortados = 0;
+    CadaFicha([&](TFMPrincipal& janela, QTreeWidgetItem* no, QScrollArea&) {
+        if (janela.width() != largura)
+            faltas += "\n  " + no->text(0).toStdString() + ": the window stays " + std::to_string(janela.width()) +
+                      " wide";
+        auto* titulo = janela.findChild<QLabel*>("PanTitulo");
+        if (!titulo)
+            return;
+        const QString inteiro = janela.FichaAtual()->GetTitulo();
+        if (titulo->fontMetrics().horizontalAdvance(inteiro) > titulo->contentsRect().width()) {
+            ++cortados;
+            if (titulo->toolTip() != inteiro)
+                faltas += "\n  " + no->text(0).toStdString() + ": the cut title's tooltip is \"" +
+                          titulo->toolTip().toStdString() + "\"";
+        }
+    });
+    EXPECT_GT(cortados, 0);
+    EXPECT_TRUE(faltas.empty()) << faltas;
+}
+
 INSTANTIATE_TEST_SUITE_P(Modelos, JanelaEstreita,
                          ::testing::Combine(::testing::Values(true, false), ::testing::Values(480, 560)),
                          [](const auto& info) {
