@@ -274,9 +274,8 @@ void TFMPrincipal::MostrarCampo(const IdDeclaracaoPtr& id, const Pendencia& pend
             SetDeclaracaoAberta(chave);
         }
         arvore_->MostrarCampo(pendencia);
-        // In front of the list, which stays open behind.
-        raise();
-        activateWindow();
+        // In front of the list, which stays open behind; back from the task bar if minimized.
+        TrazerAFrente();
     });
 }
 

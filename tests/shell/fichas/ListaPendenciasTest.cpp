@@ -234,6 +234,25 @@ TEST_F(JanelaDePendencias, SaltoPoeAJanelaPrincipalNaFrenteDaLista)
     }
 }
 
+// The main window minimized (maximized before) while the list stays open: a click on a line
+// brings it back as it was, with the field jumped to.
+TEST_F(JanelaDePendencias, SaltoTrazDeVoltaAJanelaMinimizada)
+{
+    QPointer<TfmPendencia> pendencias = ListaDoF5();
+    ASSERT_NE(pendencias, nullptr);
+    janela->setWindowState(Qt::WindowMaximized);
+    janela->setWindowState(janela->windowState() | Qt::WindowMinimized);
+    QApplication::processEvents();
+    ASSERT_TRUE(janela->isMinimized());
+
+    Clicar(*pendencias, kTitulo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !janela->isMinimized(); }));
+    EXPECT_TRUE(janela->isMaximized());
+    TFMContribuinte* ficha = Identificacao();
+    ASSERT_NE(ficha, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ficha->LBLEDTTituloEleitoral; }));
+}
+
 // The list lives until it is closed (OK, Esc) or the program ends (the main window closed or
 // freed): then it is freed, and the keyboard is back on the main window when that stays.
 TEST_F(JanelaDePendencias, FecharOuSairLiberaALista)
