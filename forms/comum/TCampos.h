@@ -112,8 +112,9 @@ TCampo Exibicao(QWidget* controle, std::function<void()> exibir, std::vector<std
 // `exibir`, when given, shows it from the model with the fields.
 TCampo AoEntrar(QWidget* controle, std::function<void()> acao, std::vector<std::string> rotulos = {},
                 std::function<void()> exibir = {});
-// A value grid: opens at its first cell and is shown from the model; leaving it stores every cell the user changed (the grid
-// tells a refused cell itself), marks the sheet modified, then runs `depois`.
+// A value grid: opens at its first cell and is shown from the model; leaving it stores every
+// cell the user changed (the grid tells a refused cell itself), marks the sheet modified, then
+// runs `depois`.
 TCampo Grade(TGradeValores* grade, std::function<void()> depois = {});
 // A read-only line: the getter's amount with its sign ("-1.234,56"), shown with the fields. A
 // getter that fails leaves the box as it was.

@@ -9,8 +9,11 @@
 // The three asset lists: real estate, movable assets, shareholdings.
 using ListasGanhoCapital = const IIteratorGanhoCapital* const[3];
 // The sheets that show them.
-inline constexpr const char* FichasGanhoCapital[3] = {"Ganhos de Capital - Bens Imóveis", "Ganhos de Capital - Bens Móveis",
-                                                      "Ganhos de Capital - Participações Societárias"};
+inline constexpr const char* FichasGanhoCapital[3] = {
+    "Ganhos de Capital - Bens Imóveis",
+    "Ganhos de Capital - Bens Móveis",
+    "Ganhos de Capital - Participações Societárias",
+};
 
 // `passo`, when given, sees each asset added (its list's position 0 to 2) with the sum so far,
 // that asset included.
