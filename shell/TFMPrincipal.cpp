@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QThread>
 #include <QTimer>
@@ -24,6 +25,7 @@
 #include "model/util/TClasseStr.h"
 #include "model/util/TLog.h"
 #include "model/util/TIni.h"
+#include "shell/TInstanciaUnica.h"
 #include "shell/TfmAbrirDeclaracao.h"
 #include "shell/TfmNovaDeclaracao.h"
 #include "shell/TfrExcluir.h"
@@ -160,6 +162,14 @@ void TFMPrincipal::TrazerAFrente()
     show();
     raise();
     activateWindow();
+}
+
+void TFMPrincipal::AtenderOutrasPartidas(TInstanciaUnica& instancia)
+{
+    instancia.AoPedirFrente([janela = QPointer<TFMPrincipal>(this)] {
+        if (janela)
+            janela->TrazerAFrente();
+    });
 }
 
 // ---- declaration commands

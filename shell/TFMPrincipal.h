@@ -33,6 +33,7 @@ class QToolButton;
 
 class TArvoreFichas;
 class TIni;
+class TInstanciaUnica;
 
 class TFMPrincipal : public QMainWindow, public IMostraCampos, public IHospedeFicha {
     Q_OBJECT
@@ -106,6 +107,8 @@ public:
     // Another start asked for the window: it comes to the front, a minimized one in the state it
     // had before (maximized or not).
     void TrazerAFrente();
+    // Another start on the guard's data folder brings this window to the front while it lives.
+    void AtenderOutrasPartidas(TInstanciaUnica& instancia);
 
     // The application-wide exception handler.
     void TratarExcecao(const std::exception& e);

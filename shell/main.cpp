@@ -1,6 +1,5 @@
 // KIRU2005: one instance per data folder, the main window, the message loop.
 #include <QApplication>
-#include <QPointer>
 #include <QTimer>
 
 #include <cstdlib>
@@ -45,10 +44,7 @@ int Executar(QApplication& app)
         if (ini->GetMostraAnimacaoAbertura())
             TfmAvisoTeste::ExibirAnimacaoAbertura();
         auto principal = std::make_unique<TFMPrincipal>(FabricaKIRU::ObterFachada());
-        instancia.AoPedirFrente([janela = QPointer<TFMPrincipal>(principal.get())] {
-            if (janela)
-                janela->TrazerAFrente();
-        });
+        principal->AtenderOutrasPartidas(instancia);
         // A damaged table file read while the window was made ends the run here.
         if (!principal->Terminando()) {
             principal->show();

@@ -41,8 +41,8 @@
 
 namespace {
 
-// One node: its level, caption, sheet class (none for a group) and the title of a sheet not
-// built yet. A class that appears twice is one instance.
+// One node: its level, caption, sheet class (none for a group) and the title its pending items
+// name, which a sheet not built yet shows. A class that appears twice is one instance.
 struct No {
     int Nivel;
     const char* Rotulo;
@@ -201,6 +201,9 @@ TFrameGenerico* FichaDe(const QTreeWidgetItem* no)
     return no ? reinterpret_cast<TFrameGenerico*>(no->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
 }
 
+// The title the node's pending items name, where the node table gives one.
+constexpr int kTituloDoNo = Qt::UserRole + 1;
+
 } // namespace
 
 TArvoreFichas::TArvoreFichas(QWidget* parent) : QTreeWidget(parent)
@@ -261,6 +264,8 @@ void TArvoreFichas::Montar(const IdDeclaracaoPtr& id)
             if (no->Classe) {
                 TFrameGenerico* ficha = Criar(no->Classe, no->Titulo ? no->Titulo : no->Rotulo);
                 item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(ficha)));
+                if (no->Titulo)
+                    item->setData(0, kTituloDoNo, QString::fromUtf8(no->Titulo));
             }
             pais.push_back(item);
         }
@@ -434,6 +439,10 @@ QTreeWidgetItem* TArvoreFichas::LocalizarNo(const QString& rotulo) const
 
 QTreeWidgetItem* TArvoreFichas::LocalizarFichaPendencia(const QString& titulo) const
 {
+    // The dependants' monthly income shows the titular's title; its pending items name its node's.
+    for (QTreeWidgetItem* no : Nos())
+        if (FichaDe(no) && no->data(0, kTituloDoNo).toString() == titulo)
+            return no;
     if (titulo == "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior" ||
         (!titulo.contains("Exterior") && !titulo.contains("Brasil"))) {
         for (QTreeWidgetItem* no : Nos())

@@ -8,6 +8,21 @@
 #include "forms/comum/TInstanciaFicha.h"
 #include "forms/identificacao/TFMContribuinte.h"
 #include "forms/navegacao/TArvoreFichas.h"
+#include "model/bens/Bem.h"
+#include "model/dependentes/Dependente.h"
+#include "model/dividas/Divida.h"
+#include "model/ganhocapital/ImpostoDevidoGanhosCapital.h"
+#include "model/identificacao/Contribuinte.h"
+#include "model/inventariante/Inventariante.h"
+#include "model/pagamentos/Pagamento.h"
+#include "model/rendavariavel/RendaVariavel.h"
+#include "model/rendexclusiva/RendTribExclusiva.h"
+#include "model/rendimpostopago/RendImpostoPago.h"
+#include "model/rendisentos/RendIsentosNaoTributaveis.h"
+#include "model/rendpf/RendimentoPFExterior.h"
+#include "model/rendpj/RendPJ.h"
+#include "model/rural/receitas/ReceitaDespesaAR.h"
+#include "model/rural/receitas/ReceitaDespesaExteriorAR.h"
 #include "tests/apoio/BancadaFicha.h"
 
 namespace {
@@ -155,6 +170,78 @@ TEST_P(Arvore, FecharLiberaCadaClasseUmaVez)
     arvore->Montar(bancada.id);
     EXPECT_EQ(TInstanciaFicha<TFMContribuinte>::Contagem(), 1);
     EXPECT_EQ(arvore->FichaAtual(), nullptr);
+}
+
+// The sheet titles the model's pending items name, and the node each opens (its captions from
+// the top, without the model's own node), in the complete model, the simplified one or both.
+enum class Modelo { Ambos, Completa, Simplificada };
+struct FichaPendente {
+    std::string Titulo;
+    std::string No;
+    Modelo Em = Modelo::Ambos;
+};
+
+std::vector<FichaPendente> FichasPendentes()
+{
+    std::vector<FichaPendente> fichas = {
+        {Contribuinte::Ficha, "Identificação do Contribuinte"},
+        {RendPJ::FichaTitular, "Rend. Trib. Receb. de PJ/pelo Titular"},
+        {RendPJ::FichaDependentes, "Rend. Trib. Receb. de PJ/pelos Dependentes"},
+        {RendimentoPFExterior::Ficha, "Rend. Trib. Receb. de PF/Exterior/pelo Titular", Modelo::Completa},
+        {RendimentoPFExterior::FichaDependentes, "Rend. Trib. Receb. de PF/Exterior/pelos Dependentes", Modelo::Completa},
+        {RendIsentosNaoTributaveis::Ficha, "Rend. Isentos e não-tributáveis", Modelo::Completa},
+        {RendTribExclusiva::Ficha, "Rend. Sujeitos à Trib. Exclusiva/Definitiva", Modelo::Completa},
+        {"Imposto Pago", "Imposto Pago", Modelo::Completa},
+        {Pagamento::Ficha, "Pagamentos e Doações Efetuados", Modelo::Completa},
+        {RendImpostoPago::FichaTitular, "Demais Rendimentos e Imposto Pago/do Titular", Modelo::Simplificada},
+        {RendImpostoPago::FichaDependentes, "Demais Rendimentos e Imposto Pago/dos Dependentes", Modelo::Simplificada},
+        {Dependente::Ficha, "Dependentes"},
+        {Bem::Ficha, "Bens e Direitos"},
+        {Divida::Ficha, "Dívidas e Ônus Reais"},
+        {"Informações do Cônjuge", "Informações do Cônjuge"},
+        {Inventariante::Ficha, "Espólio"},
+        {ReceitaDespesaAR::Ficha, "Atividade Rural/Brasil/Receitas e Despesas - Brasil"},
+        {ReceitaDespesaExteriorAR::Ficha, "Atividade Rural/Exterior/Receitas e Despesas - Exterior"},
+        {FichasGanhoCapital[0], "Ganhos de Capital/Ganhos de Capital - Bens Imóveis"},
+        {FichasGanhoCapital[1], "Ganhos de Capital/Ganhos de Capital - Bens Móveis"},
+        {FichasGanhoCapital[2], "Ganhos de Capital/Ganhos de Capital - Participações Societárias"},
+        {RendaVariavel::Ficha, "Renda Variável"},
+        {"Rendimentos Tributáveis e Deduções", "Resumo da Declaração/Rendimentos Tributáveis e Deduções", Modelo::Completa},
+        {"Cálculo do Imposto", "Resumo da Declaração/Cálculo do Imposto", Modelo::Completa},
+        {"Outras informações", "Resumo da Declaração/Outras informações", Modelo::Completa},
+        {"Resumo da Declaração", "Resumo da Declaração", Modelo::Simplificada},
+    };
+    // The rural records name their side, as the node's caption does.
+    for (const char* rural : {"Dados e Identificação do Imóvel Explorado", "Apuração do Resultado",
+                              "Movimentação do Rebanho", "Bens da Atividade Rural", "Dívidas Vinculadas à Atividade Rural"})
+        for (const std::string lado : {"Brasil", "Exterior"}) {
+            const std::string titulo = rural + (" - " + lado);
+            fichas.push_back({titulo, "Atividade Rural/" + lado + "/" + titulo});
+        }
+    return fichas;
+}
+
+std::string Caminho(const QTreeWidgetItem* no)
+{
+    std::string caminho = no->text(0).toStdString();
+    for (const QTreeWidgetItem* pai = no->parent(); pai; pai = pai->parent())
+        if (!pai->text(0).startsWith("Declaração "))
+            caminho = pai->text(0).toStdString() + "/" + caminho;
+    return caminho;
+}
+
+// Every sheet title a pending item names leads to the node of its sheet.
+TEST_P(Arvore, CadaFichaDePendenciaTemSeuNo)
+{
+    for (const FichaPendente& ficha : FichasPendentes()) {
+        if (ficha.Em == (GetParam() ? Modelo::Simplificada : Modelo::Completa))
+            continue;
+        SCOPED_TRACE(ficha.Titulo);
+        QTreeWidgetItem* no = arvore->LocalizarFichaPendencia(QString::fromStdString(ficha.Titulo));
+        ASSERT_NE(no, nullptr);
+        EXPECT_NE(arvore->FichaDoNo(no), nullptr);
+        EXPECT_EQ(Caminho(no), ficha.No);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modelos, Arvore, ::testing::Bool());

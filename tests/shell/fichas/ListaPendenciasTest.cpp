@@ -12,12 +12,16 @@
 #include <QTreeWidget>
 
 #include "exchangeui/TfmGravarDeclaracao.h"
+#include "forms/comum/TGradeValores.h"
 #include "forms/ganhocapital/TfmBensGanhoCapital.h"
 #include "forms/identificacao/TFMContribuinte.h"
+#include "forms/navegacao/TArvoreFichas.h"
 #include "forms/pendencias/TLabelLink.h"
 #include "forms/pendencias/TPanelLink.h"
 #include "forms/pendencias/TfmPendencia.h"
+#include "forms/rendpf/TfmRendPF.h"
 #include "model/ganhocapital/BemMovelGanhoCapital.h"
+#include "model/rendpf/ColecaoRendimentosPF.h"
 #include "shell/TFMPrincipal.h"
 #include "tests/apoio/JanelaMantidaAcima.h"
 #include "tests/shell/principal/ShellTeste.h"
@@ -114,6 +118,15 @@ protected:
                 return linha;
         ADD_FAILURE() << "no line " << texto.toStdString();
         return nullptr;
+    }
+
+    // The text of the list's line that begins so; empty when none.
+    static QString TextoQueComeca(TfmPendencia& pendencias, const QString& inicio)
+    {
+        for (const auto& [texto, linha] : pendencias.PanelLink()->Linhas())
+            if (texto.startsWith(inicio))
+                return texto;
+        return {};
     }
 
     // A click on the line, the window brought to the front first as the user's click does.
@@ -342,12 +355,38 @@ TEST_F(JanelaDePendencias, SomaDoDemonstrativoAbreSuaFicha)
 
     TfmPendencia* pendencias = ListaDoF5();
     ASSERT_NE(pendencias, nullptr);
-    QString texto;
-    for (const auto& [t, linha] : pendencias->PanelLink()->Linhas())
-        if (t.startsWith("O total recebido a prazo do item 1"))
-            texto = t;
+    const QString texto = TextoQueComeca(*pendencias, "O total recebido a prazo do item 1");
     EXPECT_TRUE(texto.endsWith("importe-o de novo.")) << texto.toStdString();
     Clicar(*pendencias, texto);
     EXPECT_TRUE(QTest::qWaitFor([&] { return qobject_cast<TfmBensMoveis*>(janela->FichaAtual()) != nullptr; }));
+    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
+}
+
+// A dependants' monthly base the delivery file cannot hold: its line opens the dependants'
+// monthly income from individuals, whose title is the titular's, at that month's cell.
+TEST_F(JanelaDePendencias, BaseMensalDosDependentesAbreSuaFicha)
+{
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
+    fachada->RecuperarDeclaracao(id);
+    fachada->RecuperarRendimentosPF(id, true)->RecuperarPorMes(3)->SetRendPF(1000000000000.00);
+    fachada->SalvarRendimentosPF(id, true);
+    fachada->SalvarDeclaracao(id);
+
+    TfmPendencia* pendencias = ListaDoF5();
+    ASSERT_NE(pendencias, nullptr);
+    const QString texto = TextoQueComeca(*pendencias, "A base de cálculo do mês 3 ");
+    ASSERT_FALSE(texto.isEmpty());
+    Clicar(*pendencias, texto);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<TfmRendPFDependente*>(janela->FichaAtual()) != nullptr; }))
+        << "the sheet shown: " << (janela->FichaAtual() ? janela->FichaAtual()->metaObject()->className() : "none");
+    QTreeWidgetItem* no = janela->Arvore()->currentItem();
+    ASSERT_TRUE(no && no->parent());
+    EXPECT_EQ(no->parent()->text(0) + "/" + no->text(0), "Rend. Trib. Receb. de PF/Exterior/pelos Dependentes");
+    TGradeValores* grade = static_cast<TfmRendPFDependente*>(janela->FichaAtual())->SGRendimentos;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == grade; }));
+    EXPECT_EQ(grade->LinhaAtual(), 3);
+    EXPECT_EQ(grade->ColunaAtual(), 1);
+    EXPECT_EQ(grade->item(3, 1)->text(), "1.000.000.000.000,00");
     EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
 }

@@ -136,15 +136,41 @@ std::string AvisosForaDoLugar(QScrollArea& area, const std::map<QLabel*, int>& i
     return faltas;
 }
 
+// Where each caption (a label of the sheet that is no notice) writes its text across the sheet.
+std::map<QLabel*, std::pair<int, int>> Legendas(QWidget& ficha)
+{
+    std::map<QLabel*, std::pair<int, int>> legendas;
+    for (QLabel* rotulo : ficha.findChildren<QLabel*>())
+        if (rotulo->isVisible() && !rotulo->property(TFrameGenerico::PropriedadeAviso).toBool()) {
+            const QRect texto = rotulo->contentsRect();
+            legendas[rotulo] = {rotulo->mapTo(&ficha, texto.topLeft()).x(), rotulo->mapTo(&ficha, texto.topRight()).x()};
+        }
+    return legendas;
+}
+
+std::string LegendasForaDoLugar(QWidget& ficha, const std::map<QLabel*, std::pair<int, int>>& antes)
+{
+    std::string faltas;
+    for (const auto& [rotulo, agora] : Legendas(ficha)) {
+        const auto inicio = antes.find(rotulo);
+        if (inicio != antes.end() && inicio->second != agora)
+            faltas += "\n    caption from " + std::to_string(inicio->second.first) + ".." +
+                      std::to_string(inicio->second.second) + " to " + std::to_string(agora.first) + ".." +
+                      std::to_string(agora.second) + ": " + rotulo->text().left(40).toStdString();
+    }
+    return faltas;
+}
+
 // Scrolled to the right end three times: the sheet keeps its width, its rightmost box is in
-// view, and its notices are read in the view; then the window grows while scrolled and the
-// notices flow in the wider view.
+// view, its notices are read in the view and its captions stay beside their boxes; then the
+// window grows while scrolled and the notices flow in the wider view.
 TEST_P(JanelaEstreita, RolarParaADireitaMostraACaixaEOsAvisos)
 {
     const int largura = std::get<1>(GetParam());
     std::string faltas;
     int largas = 0;
     int comAvisos = 0;
+    int legendasQuebradas = 0;
     const int fichas = CadaFicha([&](TFMPrincipal& janela, QTreeWidgetItem* no, QScrollArea& area) {
         QWidget& ficha = *area.widget();
         QScrollBar& barra = *area.horizontalScrollBar();
@@ -159,6 +185,8 @@ TEST_P(JanelaEstreita, RolarParaADireitaMostraACaixaEOsAvisos)
             return;
         ++largas;
         const int larguraFicha = ficha.width();
+        const auto legendas = Legendas(ficha);
+        for (const auto& [rotulo, lugar] : legendas) legendasQuebradas += rotulo->wordWrap();
         for (int vez = 1; vez <= 3; ++vez) {
             barra.setValue(barra.maximum());
             QApplication::processEvents();
@@ -175,6 +203,8 @@ TEST_P(JanelaEstreita, RolarParaADireitaMostraACaixaEOsAvisos)
                 faltas += "\n  " + quando + ": " + ConferirLayout::Nome(caixa) + Onde(naVista, *area.viewport());
             if (const std::string fora = AvisosForaDoLugar(area, inicio); !fora.empty())
                 faltas += "\n  " + quando + ":" + fora;
+            if (const std::string fora = LegendasForaDoLugar(ficha, legendas); !fora.empty())
+                faltas += "\n  " + quando + ":" + fora;
         }
         janela.resize(largura + 240, janela.height());
         QApplication::processEvents();
@@ -185,6 +215,8 @@ TEST_P(JanelaEstreita, RolarParaADireitaMostraACaixaEOsAvisos)
     EXPECT_GT(fichas, 10);
     EXPECT_GT(largas, 5);
     EXPECT_GT(comAvisos, 2);
+    // Captions that wrap their words, as notices do, are there to be told apart from them.
+    EXPECT_GT(legendasQuebradas, 0);
     EXPECT_TRUE(faltas.empty()) << faltas;
     EXPECT_TRUE(avisosQt_.empty()) << avisosQt_.join('\n').toStdString();
 }

@@ -234,25 +234,32 @@ TEST_F(Janelas, SegundaInstanciaPedeAFrenteELiberarSoltaATrava)
     EXPECT_TRUE(terceira.VerificarInstanciaUnica());
 }
 
-// Another start brings a minimized main window back in the state it had before it was minimized.
+// Another start brings the program's minimized main window back in the state it had before it
+// was minimized, in front of the window that had the keyboard.
 TEST_F(Janelas, SegundaInstanciaDevolveAJanelaMinimizadaComoEstava)
 {
     const QString dados = QString::fromStdString(pasta.Dados());
     TFMPrincipal janela(FabricaKIRU::ObterFachada());
     TInstanciaUnica primeira(dados);
-    primeira.AoPedirFrente([&janela] { janela.TrazerAFrente(); });
+    janela.AtenderOutrasPartidas(primeira);
     ASSERT_TRUE(primeira.VerificarInstanciaUnica());
+    QWidget outra;
     for (const bool maximizada : {true, false}) {
         SCOPED_TRACE(maximizada ? "maximizada" : "normal");
         janela.setWindowState(maximizada ? Qt::WindowMaximized : Qt::WindowNoState);
         janela.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return janela.isVisible() && janela.isMaximized() == maximizada; }));
+        outra.show();
+        outra.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outra.isActiveWindow(); }));
         janela.showMinimized();
         ASSERT_TRUE(QTest::qWaitFor([&] { return janela.isMinimized(); }));
         EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !janela.isMinimized(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !janela.isMinimized() && janela.isActiveWindow(); }))
+            << "minimized " << janela.isMinimized() << ", active " << janela.isActiveWindow();
         EXPECT_EQ(janela.isMaximized(), maximizada);
         EXPECT_TRUE(janela.isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), &janela);
     }
 }
 
