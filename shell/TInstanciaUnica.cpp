@@ -68,6 +68,12 @@ TInstanciaUnica::TInstanciaUnica(const QString& pastaDados, QObject* parent)
 
 TInstanciaUnica::~TInstanciaUnica() { Liberar(); }
 
+TInstanciaUnica::PastasCanal& TInstanciaUnica::LugarCanal()
+{
+    static PastasCanal pastas{QStringLiteral("/run/user/%1").arg(::geteuid()), QStringLiteral("/tmp")};
+    return pastas;
+}
+
 QString TInstanciaUnica::NomeServidor(const QString& pastaDados)
 {
     std::string falha;
@@ -84,18 +90,14 @@ QString TInstanciaUnica::Canal(const QString& pastaDados, std::string& falha)
     const QString nome = QStringLiteral("/KIRU2005-") + QString::fromLatin1(hash);
     const auto cabe = [&nome](const QString& local) { return QFile::encodeName(local + nome).size() <= kCaminhoSocketMax; };
 
-    // The user's runtime folder, when it is only this user's.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.startsWith(u'/') && SoDoUsuario(runtime) && cabe(runtime))
-        return runtime + nome;
+    // Every start of this user finds the same folder, whatever its environment says
+    // (XDG_RUNTIME_DIR, TMPDIR): the user's runtime folder, when it is only this user's.
+    const PastasCanal& pastas = LugarCanal();
+    if (SoDoUsuario(pastas.runtime) && cabe(pastas.runtime))
+        return pastas.runtime + nome;
     // Else a folder of the program's own in the temporary folder: made closed to everyone else,
     // and used only when it still is (someone else may have made it first).
-    const QString temporaria = QDir::tempPath(); // empty when TMPDIR names no folder
-    if (temporaria.isEmpty()) {
-        falha = FalhaCanal("não tem pasta e o programa segue sem ele", qEnvironmentVariable("TMPDIR"), std::strerror(ENOENT));
-        return {};
-    }
-    const QString propria = temporaria + QStringLiteral("/kiru2005-%1").arg(::geteuid());
+    const QString propria = pastas.temporaria + QStringLiteral("/kiru2005-%1").arg(::geteuid());
     if (!cabe(propria)) {
         falha = FalhaCanal("teria um caminho longo demais e o programa segue sem ele", propria + nome);
         return {};
