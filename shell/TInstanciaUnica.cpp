@@ -9,11 +9,16 @@
 #include <QThread>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -57,6 +62,48 @@ bool SoDoUsuario(const QString& pasta)
     struct stat info {};
     return ::lstat(QFile::encodeName(pasta).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
            info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// The effective user of the process `pid`, from its status ("Uid: real effective ...").
+std::optional<uid_t> UsuarioDoProcesso(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string linha;
+    while (std::getline(status, linha)) {
+        std::istringstream campos(linha);
+        std::string nome;
+        uid_t real = 0;
+        uid_t efetivo = 0;
+        if (campos >> nome >> real >> efetivo && nome == "Uid:")
+            return efetivo;
+    }
+    return std::nullopt;
+}
+
+// The user whose program holds the lock on the file at `caminho`: the user of the process the
+// kernel names as its holder (/proc/locks) when it is seen from here (this machine, this PID
+// namespace), else the file's owner. None when the file is gone.
+std::optional<uid_t> DonoDaTrava(const QString& caminho)
+{
+    struct stat arquivo {};
+    if (::lstat(QFile::encodeName(caminho).constData(), &arquivo) != 0)
+        return std::nullopt;
+    // "1: FLOCK  ADVISORY  WRITE <pid> <major>:<minor>:<inode> 0 EOF"; a waiter's line has "->".
+    char onde[64] = {};
+    std::snprintf(onde, sizeof onde, "%02x:%02x:%llu", major(arquivo.st_dev), minor(arquivo.st_dev),
+                  static_cast<unsigned long long>(arquivo.st_ino));
+    std::ifstream travas("/proc/locks");
+    std::string linha;
+    while (std::getline(travas, linha)) {
+        std::istringstream campos(linha);
+        std::string numero, tipo, modo, acesso, local;
+        pid_t pid = 0;
+        if (!(campos >> numero >> tipo >> modo >> acesso >> pid >> local) || tipo == "->" || local != onde)
+            continue;
+        if (const std::optional<uid_t> usuario = pid > 0 ? UsuarioDoProcesso(pid) : std::nullopt)
+            return usuario;
+    }
+    return arquivo.st_uid;
 }
 
 } // namespace
@@ -219,11 +266,12 @@ bool TInstanciaUnica::VerificarInstanciaUnica()
         const std::string pasta = QDir::toNativeSeparators(QDir::cleanPath(pastaDados_)).toStdString();
         TLog::Gravar("A trava de execução única (" + ocupada.toStdString() +
                      ") é de uma execução que não atende no canal deste usuário; esta partida acabou.");
-        TMsgErro::MostrarErro(canal.isEmpty() || ocupada != caminho
-                                  ? "A pasta de dados " + pasta + " já está em uso por outra execução do KIRU2005."
-                                  : "A pasta de dados " + pasta +
+        const std::optional<uid_t> dono = DonoDaTrava(ocupada);
+        TMsgErro::MostrarErro(dono && *dono != ::geteuid()
+                                  ? "A pasta de dados " + pasta +
                                         " está em uso pelo KIRU2005 de outro usuário. Só um programa por vez pode "
-                                        "usar essa pasta: este será encerrado.");
+                                        "usar essa pasta: este será encerrado."
+                                  : "A pasta de dados " + pasta + " já está em uso por outra execução do KIRU2005.");
         return false;
     }
     // A program of this user that answers runs on this folder without holding this lock: its

@@ -7,8 +7,9 @@
 // with a second name (a hard link) is never used, and only a regular file of this user's is
 // written; anything else is logged and the program runs without the lock.
 //
-// A lock held by a program that does not answer on this user's socket (another user's, on a
-// shared data folder) ends the start with a message that says so.
+// A lock held by a program that does not answer on this user's socket ends the start with a
+// message: the folder is in use by another user's program when the lock's holder (or, when the
+// holder cannot be seen from here, the lock file's owner) is another user, else by another run.
 //
 // The running program also listens on a local socket, in a folder only this user reaches (the
 // user's runtime folder of this machine, or a folder of the program's own in the system's

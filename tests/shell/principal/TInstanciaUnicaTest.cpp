@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -235,6 +236,62 @@ private:
     std::string caminho_;
 };
 
+// A child process that holds the lock on the file at `caminho` (as "nobody" with `outro`) until
+// Terminar or the object goes. With `oculto` the process that took the lock ends and a child of
+// it keeps the lock: the kernel names a holder that no longer runs, as it names one that cannot
+// be seen from here (another PID namespace).
+class TitularFilho {
+public:
+    TitularFilho(const std::string& caminho, bool outro, bool oculto) : caminho_(caminho)
+    {
+        int aviso[2];
+        if (::pipe(aviso) != 0)
+            return;
+        const pid_t filho = ::fork();
+        if (filho == 0) {
+            ::close(aviso[0]);
+            if (outro && (::setgroups(0, nullptr) != 0 || ::setgid(kNinguem) != 0 || ::setuid(kNinguem) != 0))
+                ::_exit(3);
+            TravaArquivo trava;
+            if (trava.Tomar(caminho) != TravaArquivo::Resultado::Obtida)
+                ::_exit(2);
+            if (oculto && ::fork() != 0)
+                ::_exit(0);
+            const pid_t titular = ::getpid();
+            (void)!::write(aviso[1], &titular, sizeof titular);
+            for (;;)
+                ::pause();
+        }
+        ::close(aviso[1]);
+        if (filho < 0 || ::read(aviso[0], &titular_, sizeof titular_) != sizeof titular_)
+            titular_ = -1;
+        ::close(aviso[0]);
+        if (oculto || titular_ < 0)
+            ::waitpid(filho, nullptr, 0);
+    }
+    ~TitularFilho() { Terminar(); }
+    TitularFilho(const TitularFilho&) = delete;
+    TitularFilho& operator=(const TitularFilho&) = delete;
+
+    bool Travou() const { return titular_ > 0; }
+    // Ends the holder: the lock is free afterwards.
+    void Terminar()
+    {
+        if (titular_ <= 0)
+            return;
+        ::kill(titular_, SIGKILL);
+        // A child of this process is waited for; the hidden holder's end is seen on its lock.
+        if (::waitpid(titular_, nullptr, 0) != titular_)
+            for (int vez = 0; vez < 500 && TravaTomada(caminho_); ++vez)
+                ::usleep(10000);
+        titular_ = -1;
+    }
+
+private:
+    std::string caminho_;
+    pid_t titular_ = -1;
+};
+
 // Starts in child processes, as other programs', that all go at once when Fins() lets them.
 // Fins() gives how each ended, in order: 0 when it handed over to a running program (the
 // program then ends with 0), 1 when it ran and a later start asked it to the front within 20 s,
@@ -348,24 +405,59 @@ TEST_F(InstanciaUnica, PrimeiraPartidaQueOuveDepoisDaTravaEhChamada)
     EXPECT_EQ(Log().find("não atende no canal deste usuário"), std::string::npos) << Log();
 }
 
-// The lock held by a program that does not answer on this user's socket (another user's, on a
-// shared data folder): the start tells the user why it ends.
+// The lock held by a program that does not answer on this user's socket: the start tells the
+// user why it ends. The folder is in use by another user's program only when the lock's holder
+// is another user, or, when the holder cannot be seen from here, the lock file's owner is.
 TEST_F(InstanciaUnica, TravaDeQuemNaoAtendeAvisaEAcaba)
 {
     const std::string trava = pasta.Dados() + TInstanciaUnica::NomeArquivoTrava().toStdString();
-    ProcessoTravando outro({trava});
-    ApresentadorGravador::Instalacao caixas;
-    EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
-    ASSERT_EQ(caixas->Pedidos().size(), 1u);
-    EXPECT_EQ(caixas->Ultimo().Texto, "A pasta de dados " + QDir::cleanPath(dados).toStdString() +
-                                          " está em uso pelo KIRU2005 de outro usuário. Só um programa por vez pode "
-                                          "usar essa pasta: este será encerrado.");
-    EXPECT_NE(Log().find("é de uma execução que não atende no canal deste usuário"), std::string::npos) << Log();
-    outro.Terminar();
-    caixas->Limpar();
-    TInstanciaUnica depois(dados);
-    EXPECT_TRUE(depois.VerificarInstanciaUnica());
-    EXPECT_TRUE(caixas->Pedidos().empty());
+    const std::string outraExecucao =
+        "A pasta de dados " + QDir::cleanPath(dados).toStdString() + " já está em uso por outra execução do KIRU2005.";
+    const std::string outroUsuario = "A pasta de dados " + QDir::cleanPath(dados).toStdString() +
+                                     " está em uso pelo KIRU2005 de outro usuário. Só um programa por vez pode "
+                                     "usar essa pasta: este será encerrado.";
+    // "nobody" reaches the lock file.
+    for (const std::string& caminho : {pasta.Inicial(), pasta.Dados()})
+        fs::permissions(caminho, fs::perms::others_exec, fs::perm_options::add);
+    struct Caso {
+        const char* nome;
+        bool titularOutro, arquivoOutro, titularOculto;
+        const std::string& texto;
+    };
+    const Caso casos[] = {
+        {"titular e arquivo deste usuário", false, false, false, outraExecucao},
+        {"titular oculto, arquivo deste usuário", false, false, true, outraExecucao},
+        {"titular de outro usuário", true, false, false, outroUsuario},
+        {"titular deste usuário, arquivo de outro", false, true, false, outraExecucao},
+        {"titular oculto, arquivo de outro usuário", false, true, true, outroUsuario},
+    };
+    std::string pulados;
+    for (const Caso& caso : casos) {
+        if ((caso.titularOutro || caso.arquivoOutro) && ::geteuid() != 0) {
+            pulados += std::string(pulados.empty() ? "" : ", ") + caso.nome;
+            continue;
+        }
+        SCOPED_TRACE(caso.nome);
+        fs::remove(trava);
+        fs::remove(pasta.Inicial() + "/KIRU.TXT");
+        std::ofstream(trava).close();
+        if (caso.arquivoOutro) {
+            ASSERT_EQ(::chown(trava.c_str(), kNinguem, kNinguem), 0);
+        }
+        TitularFilho titular(trava, caso.titularOutro, caso.titularOculto);
+        ASSERT_TRUE(titular.Travou());
+        ApresentadorGravador::Instalacao caixas;
+        EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
+        EXPECT_EQ(caixas->Textos(), std::vector<std::string>{caso.texto});
+        EXPECT_NE(Log().find("é de uma execução que não atende no canal deste usuário"), std::string::npos) << Log();
+        titular.Terminar();
+        caixas->Limpar();
+        TInstanciaUnica depois(dados);
+        EXPECT_TRUE(depois.VerificarInstanciaUnica());
+        EXPECT_TRUE(caixas->Pedidos().empty());
+    }
+    if (!pulados.empty())
+        GTEST_SKIP() << "Só como root: os casos " << pulados << " têm outro usuário.";
 }
 
 // Another start brings the window to the front while it lives, and leaves it alone after.
