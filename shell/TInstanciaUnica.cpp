@@ -9,11 +9,16 @@
 #include <QThread>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -59,6 +64,48 @@ bool SoDoUsuario(const QString& pasta)
            info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
+// The effective user of the process `pid`, from its status ("Uid: real effective ...").
+std::optional<uid_t> UsuarioDoProcesso(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string linha;
+    while (std::getline(status, linha)) {
+        std::istringstream campos(linha);
+        std::string nome;
+        uid_t real = 0;
+        uid_t efetivo = 0;
+        if (campos >> nome >> real >> efetivo && nome == "Uid:")
+            return efetivo;
+    }
+    return std::nullopt;
+}
+
+// The user whose program holds the lock on the file at `caminho`: the user of the process the
+// kernel names as its holder (/proc/locks) when it is seen from here (this machine, this PID
+// namespace), else the file's owner. None when the file is gone.
+std::optional<uid_t> DonoDaTrava(const QString& caminho)
+{
+    struct stat arquivo {};
+    if (::lstat(QFile::encodeName(caminho).constData(), &arquivo) != 0)
+        return std::nullopt;
+    // "1: FLOCK  ADVISORY  WRITE <pid> <major>:<minor>:<inode> 0 EOF"; a waiter's line has "->".
+    char onde[64] = {};
+    std::snprintf(onde, sizeof onde, "%02x:%02x:%llu", major(arquivo.st_dev), minor(arquivo.st_dev),
+                  static_cast<unsigned long long>(arquivo.st_ino));
+    std::ifstream travas("/proc/locks");
+    std::string linha;
+    while (std::getline(travas, linha)) {
+        std::istringstream campos(linha);
+        std::string numero, tipo, modo, acesso, local;
+        pid_t pid = 0;
+        if (!(campos >> numero >> tipo >> modo >> acesso >> pid >> local) || tipo == "->" || local != onde)
+            continue;
+        if (const std::optional<uid_t> usuario = pid > 0 ? UsuarioDoProcesso(pid) : std::nullopt)
+            return usuario;
+    }
+    return arquivo.st_uid;
+}
+
 } // namespace
 
 TInstanciaUnica::TInstanciaUnica(const QString& pastaDados, QObject* parent)
@@ -67,6 +114,12 @@ TInstanciaUnica::TInstanciaUnica(const QString& pastaDados, QObject* parent)
 }
 
 TInstanciaUnica::~TInstanciaUnica() { Liberar(); }
+
+TInstanciaUnica::PastasCanal& TInstanciaUnica::LugarCanal()
+{
+    static PastasCanal pastas{QStringLiteral("/run/user/%1").arg(::geteuid()), QStringLiteral("/tmp")};
+    return pastas;
+}
 
 QString TInstanciaUnica::NomeServidor(const QString& pastaDados)
 {
@@ -84,18 +137,14 @@ QString TInstanciaUnica::Canal(const QString& pastaDados, std::string& falha)
     const QString nome = QStringLiteral("/KIRU2005-") + QString::fromLatin1(hash);
     const auto cabe = [&nome](const QString& local) { return QFile::encodeName(local + nome).size() <= kCaminhoSocketMax; };
 
-    // The user's runtime folder, when it is only this user's.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.startsWith(u'/') && SoDoUsuario(runtime) && cabe(runtime))
-        return runtime + nome;
+    // Every start of this user finds the same folder, whatever its environment says
+    // (XDG_RUNTIME_DIR, TMPDIR): the user's runtime folder, when it is only this user's.
+    const PastasCanal& pastas = LugarCanal();
+    if (SoDoUsuario(pastas.runtime) && cabe(pastas.runtime))
+        return pastas.runtime + nome;
     // Else a folder of the program's own in the temporary folder: made closed to everyone else,
     // and used only when it still is (someone else may have made it first).
-    const QString temporaria = QDir::tempPath(); // empty when TMPDIR names no folder
-    if (temporaria.isEmpty()) {
-        falha = FalhaCanal("não tem pasta e o programa segue sem ele", qEnvironmentVariable("TMPDIR"), std::strerror(ENOENT));
-        return {};
-    }
-    const QString propria = temporaria + QStringLiteral("/kiru2005-%1").arg(::geteuid());
+    const QString propria = pastas.temporaria + QStringLiteral("/kiru2005-%1").arg(::geteuid());
     if (!cabe(propria)) {
         falha = FalhaCanal("teria um caminho longo demais e o programa segue sem ele", propria + nome);
         return {};
@@ -217,11 +266,12 @@ bool TInstanciaUnica::VerificarInstanciaUnica()
         const std::string pasta = QDir::toNativeSeparators(QDir::cleanPath(pastaDados_)).toStdString();
         TLog::Gravar("A trava de execução única (" + ocupada.toStdString() +
                      ") é de uma execução que não atende no canal deste usuário; esta partida acabou.");
-        TMsgErro::MostrarErro(canal.isEmpty() || ocupada != caminho
-                                  ? "A pasta de dados " + pasta + " já está em uso por outra execução do KIRU2005."
-                                  : "A pasta de dados " + pasta +
+        const std::optional<uid_t> dono = DonoDaTrava(ocupada);
+        TMsgErro::MostrarErro(dono && *dono != ::geteuid()
+                                  ? "A pasta de dados " + pasta +
                                         " está em uso pelo KIRU2005 de outro usuário. Só um programa por vez pode "
-                                        "usar essa pasta: este será encerrado.");
+                                        "usar essa pasta: este será encerrado."
+                                  : "A pasta de dados " + pasta + " já está em uso por outra execução do KIRU2005.");
         return false;
     }
     // A program of this user that answers runs on this folder without holding this lock: its

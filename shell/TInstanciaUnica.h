@@ -7,16 +7,19 @@
 // with a second name (a hard link) is never used, and only a regular file of this user's is
 // written; anything else is logged and the program runs without the lock.
 //
-// A lock held by a program that does not answer on this user's socket (another user's, on a
-// shared data folder) ends the start with a message that says so.
+// A lock held by a program that does not answer on this user's socket ends the start with a
+// message: the folder is in use by another user's program when the lock's holder (or, when the
+// holder cannot be seen from here, the lock file's owner) is another user, else by another run.
 //
 // The running program also listens on a local socket, in a folder only this user reaches (the
-// user's runtime folder, or a folder of the program's own in the temporary folder), named from
-// the data folder's canonical path. Every start asks that socket to bring its program to the
-// front, and ends when a program of this user answers: one whose lock file was deleted while it
-// ran, or one that runs without the lock. So two programs of one user share a data folder only
-// when both the lock and the socket fail. Only the lock's holder takes the socket's name from a
-// socket left there; a start without the lock listens only where no socket is.
+// user's runtime folder of this machine, or a folder of the program's own in the system's
+// temporary folder: never the ones the environment names, which may differ between two starts),
+// named from the data folder's canonical path. Every start asks that socket to bring its
+// program to the front, and ends when a program of this user answers: one whose lock file was
+// deleted while it ran, or one that runs without the lock. So two programs of one user share a
+// data folder only when both the lock and the socket fail. Only the lock's holder takes the
+// socket's name from a socket left there; a start without the lock listens only where no socket
+// is.
 //
 // Where the data folder's file system refuses flock, a lock on the file beside the socket (its
 // name plus ".lock", in that folder of this user's on this machine, held for the program's life)
@@ -54,6 +57,14 @@ public:
 
     // The socket's path; empty when no folder only this user reaches can be had.
     static QString NomeServidor(const QString& pastaDados);
+    // Where the socket's folder is sought, the same for every start of this user: the user's
+    // runtime folder ("/run/user/<uid>") and the temporary folder ("/tmp") where the program's
+    // own folder is made. Tests point them elsewhere.
+    struct PastasCanal {
+        QString runtime;
+        QString temporaria;
+    };
+    static PastasCanal& LugarCanal();
     static QString NomeArquivoTrava() { return QStringLiteral("KIRU2005.lock"); }
 
 private:

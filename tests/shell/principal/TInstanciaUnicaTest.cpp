@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,6 +74,32 @@ public:
 private:
     const char* nome_;
     std::optional<std::string> anterior_;
+};
+
+// The socket's folders pointed elsewhere for one test: the runtime folder and the temporary
+// folder where the program's own folder is made.
+class LugarDoCanal {
+public:
+    LugarDoCanal(const std::string& runtime, const std::string& temporaria) : anterior_(TInstanciaUnica::LugarCanal())
+    {
+        Runtime(runtime);
+        Temporaria(temporaria);
+    }
+    ~LugarDoCanal() { TInstanciaUnica::LugarCanal() = anterior_; }
+    LugarDoCanal(const LugarDoCanal&) = delete;
+    LugarDoCanal& operator=(const LugarDoCanal&) = delete;
+
+    void Runtime(const std::string& pasta) const
+    {
+        TInstanciaUnica::LugarCanal().runtime = QString::fromStdString(pasta);
+    }
+    void Temporaria(const std::string& pasta) const
+    {
+        TInstanciaUnica::LugarCanal().temporaria = QString::fromStdString(pasta);
+    }
+
+private:
+    TInstanciaUnica::PastasCanal anterior_;
 };
 
 sockaddr_un Endereco(const std::string& caminho)
@@ -209,20 +236,80 @@ private:
     std::string caminho_;
 };
 
+// A child process that holds the lock on the file at `caminho` (as "nobody" with `outro`) until
+// Terminar or the object goes. With `oculto` the process that took the lock ends and a child of
+// it keeps the lock: the kernel names a holder that no longer runs, as it names one that cannot
+// be seen from here (another PID namespace).
+class TitularFilho {
+public:
+    TitularFilho(const std::string& caminho, bool outro, bool oculto) : caminho_(caminho)
+    {
+        int aviso[2];
+        if (::pipe(aviso) != 0)
+            return;
+        const pid_t filho = ::fork();
+        if (filho == 0) {
+            ::close(aviso[0]);
+            if (outro && (::setgroups(0, nullptr) != 0 || ::setgid(kNinguem) != 0 || ::setuid(kNinguem) != 0))
+                ::_exit(3);
+            TravaArquivo trava;
+            if (trava.Tomar(caminho) != TravaArquivo::Resultado::Obtida)
+                ::_exit(2);
+            if (oculto && ::fork() != 0)
+                ::_exit(0);
+            const pid_t titular = ::getpid();
+            (void)!::write(aviso[1], &titular, sizeof titular);
+            for (;;)
+                ::pause();
+        }
+        ::close(aviso[1]);
+        if (filho < 0 || ::read(aviso[0], &titular_, sizeof titular_) != sizeof titular_)
+            titular_ = -1;
+        ::close(aviso[0]);
+        if (oculto || titular_ < 0)
+            ::waitpid(filho, nullptr, 0);
+    }
+    ~TitularFilho() { Terminar(); }
+    TitularFilho(const TitularFilho&) = delete;
+    TitularFilho& operator=(const TitularFilho&) = delete;
+
+    bool Travou() const { return titular_ > 0; }
+    // Ends the holder: the lock is free afterwards.
+    void Terminar()
+    {
+        if (titular_ <= 0)
+            return;
+        ::kill(titular_, SIGKILL);
+        // A child of this process is waited for; the hidden holder's end is seen on its lock.
+        if (::waitpid(titular_, nullptr, 0) != titular_)
+            for (int vez = 0; vez < 500 && TravaTomada(caminho_); ++vez)
+                ::usleep(10000);
+        titular_ = -1;
+    }
+
+private:
+    std::string caminho_;
+    pid_t titular_ = -1;
+};
+
 // Starts in child processes, as other programs', that all go at once when Fins() lets them.
 // Fins() gives how each ended, in order: 0 when it handed over to a running program (the
 // program then ends with 0), 1 when it ran and a later start asked it to the front within 20 s,
-// 2 when it ran and none did.
+// 2 when it ran and none did. `preparar` runs in each child first, with its number (its
+// environment, say).
 class PartidasFilhas {
 public:
-    PartidasFilhas(const QString& dados, int quantas)
+    PartidasFilhas(const QString& dados, int quantas, const std::function<void(int)>& preparar = {})
     {
         if (::pipe(largada_) != 0)
             return;
         for (int partida = 0; partida < quantas; ++partida) {
             const pid_t filho = ::fork();
-            if (filho == 0)
+            if (filho == 0) {
+                if (preparar)
+                    preparar(partida);
                 Partir(dados);
+            }
             if (filho > 0)
                 filhos_.push_back(filho);
         }
@@ -287,9 +374,9 @@ protected:
     PastaDados pasta;
     const QString dados = QString::fromStdString(pasta.Dados());
     PastaTemporaria temporaria;
-    // No runtime folder, and a temporary folder of the test's own: the socket lies in it.
-    Ambiente runtime{"XDG_RUNTIME_DIR", std::nullopt};
-    Ambiente tmpdir{"TMPDIR", temporaria.Caminho()};
+    // No runtime folder (until a test makes "run"), and a temporary folder of the test's own:
+    // the socket lies in it.
+    LugarDoCanal lugar{temporaria.Arquivo("run"), temporaria.Caminho()};
 };
 
 // A program of this user listening on the socket is asked to come to the front, and the start
@@ -318,24 +405,59 @@ TEST_F(InstanciaUnica, PrimeiraPartidaQueOuveDepoisDaTravaEhChamada)
     EXPECT_EQ(Log().find("não atende no canal deste usuário"), std::string::npos) << Log();
 }
 
-// The lock held by a program that does not answer on this user's socket (another user's, on a
-// shared data folder): the start tells the user why it ends.
+// The lock held by a program that does not answer on this user's socket: the start tells the
+// user why it ends. The folder is in use by another user's program only when the lock's holder
+// is another user, or, when the holder cannot be seen from here, the lock file's owner is.
 TEST_F(InstanciaUnica, TravaDeQuemNaoAtendeAvisaEAcaba)
 {
     const std::string trava = pasta.Dados() + TInstanciaUnica::NomeArquivoTrava().toStdString();
-    ProcessoTravando outro({trava});
-    ApresentadorGravador::Instalacao caixas;
-    EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
-    ASSERT_EQ(caixas->Pedidos().size(), 1u);
-    EXPECT_EQ(caixas->Ultimo().Texto, "A pasta de dados " + QDir::cleanPath(dados).toStdString() +
-                                          " está em uso pelo KIRU2005 de outro usuário. Só um programa por vez pode "
-                                          "usar essa pasta: este será encerrado.");
-    EXPECT_NE(Log().find("é de uma execução que não atende no canal deste usuário"), std::string::npos) << Log();
-    outro.Terminar();
-    caixas->Limpar();
-    TInstanciaUnica depois(dados);
-    EXPECT_TRUE(depois.VerificarInstanciaUnica());
-    EXPECT_TRUE(caixas->Pedidos().empty());
+    const std::string outraExecucao =
+        "A pasta de dados " + QDir::cleanPath(dados).toStdString() + " já está em uso por outra execução do KIRU2005.";
+    const std::string outroUsuario = "A pasta de dados " + QDir::cleanPath(dados).toStdString() +
+                                     " está em uso pelo KIRU2005 de outro usuário. Só um programa por vez pode "
+                                     "usar essa pasta: este será encerrado.";
+    // "nobody" reaches the lock file.
+    for (const std::string& caminho : {pasta.Inicial(), pasta.Dados()})
+        fs::permissions(caminho, fs::perms::others_exec, fs::perm_options::add);
+    struct Caso {
+        const char* nome;
+        bool titularOutro, arquivoOutro, titularOculto;
+        const std::string& texto;
+    };
+    const Caso casos[] = {
+        {"titular e arquivo deste usuário", false, false, false, outraExecucao},
+        {"titular oculto, arquivo deste usuário", false, false, true, outraExecucao},
+        {"titular de outro usuário", true, false, false, outroUsuario},
+        {"titular deste usuário, arquivo de outro", false, true, false, outraExecucao},
+        {"titular oculto, arquivo de outro usuário", false, true, true, outroUsuario},
+    };
+    std::string pulados;
+    for (const Caso& caso : casos) {
+        if ((caso.titularOutro || caso.arquivoOutro) && ::geteuid() != 0) {
+            pulados += std::string(pulados.empty() ? "" : ", ") + caso.nome;
+            continue;
+        }
+        SCOPED_TRACE(caso.nome);
+        fs::remove(trava);
+        fs::remove(pasta.Inicial() + "/KIRU.TXT");
+        std::ofstream(trava).close();
+        if (caso.arquivoOutro) {
+            ASSERT_EQ(::chown(trava.c_str(), kNinguem, kNinguem), 0);
+        }
+        TitularFilho titular(trava, caso.titularOutro, caso.titularOculto);
+        ASSERT_TRUE(titular.Travou());
+        ApresentadorGravador::Instalacao caixas;
+        EXPECT_FALSE(TInstanciaUnica(dados).VerificarInstanciaUnica());
+        EXPECT_EQ(caixas->Textos(), std::vector<std::string>{caso.texto});
+        EXPECT_NE(Log().find("é de uma execução que não atende no canal deste usuário"), std::string::npos) << Log();
+        titular.Terminar();
+        caixas->Limpar();
+        TInstanciaUnica depois(dados);
+        EXPECT_TRUE(depois.VerificarInstanciaUnica());
+        EXPECT_TRUE(caixas->Pedidos().empty());
+    }
+    if (!pulados.empty())
+        GTEST_SKIP() << "Só como root: os casos " << pulados << " têm outro usuário.";
 }
 
 // Another start brings the window to the front while it lives, and leaves it alone after.
@@ -557,7 +679,7 @@ TEST_F(InstanciaUnica, PastaDoCanalSoDesteUsuario)
     struct Caso {
         const char* nome;
         bool soRoot;
-        std::optional<std::string> runtime;
+        std::string runtime;
         std::function<void()> preparar;
         std::string onde; // the socket's folder; empty: none
     };
@@ -567,15 +689,14 @@ TEST_F(InstanciaUnica, PastaDoCanalSoDesteUsuario)
          [&] { pasta0700(run, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec); }, propria},
         {"runtime por vínculo", false, run, [&] { fs::create_directory_symlink(alheia, run); }, propria},
         {"runtime de outro usuário", true, run, [&] { pasta0700(run); deOutro(run); }, propria},
-        {"runtime relativo", false, "run", [] {}, propria},
         {"runtime longo demais", false, longa, [&] { pasta0700(longa); }, propria},
-        {"sem runtime", false, std::nullopt, [] {}, propria},
-        {"própria aberta a outros", false, std::nullopt,
+        {"sem runtime", false, run, [] {}, propria},
+        {"própria aberta a outros", false, run,
          [&] { pasta0700(propria, fs::perms::owner_all | fs::perms::others_exec); }, ""},
-        {"própria por vínculo", false, std::nullopt, [&] { fs::create_directory_symlink(alheia, propria); }, ""},
-        {"própria é um arquivo", false, std::nullopt, [&] { std::ofstream(propria) << "x"; }, ""},
-        {"própria de outro usuário", true, std::nullopt, [&] { pasta0700(propria); deOutro(propria); }, ""},
-        {"temporária longa demais", false, std::nullopt, [&] { pasta0700(longa); tmpdir.Definir(longa); }, ""},
+        {"própria por vínculo", false, run, [&] { fs::create_directory_symlink(alheia, propria); }, ""},
+        {"própria é um arquivo", false, run, [&] { std::ofstream(propria) << "x"; }, ""},
+        {"própria de outro usuário", true, run, [&] { pasta0700(propria); deOutro(propria); }, ""},
+        {"temporária longa demais", false, run, [&] { pasta0700(longa); lugar.Temporaria(longa); }, ""},
     };
     std::string pulados;
     for (const Caso& caso : casos) {
@@ -587,8 +708,8 @@ TEST_F(InstanciaUnica, PastaDoCanalSoDesteUsuario)
         for (const std::string& resto : {run, propria, longa})
             fs::remove_all(resto);
         fs::remove(pasta.Inicial() + "/KIRU.TXT");
-        tmpdir.Definir(temporaria.Caminho());
-        runtime.Definir(caso.runtime);
+        lugar.Temporaria(temporaria.Caminho());
+        lugar.Runtime(caso.runtime);
         caso.preparar();
 
         const std::string nome = TInstanciaUnica::NomeServidor(dados).toStdString();
@@ -612,10 +733,82 @@ TEST_F(InstanciaUnica, PastaDoCanalSoDesteUsuario)
         EXPECT_EQ(info.st_mode & 07777, 0700u);
         EXPECT_EQ(info.st_uid, ::geteuid());
     }
-    runtime.Definir(std::nullopt);
-    tmpdir.Definir(temporaria.Caminho());
     if (!pulados.empty())
         GTEST_SKIP() << "Só como root: os casos " << pulados << " fazem pastas de outro usuário.";
+}
+
+// Two starts of one user on one folder, each with its own environment (XDG_RUNTIME_DIR set to a
+// folder of this user's or not, to other folders, unset; TMPDIR set or not): they find one
+// socket, so one runs and the other raises it and ends, with the data folder's lock or without
+// flock there.
+TEST_F(InstanciaUnica, PartidasEmAmbientesDiferentesNaoCorremJuntas)
+{
+    const std::string run1 = temporaria.Arquivo("run1");
+    const std::string run2 = temporaria.Arquivo("run2");
+    const std::string aberta = temporaria.Arquivo("aberta");
+    const std::string tmp = temporaria.Arquivo("tmp");
+    for (const std::string& caminho : {run1, run2, aberta, tmp}) {
+        fs::create_directory(caminho);
+        fs::permissions(caminho, caminho == aberta ? fs::perms::all : fs::perms::owner_all);
+    }
+    struct Inicio {
+        std::optional<std::string> runtime, tmpdir;
+    };
+    struct Caso {
+        const char* nome;
+        Inicio primeiro, segundo;
+    };
+    const Caso casos[] = {
+        {"runtime num e não no outro", {run1, {}}, {{}, {}}},
+        {"runtime aberto num e deste usuário no outro", {aberta, {}}, {run1, {}}},
+        {"runtimes diferentes", {run1, {}}, {run2, {}}},
+        {"TMPDIR num e não no outro", {{}, tmp}, {{}, {}}},
+    };
+    ApresentadorGravador::Instalacao caixas; // no start in a child shows a box
+    for (const Caso& caso : casos) {
+        for (const bool semFlock : {false, true}) {
+            SCOPED_TRACE(std::string(caso.nome) + (semFlock ? ", sem flock na pasta de dados" : ""));
+            std::optional<TravaRecusada> recusa;
+            if (semFlock)
+                recusa.emplace(ENOLCK, pasta.Dados());
+            const auto ambiente = [&caso](int partida) {
+                const Inicio& inicio = partida == 0 ? caso.primeiro : caso.segundo;
+                for (const auto& [nome, valor] : {std::pair{"XDG_RUNTIME_DIR", inicio.runtime}, std::pair{"TMPDIR", inicio.tmpdir}})
+                    valor ? ::setenv(nome, valor->c_str(), 1) : ::unsetenv(nome);
+            };
+            EXPECT_EQ(PartidasFilhas(dados, 2, ambiente).Fins(), (std::vector<int>{0, 1})) << Log();
+        }
+    }
+}
+
+// Where the program itself looks for the socket's folder: the user's runtime folder of this
+// machine when it is only this user's, else its own folder in "/tmp"; never where
+// XDG_RUNTIME_DIR or TMPDIR say, which two starts of one user may see differently.
+TEST(InstanciaUnicaSistema, CanalNoMesmoLugarQualquerQueSejaOAmbiente)
+{
+    PastaDados pasta;
+    PastaTemporaria outra;
+    const std::string run = outra.Arquivo("run");
+    fs::create_directory(run);
+    fs::permissions(run, fs::perms::owner_all);
+    const QString dados = QString::fromStdString(pasta.Dados());
+    const std::string usuario = std::to_string(::geteuid());
+    struct stat info {};
+    const std::string runtime = "/run/user/" + usuario;
+    const bool temRuntime = ::lstat(runtime.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+                            info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+    const std::string onde = (temRuntime ? runtime : "/tmp/kiru2005-" + usuario) + "/KIRU2005-";
+    Ambiente xdg("XDG_RUNTIME_DIR", std::nullopt);
+    Ambiente tmpdir("TMPDIR", std::nullopt);
+    for (const std::optional<std::string>& valor : {std::optional<std::string>(), std::optional<std::string>(run)}) {
+        xdg.Definir(valor);
+        for (const std::optional<std::string>& temporaria : {std::optional<std::string>(), std::optional(outra.Caminho())}) {
+            SCOPED_TRACE(valor.value_or("sem XDG_RUNTIME_DIR") + ", " + temporaria.value_or("sem TMPDIR"));
+            tmpdir.Definir(temporaria);
+            const std::string nome = TInstanciaUnica::NomeServidor(dados).toStdString();
+            EXPECT_EQ(nome.rfind(onde, 0), 0u) << nome;
+        }
+    }
 }
 
 // The lock's name changed between the open and the lock (the file replaced by another): the
