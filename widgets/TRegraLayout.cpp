@@ -125,6 +125,12 @@ void TRegraLayout::Valor(QWidget* caixa, const QString& maior)
     caixa->setFixedWidth(LarguraPara(*caixa, texto));
 }
 
+bool TRegraLayout::EhValor(const QWidget& caixa)
+{
+    return caixa.property(Propriedade).isValid() && caixa.minimumWidth() == caixa.maximumWidth() &&
+           (qobject_cast<const QLineEdit*>(&caixa) || qobject_cast<const TBevelLabel*>(&caixa));
+}
+
 void TRegraLayout::ValorMoeda(TBevelLabel* caixa)
 {
     caixa->BLabel()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

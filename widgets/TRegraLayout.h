@@ -42,6 +42,9 @@ public:
     // A value box fixed at the width of its longest value (`maior`, or MaiorTexto for a line
     // edit).
     static void Valor(QWidget* caixa, const QString& maior = QString());
+    // Whether `caixa` is a value box (made by Valor): it shows a figure, which reads as another
+    // one when the box is cut.
+    static bool EhValor(const QWidget& caixa);
     // A total or a read-only amount: a value box of the money width, right-aligned.
     static void ValorMoeda(TBevelLabel* caixa);
     // A description box: the rest of its line, never narrower than the longest of `textos`;

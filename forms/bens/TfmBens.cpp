@@ -18,6 +18,7 @@
 #include "model/util/TClasseStr.h"
 #include "model/util/TIni.h"
 #include "widgets/TGUITools.h"
+#include "forms/comum/TLinhasValor.h"
 #include "widgets/TRegraLayout.h"
 #include "widgets/TTratadorExcecoes.h"
 
@@ -89,17 +90,20 @@ TfmBens::TfmBens()
     grade->addLayout(localizacao, 1, 0, 1, 4);
     grade->addWidget(new QLabel("Discriminação", this), 2, 0);
     grade->addWidget(meDiscriminacao, 3, 0, 1, 4);
-    grade->addWidget(new QLabel("Situação em 31/12/2003 (R$)", this), 4, 0, 1, 2);
-    grade->addWidget(new QLabel("Situação em 31/12/2004 (R$)", this), 4, 2);
+    // Each year's captions, value and total in a column of its own as wide as its boxes, the spare
+    // room on the right, so that a narrow view shows both years' figures whole.
+    grade->addWidget(TLinhasValor::NovoRotulo("Situação em 31/12/2003 (R$)", this), 4, 0, 1, 2);
+    grade->addWidget(TLinhasValor::NovoRotulo("Situação em 31/12/2004 (R$)", this), 4, 2);
     grade->addWidget(ceValorAnoAnt, 5, 0, 1, 2);
     grade->addWidget(ceValorAnoBase, 5, 2);
     grade->addWidget(bRepetir, 5, 3);
-    lRepetir = new QLabel(this);
+    lRepetir = TLinhasValor::NovoRotulo(QString(), this);
     lRepetir->setObjectName("lRepetir");
     grade->addWidget(lRepetir, 6, 2, 1, 2);
-    grade->addWidget(new QLabel("Totais", this), 7, 0);
-    grade->addWidget(bvlTotalanoant, 7, 1);
-    grade->addWidget(bvlTotalanobase, 7, 2);
+    grade->addWidget(new QLabel("Totais", this), 7, 0, 1, 3);
+    grade->addWidget(bvlTotalanoant, 8, 0, 1, 2);
+    grade->addWidget(bvlTotalanobase, 8, 2);
+    grade->setColumnStretch(3, 1);
     Corpo()->addLayout(grade);
     DefinirCampos({gbTipobem, rbLocalizacao, gbPaises, meDiscriminacao, ceValorAnoAnt, ceValorAnoBase, bRepetir});
 

@@ -1,6 +1,11 @@
 #include "forms/comum/TFrameGenerico.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,12 +30,51 @@ namespace {
 // of the view beside it, so that a sheet opened at its edge stays there.
 constexpr int kFolga = 20;
 
-// The scroll of a view `vista` long, now at `valor`, that shows the span from `inicio`, `tamanho`
-// long: wholly, or covering the view when it is longer; the least move from where it is.
-int Rolar(int valor, int inicio, int tamanho, int vista)
+// The scrolls of a view `vista` long that show the span from `inicio`, `tamanho` long: wholly, or
+// covering the view when it is longer.
+std::pair<int, int> Mostram(int inicio, int tamanho, int vista)
 {
-    return tamanho >= vista ? std::clamp(valor, inicio - kFolga, inicio + tamanho - vista + kFolga)
-                            : std::clamp(valor, inicio + tamanho - vista, inicio);
+    return tamanho >= vista ? std::pair(inicio - kFolga, inicio + tamanho - vista + kFolga)
+                            : std::pair(inicio + tamanho - vista, inicio);
+}
+
+// The scroll nearest to `valor`, from `de` to `ate`, at which the view (`vista` wide) cuts no value
+// box of `conteudo` at its left or right edge: each is wholly in view or wholly out of it, as a
+// figure cut at its right reads as another number. `valor` when there is none.
+int SemCaixaCortada(const QWidget& conteudo, int valor, int de, int ate, int vista)
+{
+    std::vector<std::pair<int, int>> caixas;
+    for (const QWidget* w : conteudo.findChildren<QWidget*>())
+        if (TRegraLayout::EhValor(*w) && w->isVisibleTo(&conteudo)) {
+            const int x = w->mapTo(&conteudo, QPoint()).x();
+            caixas.emplace_back(x, x + w->width());
+        }
+    const auto semCorte = [&](int rolagem) {
+        return std::all_of(caixas.begin(), caixas.end(), [&](const std::pair<int, int>& c) {
+            return (c.first >= rolagem && c.second <= rolagem + vista) || c.second <= rolagem ||
+                   c.first >= rolagem + vista;
+        });
+    };
+    // Where a box meets an edge, from inside or from outside.
+    std::vector<int> candidatas{valor, de, ate};
+    for (const auto& [esquerda, direita] : caixas)
+        candidatas.insert(candidatas.end(), {esquerda, direita - vista, direita, esquerda - vista});
+    std::optional<int> melhor;
+    for (const int c : candidatas)
+        if (c >= de && c <= ate && semCorte(c) && (!melhor || std::abs(c - valor) < std::abs(*melhor - valor)))
+            melhor = c;
+    return melhor.value_or(valor);
+}
+
+// Scrolls `area` sideways to `valor`, or to the scroll nearest to it, within what the scroll bar
+// and [de, ate] allow, that cuts no value box.
+void RolarSemCortar(QScrollArea& area, int valor, int de, int ate)
+{
+    QScrollBar* barra = area.horizontalScrollBar();
+    de = std::max(de, barra->minimum());
+    ate = std::min(ate, barra->maximum());
+    valor = std::clamp(valor, barra->minimum(), barra->maximum());
+    barra->setValue(SemCaixaCortada(*area.widget(), valor, de, ate, area.viewport()->width()));
 }
 
 } // namespace
@@ -42,10 +86,11 @@ void TFrameGenerico::MostrarNaRolagem(QWidget& controle, const QRect& parte)
         if (!area || !area->widget() || !area->widget()->isAncestorOf(&controle))
             continue;
         const QRect r(controle.mapTo(area->widget(), parte.topLeft()), parte.size());
-        QScrollBar* horizontal = area->horizontalScrollBar();
+        const auto [de, ate] = Mostram(r.x(), r.width(), area->viewport()->width());
+        RolarSemCortar(*area, std::clamp(area->horizontalScrollBar()->value(), de, ate), de, ate);
         QScrollBar* vertical = area->verticalScrollBar();
-        horizontal->setValue(Rolar(horizontal->value(), r.x(), r.width(), area->viewport()->width()));
-        vertical->setValue(Rolar(vertical->value(), r.y(), r.height(), area->viewport()->height()));
+        const auto [acima, abaixo] = Mostram(r.y(), r.height(), area->viewport()->height());
+        vertical->setValue(std::clamp(vertical->value(), acima, abaixo));
     }
 }
 
@@ -183,9 +228,15 @@ void TFrameGenerico::PrepararRolagem()
     connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TFrameGenerico::AjustarAvisos,
             Qt::UniqueConnection);
     AjustarAvisos();
-    // Another sheet shown before may have left the area scrolled.
-    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+    // Another sheet shown before may have left the area scrolled. A sheet wider than its view opens
+    // at its left edge, or as near it as cuts no value box.
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+    if (auto* rolagem = qobject_cast<QScrollArea*>(area); rolagem && rolagem->widget()) {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        RolarSemCortar(*rolagem, 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    } else {
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+    }
     const QList<QWidget*> controles = findChildren<QWidget*>();
     const bool temCampo = std::any_of(controles.begin(), controles.end(), [this](const QWidget* w) {
         return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this);

@@ -64,6 +64,8 @@ QLabel* TLinhasValor::Grupo(const QString& titulo)
     QFont fonte = rotulo->font();
     fonte.setBold(true);
     rotulo->setFont(fonte);
+    // It wraps as the captions do, never making the lines wider than their view.
+    rotulo->setWordWrap(true);
     grade_->addWidget(rotulo, linha_++, cNumero, 1, 4);
     return rotulo;
 }
@@ -80,9 +82,9 @@ QLabel* TLinhasValor::Texto(const QString& texto, bool negrito)
     return rotulo;
 }
 
-void TLinhasValor::Rotular(const TRotuloLinha& linha, QWidget* controle, Qt::Alignment horizontal)
+void TLinhasValor::Rotular(const TRotuloLinha& linha, QWidget* controle, Qt::Alignment horizontal, bool abaixo)
 {
-    auto* rotulo = new QLabel(linha.Rotulo, pai_);
+    QLabel* rotulo = NovoRotulo(linha.Rotulo, pai_);
     QLabel* numero = nullptr;
     if (!linha.Numero.isEmpty()) {
         numero = new QLabel(linha.Numero, pai_);
@@ -91,10 +93,14 @@ void TLinhasValor::Rotular(const TRotuloLinha& linha, QWidget* controle, Qt::Ali
         grade_->addWidget(numero, linha_, cNumero);
     }
     rotulos_.push_back({controle, {numero, rotulo}});
-    rotulo->setWordWrap(true);
     rotulo->setBuddy(controle);
-    grade_->addWidget(rotulo, linha_, cRotulo);
-    grade_->addWidget(controle, linha_, cValor, Qt::AlignBottom | horizontal);
+    if (abaixo) {
+        grade_->addWidget(rotulo, linha_, cRotulo, 1, 3);
+        grade_->addWidget(controle, ++linha_, cRotulo, 1, 2);
+    } else {
+        grade_->addWidget(rotulo, linha_, cRotulo);
+        grade_->addWidget(controle, linha_, cValor, Qt::AlignBottom | horizontal);
+    }
     if (*linha.Nome)
         controle->setObjectName(linha.Nome);
     if (linha.Ajuda)
@@ -154,7 +160,8 @@ void TLinhasValor::AoLado(QWidget* controle)
 void TLinhasValor::Controle(const TRotuloLinha& linha, QWidget* controle)
 {
     const bool dinheiro = dynamic_cast<TCurrencyEdit*>(controle) || dynamic_cast<TBevelLabel*>(controle);
-    Rotular(linha, controle, dinheiro ? Qt::AlignRight : Qt::Alignment());
+    const bool largo = !dinheiro && controle->minimumWidth() > TRegraLayout::LarguraPara(*controle, TRegraLayout::MaiorMoeda);
+    Rotular(linha, controle, dinheiro ? Qt::AlignRight : Qt::Alignment(), largo);
 }
 
 void TLinhasValor::Largo(QWidget* controle)
@@ -227,6 +234,13 @@ TBevelLabel* TLinhasValor::NovoRotuloValor(QWidget* pai, const char* nome)
     rotulo->setMinimumHeight(24);
     TRegraLayout::ValorMoeda(rotulo);
     rotulo->BLabel()->setText("0,00");
+    return rotulo;
+}
+
+QLabel* TLinhasValor::NovoRotulo(const QString& texto, QWidget* pai)
+{
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setWordWrap(true);
     return rotulo;
 }
 

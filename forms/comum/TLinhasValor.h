@@ -69,7 +69,8 @@ public:
     // Puts a control beside the last line added.
     void AoLado(QWidget* controle);
     // Any control as a line of its own (a description edit, a spin edit); a money box is
-    // right-aligned with the others.
+    // right-aligned with the others. A control wider than a money box stands below its caption,
+    // so that it never widens the column the money boxes share nor narrows their captions.
     void Controle(const TRotuloLinha& linha, QWidget* controle);
     // A control across the grid (a panel, a frame).
     void Largo(QWidget* controle);
@@ -97,6 +98,8 @@ public:
     static TCurrencyEdit* NovaEdicao(QWidget* pai, const char* nome, const char* formato = ",0.00;",
                                      bool negativos = false);
     static TBevelLabel* NovoRotuloValor(QWidget* pai, const char* nome);
+    // A caption that wraps as a line's does, so that it stands beside its box in a narrow view.
+    static QLabel* NovoRotulo(const QString& texto, QWidget* pai);
     static void ExibirValor(TBevelLabel& rotulo, double valor);
     // Enables a control with the window colour, or disables it with the button-face colour.
     static void Habilitar(QWidget& controle, bool habilitado);
@@ -107,8 +110,9 @@ public:
 
 private:
     // Numbers and captions the line of `controle`; a money box is right-aligned in its column
-    // (Qt::AlignRight), so the boxes of a column end at one edge whatever their width.
-    void Rotular(const TRotuloLinha& linha, QWidget* controle, Qt::Alignment horizontal = {});
+    // (Qt::AlignRight), so the boxes of a column end at one edge whatever their width. A control
+    // `abaixo` stands below its caption across the caption's and the value's columns.
+    void Rotular(const TRotuloLinha& linha, QWidget* controle, Qt::Alignment horizontal = {}, bool abaixo = false);
     // The control's background: the window colour, or the button face.
     static void Fundo(QWidget& controle, bool janela);
 

@@ -11,6 +11,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TIni.h"
 #include "widgets/TGUITools.h"
+#include "forms/comum/TLinhasValor.h"
 #include "widgets/TRegraLayout.h"
 
 using namespace ControlesRegistro;
@@ -68,13 +69,16 @@ TfmDividas::TfmDividas()
     grade->addLayout(LinhaCodigo(gbTipoDivida, bvlTipoDivida), 0, 1, 1, 3);
     grade->addWidget(new QLabel("Discriminação", this), 1, 0);
     grade->addWidget(meDiscriminacao, 2, 0, 1, 4);
-    grade->addWidget(new QLabel("Situação em 31/12/2003(R$)", this), 3, 0, 1, 2);
-    grade->addWidget(new QLabel("Situação em 31/12/2004(R$)", this), 3, 2);
+    // Each year's caption, value and total in a column of its own as wide as its boxes, the spare
+    // room on the right, so that a narrow view shows both years' figures whole.
+    grade->addWidget(TLinhasValor::NovoRotulo("Situação em 31/12/2003(R$)", this), 3, 0, 1, 2);
+    grade->addWidget(TLinhasValor::NovoRotulo("Situação em 31/12/2004(R$)", this), 3, 2);
     grade->addWidget(ceValorAnoAnt, 4, 0, 1, 2);
     grade->addWidget(ceValorAnoBase, 4, 2);
-    grade->addWidget(new QLabel("Totais", this), 5, 0);
-    grade->addWidget(bvlTotalanoant, 5, 1);
-    grade->addWidget(bvlTotalanobase, 5, 2);
+    grade->addWidget(new QLabel("Totais", this), 5, 0, 1, 3);
+    grade->addWidget(bvlTotalanoant, 6, 0, 1, 2);
+    grade->addWidget(bvlTotalanobase, 6, 2);
+    grade->setColumnStretch(3, 1);
     Corpo()->addLayout(grade);
     DefinirCampos({gbTipoDivida, meDiscriminacao, ceValorAnoAnt, ceValorAnoBase});
 

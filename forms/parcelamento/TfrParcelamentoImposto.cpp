@@ -42,12 +42,12 @@ TfrParcelamentoImposto::TfrParcelamentoImposto() : TFrameGenerico(QString())
     eQuotasCompleta->findChild<QLineEdit*>()->setReadOnly(true);
 
     auto* grade = new QGridLayout(this);
-    grade->addWidget(new QLabel("SALDO DE IMPOSTO A PAGAR", this), 0, 0, 1, 2);
+    grade->addWidget(TLinhasValor::NovoRotulo("SALDO DE IMPOSTO A PAGAR", this), 0, 0, 1, 2);
     grade->addWidget(blSaldo, 1, 1);
-    grade->addWidget(new QLabel("PARCELAMENTO", this), 2, 0, 1, 2);
-    grade->addWidget(new QLabel("Número de Quotas (até 6)", this), 3, 0);
+    grade->addWidget(TLinhasValor::NovoRotulo("PARCELAMENTO", this), 2, 0, 1, 2);
+    grade->addWidget(TLinhasValor::NovoRotulo("Número de Quotas (até 6)", this), 3, 0);
     grade->addWidget(eQuotasCompleta, 3, 1);
-    grade->addWidget(new QLabel("Valor da Quota", this), 4, 0);
+    grade->addWidget(TLinhasValor::NovoRotulo("Valor da Quota", this), 4, 0);
     grade->addWidget(blValorQuota, 4, 1);
     grade->setRowStretch(5, 1);
 

@@ -41,12 +41,12 @@ TBlocoBanco::TBlocoBanco(QWidget* pai) : QWidget(pai)
 
     auto* grade = new QGridLayout(this);
     grade->setContentsMargins(0, 0, 0, 0);
-    grade->addWidget(new QLabel("Banco ", this), 0, 0);
+    grade->addWidget(TLinhasValor::NovoRotulo("Banco ", this), 0, 0);
     grade->addWidget(gbBanco, 0, 1);
-    grade->addWidget(new QLabel("Agência    -   DV", this), 1, 0);
+    grade->addWidget(TLinhasValor::NovoRotulo("Agência    -   DV", this), 1, 0);
     grade->addWidget(eAgencia, 1, 1);
     grade->addWidget(eDVAgencia, 1, 2);
-    grade->addWidget(new QLabel("Conta para Crédito    DV", this), 2, 0);
+    grade->addWidget(TLinhasValor::NovoRotulo("Conta para Crédito    DV", this), 2, 0);
     grade->addWidget(eConta, 2, 1);
     grade->addWidget(eDVConta, 2, 2);
     grade->setColumnStretch(3, 1);

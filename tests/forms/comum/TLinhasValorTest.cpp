@@ -94,7 +94,7 @@ TEST(LinhasValorNaTela, NumeroNaPrimeiraLinhaDoRotuloECaixasAlinhadasADireita)
     TLinhasValor linhas(&pai);
     const auto zero = [] { return 0.0; };
     // Captions of the number's own glyphs, so that both inks begin at the same height.
-    const QString longo = QString("02. ").repeated(20).trimmed();
+    const QString longo = QString("02. ").repeated(40).trimmed();
     QWidget* caixas[] = {
         linhas.CaixaCalculada({"01.", "01.", "a"}, zero),
         linhas.CaixaCalculada({"02.", longo, "b"}, zero),
@@ -102,7 +102,7 @@ TEST(LinhasValorNaTela, NumeroNaPrimeiraLinhaDoRotuloECaixasAlinhadasADireita)
         TLinhasValor::NovaEdicao(&pai, "d", ",0.00;-,0.00"),
     };
     linhas.Controle({"04.", "04.", "d"}, caixas[3]);
-    // A wide control makes the column wider than the boxes.
+    // A control wider than the boxes stands below its caption, leaving the boxes' column as it is.
     auto* descricao = new QLineEdit(&pai);
     descricao->setMinimumWidth(260);
     linhas.Controle({"05.", "05.", "e"}, descricao);
@@ -114,6 +114,8 @@ TEST(LinhasValorNaTela, NumeroNaPrimeiraLinhaDoRotuloECaixasAlinhadasADireita)
     const QImage imagem = pai.grab().toImage();
     const QRgb fundo = pai.palette().color(QPalette::Window).rgb();
     ASSERT_GT(linhas.RotulosDe(caixas[1]).Rotulo->height(), 2 * pai.fontMetrics().height()) << "one line only";
+    EXPECT_GT(descricao->geometry().top(), linhas.RotulosDe(descricao).Rotulo->geometry().bottom());
+    EXPECT_LT(descricao->geometry().left(), caixas[0]->geometry().left());
     for (QWidget* caixa : caixas) {
         SCOPED_TRACE(caixa->objectName().toStdString());
         const TLinhasValor::Rotulos rotulos = linhas.RotulosDe(caixa);

@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include "forms/comum/TGradeValores.h"
+#include "widgets/TBevelLabel.h"
+#include "widgets/TRegraLayout.h"
 #include "tests/apoio/ParadasTab.h"
 #include "tests/shell/layout/TodasFichas.h"
 
@@ -161,6 +163,50 @@ std::string LegendasForaDoLugar(QWidget& ficha, const std::map<QLabel*, std::pai
     return faltas;
 }
 
+// The boxes of the sheet that show a figure (a value, a code, a date): value boxes, fixed at the
+// width of their longest value by the layout rule.
+std::vector<QWidget*> CaixasDeValor(QWidget& ficha)
+{
+    std::vector<QWidget*> caixas;
+    for (QWidget* w : ficha.findChildren<QWidget*>())
+        if ((qobject_cast<QLineEdit*>(w) || qobject_cast<TBevelLabel*>(w)) && w->isVisible() &&
+            w->property(TRegraLayout::Propriedade).isValid() && w->minimumWidth() == w->maximumWidth())
+            caixas.push_back(w);
+    return caixas;
+}
+
+// The value boxes cut by an edge of the view, partly in it from left to right: a figure cut at
+// its right reads as another number. A box wholly out of view is found by scrolling.
+std::string CaixasCortadas(QScrollArea& area)
+{
+    std::string faltas;
+    QWidget& vista = *area.viewport();
+    for (QWidget* caixa : CaixasDeValor(*area.widget())) {
+        const QRect naVista = NaVista(*caixa, caixa->rect(), vista);
+        const bool dentro = naVista.left() >= 0 && naVista.right() < vista.width();
+        const bool fora = naVista.right() < 0 || naVista.left() >= vista.width();
+        if (!dentro && !fora)
+            faltas += "\n    " + ConferirLayout::Nome(caixa) + Onde(naVista, vista);
+    }
+    return faltas;
+}
+
+// Every sheet as it opens: no box that shows a figure is cut by the view's edge.
+TEST_P(JanelaEstreita, CaixasDeValorInteirasAoAbrir)
+{
+    std::string faltas;
+    int caixas = 0;
+    const int fichas = CadaFicha([&](TFMPrincipal& janela, QTreeWidgetItem* no, QScrollArea& area) {
+        caixas += static_cast<int>(CaixasDeValor(*area.widget()).size());
+        if (const std::string cortadas = CaixasCortadas(area); !cortadas.empty())
+            faltas += "\n  " + no->text(0).toStdString() + " (" + janela.FichaAtual()->GetTitulo().toStdString() +
+                      ", sheet " + std::to_string(area.widget()->width()) + " wide):" + cortadas;
+    });
+    EXPECT_GT(fichas, 10);
+    EXPECT_GT(caixas, 100);
+    EXPECT_TRUE(faltas.empty()) << faltas;
+}
+
 // Scrolled to the right end three times: the sheet keeps its width, its rightmost box is in
 // view, its notices are read in the view and its captions stay beside their boxes; then the
 // window grows while scrolled and the notices flow in the wider view.
@@ -250,6 +296,7 @@ TEST_P(JanelaEstreita, TabTrazCadaCaixaAVista)
                 if (!NaVista(naVista, *area.viewport()))
                     faltas += "\n  " + no->text(0).toStdString() + ": " + ParadasTab::Nome(atual) + Onde(naVista, *area.viewport());
             }
+
         }
     });
     EXPECT_GT(fichas, 10);
