@@ -320,8 +320,10 @@ bool TFicha::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::FocusIn && CampoDe(objeto)) {
         campoAtual_ = static_cast<QWidget*>(objeto);
         const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+        // Going back (Backtab) passes the field without its action: an action that moves the focus
+        // on (a chooser) would bring the user back where the key was pressed, every time.
         if (CampoDe(objeto)->AoEntrar && !entrando_ &&
-            (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason || razao == Qt::MouseFocusReason))
+            (razao == Qt::TabFocusReason || razao == Qt::MouseFocusReason))
             Entrar(campoAtual_);
     } else if (evento->type() == QEvent::FocusOut && CampoDe(objeto)) {
         const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();

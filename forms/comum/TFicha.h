@@ -49,7 +49,7 @@ struct TCampo {
     bool SemSalvar = false;
     // A warning of Validar skips the save as an error does.
     bool AvisoNaoSalva = false;
-    // Run when the user enters the field (Tab, Backtab, a click).
+    // Run when the user enters the field by Tab or a click; Backtab passes the field without it.
     std::function<void()> AoEntrar = {};
     // Told first on every exit, before anything is written.
     std::function<void()> AvisoAoSair = {};
