@@ -108,7 +108,8 @@ TCampo Memo(QPlainTextEdit* memo, Ler<std::string> ler, Gravar<std::string> grav
 // A control the sheet shows from the model and that stores by its own handlers (a choice stored
 // when clicked): shown with the fields, no exit work.
 TCampo Exibicao(QWidget* controle, std::function<void()> exibir, std::vector<std::string> rotulos = {});
-// A control whose entering runs an action (a dialog that fills it); it writes nothing itself.
+// A control whose entering by Tab or a click runs an action (a dialog that fills it); going back
+// by Backtab passes it without the action. It writes nothing itself.
 // `exibir`, when given, shows it from the model with the fields.
 TCampo AoEntrar(QWidget* controle, std::function<void()> acao, std::vector<std::string> rotulos = {},
                 std::function<void()> exibir = {});

@@ -101,6 +101,7 @@ void TFicha::Reativar()
 {
     ++geracao_;
     focoPendente_ = false;
+    recusouAoVoltar_ = false;
     campoAtual_ = nullptr;
     confirmado_ = nullptr;
 }
@@ -139,6 +140,7 @@ void TFicha::RotuloPendencia(const std::string& rotulo, std::function<QWidget*()
 
 void TFicha::ExibirCampos()
 {
+    recusouAoVoltar_ = false;
     for (TCampo& campo : campos_) {
         if (!campo.Exibir)
             continue;
@@ -183,6 +185,11 @@ bool TFicha::SairDoCampo(QWidget* controle)
         alterado = !campo->Alterado || campo->Alterado();
     } catch (const std::exception&) {
     }
+    const bool umaRecusa = voltando_ && !alterado && UmaRecusaAoVoltar();
+    if (umaRecusa && recusouAoVoltar_) {
+        saindo_ = false;
+        return true;
+    }
     bool mudou = true;
     bool aceito = Tentar([&] {
         if (campo->AvisoAoSair)
@@ -217,6 +224,7 @@ bool TFicha::SairDoCampo(QWidget* controle)
     saindo_ = false;
     if (aceito)
         return true;
+    recusouAoVoltar_ = recusouAoVoltar_ || umaRecusa;
     if (campo->AoErrar == TAoErrar::Restaurar)
         Tentar([&] { Exibir(controle); });
     // A value checked on every exit though the user left it as stored (the empty code of a record
@@ -320,8 +328,10 @@ bool TFicha::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::FocusIn && CampoDe(objeto)) {
         campoAtual_ = static_cast<QWidget*>(objeto);
         const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+        // Going back (Backtab) passes the field without its action: an action that moves the focus
+        // on (a chooser) would bring the user back where the key was pressed, every time.
         if (CampoDe(objeto)->AoEntrar && !entrando_ &&
-            (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason || razao == Qt::MouseFocusReason))
+            (razao == Qt::TabFocusReason || razao == Qt::MouseFocusReason))
             Entrar(campoAtual_);
     } else if (evento->type() == QEvent::FocusOut && CampoDe(objeto)) {
         const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
@@ -329,7 +339,11 @@ bool TFicha::eventFilter(QObject* objeto, QEvent* evento)
             if (campoAtual_ == objeto)
                 campoAtual_ = nullptr;
             auto* controle = static_cast<QWidget*>(objeto);
+            voltando_ = razao == Qt::BacktabFocusReason;
+            if (!voltando_)
+                recusouAoVoltar_ = false;
             TTratadorExcecoes::Executar([&] { SairDoCampo(controle); });
+            voltando_ = false;
         }
     }
     return TFrameGenerico::eventFilter(objeto, evento);

@@ -49,7 +49,7 @@ struct TCampo {
     bool SemSalvar = false;
     // A warning of Validar skips the save as an error does.
     bool AvisoNaoSalva = false;
-    // Run when the user enters the field (Tab, Backtab, a click).
+    // Run when the user enters the field by Tab or a click; Backtab passes the field without it.
     std::function<void()> AoEntrar = {};
     // Told first on every exit, before anything is written.
     std::function<void()> AvisoAoSair = {};
@@ -97,6 +97,9 @@ protected:
     bool SairDoCampo(QWidget* controle);
     // Saves after a typed field wrote a change; by default the sheet's own save.
     virtual void SalvarCampo() { Salvar(); }
+    // Going back (Backtab) through the fields, one refusal of a value left as it was is enough:
+    // the next unchanged fields on the same way back are not checked. Off by default.
+    virtual bool UmaRecusaAoVoltar() { return false; }
     void DevolverFoco(QWidget* controle);
     // Runs `acao` through the host once the current event is over (an import offer made by a
     // load), unless the sheet was left or shown again meanwhile.
@@ -120,5 +123,7 @@ private:
     bool saindo_ = false;
     bool focoPendente_ = false;
     bool entrando_ = false;
+    bool voltando_ = false;         // the exit being run is a Backtab
+    bool recusouAoVoltar_ = false;  // this way back already told a refusal
     int geracao_ = 0;
 };

@@ -100,6 +100,8 @@ protected:
     // A move: commit the field being edited, save when modified, move, show.
     void Navegar(const std::function<void()>& mover);
     bool OrdemPorItem() const { return porItem_; }
+    // Leaving a new record backwards, one refusal is told, not one per field left as it was.
+    bool UmaRecusaAoVoltar() override { return Registros().EhNovo(); }
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

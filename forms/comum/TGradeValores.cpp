@@ -1,5 +1,8 @@
 #include "forms/comum/TGradeValores.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -40,6 +43,8 @@ public:
         }
         const bool selecionada = indice.row() == grade_->currentRow() && indice.column() == grade_->currentColumn();
         grade_->Pintar(*painter, indice.column(), indice.row(), opcao.rect, selecionada);
+        if (selecionada)
+            PintarCursor(*painter, indice.column(), indice.row(), opcao.rect);
     }
 
     // The width the grid's own painting needs to show the cell's text whole.
@@ -53,6 +58,21 @@ public:
     }
 
 private:
+    // The cursor of the cell being edited, where its right-aligned text puts it.
+    void PintarCursor(QPainter& painter, int coluna, int linha, const QRect& area) const
+    {
+        if (grade_->substituir_ || !grade_->hasFocus())
+            return;
+        const QString texto = grade_->Texto(coluna, linha);
+        const QFontMetrics medidas(grade_->FonteCelula(coluna, linha));
+        const int x = area.right() + 1 - TClasseStrQt::LarguraNaCelula(medidas, texto.mid(grade_->Cursor(texto)), 0);
+        const int topo = area.top() + std::max(kMargemCelula, (area.height() - medidas.height()) / 2);
+        painter.save();
+        painter.setPen(QApplication::palette().color(QPalette::HighlightedText));
+        painter.drawLine(x, topo, x, topo + medidas.height() - 1);
+        painter.restore();
+    }
+
     TGradeValores* grade_;
 };
 
@@ -203,6 +223,11 @@ void TGradeValores::Editar(int coluna, int linha, const QString& texto)
     editadas_.insert({coluna, linha});
 }
 
+int TGradeValores::Cursor(const QString& texto) const
+{
+    return substituir_ ? 0 : std::clamp(cursor_, 0, static_cast<int>(texto.size()));
+}
+
 bool TGradeValores::GravarCelula(int coluna, int linha)
 {
     if (!area_.Contem(coluna, linha))
@@ -344,8 +369,18 @@ void TGradeValores::Teclar(QKeyEvent* evento)
     case Qt::Key_Up:
         mover(TClasseStr::CelulaAnteriorColuna(c, r, a.UltimaColuna, a.UltimaLinha, a.PrimeiraColuna, a.PrimeiraLinha));
         return;
-    case Qt::Key_Home: mover({a.PrimeiraColuna, r}); return;
-    case Qt::Key_End: mover({a.UltimaColuna, r}); return;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // In a cell being edited they move in the text, as in a money box.
+        if (naArea && !substituir_) {
+            cursor_ = evento->key() == Qt::Key_Home ? 0 : static_cast<int>(Texto(c, r).size());
+            viewport()->update();
+        } else if (evento->key() == Qt::Key_Home) {
+            mover({a.PrimeiraColuna, r});
+        } else {
+            mover({a.UltimaColuna, r});
+        }
+        return;
     case Qt::Key_PageUp: mover({c, a.PrimeiraLinha}); return;
     case Qt::Key_PageDown: mover({c, a.UltimaLinha}); return;
     case Qt::Key_Escape:
@@ -358,9 +393,21 @@ void TGradeValores::Teclar(QKeyEvent* evento)
         if (!naArea)
             return;
         QString texto = substituir_ ? QString() : Texto(c, r);
-        texto.chop(1);
+        const int posicao = Cursor(texto);
+        if (posicao > 0)
+            texto.remove(posicao - 1, 1);
         Editar(c, r, texto);
+        cursor_ = std::max(posicao - 1, 0);
         substituir_ = false;
+        return;
+    }
+    case Qt::Key_Delete: {
+        // Only in a cell being edited: the character after the cursor.
+        if (!naArea || substituir_)
+            return;
+        QString texto = Texto(c, r);
+        texto.remove(Cursor(texto), 1);
+        Editar(c, r, texto);
         return;
     }
     default:
@@ -383,14 +430,17 @@ void TGradeValores::Digitar(QChar caractere)
         return;
     if (limitado && (atual.size() >= kMaximoCaracteres || (caractere == ',' && atual.contains(','))))
         return;
-    QString texto = atual + caractere;
+    const int posicao = Cursor(atual);
+    QString texto = atual;
+    texto.insert(posicao, caractere);
     substituir_ = false;
     if (TextoValido(texto)) {
         Editar(c, r, texto);
+        cursor_ = posicao + 1;
         return;
     }
-    texto.chop(1);
-    Editar(c, r, texto);
+    Editar(c, r, atual);
+    cursor_ = posicao;
     TMsgErro::MostrarErro(kValorInvalido);
 }
 

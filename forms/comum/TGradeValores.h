@@ -6,9 +6,12 @@
 //
 // Keys: digits and "," while the cell holds fewer than 14 characters (a second "," is
 // dropped), "." and "#" always, Backspace; every other key is dropped. A text that is no longer
-// a valid amount loses its last character with "Valor Inválido!". Tab, Enter and Right move to
-// the next cell along the row, Shift+Tab and Left back, Down and Up along the column, Home, End,
-// Page Up and Page Down to the ends of the row or the column, all wrapping inside the rectangle.
+// a valid amount loses the character just typed with "Valor Inválido!". In a cell being edited
+// (typed into since it was entered) Home and End move the cursor to the ends of the text, keys
+// are typed at the cursor, Backspace and Delete take the character before and after it. Tab,
+// Enter and Right move to the next cell along the row, Shift+Tab and Left back, Down and Up
+// along the column, Home and End (not editing), Page Up and Page Down to the ends of the row or
+// the column, all wrapping inside the rectangle.
 // Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the next and the previous control; the other
 // Ctrl keys are the main window's grid commands and are left to the sheet.
 //
@@ -130,6 +133,8 @@ private:
     friend class TDelegadoGradeValores;
     void Teclar(QKeyEvent* evento);
     void Digitar(QChar caractere);
+    // Where keys are typed in the text of the cell being edited (0 when the next key replaces it).
+    int Cursor(const QString& texto) const;
     bool GravarCelula(int coluna, int linha);
     void Restaurar(int coluna, int linha);
     void Editar(int coluna, int linha, const QString& texto);
@@ -143,5 +148,6 @@ private:
 
     TAreaGrade area_;
     bool substituir_ = true;
+    int cursor_ = 0;
     std::set<std::pair<int, int>> editadas_;
 };

@@ -211,7 +211,7 @@ void TfmRendimentoIsento::CarregarPendencia(const IdDeclaracaoPtr& id, const Pen
             AbrirGanhosCapital(rotulo);
 }
 
-// The capital-gains dialog opens when line 04 is entered by the user (Tab, Backtab, a click);
+// The capital-gains dialog opens when line 04 is entered by the user (Tab, a click);
 // the focus coming back when the dialog closes does not open it again.
 void TfmRendimentoIsento::AbrirGanhosCapital(const std::string& linha)
 {

@@ -184,6 +184,19 @@ TEST_F(Bens, SaidaSemMudarGuardaEConfere)
     bancada.Ativar(ficha);
 }
 
+// Shift+Tab from the last value of a blank new asset back to the navigator passes the blank
+// description and code: one error box tells it, not one per field.
+TEST_F(Bens, VoltarDeUmBemNovoEmBrancoDaUmaCaixa)
+{
+    BancadaFicha::Focar(ficha.ceValorAnoBase);
+    for (int i = 0; i < 10 && BancadaFicha::Foco() != ficha.KIRUNavigator1; ++i) {
+        QTest::keyClick(BancadaFicha::Foco(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(BancadaFicha::Foco(), ficha.KIRUNavigator1);
+    EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Discriminação do bem não pode ser omitida."});
+}
+
 TEST_F(Bens, ExcluirOUnicoBemPerguntaEDeixaUmEmBranco)
 {
     Preencher("11", "CASA", "10", "20");

@@ -317,6 +317,20 @@ TEST_F(Campos, EntrarPorTabOuCliqueRodaAAcaoUmaVez)
     EXPECT_EQ(ficha.entradas, 2);
 }
 
+// Going back by Shift+Tab passes a field whose entering runs an action: the action does not run,
+// and the next Shift+Tab goes on to the field before it.
+TEST_F(Campos, ShiftTabPassaPeloCampoSemRodarSuaAcao)
+{
+    BancadaFicha::Focar(bancada.fora);
+    QTest::keyClick(bancada.fora, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(BancadaFicha::Foco(), ficha.entrada);
+    QTest::keyClick(ficha.entrada, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(BancadaFicha::Foco(), ficha.nome);
+    EXPECT_EQ(ficha.entradas, 0);
+}
+
 // A click into an empty masked box puts the cursor at its first position: the digits typed
 // next all land.
 TEST_F(Campos, CliqueNaMascaraVaziaComecaDoInicio)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "tests/apoio/ApresentadorGravador.h"
 #include "tests/apoio/DicaTeste.h"
 #include "tests/apoio/GradeTeste.h"
+#include "tests/apoio/TeclaX11.h"
 
 namespace {
 
@@ -123,6 +125,49 @@ TEST_F(GradeValores, EscDevolveOValorGuardado)
     g.Tecla(Qt::Key_Tab);
     EXPECT_DOUBLE_EQ(valores[0][1], 7);
     EXPECT_EQ(g.Atual(), (Celula{3, 1}));
+}
+
+// In a cell being edited Home and End move in the text, as in a money box: keys are typed at the
+// cursor, Backspace and Delete (as X11 sends them) take the character before and after it, Esc
+// puts the stored value back; nothing is stored and the cell stays.
+TEST_F(GradeValores, HomeEEndMovemNoTextoDaCelulaEditada)
+{
+    const struct {
+        const char* nome;
+        std::vector<Qt::Key> teclas;
+        const char* depois;
+        const char* texto;
+    } casos[] = {
+        {"Home, 9", {Qt::Key_Home}, "9", "9123"},
+        {"Home, Delete", {Qt::Key_Home, Qt::Key_Delete}, "", "23"},
+        {"Home, Backspace", {Qt::Key_Home, Qt::Key_Backspace}, "", "123"},
+        {"Home, End, Backspace", {Qt::Key_Home, Qt::Key_End, Qt::Key_Backspace}, "", "12"},
+        {"Home, End, 4", {Qt::Key_Home, Qt::Key_End}, "4", "1234"},
+        {"Home, Delete, Delete, 5", {Qt::Key_Home, Qt::Key_Delete, Qt::Key_Delete}, "5", "53"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        g.Ir(1, 2);
+        g.Teclar("123");
+        for (const Qt::Key tecla : caso.teclas)
+            TeclarX11(&grade, tecla);
+        g.Teclar(caso.depois);
+        EXPECT_EQ(g.Texto(1, 2), caso.texto);
+        EXPECT_EQ(g.Atual(), (Celula{1, 2}));
+        EXPECT_DOUBLE_EQ(valores[1][0], 4);
+        TeclarX11(&grade, Qt::Key_Escape);
+        EXPECT_EQ(g.Texto(1, 2), "4,00");
+        EXPECT_FALSE(grade.Editada(1, 2));
+    }
+    EXPECT_EQ(gravacoes, 0);
+    EXPECT_TRUE(caixas->Textos().empty());
+    // What was typed around the cursor is stored by the move that leaves the cell.
+    g.Teclar("12");
+    g.Tecla(Qt::Key_Home);
+    g.Teclar("3");
+    g.Tecla(Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(valores[1][0], 312);
+    EXPECT_EQ(g.Atual(), (Celula{2, 2}));
 }
 
 // A value is cut, and shows whole in a tooltip, by the font its cell is written in: a bold

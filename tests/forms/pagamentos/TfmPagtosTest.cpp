@@ -17,6 +17,7 @@
 #include "tests/apoio/BancadaFicha.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/EsperarDialogo.h"
+#include "tests/apoio/ParadasTab.h"
 
 namespace {
 
@@ -31,6 +32,15 @@ protected:
     std::shared_ptr<IIteratorPagamento> Lista()
     {
         return bancada.fachada->RecuperarPagamentos(bancada.id, Ordem::Documento);
+    }
+
+    // The dependant "ANA SOUZA", key 7.
+    void IncluirAna()
+    {
+        auto dependente = std::make_unique<Dependente>();
+        dependente->SetChaveBeneficiario(7);
+        dependente->SetNome("ANA SOUZA");
+        bancada.fachada->IncluirDependente(bancada.id, std::move(dependente));
     }
 
     BancadaFicha bancada;
@@ -63,10 +73,7 @@ TEST_F(Pagamentos, TabNaParcelaComecaOutroPagamentoEOsValoresVoltamDoDisco)
 
 TEST_F(Pagamentos, Codigo03AbreOEscolhedorE10LimpaODependente)
 {
-    auto dependente = std::make_unique<Dependente>();
-    dependente->SetChaveBeneficiario(7);
-    dependente->SetNome("ANA SOUZA");
-    bancada.fachada->IncluirDependente(bancada.id, std::move(dependente));
+    IncluirAna();
 
     EsperarDialogo<TfmDependentesAlimentandos>([](TfmDependentesAlimentandos& d) {
         EXPECT_EQ(d.windowTitle(), "Despesas com instrução do dependente");
@@ -92,6 +99,32 @@ TEST_F(Pagamentos, Codigo03AbreOEscolhedorE10LimpaODependente)
     BancadaFicha::Digitar(ficha.gbTipopagto, "17", false);
     EXPECT_FALSE(ficha.ceValorDedutivel->isEnabled());
     EXPECT_DOUBLE_EQ(Lista()->Primeiro()->GetValorDedutivel(), 0);
+}
+
+// Shift+Tab from the beneficiary's name goes back past the dependant's field: it lands there
+// without opening the chooser, and the next Shift+Tab reaches the code.
+TEST_F(Pagamentos, ShiftTabPassaPeloDependenteSemAbrirOEscolhedor)
+{
+    IncluirAna();
+    EsperarDialogo<TfmDependentesAlimentandos>([](TfmDependentesAlimentandos& d) {
+        d.gridDependentes->selectRow(0);
+        d.btOk->click();
+    });
+    BancadaFicha::Digitar(ficha.gbTipopagto, "03");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Lista()->Primeiro()->GetChaveDependente() == 7; }));
+    QApplication::setActiveWindow(&bancada.janela);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return BancadaFicha::Foco() == ficha.leNomebenef; }));
+
+    int abertas = 0;
+    ParadasTab::Vigia vigia(&bancada.janela, abertas);
+    QTest::keyClick(ficha.leNomebenef, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::setActiveWindow(&bancada.janela);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return BancadaFicha::Foco() == ficha.leNomeDependenteAlimentando; }));
+    QTest::keyClick(bancada.janela.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::setActiveWindow(&bancada.janela);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return BancadaFicha::Foco() == ficha.gbTipopagto; }));
+    EXPECT_EQ(abertas, 0);
+    EXPECT_EQ(Lista()->Primeiro()->GetChaveDependente(), 7);
 }
 
 // A code outside the table is refused and the payment keeps its code; code 15 tells its notice on

@@ -142,6 +142,23 @@ TEST_F(RendPFTitular, EnterGravaOValorEOsTotaisAcompanham)
     EXPECT_GT(bancada.hospede.atualizacoes, 0);
 }
 
+// Home and End while a value is typed move in the month's cell, and Enter stores what was typed
+// around the cursor.
+TEST_F(RendPFTitular, HomeEEndNaCelulaEditadaFicamNoMes)
+{
+    Ir(1, 6);
+    Teclar("50");
+    Tecla(Qt::Key_Home);
+    Teclar("1");
+    Tecla(Qt::Key_End);
+    EXPECT_EQ(Atual(), (Celula{1, 6}));
+    EXPECT_DOUBLE_EQ(Mes(6).GetRendPF(), 0);
+    Teclar("0");
+    Tecla(Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(Mes(6).GetRendPF(), 1500);
+    EXPECT_EQ(Atual(), (Celula{2, 6}));
+}
+
 // Large amounts read whole in their cells and in the totals, in the grid's font, with the room
 // its painting leaves (2 px left of the text, 3 px right of it); a value wider than the widest a
 // year holds shows cut, and whole in a tooltip.

@@ -115,6 +115,33 @@ TEST_F(RebanhoAR, DigitarAposClicarNoEstoqueFinalNaoMudaOutraCelula)
     EXPECT_EQ(g.Texto(2, 1), "0,00");
 }
 
+// Home and End while a value is typed move in the cell's text: nothing is stored, the cell stays,
+// and Esc still brings the stored value back.
+TEST_F(RebanhoAR, HomeEEndNaCelulaEditadaNaoGuardamNemMovem)
+{
+    g.Digitar(2, 2, "40");
+    for (const Qt::Key tecla : {Qt::Key_Home, Qt::Key_End}) {
+        SCOPED_TRACE(tecla == Qt::Key_Home ? "Home" : "End");
+        g.Ir(3, 2);
+        g.Teclar("25");
+        g.Tecla(tecla);
+        EXPECT_EQ(g.Atual(), (Celula{3, 2}));
+        EXPECT_DOUBLE_EQ(Especie(2).GetAquisicoes(), 0);
+        g.Teclar("1");
+        EXPECT_EQ(g.Texto(3, 2), tecla == Qt::Key_Home ? "125" : "251");
+        g.Tecla(Qt::Key_Escape);
+        EXPECT_EQ(g.Texto(3, 2), "0,00");
+        EXPECT_EQ(g.Texto(7, 2), "40,00");
+    }
+    EXPECT_DOUBLE_EQ(Especie(2).GetAquisicoes(), 0);
+    EXPECT_TRUE(bancada.caixas->Pedidos().empty());
+    // Not editing, they still move along the row.
+    g.Tecla(Qt::Key_End);
+    EXPECT_EQ(g.Atual(), (Celula{6, 2}));
+    g.Tecla(Qt::Key_Home);
+    EXPECT_EQ(g.Atual(), (Celula{2, 2}));
+}
+
 // Each side opens at its grid's first cell, whatever cell the other side had.
 TEST_F(RebanhoAR, CadaLadoAbreNaPrimeiraCelula)
 {
