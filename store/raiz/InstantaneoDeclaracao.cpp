@@ -691,6 +691,23 @@ void InstantaneoDeclaracao::Repor()
     if (!devolvida) throw ERepositorioXMLError(kErroSalvar);
 }
 
+std::vector<std::string> InstantaneoDeclaracao::Guardadas()
+{
+    std::vector<std::string> identificadores;
+    const std::string dados = TArqTools::ObterDiretorioDados();
+    for (const std::string& nome : Nomes(SemBarra(dados))) {
+        const std::string identificador = Identificador(nome, kAnterior, false);
+        if (!identificador.empty() && EhPasta(dados + nome)) identificadores.push_back(identificador);
+    }
+    return identificadores;
+}
+
+std::string InstantaneoDeclaracao::DocumentoGuardado(const std::string& identificador)
+{
+    return TArqTools::ObterDiretorioDados() + identificador + kAnterior + "/" + kDeclaracao + "/DEC" + identificador +
+           ".xml";
+}
+
 int InstantaneoDeclaracao::ArrumarPendentes()
 {
     int repostas = 0;

@@ -104,6 +104,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/comum/IdDeclaracao.h"
 #include "model/declaracao/IGuardaDeclaracao.h"
@@ -141,6 +142,12 @@ public:
     // folder is held locked, so a start that takes the kept state meanwhile finds the change at
     // work and leaves everything.
     void NaPasta(const std::function<void()>& acao) const;
+
+    // The identifiers of the declarations kept aside on the disk ("<id>.anterior" folders), and
+    // the DEC document of one as it was kept (a path; nothing may stand there: none was kept).
+    // Such a declaration is listed even while nothing stands at its own name.
+    static std::vector<std::string> Guardadas();
+    static std::string DocumentoGuardado(const std::string& identificador);
 
     // At start, before the store is built: the kept states whose owner has ended are put back,
     // staging folders of ended changes and discard folders deleted. Returns how many

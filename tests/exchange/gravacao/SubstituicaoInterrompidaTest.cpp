@@ -277,6 +277,27 @@ protected:
                                        espera, &situacao);
     }
 
+    // A store opened over what a killed operation left, before any start settles it: both
+    // declarations are listed, and A, while it waits aside, says to start the program again.
+    void ListadasAntesDeArrumar()
+    {
+        FachadaKIRU::LiberarInstancia();
+        auto f = FabricaKIRU::ObterFachada();
+        std::set<std::string> cpfs;
+        IdDeclaracaoPtr a;
+        auto chaves = f->RecuperarIdDeclaracoes();
+        for (IdDeclaracaoPtr id = chaves->Primeiro(); id; id = chaves->TemProximo(id) ? chaves->Proximo(id) : nullptr) {
+            cpfs.insert(id->GetCPF());
+            if (id->GetCPF() == A) a = id;
+        }
+        EXPECT_EQ(cpfs, (std::set<std::string>{A, B}));
+        if (a && fs::exists(pasta.Dados() + A + ".anterior")) {
+            const std::string mensagem = DeclaracaoDisco::Mensagem([&] { f->RecuperarDeclaracao(a); });
+            EXPECT_NE(mensagem.find("Feche o programa e abra-o novamente"), std::string::npos) << mensagem;
+        }
+        FachadaKIRU::LiberarInstancia();
+    }
+
     // What an operation does when nothing goes wrong: the state it leaves, what it reports,
     // its file calls.
     struct Limpa {
@@ -351,6 +372,7 @@ TEST_P(SubstituicaoInterrompidaFlock, ProcessoMortoEmCadaChamadaDeArquivo)
         int situacao = 0;
         EmFilho(limpa.operacao, qual, std::chrono::microseconds(-1), situacao);
         ASSERT_TRUE(ProcessoFilho::Morto(situacao)) << "o filho não morreu: " << situacao;
+        ListadasAntesDeArrumar();
         const Estado estado = Ler();
         EXPECT_TRUE(estado == antes_ || estado == limpa.depois) << estado;
         mudou[limpa.operacao].push_back(estado == limpa.depois);
