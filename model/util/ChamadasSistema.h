@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <sys/file.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 // renameat2 with RENAME_NOREPLACE; where the file system lacks it, a rename done only while
 // nothing stands at `para` (not atomic there).
@@ -21,6 +22,8 @@ struct ChamadasSistema {
     int (*travar)(int fd, int operacao) = ::flock;
     // A rename that never replaces what stands at `para` (EEXIST then).
     int (*renomearNovo)(const char* de, const char* para) = RenomearSemSubstituir;
+    // Empties a file open for writing (an owner file whose change has ended).
+    int (*truncar)(int fd, off_t tamanho) = ::ftruncate;
 };
 
 ChamadasSistema& SistemaArquivos();

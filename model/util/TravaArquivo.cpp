@@ -116,6 +116,9 @@ TravaArquivo::Resultado PeloProcesso(int fd, const TravaArquivo::Nomeado& nomead
         errno = erro;
         return TravaArquivo::Resultado::Falhou;
     }
+    // An owner file of this process that it no longer holds (one it holds never gets here) was
+    // let go, as its lock would have been, even when it could not be emptied.
+    if (nomeado.onde == Onde::Conteudo && dono == DonoProcesso::Proprio()) return TravaArquivo::Resultado::Obtida;
     return dono.Executando() ? TravaArquivo::Resultado::Ocupada : TravaArquivo::Resultado::Obtida;
 }
 

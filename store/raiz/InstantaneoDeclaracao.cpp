@@ -107,7 +107,7 @@ bool EscreverDono(const TravaArquivo& trava)
 // look from this very program, takes it for ended, as it takes a lock let go.
 void Largar(TravaArquivo& trava, const std::string& caminho)
 {
-    if (trava.Aberta() && ::ftruncate(trava.Descritor(), 0) != 0)
+    if (trava.Aberta() && SistemaArquivos().truncar(trava.Descritor(), 0) != 0)
         Registrar("Arquivo de dono não esvaziado: " + caminho + " (" + Erro() + ")");
     trava.Liberar();
 }

@@ -52,6 +52,24 @@ private:
     ChamadasSistema anteriores_;
 };
 
+// While alive, every owner file that a change empties as it ends stays as it was.
+class TruncarFalha {
+public:
+    TruncarFalha() : anteriores_(SistemaArquivos())
+    {
+        SistemaArquivos().truncar = [](int, off_t) {
+            errno = EIO;
+            return -1;
+        };
+    }
+    ~TruncarFalha() { SistemaArquivos() = anteriores_; }
+    TruncarFalha(const TruncarFalha&) = delete;
+    TruncarFalha& operator=(const TruncarFalha&) = delete;
+
+private:
+    ChamadasSistema anteriores_;
+};
+
 class GuardaQueEspera : public ProgramaSobreDados {
 protected:
     void CriarComBem(const std::string& bem)
@@ -173,26 +191,32 @@ protected:
 
 // A restore that fails and cannot put the old declaration back (the disk keeps refusing): the
 // same run of the program says what it says with flock, to start the program again, and not
-// that another program is changing it; the next start puts A back.
+// that another program is changing it, even when its owner file cannot be emptied either; the
+// next start puts A back.
 TEST_F(GuardaQueEspera, RestauracaoQueNaoRepoeDizParaReiniciarComoComFlock)
 {
     Base();
     for (const bool flock : {true, false}) {
-        SCOPED_TRACE(flock ? "flock" : "sem flock");
-        Voltar();
-        std::optional<TravaRecusada> semFlock;
-        if (!flock) semFlock.emplace();
-        {
-            std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
-            fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
-            CriarComBem("TERRENO");
-            RenomearFalha falha;
-            EXPECT_THROW(guarda->Repor(), ERepositorioXMLError);
-            guarda.reset();
+        for (const bool esvazia : {true, false}) {
+            SCOPED_TRACE(std::string(flock ? "flock" : "sem flock") + (esvazia ? "" : ", dono não esvaziado"));
+            Voltar();
+            std::optional<TravaRecusada> semFlock;
+            if (!flock) semFlock.emplace();
+            {
+                std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
+                fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+                CriarComBem("TERRENO");
+                RenomearFalha falha;
+                std::optional<TruncarFalha> naoEsvazia;
+                if (!esvazia) naoEsvazia.emplace();
+                EXPECT_THROW(guarda->Repor(), ERepositorioXMLError);
+                guarda.reset();
+            }
+            ASSERT_TRUE(fs::exists(Guardada()));
+            EXPECT_EQ(!pasta.Ler(A + ".anterior/dono").empty(), !esvazia);
+            EsperaAProximaPartida();
+            ASSERT_FALSE(HasFailure());
         }
-        ASSERT_TRUE(fs::exists(Guardada()));
-        EsperaAProximaPartida();
-        ASSERT_FALSE(HasFailure());
     }
 }
 
