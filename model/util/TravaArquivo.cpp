@@ -111,7 +111,8 @@ TravaArquivo::Resultado PeloProcesso(int fd, const TravaArquivo::Nomeado& nomead
         if (!DonoProcesso::Ler(linha, dono)) dono = {};
     }
     Fechar(fd);
-    // Whether a process of another PID namespace runs cannot be told from here.
+    // Whether a process of another PID namespace runs cannot be told from here, unless its
+    // namespace has ended.
     if (nomeado.onde == Onde::Ninguem || !dono.Visivel()) {
         errno = erro;
         return TravaArquivo::Resultado::Falhou;

@@ -35,7 +35,8 @@ public:
     // names this process holds it only while this process holds it open, as its lock would.
     // Ninguem: the file may be held by a process it does not name, so without flock the answer
     // is Falhou (errno from the refused lock); so it is when the file names a process whose end
-    // cannot be told from here (DonoProcesso::Visivel: another PID namespace, a sandbox's).
+    // cannot be told from here (DonoProcesso::Visivel: another PID namespace, a sandbox's, that
+    // has not been seen to end).
     struct Nomeado {
         enum class Onde { Ninguem, Conteudo, Nome };
         Onde onde;
