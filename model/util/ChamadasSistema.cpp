@@ -30,3 +30,28 @@ int RenomearSemSubstituir(const char* de, const char* para)
     }
     return ::rename(de, para);
 }
+
+ssize_t LerInicio(const char* caminho, char* dados, size_t tamanho)
+{
+    const int fd = ::open(caminho, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    size_t lidos = 0;
+    while (lidos < tamanho) {
+        const ssize_t n = ::read(fd, dados + lidos, tamanho - lidos);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n < 0) {
+                const int erro = errno;
+                ::close(fd);
+                errno = erro;
+                return -1;
+            }
+            break;
+        }
+        lidos += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return static_cast<ssize_t>(lidos);
+}

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model/util/ChamadasSistema.h"
+
 namespace {
 
 bool Digitos(std::string_view texto)
@@ -85,6 +87,60 @@ const Identidade& Propria()
     return propria;
 }
 
+// Whether the process /proc shows as `pid` stands in a PID namespace below this one (its status
+// gives it more than one number); true when that cannot be read.
+bool Aninhado(const std::string& pid)
+{
+    char texto[4096];
+    const ssize_t lidos = SistemaArquivos().ler(("/proc/" + pid + "/status").c_str(), texto, sizeof texto);
+    if (lidos <= 0) return true;
+    const std::string_view status(texto, static_cast<size_t>(lidos));
+    const size_t linha = status.find("\nNSpid:");
+    if (linha == std::string_view::npos) return true;
+    const size_t fim = status.find('\n', linha + 1);
+    if (fim == std::string_view::npos) return true;
+    std::istringstream numeros(std::string(status.substr(linha + 7, fim - linha - 7)));
+    int quantos = 0;
+    for (std::string numero; numeros >> numero;) ++quantos;
+    return quantos != 1;
+}
+
+// Whether the PID namespace `espaco` (a sandbox's) has ended: no process of this machine is in it
+// any longer. Only the host's namespace, through a /proc of its own that hides no process (its
+// init is listed), sees the processes of every other; a process whose namespace it cannot read
+// (another user's) may be in it unless it stands in the host's. False when it cannot be told.
+bool EspacoEncerrado(unsigned long long espaco)
+{
+    ChamadasSistema& sistema = SistemaArquivos();
+    struct stat info {};
+    if (espaco == 0 || espaco == kEspacoInicial || !Propria().espaco.procProprio ||
+        sistema.estado("/proc/self/ns/pid", &info) != 0 || info.st_ino != kEspacoInicial)
+        return false;
+    DIR* pasta = sistema.abrirPasta("/proc");
+    if (!pasta) return false;
+    bool inicial = false;
+    bool encerrado = true;
+    for (;;) {
+        errno = 0;
+        const dirent* entrada = ::readdir(pasta);
+        if (!entrada) {
+            // A listing cut short may have missed one.
+            encerrado = encerrado && errno == 0;
+            break;
+        }
+        const std::string pid = entrada->d_name;
+        if (!Digitos(pid)) continue;
+        inicial = inicial || pid == "1";
+        if (sistema.estado(("/proc/" + pid + "/ns/pid").c_str(), &info) == 0) {
+            if (info.st_ino == espaco) encerrado = false;
+        } else if (errno != ENOENT && errno != ESRCH && Aninhado(pid))
+            encerrado = false;
+        if (!encerrado) break;
+    }
+    ::closedir(pasta);
+    return encerrado && inicial;
+}
+
 }  // namespace
 
 DonoProcesso DonoProcesso::Proprio() { return Propria().dono; }
@@ -114,17 +170,20 @@ bool DonoProcesso::Ler(std::string_view texto, DonoProcesso& dono)
     return dono.pid > 0;
 }
 
-bool DonoProcesso::Visivel() const
+bool DonoProcesso::Visivel() const { return pid <= 0 || DesteEspaco() || EspacoEncerrado(espaco); }
+
+bool DonoProcesso::DesteEspaco() const
 {
     const Identidade& propria = Propria();
-    return pid <= 0 || (espaco == propria.espaco.numero && propria.espaco.procProprio);
+    return espaco == propria.espaco.numero && propria.espaco.procProprio;
 }
 
 bool DonoProcesso::Executando() const
 {
     if (pid <= 0) return false;
-    // Its number names another process here, or none.
-    if (!Visivel()) return true;
+    // Its number names another process here, or none: it ended with its namespace, or it cannot
+    // be told.
+    if (!DesteEspaco()) return !EspacoEncerrado(espaco);
     char estado = 0;
     unsigned long long inicioAtual = 0;
     if (LerStat(std::to_string(pid), estado, inicioAtual)) {

@@ -3,8 +3,9 @@
 // its number and its start time (clock ticks after boot, field 22 of /proc/<pid>/stat). Files
 // that a change in progress leaves on the disk carry their owner, so that another process
 // settles them only once that owner has ended. Numbers mean something only in one PID
-// namespace (a sandbox has its own): an owner of another namespace is named with it, and a
-// process outside it cannot tell whether that owner has ended.
+// namespace (a sandbox has its own): an owner of another namespace is named with it. A process
+// outside it cannot tell whether that owner has ended, except that it has once its namespace has
+// (a sandbox of this machine that ended), which the host's namespace can tell.
 
 #include <string>
 #include <string_view>
@@ -26,12 +27,18 @@ struct DonoProcesso {
     // Whether the process still runs. When that cannot be told (its start time unknown, or the
     // process hidden from this user) while a process of that number exists, it is taken to run;
     // so is a process of another PID namespace than this one's, or any when this process's /proc
-    // shows another namespace.
+    // shows another namespace, unless its namespace has ended.
     bool Executando() const;
     // Whether this process can tell if it runs: it names no process, or one of this PID namespace
-    // while this process's /proc is that namespace's own. Otherwise whether it has ended cannot
-    // be told from here.
+    // while this process's /proc is that namespace's own, or one of a namespace that has ended
+    // (no process of this machine is in it any longer: told only from the host's namespace, see
+    // ChamadasSistema for the reads of /proc). Otherwise whether it has ended cannot be told from
+    // here.
     bool Visivel() const;
 
     bool operator==(const DonoProcesso&) const = default;
+
+private:
+    // Of this PID namespace, seen through its own /proc: its number names it here.
+    bool DesteEspaco() const;
 };

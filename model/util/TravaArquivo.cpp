@@ -111,11 +111,15 @@ TravaArquivo::Resultado PeloProcesso(int fd, const TravaArquivo::Nomeado& nomead
         if (!DonoProcesso::Ler(linha, dono)) dono = {};
     }
     Fechar(fd);
-    // Whether a process of another PID namespace runs cannot be told from here.
+    // Whether a process of another PID namespace runs cannot be told from here, unless its
+    // namespace has ended.
     if (nomeado.onde == Onde::Ninguem || !dono.Visivel()) {
         errno = erro;
         return TravaArquivo::Resultado::Falhou;
     }
+    // An owner file of this process that it no longer holds (one it holds never gets here) was
+    // let go, as its lock would have been, even when it could not be emptied.
+    if (nomeado.onde == Onde::Conteudo && dono == DonoProcesso::Proprio()) return TravaArquivo::Resultado::Obtida;
     return dono.Executando() ? TravaArquivo::Resultado::Ocupada : TravaArquivo::Resultado::Obtida;
 }
 

@@ -31,10 +31,12 @@ public:
 
     // Where the file names the process that holds it, gone by where the file system refuses
     // flock: the file is held then only while that process runs, and a file that names no
-    // process (pid 0 with Nome, a content of another form) is held by no one. Ninguem: the file
-    // may be held by a process it does not name, so without flock the answer is Falhou (errno
-    // from the refused lock); so it is when the file names a process whose end cannot be told
-    // from here (DonoProcesso::Visivel: another PID namespace, a sandbox's).
+    // process (pid 0 with Nome, a content of another form) is held by no one. A content that
+    // names this process holds it only while this process holds it open, as its lock would.
+    // Ninguem: the file may be held by a process it does not name, so without flock the answer
+    // is Falhou (errno from the refused lock); so it is when the file names a process whose end
+    // cannot be told from here (DonoProcesso::Visivel: another PID namespace, a sandbox's, that
+    // has not been seen to end).
     struct Nomeado {
         enum class Onde { Ninguem, Conteudo, Nome };
         Onde onde;

@@ -8,6 +8,7 @@
 #include "model/util/ArquivoAtomico.h"
 #include "model/util/TLog.h"
 #include "store/indice/FabricaIdDeclaracao.h"
+#include "store/raiz/InstantaneoDeclaracao.h"
 #include "store/xml/NoXML.h"
 
 namespace {
@@ -58,24 +59,38 @@ void IndiceDeclaracoes::Montar(const DocumentoXML* anterior)
 {
     problemas_.clear();
     indice_.Novo(kRaiz);
-    const std::vector<std::string> pastas = TArqTools::ListarDeclaracoes();
+    std::vector<std::string> pastas = TArqTools::ListarDeclaracoes();
+    // A declaration kept aside while nothing of it stands at its own name (a restore or an import
+    // cut short) is listed from its kept DEC document: opening it says why it waits.
+    std::vector<std::string> documentos;
+    for (const std::string& pasta : pastas)
+        documentos.push_back(TArqTools::ObterDiretorioDados() + pasta + "/DEC" + pasta + ".xml");
+    std::error_code erro;
+    for (const std::string& guardada : InstantaneoDeclaracao::Guardadas()) {
+        const std::string documento = InstantaneoDeclaracao::DocumentoGuardado(guardada);
+        const bool emPasta = std::find(pastas.begin(), pastas.end(), guardada) != pastas.end();
+        if (emPasta || !std::filesystem::exists(documento, erro)) continue;
+        pastas.push_back(guardada);
+        documentos.push_back(documento);
+    }
     std::vector<bool> listada(pastas.size(), false);
     // Entries keep their order; one entry per folder, the first one.
     if (anterior) {
         for (const pugi::xml_node& entrada : NoXML::Elementos(anterior->Raiz())) {
             const auto pasta = std::find(pastas.begin(), pastas.end(), NoXML::Atributo(entrada, "IDDeclaracao"));
-            if (pasta == pastas.end() || listada[pasta - pastas.begin()]) continue;
-            listada[pasta - pastas.begin()] = true;
-            AcrescentarDaPasta(*pasta, entrada);
+            const size_t i = static_cast<size_t>(pasta - pastas.begin());
+            if (pasta == pastas.end() || listada[i]) continue;
+            listada[i] = true;
+            AcrescentarDaPasta(*pasta, documentos[i], entrada);
         }
     }
     for (size_t i = 0; i < pastas.size(); ++i)
-        if (!listada[i]) AcrescentarDaPasta(pastas[i], pugi::xml_node());
+        if (!listada[i]) AcrescentarDaPasta(pastas[i], documentos[i], pugi::xml_node());
 }
 
-void IndiceDeclaracoes::AcrescentarDaPasta(const std::string& pasta, const pugi::xml_node& entradaAnterior)
+void IndiceDeclaracoes::AcrescentarDaPasta(const std::string& pasta, const std::string& caminho,
+                                           const pugi::xml_node& entradaAnterior)
 {
-    const std::string caminho = TArqTools::ObterDiretorioDados() + pasta + "/DEC" + pasta + ".xml";
     std::string motivo;
     try {
         lido_.Carregar(caminho);

@@ -6,7 +6,9 @@
 // or rebuilt from the DEC documents when it is missing or damaged. The DEC documents are the
 // truth: every entry is written again from the key inside its folder's DEC document (the
 // folder's name is the identifier; a document naming another one is reported), entries
-// without a folder go, a second entry for one folder goes, folders without an entry get one.
+// without a folder go, a second entry for one folder goes, folders without an entry get one. A
+// declaration kept aside (InstantaneoDeclaracao) with nothing at its own name counts as a folder
+// whose DEC document is the kept one.
 // A DEC document that cannot be read is left out of the index (or keeps the entry it had) and
 // reported: the message goes to the log and stays in Problemas() for the shell to show. The
 // file is written only when its text changes; a failed write is reported and the index in
@@ -61,8 +63,8 @@ public:
 private:
     // The index in memory from the previous one (none: a rebuild) and the folders.
     void Montar(const DocumentoXML* anterior);
-    // Appends the key read from the folder's DEC document.
-    void AcrescentarDaPasta(const std::string& pasta, const pugi::xml_node& entradaAnterior);
+    // Appends the key read from the DEC document at `caminho`, of the declaration `pasta`.
+    void AcrescentarDaPasta(const std::string& pasta, const std::string& caminho, const pugi::xml_node& entradaAnterior);
     void Relatar(const std::string& mensagem);
     void SalvarNaPartida();
     pugi::xml_node Entrada(const std::string& identificador) const;

@@ -107,7 +107,7 @@ bool EscreverDono(const TravaArquivo& trava)
 // look from this very program, takes it for ended, as it takes a lock let go.
 void Largar(TravaArquivo& trava, const std::string& caminho)
 {
-    if (trava.Aberta() && ::ftruncate(trava.Descritor(), 0) != 0)
+    if (trava.Aberta() && SistemaArquivos().truncar(trava.Descritor(), 0) != 0)
         Registrar("Arquivo de dono não esvaziado: " + caminho + " (" + Erro() + ")");
     trava.Liberar();
 }
@@ -286,6 +286,7 @@ struct Reivindicacao {
     std::string dono;  // the owner file (or claim) the claimer removes last
     std::string tomado;  // without flock: the name `dono` had before this claimer renamed it
     bool adotada = false;  // its owner file was put there by this claimer
+    std::string incerto;  // Incerta: the owner file (or claim) that names a process not seen here
 };
 
 // Without flock: the ended owner's file `nome` renamed to this process's claim.
@@ -325,6 +326,7 @@ void Reivindicar(const std::string& guarda, bool reivindicar, Reivindicacao& r)
         return;
     case Posse::Incerta:
         r.estado = Estado::Incerta;
+        r.incerto = guarda + "/" + kDono;
         return;
     case Posse::Livre:
         if (!reivindicar)
@@ -370,6 +372,7 @@ void Reivindicar(const std::string& guarda, bool reivindicar, Reivindicacao& r)
         // An adopter (or, without flock, a claimer) at work.
         if (posse == Posse::Ocupada || posse == Posse::Incerta) {
             r.estado = posse == Posse::Ocupada ? Estado::EmAndamento : Estado::Incerta;
+            if (posse == Posse::Incerta) r.incerto = guarda + "/" + nome;
             return;
         }
         if (posse == Posse::Livre && !trava.Travada()) encerrada = nome;
@@ -572,7 +575,7 @@ InstantaneoDeclaracao::~InstantaneoDeclaracao()
     }
 }
 
-InstantaneoDeclaracao::Guarda InstantaneoDeclaracao::Situacao(const IdDeclaracao& id)
+InstantaneoDeclaracao::Guarda InstantaneoDeclaracao::Situacao(const IdDeclaracao& id, std::string* arquivoDono)
 {
     if (!IdDeclaracao::EhIdentificadorValido(id.IDDeclaracao())) return Guarda::Nenhuma;
     const std::string guarda = SemBarra(TArqTools::ObterPastaDeclaracao(id)) + kAnterior;
@@ -585,6 +588,7 @@ InstantaneoDeclaracao::Guarda InstantaneoDeclaracao::Situacao(const IdDeclaracao
     case Estado::EmAndamento:
         return Guarda::EmAndamento;
     case Estado::Incerta:
+        if (arquivoDono) *arquivoDono = r.incerto;
         return Guarda::Incerta;
     case Estado::Bloqueada:
         return Guarda::Bloqueada;
@@ -689,6 +693,23 @@ void InstantaneoDeclaracao::Repor()
         Registrar("Declaração " + id_->GetCPF() + ": índice não gravado: " + e.what());
     }
     if (!devolvida) throw ERepositorioXMLError(kErroSalvar);
+}
+
+std::vector<std::string> InstantaneoDeclaracao::Guardadas()
+{
+    std::vector<std::string> identificadores;
+    const std::string dados = TArqTools::ObterDiretorioDados();
+    for (const std::string& nome : Nomes(SemBarra(dados))) {
+        const std::string identificador = Identificador(nome, kAnterior, false);
+        if (!identificador.empty() && EhPasta(dados + nome)) identificadores.push_back(identificador);
+    }
+    return identificadores;
+}
+
+std::string InstantaneoDeclaracao::DocumentoGuardado(const std::string& identificador)
+{
+    return TArqTools::ObterDiretorioDados() + identificador + kAnterior + "/" + kDeclaracao + "/DEC" + identificador +
+           ".xml";
 }
 
 int InstantaneoDeclaracao::ArrumarPendentes()

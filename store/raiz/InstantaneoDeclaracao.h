@@ -65,7 +65,11 @@
 //  dono whose lock cannot be told| -                             | -                         | leaves it, logged (*)
 //  without flock, dono (or a     | -                             | -                         | leaves it, logged
 //   claim) of a process of       |                               |                           | (Incerta: a start in
-//   another PID namespace        |                               |                           | that namespace does)
+//   another PID namespace that   |                               |                           | that namespace does,
+//   has not been seen to end     |                               |                           | or any once that file
+//                                |                               |                           | is removed); one whose
+//                                |                               |                           | namespace has ended:
+//                                |                               |                           | as an ended owner's
 //  "<id>.anterior" not a folder  | -                             | -                         | leaves it, logged (*)
 //  "<id>.preparo<n>"             | makes it, its owner file,     | -                         | owner file held: leaves
 //                                | then renames it into place    |                           | it; free: removed, then
@@ -92,9 +96,12 @@
 // names runs (TravaArquivo::Nomeado): an owner file by its content ("dono") or its name
 // ("dono.<pid>.<start>"); a save's temporary file, and a change's lock file in "<id>"
 // ("alteracao.tmp<pid>.<start>-<n>"), by their names; any other file (the declaration's own)
-// names no process and is never held. Process numbers do not hold across machines, and whether a
-// process of another PID namespace has ended cannot be told. A change that ends leaving its kept
-// state (its put-back failed) empties its owner file first, so that the file names no process. A claim is then exclusive because it is a
+// names no process and is never held. Process numbers do not hold across machines; a process of
+// another PID namespace (a sandbox's) has ended once no process of this machine is in that
+// namespace, which only the host's namespace can tell (DonoProcesso). A change that ends leaving
+// its kept state (its put-back failed) empties its owner file first, so that the file names no
+// process; when it cannot, the file still names this process, which no longer holds it open: this
+// process takes it for ended too (TravaArquivo::Nomeado). A claim is then exclusive because it is a
 // rename of the ended owner's file to "dono.<claimer>" (one rename of one name succeeds once).
 // The claim stands for "dono" in the table: it is removed last, a claimer that leaves the kept
 // state unsettled (a write runs, or its put-back stops) renames it back, so the owner file keeps
@@ -104,6 +111,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/comum/IdDeclaracao.h"
 #include "model/declaracao/IGuardaDeclaracao.h"
@@ -130,17 +138,26 @@ public:
         Nenhuma,
         EmAndamento,  // its change (or a claimer) runs, in another program or another store
         Incerta,      // without flock, its change (or a claimer) is named by a process this one
-                      // cannot see (another PID namespace): a start where it ran settles it
+                      // cannot see (another PID namespace that has not been seen to end, as
+                      // from a sandbox or for another machine's): a start where it ran settles
+                      // it, and so does any start once that owner file is removed
         Parada,       // its change ended without putting it back: the next start will
         Bloqueada,    // no start puts it back: someone must look at the folder "<id>.anterior"
     };
-    static Guarda Situacao(const IdDeclaracao& id);
+    // With Incerta, `arquivoDono` gets the owner file (or claim) that names that process.
+    static Guarda Situacao(const IdDeclaracao& id, std::string* arquivoDono = nullptr);
 
     // Runs `acao`, which writes or deletes files in the declaration's folder, only while the kept
     // state is still this change's own; raises otherwise. That is checked while a file in that
     // folder is held locked, so a start that takes the kept state meanwhile finds the change at
     // work and leaves everything.
     void NaPasta(const std::function<void()>& acao) const;
+
+    // The identifiers of the declarations kept aside on the disk ("<id>.anterior" folders), and
+    // the DEC document of one as it was kept (a path; nothing may stand there: none was kept).
+    // Such a declaration is listed even while nothing stands at its own name.
+    static std::vector<std::string> Guardadas();
+    static std::string DocumentoGuardado(const std::string& identificador);
 
     // At start, before the store is built: the kept states whose owner has ended are put back,
     // staging folders of ended changes and discard folders deleted. Returns how many

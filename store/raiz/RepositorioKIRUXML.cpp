@@ -410,7 +410,8 @@ void RepositorioKIRUXML::ExigirSemGuardaPendente(const IdDeclaracao& id) const
     if (!pasta.empty() && pasta.back() == '/') pasta.pop_back();
     const std::string pastas =
         "a pasta " + pasta + ".anterior, onde ela foi guardada, e a pasta " + pasta + " antes de usar este CPF.";
-    switch (InstantaneoDeclaracao::Situacao(id)) {
+    std::string dono;
+    switch (InstantaneoDeclaracao::Situacao(id, &dono)) {
     case InstantaneoDeclaracao::Guarda::Nenhuma:
         return;
     case InstantaneoDeclaracao::Guarda::EmAndamento:
@@ -422,8 +423,10 @@ void RepositorioKIRUXML::ExigirSemGuardaPendente(const IdDeclaracao& id) const
                                    " foi guardada por uma restauração ou importação começada por um programa que este "
                                    "não consegue ver: um programa aberto em outra área isolada (sandbox) ou em outra "
                                    "máquina, ou outro programa aberto neste computador. Não é possível saber se essa "
-                                   "alteração terminou. Se esse programa estiver aberto, feche-o; depois abra o programa "
-                                   "lá, onde a alteração começou, para que ele reponha a declaração. Se ela não for "
+                                   "alteração terminou. Se esse programa estiver aberto, feche-o. Depois abra o programa "
+                                   "lá, onde a alteração começou, para que ele reponha a declaração, ou apague o arquivo " +
+                                   dono +
+                                   " e feche e abra este programa novamente para que ele a reponha. Se ela não for "
                                    "reposta, verifique " +
                                    pastas);
     case InstantaneoDeclaracao::Guarda::Parada:

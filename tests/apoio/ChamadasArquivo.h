@@ -33,7 +33,15 @@ public:
     explicit ChamadasArquivo(int qual = -1, int erro = EIO, bool morrer = false) : anteriores_(SistemaArquivos())
     {
         Estado() = {0, qual, erro, morrer, {}, {}, {}, anteriores_.travar == Travar ? ::flock : anteriores_.travar};
-        SistemaArquivos() = {Abrir, Escrever, Sincronizar, Fechar, Renomear, Remover, Travar, RenomearNovo};
+        ChamadasSistema& sistema = SistemaArquivos();
+        sistema.abrir = Abrir;
+        sistema.escrever = Escrever;
+        sistema.sincronizar = Sincronizar;
+        sistema.fechar = Fechar;
+        sistema.renomear = Renomear;
+        sistema.remover = Remover;
+        sistema.travar = Travar;
+        sistema.renomearNovo = RenomearNovo;
     }
     // The call numbered `qual` is made after `antes` runs (once), as if the process paused there
     // while another one acted.

@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,6 +39,7 @@
 #include "tests/apoio/ChamadasArquivo.h"
 #include "tests/apoio/ComESemFlock.h"
 #include "tests/apoio/DeclaracaoDisco.h"
+#include "tests/apoio/EspacoDePids.h"
 #include "tests/apoio/PartidaOutroPrograma.h"
 #include "tests/apoio/PastaDados.h"
 #include "tests/apoio/ProcessoFilho.h"
@@ -277,6 +279,48 @@ protected:
                                        espera, &situacao);
     }
 
+    // The operation in a process of a PID namespace of its own, with its own /proc (as a sandbox
+    // runs it), killed at the file call numbered `morrerNaChamada`; the sandbox ends with it.
+    // False when such a namespace cannot be made here.
+    bool EmSandbox(Operacao operacao, int morrerNaChamada)
+    {
+        FachadaKIRU::LiberarInstancia();
+        const int saida = EmOutroEspacoDePids([&] {
+            // Not the namespace's first process, which its own kill would not stop.
+            int situacao = 0;
+            ProcessoFilho::Executar([] { FabricaKIRU::ObterFachada(); },
+                                    [&] {
+                                        ChamadasArquivo matar(morrerNaChamada, EIO, true);
+                                        Executar(operacao);
+                                    },
+                                    std::chrono::microseconds(-1), &situacao);
+            return ProcessoFilho::Morto(situacao) ? 0 : 1;
+        });
+        EXPECT_NE(saida, 1) << "o processo no sandbox não morreu";
+        return saida >= 0;
+    }
+
+    // A store opened over what a killed operation left, before any start settles it: both
+    // declarations are listed, and A, while it waits aside, says to start the program again.
+    void ListadasAntesDeArrumar()
+    {
+        FachadaKIRU::LiberarInstancia();
+        auto f = FabricaKIRU::ObterFachada();
+        std::set<std::string> cpfs;
+        IdDeclaracaoPtr a;
+        auto chaves = f->RecuperarIdDeclaracoes();
+        for (IdDeclaracaoPtr id = chaves->Primeiro(); id; id = chaves->TemProximo(id) ? chaves->Proximo(id) : nullptr) {
+            cpfs.insert(id->GetCPF());
+            if (id->GetCPF() == A) a = id;
+        }
+        EXPECT_EQ(cpfs, (std::set<std::string>{A, B}));
+        if (a && fs::exists(pasta.Dados() + A + ".anterior")) {
+            const std::string mensagem = DeclaracaoDisco::Mensagem([&] { f->RecuperarDeclaracao(a); });
+            EXPECT_NE(mensagem.find("Feche o programa e abra-o novamente"), std::string::npos) << mensagem;
+        }
+        FachadaKIRU::LiberarInstancia();
+    }
+
     // What an operation does when nothing goes wrong: the state it leaves, what it reports,
     // its file calls.
     struct Limpa {
@@ -351,6 +395,7 @@ TEST_P(SubstituicaoInterrompidaFlock, ProcessoMortoEmCadaChamadaDeArquivo)
         int situacao = 0;
         EmFilho(limpa.operacao, qual, std::chrono::microseconds(-1), situacao);
         ASSERT_TRUE(ProcessoFilho::Morto(situacao)) << "o filho não morreu: " << situacao;
+        ListadasAntesDeArrumar();
         const Estado estado = Ler();
         EXPECT_TRUE(estado == antes_ || estado == limpa.depois) << estado;
         mudou[limpa.operacao].push_back(estado == limpa.depois);
@@ -362,6 +407,29 @@ TEST_P(SubstituicaoInterrompidaFlock, ProcessoMortoEmCadaChamadaDeArquivo)
         EXPECT_TRUE(vezes.back());
         EXPECT_TRUE(std::is_sorted(vezes.begin(), vezes.end())) << ::testing::PrintToString(vezes);
     }
+}
+
+// The same in a sandbox of this machine that ends with the killed process, where the file system
+// refuses flock (with flock the lock tells, in any namespace): seen from the host's namespace, the
+// next start settles what it left.
+TEST_F(SubstituicaoInterrompida, ProcessoMortoNumSandboxSemFlockEmCadaChamadaDeArquivo)
+{
+    struct stat proprio {};
+    if (::stat("/proc/self/ns/pid", &proprio) != 0 || proprio.st_ino != 0xEFFFFFFCULL)
+        GTEST_SKIP() << "fora do espaço de PIDs do hospedeiro";
+    TravaRecusada semFlock;
+    bool sandbox = true;
+    EmCadaChamada(true, [&](const Limpa& limpa, int qual) {
+        if (!sandbox || !EmSandbox(limpa.operacao, qual)) {
+            sandbox = false;
+            return;
+        }
+        ListadasAntesDeArrumar();
+        const Estado estado = Ler();
+        EXPECT_TRUE(estado == antes_ || estado == limpa.depois) << estado;
+        EXPECT_FALSE(fs::exists(pasta.Dados() + A + ".anterior"));
+    });
+    if (!sandbox) GTEST_SKIP() << "sem permissão para criar um espaço de PIDs";
 }
 
 // Kills at moments that cannot be replayed: each is logged, and a child that ended before its

@@ -1,11 +1,13 @@
 // Whether an owner named by a file still runs, as far as this process can tell: a process that
-// has ended but was not yet waited for does not; one of another PID namespace cannot be told.
+// has ended but was not yet waited for does not; one of another PID namespace has ended with its
+// namespace, and otherwise cannot be told.
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -14,6 +16,7 @@
 #include "model/util/DonoProcesso.h"
 #include "model/util/TravaArquivo.h"
 #include "tests/apoio/PastaTemporaria.h"
+#include "tests/apoio/ProcFalso.h"
 #include "tests/apoio/ProcessoTravando.h"
 #include "tests/apoio/TravaRecusada.h"
 
@@ -68,40 +71,62 @@ TEST(DonoVisivel, ProcessoZumbiNaoEstaExecutando)
     ASSERT_EQ(::waitpid(filho, nullptr, 0), filho);
 }
 
-// Without flock, an owner of another PID namespace (a sandbox) cannot be told to run or to have
-// ended: the look fails with the refused lock's error, whatever its number names here (a running
-// process, an ended one). Owners of this namespace are told by their process.
-TEST(DonoVisivel, DonoDeOutroEspacoDePidsNaoSeSabe)
+// Without flock, an owner of another PID namespace (a sandbox's) is told to have ended once no
+// process of this machine is in that namespace any longer, seen from the host's namespace:
+// whatever its number names here, the look then answers as for an ended owner. While a process is
+// in it, or when that cannot be told (this process in a sandbox itself, /proc that cannot be
+// listed or hides processes, another user's process whose namespace cannot be read and that
+// stands below the host's), the look fails with the refused lock's error. Owners of this
+// namespace are told by their process.
+TEST(DonoVisivel, DonoDeOutroEspacoDePidsTerminaComEle)
 {
     PastaTemporaria pasta;
     ProcessoTravando vivo;
     ProcessoTravando terminado;
     terminado.Terminar();
-    const unsigned long long proprio = DonoProcesso::Proprio().espaco;
-    const unsigned long long outro = proprio == 4026532001ULL ? 4026532002ULL : 4026532001ULL;
+    constexpr unsigned long long kSandbox = 4026532001ULL;
+    constexpr unsigned long long kOutro = 4026532002ULL;
+    const DonoProcesso isolado{vivo.Dono().pid, vivo.Dono().inicio, kSandbox};
     struct Caso {
         const char* nome;
         DonoProcesso dono;
-        bool visivel;
+        std::function<void(ProcFalso&)> maquina;
         R esperado;
     };
+    const auto nada = [](ProcFalso&) {};
     const Caso casos[] = {
-        {"vivo", vivo.Dono(), true, R::Ocupada},
-        {"terminado", terminado.Dono(), true, R::Obtida},
-        {"vivo, outro espaço", {vivo.Dono().pid, vivo.Dono().inicio, outro}, false, R::Falhou},
-        {"terminado, outro espaço", {terminado.Dono().pid, terminado.Dono().inicio, outro}, false, R::Falhou},
+        {"vivo", vivo.Dono(), nada, R::Ocupada},
+        {"terminado", terminado.Dono(), nada, R::Obtida},
+        {"outro espaço, que terminou", isolado, nada, R::Obtida},
+        {"outro espaço, que terminou, número de um terminado", {terminado.Dono().pid, 7, kSandbox}, nada, R::Obtida},
+        {"outro espaço, ainda com um processo", isolado, [](ProcFalso& p) { p.Processo(4242, kSandbox); }, R::Falhou},
+        {"outro espaço, só outros espaços com processos", isolado,
+         [](ProcFalso& p) {
+             p.Processo(4242, kOutro);
+             p.Alheio(4243, "4243");  // another user's, in the host's namespace
+         },
+         R::Obtida},
+        {"outro espaço, processo alheio num espaço abaixo", isolado, [](ProcFalso& p) { p.Alheio(4243, "4243\t1"); },
+         R::Falhou},
+        {"outro espaço, processo alheio sem NSpid", isolado, [](ProcFalso& p) { p.Alheio(4243, ""); }, R::Falhou},
+        {"este programa num sandbox", isolado, [](ProcFalso& p) { p.Proprio(kOutro); }, R::Falhou},
+        {"/proc que não se lista", isolado, [](ProcFalso& p) { p.SemListagem(); }, R::Falhou},
+        {"/proc que esconde processos", isolado, [](ProcFalso& p) { p.Terminar(1); }, R::Falhou},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(caso.dono.Visivel(), caso.visivel);
+        ProcFalso proc;
+        caso.maquina(proc);
+        EXPECT_EQ(caso.dono.Visivel(), caso.esperado != R::Falhou);
+        EXPECT_EQ(caso.dono.Executando(), caso.esperado != R::Obtida);
         int erro = 0;
         EXPECT_EQ(SemFlock(pasta, caso.dono, &erro), caso.esperado);
         if (caso.esperado == R::Falhou) {
             EXPECT_TRUE(TravaArquivo::SemFlock(erro)) << erro;
         }
+        // With flock only the lock tells: no one holds it.
+        pasta.Gravar("dono", caso.dono.Texto() + "\n");
+        TravaArquivo trava;
+        EXPECT_EQ(trava.Tomar(pasta.Arquivo("dono"), TravaArquivo::Nomeado::PeloConteudo()), R::Obtida);
     }
-    // With flock only the lock tells: no one holds it.
-    pasta.Gravar("dono", DonoProcesso{vivo.Dono().pid, vivo.Dono().inicio, outro}.Texto() + "\n");
-    TravaArquivo trava;
-    EXPECT_EQ(trava.Tomar(pasta.Arquivo("dono"), TravaArquivo::Nomeado::PeloConteudo()), R::Obtida);
 }

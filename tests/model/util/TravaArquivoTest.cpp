@@ -196,19 +196,31 @@ TEST(TravaArquivo, SoLeituraParaQualquerUsuario)
 }
 
 // Where the file system refuses flock, the process the file names tells: in its name, in its
-// content, or nowhere (then it cannot be told).
+// content, or nowhere (then it cannot be told). A content that names this very process holds the
+// file only while this process holds it open, as its lock would.
 TEST(TravaArquivo, SemFlockValeOProcessoNomeado)
 {
     PastaTemporaria pasta;
     ProcessoTravando filho;
     filho.Terminar();
     const DonoProcesso terminado = filho.Dono();
+    ProcessoTravando outro;
     using N = TravaArquivo::Nomeado;
-    pasta.Gravar("vivo", DonoProcesso::Proprio().Texto() + "\n");
+    pasta.Gravar("vivo", outro.Dono().Texto() + "\n");
+    pasta.Gravar("proprio", DonoProcesso::Proprio().Texto() + "\n");
     pasta.Gravar("terminado", terminado.Texto() + "\n");
     pasta.Gravar("ilegivel", "x");
     TravaRecusada semFlock;
     EXPECT_EQ(Olhar(pasta.Arquivo("vivo"), N::PeloConteudo()), R::Ocupada);
+    EXPECT_EQ(Olhar(pasta.Arquivo("proprio"), N::PeloConteudo()), R::Obtida);
+    {
+        TravaArquivo aberto;
+        ASSERT_EQ(aberto.Criar(pasta.Arquivo("aberto")), R::SemSuporte);
+        const std::string texto = DonoProcesso::Proprio().Texto() + "\n";
+        ASSERT_EQ(::write(aberto.Descritor(), texto.data(), texto.size()), static_cast<ssize_t>(texto.size()));
+        EXPECT_EQ(Olhar(pasta.Arquivo("aberto"), N::PeloConteudo()), R::Ocupada);
+    }
+    EXPECT_EQ(Olhar(pasta.Arquivo("aberto"), N::PeloConteudo()), R::Obtida);
     EXPECT_EQ(Olhar(pasta.Arquivo("terminado"), N::PeloConteudo()), R::Obtida);
     EXPECT_EQ(Olhar(pasta.Arquivo("ilegivel"), N::PeloConteudo()), R::Obtida);
     EXPECT_EQ(Olhar(pasta.Arquivo("ilegivel"), N::PeloNome(DonoProcesso::Proprio())), R::Ocupada);

@@ -101,6 +101,54 @@ TEST(IndiceDeclaracoes, PastaSemDocumentoNaoEhDeclaracao)
     EXPECT_EQ(Listados(indice), (std::vector<std::string>{kA}));
 }
 
+// A declaration kept aside by a restore or an import cut short, while nothing of it stands at its
+// own name, is still listed, from its kept DEC document, in its place; one that stands at its name
+// is listed from there, once; a kept state of a declaration that did not exist lists nothing.
+TEST(IndiceDeclaracoes, DeclaracaoGuardadaEhListada)
+{
+    const std::string a = kA;
+    const struct {
+        const char* nome;
+        std::vector<std::string> entradas;
+        bool guardada;                    // A's DEC document in its kept state (else an empty folder)
+        const char* naPasta;              // the name in the DEC document at A's own name; none when null
+        std::vector<std::string> esperado;
+        const char* nomeA;
+    } casos[] = {
+        {"só guardada, com entrada", {kA, kB}, true, nullptr, {kA, kB}, "ANTES"},
+        {"só guardada, sem índice", {}, true, nullptr, {kB, kA}, "ANTES"},
+        {"guardada e a nova na pasta", {kA, kB}, true, "DEPOIS", {kA, kB}, "DEPOIS"},
+        {"nada guardado, nada na pasta", {kA, kB}, false, nullptr, {kB}, nullptr},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        PastaDados pasta;
+        if (!caso.entradas.empty()) pasta.Gravar("declaracoes.xml", Indice(caso.entradas));
+        pasta.CriarDeclaracao(kB, kB, "NOME B");
+        fs::create_directory(pasta.Dados() + a + ".anterior");
+        if (caso.guardada) {
+            pasta.CriarDeclaracao(a, a, "ANTES");
+            fs::rename(pasta.Dados() + a, pasta.Dados() + a + ".anterior/declaracao");
+        } else
+            fs::create_directory(pasta.Dados() + a + ".anterior/declaracao");
+        pasta.Gravar(a + ".anterior/guarda-completa", "");
+        pasta.Gravar(a + ".anterior/dono", "");
+        if (caso.naPasta)
+            pasta.CriarDeclaracao(a, a, caso.naPasta);
+        else
+            fs::create_directory(pasta.Dados() + a);  // begun, without its DEC document yet
+        IndiceDeclaracoes indice;
+        indice.Verificar();
+        EXPECT_EQ(Listados(indice), caso.esperado);
+        EXPECT_EQ(NoDisco(), caso.esperado);
+        EXPECT_TRUE(indice.Problemas().empty()) << ::testing::PrintToString(indice.Problemas());
+        if (caso.nomeA) {
+            ASSERT_TRUE(indice.Localizar(a));
+            EXPECT_EQ(indice.Localizar(a)->GetNome(), caso.nomeA);
+        }
+    }
+}
+
 TEST(IndiceDeclaracoes, DocumentoDanificadoFicaForaEEhRelatado)
 {
     PastaDados pasta;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 #include "model/bens/Bem.h"
 #include "model/comum/Ordem.h"
@@ -21,6 +22,7 @@
 #include "tests/apoio/EspacoDePids.h"
 #include "tests/apoio/PartidaOutroPrograma.h"
 #include "tests/apoio/PastaDados.h"
+#include "tests/apoio/ProcFalso.h"
 #include "tests/apoio/ProgramaSobreDados.h"
 #include "tests/apoio/ProcessoTravando.h"
 #include "tests/apoio/TravaRecusada.h"
@@ -52,6 +54,24 @@ private:
     ChamadasSistema anteriores_;
 };
 
+// While alive, every owner file that a change empties as it ends stays as it was.
+class TruncarFalha {
+public:
+    TruncarFalha() : anteriores_(SistemaArquivos())
+    {
+        SistemaArquivos().truncar = [](int, off_t) {
+            errno = EIO;
+            return -1;
+        };
+    }
+    ~TruncarFalha() { SistemaArquivos() = anteriores_; }
+    TruncarFalha(const TruncarFalha&) = delete;
+    TruncarFalha& operator=(const TruncarFalha&) = delete;
+
+private:
+    ChamadasSistema anteriores_;
+};
+
 class GuardaQueEspera : public ProgramaSobreDados {
 protected:
     void CriarComBem(const std::string& bem)
@@ -73,8 +93,9 @@ protected:
     }
 
     // A's kept state is named by a process this one cannot see: a start here leaves it as it is,
-    // and the CPF says who may hold it, what to do and the folders to look at, not to wait.
-    void NenhumaPartidaAquiResolve()
+    // and the CPF says who may hold it, what to do, the owner file `dono` to remove and the folders
+    // to look at, not to wait. Done as it says, the file removed, the next start puts A back.
+    void NenhumaPartidaAquiResolve(const std::string& dono)
     {
         const auto guardado = Disco();
         EXPECT_EQ(InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A)), Guarda::Incerta);
@@ -83,22 +104,15 @@ protected:
         if (!fachada) fachada = FabricaKIRU::ObterFachada();
         const std::string mensagem = MensagemAoAbrir();
         for (const std::string& parte : {std::string("outra área isolada (sandbox) ou em outra máquina"),
-                                         std::string("feche-o"), std::string("abra o programa lá"), Guardada() + ",",
-                                         pasta.Dados() + A + " antes de usar este CPF"})
+                                         std::string("feche-o"), std::string("abra o programa lá"),
+                                         "apague o arquivo " + Guardada() + "/" + dono + " e feche e abra este programa",
+                                         Guardada() + ",", pasta.Dados() + A + " antes de usar este CPF"})
             EXPECT_NE(mensagem.find(parte), std::string::npos) << parte << "\n" << mensagem;
         EXPECT_EQ(mensagem.find(kAguarde), std::string::npos) << mensagem;
-    }
-
-    // A's kept state, whose owner is of another PID namespace and has ended: with flock its lock
-    // is free and the next start puts A back; without, no start here does.
-    void SoComFlockUmaPartidaResolve(bool flock)
-    {
-        std::optional<TravaRecusada> semFlock;
-        if (!flock) semFlock.emplace();
-        if (flock)
-            EsperaAProximaPartida();
-        else
-            NenhumaPartidaAquiResolve();
+        ASSERT_TRUE(fs::remove(Guardada() + "/" + dono));
+        Reiniciar();
+        EXPECT_EQ(PrimeiroBem(A), "CASA");
+        EXPECT_FALSE(fs::exists(Guardada()));
     }
 
     std::string MensagemAoAbrir()
@@ -173,26 +187,32 @@ protected:
 
 // A restore that fails and cannot put the old declaration back (the disk keeps refusing): the
 // same run of the program says what it says with flock, to start the program again, and not
-// that another program is changing it; the next start puts A back.
+// that another program is changing it, even when its owner file cannot be emptied either; the
+// next start puts A back.
 TEST_F(GuardaQueEspera, RestauracaoQueNaoRepoeDizParaReiniciarComoComFlock)
 {
     Base();
     for (const bool flock : {true, false}) {
-        SCOPED_TRACE(flock ? "flock" : "sem flock");
-        Voltar();
-        std::optional<TravaRecusada> semFlock;
-        if (!flock) semFlock.emplace();
-        {
-            std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
-            fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
-            CriarComBem("TERRENO");
-            RenomearFalha falha;
-            EXPECT_THROW(guarda->Repor(), ERepositorioXMLError);
-            guarda.reset();
+        for (const bool esvazia : {true, false}) {
+            SCOPED_TRACE(std::string(flock ? "flock" : "sem flock") + (esvazia ? "" : ", dono não esvaziado"));
+            Voltar();
+            std::optional<TravaRecusada> semFlock;
+            if (!flock) semFlock.emplace();
+            {
+                std::unique_ptr<IGuardaDeclaracao> guarda = fachada->GuardarDeclaracao(DeclaracaoDisco::Chave(A));
+                fachada->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+                CriarComBem("TERRENO");
+                RenomearFalha falha;
+                std::optional<TruncarFalha> naoEsvazia;
+                if (!esvazia) naoEsvazia.emplace();
+                EXPECT_THROW(guarda->Repor(), ERepositorioXMLError);
+                guarda.reset();
+            }
+            ASSERT_TRUE(fs::exists(Guardada()));
+            EXPECT_EQ(!pasta.Ler(A + ".anterior/dono").empty(), !esvazia);
+            EsperaAProximaPartida();
+            ASSERT_FALSE(HasFailure());
         }
-        ASSERT_TRUE(fs::exists(Guardada()));
-        EsperaAProximaPartida();
-        ASSERT_FALSE(HasFailure());
     }
 }
 
@@ -255,15 +275,19 @@ TEST_F(GuardaQueEspera, AdocaoDepoisDeUmAdotanteMortoSoPorUmaPartida)
 }
 
 // Where the file system refuses flock, a kept state whose owner (or claimer) is named by a
-// process of another PID namespace, a sandbox's: whether it still runs cannot be told, so no
-// start here takes it and the CPF says who may hold it, what to do, and the folders to look at,
-// instead of to wait. With flock the lock tells: no one holds it, and a start puts A back.
+// process of another PID namespace, a sandbox's of this machine: while a process is still in that
+// namespace (or when this program cannot see it: it runs in a sandbox itself) whether the owner
+// runs cannot be told, so no start takes it and the CPF says who may hold it, what to do, the
+// owner file to remove and the folders to look at, instead of to wait; removed, the next start
+// puts A back. Once the namespace has no process, the owner has ended with it: the CPF says to
+// start again, and the next start puts A back. With flock the lock tells: no one holds it.
 TEST_F(GuardaQueEspera, DonoDeOutroEspacoDePidsSemFlockDizOQueFazer)
 {
     Base();
     ProcessoTravando vivo;
+    constexpr unsigned long long kSandbox = 4026532001ULL;
     DonoProcesso isolado = vivo.Dono();
-    isolado.espaco = DonoProcesso::Proprio().espaco == 4026532001ULL ? 4026532002ULL : 4026532001ULL;
+    isolado.espaco = kSandbox;
     struct Caso {
         const char* nome;
         std::string dono;
@@ -273,23 +297,68 @@ TEST_F(GuardaQueEspera, DonoDeOutroEspacoDePidsSemFlockDizOQueFazer)
         {"dono", "dono", isolado.Texto() + "\n"},
         {"reivindicação", "dono." + isolado.Texto(), "1.2\n"},
     };
+    enum class Sandbox { Aberto, Terminado, Invisivel };
     for (const Caso& caso : casos) {
         for (const bool flock : {false, true}) {
-            SCOPED_TRACE(std::string(caso.nome) + (flock ? ", flock" : ", sem flock"));
-            Montar(caso.dono, caso.conteudo);
-            SoComFlockUmaPartidaResolve(flock);
+            for (const Sandbox sandbox : {Sandbox::Aberto, Sandbox::Terminado, Sandbox::Invisivel}) {
+                SCOPED_TRACE(std::string(caso.nome) + (flock ? ", flock" : ", sem flock") + ", sandbox " +
+                             std::to_string(static_cast<int>(sandbox)));
+                Montar(caso.dono, caso.conteudo);
+                ProcFalso proc;
+                if (sandbox == Sandbox::Aberto) proc.Processo(4242, kSandbox);
+                if (sandbox == Sandbox::Invisivel) proc.Proprio(4026532002ULL);
+                std::optional<TravaRecusada> semFlock;
+                if (!flock) semFlock.emplace();
+                if (flock || sandbox == Sandbox::Terminado)
+                    EsperaAProximaPartida();
+                else
+                    NenhumaPartidaAquiResolve(caso.dono);
+                ASSERT_FALSE(HasFailure());
+            }
         }
     }
 }
 
+// Where the file system refuses flock, a folder that holds nothing of a declaration (a change's
+// staging folder, a kept state whose put-back went that far) and the owner file of a sandbox in
+// which a process still runs: a start leaves it, since that change may still run; once the
+// sandbox has ended, a start removes it.
+TEST_F(GuardaQueEspera, PastaSemDeclaracaoDeUmSandboxAbertoFica)
+{
+    Base();
+    fachada.reset();
+    FachadaKIRU::LiberarInstancia();
+    constexpr unsigned long long kSandbox = 4026532001ULL;
+    const DonoProcesso isolado{2, 7, kSandbox};
+    TravaRecusada semFlock;
+    for (const std::string& nome : {A + ".preparo1", A + ".anterior"}) {
+        SCOPED_TRACE(nome);
+        fs::create_directory(pasta.Dados() + nome);
+        pasta.Gravar(nome + "/dono", isolado.Texto() + "\n");
+        ProcFalso proc;
+        proc.Processo(4242, kSandbox);
+        FabricaKIRU::ArrumarPartida();
+        EXPECT_EQ(pasta.Ler(nome + "/dono"), isolado.Texto() + "\n");
+        proc.Terminar(4242);
+        FabricaKIRU::ArrumarPartida();
+        EXPECT_FALSE(fs::exists(pasta.Dados() + nome));
+    }
+}
+
 // The same with a real sandbox: a restore run in a PID namespace of its own, with its own /proc,
-// ends without unwinding after keeping A aside. Without flock no start here settles it, and the
-// CPF says what to do; with flock its lock is free and a start puts A back.
+// ends without unwinding after keeping A aside, and the sandbox with it. With flock its lock is
+// free; without, no process is in its namespace any longer (seen from the host's): either way the
+// CPF says to start again and a start puts A back.
 TEST_F(GuardaQueEspera, RestauracaoDeUmSandboxQueTerminou)
 {
+    struct stat proprio {};
+    if (::stat("/proc/self/ns/pid", &proprio) != 0 || proprio.st_ino != ProcFalso::kHospedeiro)
+        GTEST_SKIP() << "fora do espaço de PIDs do hospedeiro";
     Base();
     for (const bool flock : {false, true}) {
         SCOPED_TRACE(flock ? "flock" : "sem flock");
+        std::optional<TravaRecusada> semFlock;
+        if (!flock) semFlock.emplace();
         Voltar();
         fachada.reset();
         FachadaKIRU::LiberarInstancia();
@@ -303,6 +372,6 @@ TEST_F(GuardaQueEspera, RestauracaoDeUmSandboxQueTerminou)
         if (saida < 0) GTEST_SKIP() << "sem permissão para criar um espaço de PIDs";
         ASSERT_EQ(saida, 0);
         ASSERT_TRUE(fs::exists(Guardada() + "/dono"));
-        SoComFlockUmaPartidaResolve(flock);
+        EsperaAProximaPartida();
     }
 }
