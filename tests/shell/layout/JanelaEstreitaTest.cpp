@@ -268,7 +268,7 @@ TEST_P(JanelaEstreita, RolarParaADireitaMostraACaixaEOsAvisos)
 }
 
 // Tab through every box of every sheet: each box that gets the focus is brought into view,
-// wholly or as much of it as fits.
+// wholly or as much of it as fits, and no value box is cut by the view's edge.
 TEST_P(JanelaEstreita, TabTrazCadaCaixaAVista)
 {
     std::string faltas;
@@ -296,7 +296,9 @@ TEST_P(JanelaEstreita, TabTrazCadaCaixaAVista)
                 if (!NaVista(naVista, *area.viewport()))
                     faltas += "\n  " + no->text(0).toStdString() + ": " + ParadasTab::Nome(atual) + Onde(naVista, *area.viewport());
             }
-
+            // Following the focus, the view cuts no figure either.
+            if (const std::string cortadas = CaixasCortadas(area); !cortadas.empty())
+                faltas += "\n  " + no->text(0).toStdString() + ", focus on " + ParadasTab::Nome(atual) + ":" + cortadas;
         }
     });
     EXPECT_GT(fichas, 10);
