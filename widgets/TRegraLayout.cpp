@@ -131,6 +131,12 @@ bool TRegraLayout::EhValor(const QWidget& caixa)
            (qobject_cast<const QLineEdit*>(&caixa) || qobject_cast<const TBevelLabel*>(&caixa));
 }
 
+bool TRegraLayout::LegendaAoLado(const QLabel& legenda, int largura)
+{
+    const int umaLinha = legenda.heightForWidth(QWIDGETSIZE_MAX);
+    return legenda.heightForWidth(largura) <= umaLinha + (LinhasLegendaAoLado - 1) * legenda.fontMetrics().lineSpacing();
+}
+
 void TRegraLayout::ValorMoeda(TBevelLabel* caixa)
 {
     caixa->BLabel()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -5,6 +5,8 @@
 // - a description box takes the room left on its line and is never narrower than its longest
 //   text (a text too long for one line wraps, and the box is as high as it needs);
 // - a caption is never cut, and is shown or hidden with the box it names (its buddy);
+// - a caption beside its box wraps into at most LinhasLegendaAoLado lines; one that would take
+//   more stands above its box, across the line;
 // - a notice's text flows in the room it is given (word wrap, no hand-made line breaks);
 // - the columns of a list fit their headings and their longest cell.
 // Every box keeps the longest text it may hold in the property `Propriedade`, which the layout
@@ -33,6 +35,9 @@ public:
     // The widest a description box asks for on one line before its text wraps.
     static constexpr int LarguraMaximaDescricao = 200;
 
+    // The most lines a caption beside its box wraps into: a text squeezed further reads badly.
+    static constexpr int LinhasLegendaAoLado = 4;
+
     // The width `caixa` needs to show `texto` whole (frames, margins and buttons included).
     static int LarguraPara(const QWidget& caixa, const QString& texto);
     // The longest text a line edit may hold: the money width, its mask filled, or its maximum
@@ -45,6 +50,9 @@ public:
     // Whether `caixa` is a value box (made by Valor): it shows a figure, which reads as another
     // one when the box is cut.
     static bool EhValor(const QWidget& caixa);
+    // Whether `legenda`, `largura` wide beside its box, wraps into no more than LinhasLegendaAoLado
+    // lines.
+    static bool LegendaAoLado(const QLabel& legenda, int largura);
     // A total or a read-only amount: a value box of the money width, right-aligned.
     static void ValorMoeda(TBevelLabel* caixa);
     // A description box: the rest of its line, never narrower than the longest of `textos`;

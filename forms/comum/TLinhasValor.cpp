@@ -1,11 +1,13 @@
 #include "forms/comum/TLinhasValor.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QSignalBlocker>
 #include <QLineEdit>
 
@@ -43,6 +45,119 @@ public:
 private:
     QLabel* numero_;
     QLabel* rotulo_;
+};
+
+// A line's caption and its control in the room the grid gives them: the control in the value
+// column at the right, the caption wrapping beside it; where beside it the caption would take more
+// lines than the layout rule allows, it stands above the control across the whole line.
+class TLinhaRotulada : public QLayout {
+public:
+    // `coluna`: the value column's width, shared by the lines of one grid.
+    TLinhaRotulada(QLabel* rotulo, QWidget* controle, Qt::Alignment horizontal, std::shared_ptr<int> coluna)
+        : rotulo_(new QWidgetItem(rotulo)), controle_(new QWidgetItem(controle)), horizontal_(horizontal),
+          coluna_(std::move(coluna))
+    {
+        *coluna_ = std::max(*coluna_, controle->minimumWidth());
+    }
+    ~TLinhaRotulada() override
+    {
+        delete rotulo_;
+        delete controle_;
+    }
+
+    void addItem(QLayoutItem* item) override { delete item; }
+    int count() const override { return (rotulo_ != nullptr) + (controle_ != nullptr); }
+    QLayoutItem* itemAt(int indice) const override
+    {
+        QLayoutItem* itens[] = {rotulo_, controle_};
+        int n = 0;
+        for (QLayoutItem* item : itens)
+            if (item && n++ == indice)
+                return item;
+        return nullptr;
+    }
+    QLayoutItem* takeAt(int indice) override
+    {
+        QLayoutItem* item = itemAt(indice);
+        if (item == rotulo_)
+            rotulo_ = nullptr;
+        else if (item == controle_)
+            controle_ = nullptr;
+        return item;
+    }
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    bool hasHeightForWidth() const override { return true; }
+
+    QSize sizeHint() const override
+    {
+        const QSize rotulo = Tamanho(rotulo_, &QLayoutItem::sizeHint);
+        const QSize controle = Tamanho(controle_, &QLayoutItem::sizeHint);
+        return {rotulo.width() + Espaco(Qt::Horizontal) + Coluna(), std::max(rotulo.height(), controle.height())};
+    }
+    QSize minimumSize() const override
+    {
+        const QSize rotulo = Tamanho(rotulo_, &QLayoutItem::minimumSize);
+        const QSize controle = Tamanho(controle_, &QLayoutItem::minimumSize);
+        return {std::max(rotulo.width(), Coluna()), rotulo.height() + Espaco(Qt::Vertical) + controle.height()};
+    }
+    int heightForWidth(int largura) const override
+    {
+        const int controle = Tamanho(controle_, &QLayoutItem::sizeHint).height();
+        if (AoLado(largura))
+            return std::max(AlturaRotulo(largura - Coluna() - Espaco(Qt::Horizontal)), controle);
+        return AlturaRotulo(largura) + Espaco(Qt::Vertical) + controle;
+    }
+
+    void setGeometry(const QRect& r) override
+    {
+        QLayout::setGeometry(r);
+        const bool aoLado = AoLado(r.width());
+        const int coluna = std::min(Coluna(), r.width());
+        if (rotulo_) {
+            const int largura = aoLado ? r.width() - coluna - Espaco(Qt::Horizontal) : r.width();
+            rotulo_->setGeometry(QRect(r.x(), r.y(), largura, aoLado ? r.height() : AlturaRotulo(largura)));
+        }
+        if (controle_) {
+            const QSize tamanho = controle_->sizeHint().boundedTo(QSize(coluna, r.height()))
+                                      .expandedTo(controle_->minimumSize().boundedTo(QSize(coluna, r.height())));
+            const int x = horizontal_ & Qt::AlignRight ? r.right() + 1 - tamanho.width() : r.right() + 1 - coluna;
+            controle_->setGeometry(QRect(QPoint(x, r.bottom() + 1 - tamanho.height()), tamanho));
+        }
+    }
+
+private:
+    static QSize Tamanho(const QLayoutItem* item, QSize (QLayoutItem::*medida)() const)
+    {
+        return item && !item->isEmpty() ? (item->*medida)() : QSize(0, 0);
+    }
+    int Coluna() const { return controle_ && !controle_->isEmpty() ? *coluna_ : 0; }
+    int Espaco(Qt::Orientation direcao) const
+    {
+        const auto* grade = qobject_cast<const QGridLayout*>(parent());
+        const int espaco = grade ? (direcao == Qt::Horizontal ? grade->horizontalSpacing() : grade->verticalSpacing())
+                                 : spacing();
+        return std::max(espaco, 0);
+    }
+    int AlturaRotulo(int largura) const
+    {
+        return rotulo_ && !rotulo_->isEmpty() ? rotulo_->heightForWidth(std::max(largura, 1)) : 0;
+    }
+    // Whether the caption stands beside the control: it is no wider than its room there, and wraps
+    // into no more lines than the rule allows.
+    bool AoLado(int largura) const
+    {
+        if (!rotulo_ || rotulo_->isEmpty() || Coluna() == 0)
+            return true;
+        const auto* rotulo = static_cast<QLabel*>(rotulo_->widget());
+        const int sobra = largura - Coluna() - Espaco(Qt::Horizontal);
+        return sobra >= rotulo_->minimumSize().width() &&
+               TRegraLayout::LegendaAoLado(*rotulo, sobra);
+    }
+
+    QLayoutItem* rotulo_;
+    QLayoutItem* controle_;
+    Qt::Alignment horizontal_;
+    std::shared_ptr<int> coluna_;
 };
 
 } // namespace
@@ -95,11 +210,14 @@ void TLinhasValor::Rotular(const TRotuloLinha& linha, QWidget* controle, Qt::Ali
     rotulos_.push_back({controle, {numero, rotulo}});
     rotulo->setBuddy(controle);
     if (abaixo) {
+        // Across the line, the width it asked for as its hint: a narrow view may make it narrower,
+        // never narrower than a money box.
+        controle->setMinimumWidth(TRegraLayout::LarguraPara(*controle, TRegraLayout::MaiorMoeda));
+        controle->setSizePolicy(QSizePolicy::Expanding, controle->sizePolicy().verticalPolicy());
         grade_->addWidget(rotulo, linha_, cRotulo, 1, 3);
-        grade_->addWidget(controle, ++linha_, cRotulo, 1, 2);
+        grade_->addWidget(controle, ++linha_, cRotulo, 1, 3);
     } else {
-        grade_->addWidget(rotulo, linha_, cRotulo);
-        grade_->addWidget(controle, linha_, cValor, Qt::AlignBottom | horizontal);
+        grade_->addLayout(new TLinhaRotulada(rotulo, controle, horizontal, coluna_), linha_, cRotulo, 1, 2);
     }
     if (*linha.Nome)
         controle->setObjectName(linha.Nome);

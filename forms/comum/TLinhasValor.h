@@ -13,6 +13,7 @@
 //   linhas.AtualizarCalculados();
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,7 +71,8 @@ public:
     void AoLado(QWidget* controle);
     // Any control as a line of its own (a description edit, a spin edit); a money box is
     // right-aligned with the others. A control wider than a money box stands below its caption,
-    // so that it never widens the column the money boxes share nor narrows their captions.
+    // across the line, so that it never widens the column the money boxes share, nor the lines
+    // past a narrow view.
     void Controle(const TRotuloLinha& linha, QWidget* controle);
     // A control across the grid (a panel, a frame).
     void Largo(QWidget* controle);
@@ -111,7 +113,7 @@ public:
 private:
     // Numbers and captions the line of `controle`; a money box is right-aligned in its column
     // (Qt::AlignRight), so the boxes of a column end at one edge whatever their width. A control
-    // `abaixo` stands below its caption across the caption's and the value's columns.
+    // `abaixo` stands below its caption across the line, as wide as the view lets it be.
     void Rotular(const TRotuloLinha& linha, QWidget* controle, Qt::Alignment horizontal = {}, bool abaixo = false);
     // The control's background: the window colour, or the button face.
     static void Fundo(QWidget& controle, bool janela);
@@ -127,5 +129,7 @@ private:
     std::vector<Calculada> calculadas_;
     std::vector<std::pair<const QWidget*, Rotulos>> rotulos_;
     QWidget* ultimo_ = nullptr;
+    // The width of the value column, as wide as the widest control beside a caption.
+    std::shared_ptr<int> coluna_ = std::make_shared<int>(0);
     int linha_ = 0;
 };

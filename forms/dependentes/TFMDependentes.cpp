@@ -77,11 +77,12 @@ TFMDependentes::TFMDependentes()
     grade->addWidget(edNome, 1, 1, 1, 3);
     grade->addWidget(new QLabel("CPF  (se houver)", this), 2, 0);
     grade->addWidget(meCPF, 2, 1);
-    grade->addWidget(new QLabel("Data de Nascimento", this), 2, 2);
-    grade->addWidget(meData, 2, 3);
-    grade->addWidget(lbTotalRotulo, 3, 0, 1, 2);
-    grade->addWidget(lbTotal, 3, 2);
-    grade->addWidget(lbAviso, 4, 0, 1, 4);
+    // The date below the CPF: side by side they were wider than a narrow view, which then cut one.
+    grade->addWidget(new QLabel("Data de Nascimento", this), 3, 0);
+    grade->addWidget(meData, 3, 1);
+    grade->addWidget(lbTotalRotulo, 4, 0, 1, 2);
+    grade->addWidget(lbTotal, 4, 2);
+    grade->addWidget(lbAviso, 5, 0, 1, 4);
     Corpo()->addLayout(grade);
     DefinirCampos({gbTipoDep, edNome, meCPF, meData});
 

@@ -84,6 +84,8 @@ Endereco& TFMContribuinte::End()
 
 void TFMContribuinte::Montar()
 {
+    // One caption and its box on each line: two pairs side by side were wider than a narrow view,
+    // which then cut a box.
     auto* grade = new QGridLayout(this);
     int linha = 0;
     auto rotular = [&](const QString& texto, QWidget* campo, int coluna) {
@@ -105,8 +107,9 @@ void TFMContribuinte::Montar()
     LBLEDTDataNascimento->setToolTip(
         "Informe a data de nascimento com dois dígitos para dia , mês e quatro para ano");
     rotulo("Data de Nascimento", LBLEDTDataNascimento);
+    ++linha;
     LBLEDTTituloEleitoral = EditMascara(this, "LBLEDTTituloEleitoral", "!9999999999999;1;_");
-    rotulo("Título Eleitoral", LBLEDTTituloEleitoral, 2);
+    rotulo("Título Eleitoral", LBLEDTTituloEleitoral);
     ++linha;
 
     grade->addWidget(new QLabel("Endereço", this), linha++, 0);
@@ -121,16 +124,18 @@ void TFMContribuinte::Montar()
     gbTipoLogradouros->SetStyle(gsDropDownList);
     gbTipoLogradouros->setToolTip("Sigla da Unidade da Federação");
     lbTipoLogradouro = rotulo("Tipo", gbTipoLogradouros);
+    ++linha;
     LBLEDTEndereco = Edit(this, "LBLEDTEndereco", 40);
     LBLEDTEndereco->setToolTip("Endereço completo para entrega de correspondência");
-    rotulo("Logradouro", LBLEDTEndereco, 2);
+    rotulo("Logradouro", LBLEDTEndereco, 0, 3);
     ++linha;
     LBLEDTNumero = Edit(this, "LBLEDTNumero", 6);
     LBLEDTNumero->setToolTip("Endereço completo para entrega de correspondência");
     rotulo("Número", LBLEDTNumero);
+    ++linha;
     LBLEDTComplemento = Edit(this, "LBLEDTComplemento", 21);
     LBLEDTComplemento->setToolTip("Bloco, Apto., Sala, etc");
-    rotulo("Complemento", LBLEDTComplemento, 2);
+    rotulo("Complemento", LBLEDTComplemento, 0, 3);
     ++linha;
     LBLEDTBairro = Edit(this, "LBLEDTBairro", 19);
     LBLEDTBairro->setToolTip("Endereço completo para entrega de correspondência");
@@ -177,15 +182,17 @@ void TFMContribuinte::Montar()
     grade->addWidget(btCEP, linha++, 2);
     LBLEDTDDDTelefone = EditMascara(this, "LBLEDTDDDTelefone", "!99;0;_");
     lbDDDTelefone = rotulo("DDD 0xx", LBLEDTDDDTelefone);
+    ++linha;
     LBLEDTTelefone = EditMascara(this, "LBLEDTTelefone", "!99999999;0;_");
     LBLEDTTelefone->setToolTip("Informe nº do  telefone com até 8 dígitos");
-    rotulo("Telefone", LBLEDTTelefone, 2);
+    rotulo("Telefone", LBLEDTTelefone);
     ++linha;
     LBLEDTDDDFax = EditMascara(this, "LBLEDTDDDFax", "!99;0;_");
     lbDDDFax = rotulo("DDD 0xx", LBLEDTDDDFax);
+    ++linha;
     LBLEDTFax = EditMascara(this, "LBLEDTFax", "!99999999;0;_");
     LBLEDTFax->setToolTip("Informe nº do fax  com até 8 dígitos");
-    rotulo("Fax", LBLEDTFax, 2);
+    rotulo("Fax", LBLEDTFax);
     ++linha;
     LBLEDTCorreioEletronico = Edit(this, "LBLEDTCorreioEletronico", 100);
     rotulo("Correio Eletrônico", LBLEDTCorreioEletronico, 0, 3);

@@ -112,12 +112,14 @@ TfmIdentificacaoAR::TfmIdentificacaoAR()
     grade->addWidget(eLocalizacao, 2, 1, 1, 4);
     grade->addWidget(lNumeroKLT, 3, 0);
     grade->addWidget(eNumeroKLT, 3, 1);
-    grade->addWidget(new QLabel("Área (ha)", this), 3, 2);
-    grade->addWidget(meArea, 3, 3);
-    grade->addWidget(new QLabel("Participação (%)", this), 4, 2);
-    grade->addWidget(meParticipacao, 4, 3);
-    grade->addWidget(new QLabel("Condição Exploração", this), 5, 0);
-    grade->addLayout(LinhaCodigo(gbCondExploracao, bvlCondExploracao), 5, 1, 1, 4);
+    // The area and the share below the number, in one column: beside it they were wider than a
+    // narrow view, which then cut a box.
+    grade->addWidget(new QLabel("Área (ha)", this), 4, 0);
+    grade->addWidget(meArea, 4, 1);
+    grade->addWidget(new QLabel("Participação (%)", this), 5, 0);
+    grade->addWidget(meParticipacao, 5, 1);
+    grade->addWidget(new QLabel("Condição Exploração", this), 6, 0);
+    grade->addLayout(LinhaCodigo(gbCondExploracao, bvlCondExploracao), 6, 1, 1, 4);
     Corpo()->addLayout(grade);
     DefinirCampos({gbCodImovel, eNomeImovel, eLocalizacao, eNumeroKLT, meArea, meParticipacao, gbCondExploracao});
 

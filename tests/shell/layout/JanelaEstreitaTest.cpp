@@ -207,6 +207,57 @@ TEST_P(JanelaEstreita, CaixasDeValorInteirasAoAbrir)
     EXPECT_TRUE(faltas.empty()) << faltas;
 }
 
+// The captions of the sheet's money lines: captions that wrap, each naming a value box.
+std::vector<QLabel*> LegendasDeLinha(QWidget& ficha)
+{
+    std::vector<QLabel*> legendas;
+    for (QLabel* rotulo : ficha.findChildren<QLabel*>())
+        if (rotulo->isVisible() && rotulo->wordWrap() && rotulo->buddy() && rotulo->buddy()->isVisible() &&
+            TRegraLayout::EhValor(*rotulo->buddy()))
+            legendas.push_back(rotulo);
+    return legendas;
+}
+
+// Every money-line sheet fits its view, and a caption is squeezed beside its box into a narrow
+// column of many lines only when it could not stand above the box either.
+TEST_P(JanelaEstreita, LinhasDeValorCabemNaVista)
+{
+    std::string faltas;
+    int folhas = 0;
+    int acima = 0;
+    CadaFicha([&](TFMPrincipal& janela, QTreeWidgetItem* no, QScrollArea& area) {
+        QWidget& ficha = *area.widget();
+        const std::vector<QLabel*> legendas = LegendasDeLinha(ficha);
+        if (legendas.size() < 3)
+            return;
+        ++folhas;
+        const std::string nome = no->text(0).toStdString() + " (" + janela.FichaAtual()->GetTitulo().toStdString() + ")";
+        if (ficha.width() > area.viewport()->width())
+            faltas += "\n  " + nome + ": the sheet is " + std::to_string(ficha.width()) + " wide in a view " +
+                      std::to_string(area.viewport()->width()) + " wide";
+        for (QLabel* legenda : legendas) {
+            QWidget& caixa = *legenda->buddy();
+            const QRect texto(legenda->mapTo(&ficha, QPoint()), legenda->size());
+            const QRect valor(caixa.mapTo(&ficha, QPoint()), caixa.size());
+            if (texto.bottom() < valor.top()) {
+                ++acima;
+                continue;
+            }
+            const int linhas = legenda->heightForWidth(legenda->width()) / legenda->fontMetrics().lineSpacing();
+            // Above its box, across the line, it would take fewer lines.
+            const bool caberiaAcima =
+                legenda->heightForWidth(texto.width() + valor.width()) < legenda->heightForWidth(legenda->width());
+            if (linhas > 4 && caberiaAcima)
+                faltas += "\n  " + nome + ": a caption " + std::to_string(legenda->width()) + " wide in " +
+                          std::to_string(linhas) + " lines beside its box: " + legenda->text().left(40).toStdString();
+        }
+    });
+    EXPECT_GT(folhas, 5);
+    // Some long captions stand above their boxes in a narrow view.
+    EXPECT_GT(acima, 0);
+    EXPECT_TRUE(faltas.empty()) << faltas;
+}
+
 // Scrolled to the right end three times: the sheet keeps its width, its rightmost box is in
 // view, its notices are read in the view and its captions stay beside their boxes; then the
 // window grows while scrolled and the notices flow in the wider view.
@@ -268,7 +319,7 @@ TEST_P(JanelaEstreita, RolarParaADireitaMostraACaixaEOsAvisos)
 }
 
 // Tab through every box of every sheet: each box that gets the focus is brought into view,
-// wholly or as much of it as fits.
+// wholly or as much of it as fits, and no value box is cut by the view's edge.
 TEST_P(JanelaEstreita, TabTrazCadaCaixaAVista)
 {
     std::string faltas;
@@ -296,7 +347,9 @@ TEST_P(JanelaEstreita, TabTrazCadaCaixaAVista)
                 if (!NaVista(naVista, *area.viewport()))
                     faltas += "\n  " + no->text(0).toStdString() + ": " + ParadasTab::Nome(atual) + Onde(naVista, *area.viewport());
             }
-
+            // Following the focus, the view cuts no figure either.
+            if (const std::string cortadas = CaixasCortadas(area); !cortadas.empty())
+                faltas += "\n  " + no->text(0).toStdString() + ", focus on " + ParadasTab::Nome(atual) + ":" + cortadas;
         }
     });
     EXPECT_GT(fichas, 10);
