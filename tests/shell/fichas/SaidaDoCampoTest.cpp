@@ -105,23 +105,25 @@ TEST_F(SaidaDoCampo, CnpjInvalidoAvisadoUmaVezEmCadaSaida)
 
     BancadaFicha::Digitar(ficha->leNIFonte, "11.222.333/0001-82");
     EXPECT_EQ(caixas->Textos(), std::vector<std::string>{kCnpjInvalido});
-    EXPECT_EQ(NumeroGuardado(), "11222333000182");
+    EXPECT_EQ(NumeroGuardado(), "");  // the refused number is not kept
     // Back in the box, which shows the digits alone while it has the focus.
     EXPECT_EQ(BancadaFicha::Foco(), ficha->leNIFonte);
     EXPECT_EQ(ficha->leNIFonte->text(), "11222333000182");
 
-    // Left again unchanged, by Shift+Tab: nothing more to tell.
+    // Left again as it is, by Shift+Tab: still refused, told again, back in the box.
     BancadaFicha::Focar(ficha->leNIFonte);
     QTest::keyClick(ficha->leNIFonte, Qt::Key_Backtab);
     QApplication::processEvents();
-    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{kCnpjInvalido});
+    EXPECT_EQ(caixas->Textos(), (std::vector<std::string>{kCnpjInvalido, kCnpjInvalido}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return BancadaFicha::Foco() == ficha->leNIFonte; }));
 
     // Another invalid number typed, then a command without Tab: told once.
     BancadaFicha::Digitar(ficha->leNIFonte, "11222333000183", false);
     janela->Acao("acProximaFicha")->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(caixas->Textos(), (std::vector<std::string>{kCnpjInvalido, kCnpjInvalido}));
-    EXPECT_EQ(NumeroGuardado(), "11222333000183");
+    EXPECT_EQ(caixas->Textos(), (std::vector<std::string>{kCnpjInvalido, kCnpjInvalido, kCnpjInvalido}));
+    EXPECT_EQ(janela->FichaAtual(), ficha);
+    EXPECT_EQ(NumeroGuardado(), "");
 }
 
 TEST_F(SaidaDoCampo, DataRecusadaMantemAFichaEAArvore)
