@@ -57,7 +57,12 @@ TCampo Regra(QWidget* controle, Tipo<T> tipo, Ler<T> ler, Gravar<T> gravar, std:
     campo.AvisoNaoSalva = opcoes.AvisoNaoSalva;
     campo.AoEntrar = std::move(opcoes.AoEntrar);
     campo.AvisoAoSair = std::move(opcoes.AvisoAoSair);
-    campo.Exibir = [tipo, ler] { tipo.Mostrar(ler()); };
+    // A value refused after it was stored, in a field that shows the stored value again, is shown
+    // as it was stored, once: the model holds what it held before.
+    auto recusado = std::make_shared<std::optional<T>>();
+    campo.Exibir = [tipo, ler, recusado] {
+        tipo.Mostrar(*recusado ? *std::exchange(*recusado, std::nullopt) : ler());
+    };
     // Unchanged: nothing is written, and the stored value is shown as it is shown when not edited.
     const bool sempre = opcoes.SempreGravar;
     campo.Mudou = [controle, tipo, ler, sempre, sempreQue = std::move(opcoes.SempreQue)] {
@@ -77,8 +82,9 @@ TCampo Regra(QWidget* controle, Tipo<T> tipo, Ler<T> ler, Gravar<T> gravar, std:
     // checked and refused again; and no save keeps it.
     const bool devolver = checar && antes && opcoes.AoErrar != TAoErrar::Seguir;
     auto anterior = std::make_shared<std::optional<T>>();
-    campo.Gravar = [controle, tipo, ler, gravar, checar, antes, devolver, anterior] {
+    campo.Gravar = [controle, tipo, ler, gravar, checar, antes, devolver, anterior, recusado] {
         const T valor = tipo.Digitado();
+        recusado->reset();
         if (devolver) {
             anterior->reset();
             try {
@@ -103,15 +109,18 @@ TCampo Regra(QWidget* controle, Tipo<T> tipo, Ler<T> ler, Gravar<T> gravar, std:
         guardar();
     };
     if (checar && antes)
-        campo.Validar = [ler, gravar, checar, anterior] {
+        campo.Validar = [ler, gravar, checar, anterior, recusado, mostrar = opcoes.AoErrar == TAoErrar::Restaurar] {
             try {
                 checar(ler());
             } catch (const EAvisoKiru&) {
                 throw;  // a warning keeps the value
             } catch (...) {
                 const std::exception_ptr recusa = std::current_exception();
-                if (*anterior)
+                if (*anterior) {
+                    if (mostrar)
+                        *recusado = ler();
                     gravar(*std::exchange(*anterior, std::nullopt));
+                }
                 std::rethrow_exception(recusa);
             }
         };

@@ -651,6 +651,10 @@ TEST(CamposRecusados, ORecusadoPrendeOCampoACadaVez)
                     << "the focus is on "
                     << (BancadaFicha::Foco() ? BancadaFicha::Foco()->metaObject()->className() : "nothing");
                 EXPECT_EQ(caso.guardado(), antes);
+                // A box that shows the stored value again shows the refused one, to be corrected.
+                if (caso.campo == ficha.nome) {
+                    EXPECT_EQ(ficha.nome->text(), caso.recusado);
+                }
             }
             // Saved now, the sheet keeps what the model held.
             ficha.Salvar();
