@@ -1,6 +1,10 @@
 #include "forms/comum/TCampos.h"
 
 #include <cmath>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -53,7 +57,12 @@ TCampo Regra(QWidget* controle, Tipo<T> tipo, Ler<T> ler, Gravar<T> gravar, std:
     campo.AvisoNaoSalva = opcoes.AvisoNaoSalva;
     campo.AoEntrar = std::move(opcoes.AoEntrar);
     campo.AvisoAoSair = std::move(opcoes.AvisoAoSair);
-    campo.Exibir = [tipo, ler] { tipo.Mostrar(ler()); };
+    // A value refused after it was stored, in a field that shows the stored value again, is shown
+    // as it was stored, once: the model holds what it held before.
+    auto recusado = std::make_shared<std::optional<T>>();
+    campo.Exibir = [tipo, ler, recusado] {
+        tipo.Mostrar(*recusado ? *std::exchange(*recusado, std::nullopt) : ler());
+    };
     // Unchanged: nothing is written, and the stored value is shown as it is shown when not edited.
     const bool sempre = opcoes.SempreGravar;
     campo.Mudou = [controle, tipo, ler, sempre, sempreQue = std::move(opcoes.SempreQue)] {
@@ -68,8 +77,22 @@ TCampo Regra(QWidget* controle, Tipo<T> tipo, Ler<T> ler, Gravar<T> gravar, std:
     };
     campo.Alterado = [tipo, ler] { return !tipo.Igual(tipo.Digitado(), ler()); };
     const bool antes = opcoes.GravarAntesDeChecar;
-    campo.Gravar = [controle, tipo, ler, gravar, checar, antes] {
+    // A value stored before its check that the check refuses, in a field that keeps the focus, is
+    // taken back: what the model held before is stored again. Typed again, it is a change again,
+    // checked and refused again; and no save keeps it.
+    const bool devolver = checar && antes && opcoes.AoErrar != TAoErrar::Seguir;
+    auto anterior = std::make_shared<std::optional<T>>();
+    campo.Gravar = [controle, tipo, ler, gravar, checar, antes, devolver, anterior, recusado] {
         const T valor = tipo.Digitado();
+        recusado->reset();
+        if (devolver) {
+            anterior->reset();
+            try {
+                *anterior = ler();
+            } catch (const std::exception&) {
+                // no record to read yet: nothing to put back
+            }
+        }
         const auto guardar = [&] {
             gravar(valor);
             const QSignalBlocker bloqueio(controle);
@@ -86,7 +109,21 @@ TCampo Regra(QWidget* controle, Tipo<T> tipo, Ler<T> ler, Gravar<T> gravar, std:
         guardar();
     };
     if (checar && antes)
-        campo.Validar = [ler, checar] { checar(ler()); };
+        campo.Validar = [ler, gravar, checar, anterior, recusado, mostrar = opcoes.AoErrar == TAoErrar::Restaurar] {
+            try {
+                checar(ler());
+            } catch (const EAvisoKiru&) {
+                throw;  // a warning keeps the value
+            } catch (...) {
+                const std::exception_ptr recusa = std::current_exception();
+                if (*anterior) {
+                    if (mostrar)
+                        *recusado = ler();
+                    gravar(*std::exchange(*anterior, std::nullopt));
+                }
+                std::rethrow_exception(recusa);
+            }
+        };
     return campo;
 }
 
@@ -308,9 +345,11 @@ TCampo Grade(TGradeValores* grade, std::function<void()> depois)
     campo.Exibir = [grade] { grade->Exibir(); };
     campo.AoCarregar = [grade] { grade->IrParaPrimeira(); };
     campo.Gravar = [grade, depois = std::move(depois)] {
-        grade->GravarTodas();
+        const bool todas = grade->GravarTodas();
         if (depois)
             depois();
+        if (!todas)
+            throw TRecusaInformada();
     };
     return campo;
 }

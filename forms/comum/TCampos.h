@@ -32,8 +32,9 @@ struct TOpcoesCampo {
     TAoErrar AoErrar = TAoErrar::Restaurar;
     // After an accepted change: the totals, or another field the sheet's rule names.
     std::function<void()> Depois = {};
-    // The value is stored before it is checked: a failed check is told, skips the save, and the
-    // value stays stored and shown.
+    // The value is stored before it is checked: a failed check is told and skips the save, and the
+    // value stays shown. It stays stored only where the focus moves on (Seguir); elsewhere what was
+    // stored before is put back, so the value typed again is checked and refused again.
     bool GravarAntesDeChecar = false;
     // With GravarAntesDeChecar: a warning of the check is told and, as an error does, skips the save.
     bool AvisoNaoSalva = false;
@@ -115,7 +116,7 @@ TCampo AoEntrar(QWidget* controle, std::function<void()> acao, std::vector<std::
                 std::function<void()> exibir = {});
 // A value grid: opens at its first cell and is shown from the model; leaving it stores every
 // cell the user changed (the grid tells a refused cell itself), marks the sheet modified, then
-// runs `depois`.
+// runs `depois`; a refused cell keeps the focus in the grid.
 TCampo Grade(TGradeValores* grade, std::function<void()> depois = {});
 // A read-only line: the getter's amount with its sign ("-1.234,56"), shown with the fields. A
 // getter that fails leaves the box as it was.

@@ -163,6 +163,8 @@ bool TFicha::Tentar(const std::function<void()>& acao)
     try {
         acao();
         return true;
+    } catch (const TRecusaInformada&) {
+        return false;
     } catch (const EAvisoKiru& e) {
         TMsgErro::MostrarAviso(e.what());
         return true;
@@ -202,8 +204,8 @@ bool TFicha::SairDoCampo(QWidget* controle)
     if (mudou || campo->SempreModificado)
         SetModificado(true);
     if (campo->Mudou && mudou && aceito) {
-        // A value stored before its check: a failed check is told and skips the save, the value
-        // stays stored, and what follows a change still runs.
+        // A value stored before its check: a failed check is told and skips the save (the field's
+        // rule says whether the value stays stored), and what follows a change still runs.
         if (campo->Validar) {
             bool avisou = false;
             aceito = Tentar([&] {

@@ -27,6 +27,10 @@ enum class TAoErrar {
     Seguir,       // the text typed stays and the focus moves on (the user was told)
 };
 
+// Raised by a field's exit whose refusal the field told itself (a grid's cell): the exit is
+// refused and nothing more is shown.
+struct TRecusaInformada {};
+
 // A field of the sheet. The typed fields of TCampos fill Mudou, and then follow one rule set: an
 // unchanged value writes nothing; a change is written (Gravar: check, then store), the sheet is
 // marked modified and saves (SalvarCampo), then Depois runs. A field whose value is stored before
@@ -79,7 +83,8 @@ public:
     // True while the sheet loads to show a pending item (no offers are made then).
     bool CarregandoPendencia() const { return pendencia_; }
     // Runs work that may raise a model exception: a warning is shown (true), an error is
-    // shown (false); anything else goes to the application-wide handler (false).
+    // shown (false); a refusal the field told itself is not shown again (false); anything else
+    // goes to the application-wide handler (false).
     static bool Tentar(const std::function<void()>& acao);
 
 protected:

@@ -96,7 +96,7 @@ TFMDependentes::TFMDependentes()
             bvlTipoDep->setToolTip(bvlTipoDep->BLabel()->text());
             return valido;
         }));
-    // The name is stored, then checked: a refused name stays, and the dependant is not committed.
+    // The name is stored, then checked: a refused name is taken back, and the dependant is not committed.
     VincularRegistro(TCampos::Texto(
         edNome, [this] { return Atual().GetNome(); }, [this](const std::string& nome) { Atual().SetNome(nome); },
         &Dependente::ValidarNome, {.Rotulos = {"Nome do Dependente"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));

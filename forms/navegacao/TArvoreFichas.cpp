@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <utility>
 
 #include "forms/bens/TfmBens.h"
 #include "forms/comum/TInstanciaFicha.h"
@@ -213,8 +214,11 @@ TArvoreFichas::TArvoreFichas(QWidget* parent) : QTreeWidget(parent)
     setColumnCount(1);
     // The tree keeps its width: a caption cut at that width shows whole in a tooltip.
     TDicaTextoCortado::Instalar(this);
-    connect(this, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* no) { TTratadorExcecoes::Executar([&] { MostrarNo(no); }); });
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* no) {
+        if (no == std::exchange(pressionado_, nullptr))
+            return;
+        TTratadorExcecoes::Executar([&] { MostrarNo(no); });
+    });
 }
 
 TArvoreFichas::~TArvoreFichas()
@@ -500,11 +504,18 @@ void TArvoreFichas::keyPressEvent(QKeyEvent* evento)
     QTreeWidget::keyPressEvent(evento);
 }
 
-// The press leaves the field being edited, which may tell why the sheet stays: the message box
-// then takes the release, and no click shows the node pressed.
+// The press leaves the field being edited, which may tell the user something and then take the
+// focus back or let it go; a message box takes the release, so no click would follow. The node
+// pressed is shown at once, unless the field keeps the sheet, and the click that ends the press
+// shows nothing more.
 void TArvoreFichas::mousePressEvent(QMouseEvent* evento)
 {
+    pressionado_ = nullptr;
     QTreeWidget::mousePressEvent(evento);
-    if (noAtual_ && currentItem() != noAtual_)
-        setCurrentItem(noAtual_);
+    QTreeWidgetItem* no = currentItem();
+    if (!noAtual_ || no == noAtual_)
+        return;
+    setCurrentItem(noAtual_);
+    pressionado_ = no;
+    TTratadorExcecoes::Executar([&] { MostrarNo(no); });
 }

@@ -96,6 +96,7 @@ private:
     IdDeclaracaoPtr id_;
     QPointer<TFrameGenerico> fichaAtual_;
     QTreeWidgetItem* noAtual_ = nullptr;  // the node of the sheet shown
+    QTreeWidgetItem* pressionado_ = nullptr;  // the node the last press tried to show
     QTreeWidgetItem* grupoAtual_ = nullptr;
     bool grupoDefinido_ = false;
     // Sheets of this opening by class, each released once at the close.

@@ -11,6 +11,7 @@
 
 #include "forms/comum/TCampos.h"
 #include "forms/comum/TControlesRegistro.h"
+#include "forms/comum/TGradeValores.h"
 #include "widgets/TEditMascara.h"
 #include "forms/comum/TLinhasValor.h"
 #include "model/erros/Excecoes.h"
@@ -21,6 +22,7 @@
 #include "widgets/TDropDownGrid.h"
 #include "widgets/TGridBox.h"
 #include "tests/apoio/BancadaFicha.h"
+#include "tests/apoio/GradeTeste.h"
 
 namespace {
 
@@ -196,22 +198,24 @@ TEST_F(Campos, CodigoForaDaTabelaRecusadoCodigoDaTabelaMostraADescricao)
     EXPECT_EQ(ficha.registro.Escritas, 1);
 }
 
-TEST_F(Campos, CnpjSemMascaraNaEdicaoGuardadoEConferidoUmaVez)
+TEST_F(Campos, CnpjSemMascaraNaEdicaoRecusadoACadaSaida)
 {
     BancadaFicha::Digitar(ficha.numero, "11.222.333/0001-82");
-    EXPECT_EQ(ficha.registro.Numero, "11222333000182");
     EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Número de inscrição no CNPJ inválido."});
-    // Back in the box: the digits alone; left unchanged: nothing written, nothing told.
+    EXPECT_EQ(ficha.registro.Numero, "");  // stored, checked, and the number held before put back
+    // Back in the box: the digits alone; left again as they are: checked, told and kept again.
     EXPECT_EQ(BancadaFicha::Foco(), ficha.numero);
     EXPECT_EQ(ficha.numero->text(), "11222333000182");
     BancadaFicha::Tab(ficha.numero);
-    EXPECT_EQ(ficha.numero->text(), "11.222.333/0001-82");
-    EXPECT_EQ(ficha.registro.Escritas, 1);
-    EXPECT_EQ(bancada.caixas->Pedidos().size(), 1u);
+    EXPECT_EQ(bancada.caixas->Pedidos().size(), 2u);
+    EXPECT_EQ(BancadaFicha::Foco(), ficha.numero);
+    EXPECT_EQ(ficha.numero->text(), "11222333000182");
+    EXPECT_EQ(ficha.registro.Numero, "");
 
     BancadaFicha::Digitar(ficha.numero, "11222333000181");
     EXPECT_EQ(ficha.registro.Numero, "11222333000181");
-    EXPECT_EQ(bancada.caixas->Pedidos().size(), 1u);
+    EXPECT_EQ(ficha.numero->text(), "11.222.333/0001-81");
+    EXPECT_EQ(bancada.caixas->Pedidos().size(), 2u);
 }
 
 TEST_F(Campos, MemoETextoGravamSoOQueMudouTextoVazioRecusado)
@@ -501,6 +505,185 @@ TEST(OpcoesDosCampos, CadaOpcaoMudaSoASuaRegra)
     BancadaFicha::Tab(ficha.nome);
     EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Falta nome."});
     EXPECT_NE(BancadaFicha::Foco(), ficha.nome);  // not typed: told, not held
+}
+
+// Fields with a check on leaving, each over a value its check refuses: a value stored before its
+// check (a CPF, a date, an amount, a name shown again as stored), one checked before it is stored,
+// and a grid cell.
+struct Declarados {
+    std::string Cpf;
+    std::string Conjuge;
+    double Data = DataVazia;
+    double Nascimento = DataVazia;
+    double Valor = 10;
+    double Limite = 10;
+    std::string Nome = "ANA";
+    double Celula = 1;
+};
+
+class FichaRecusas : public TFicha {
+public:
+    FichaRecusas() : TFicha("Ficha Recusas")
+    {
+        cpf = new TEditMascara("!999.999.999-99;1;_", this);
+        conjuge = new TEditMascara("!999.999.999-99;1;_", this);
+        data = new TEditMascara("!99/99/9999;1;_", this);
+        nascimento = new TEditMascara("!99/99/9999;1;_", this);
+        valor = TLinhasValor::NovaEdicao(this, "valor");
+        limite = TLinhasValor::NovaEdicao(this, "limite");
+        nome = new QLineEdit(this);
+        grade = new TGradeValores(2, 2, {1, 1, 1, 1}, this);
+        auto* layout = new QVBoxLayout(this);
+        for (QWidget* w : std::initializer_list<QWidget*>{cpf, conjuge, data, nascimento, valor, limite, nome, grade})
+            layout->addWidget(w);
+        const auto cpfValido = [](const std::string& n) {
+            if (n != "11144477735")
+                throw EErroKiru("CPF inválido");
+        };
+        const auto ate2004 = [](const std::string& texto) {
+            if (texto.substr(6) > "2004")
+                throw EErroKiru("Data posterior a 2004");
+        };
+        const auto ate1000 = [](const double& v) {
+            if (v > 1000)
+                throw EErroKiru("Valor acima do limite");
+        };
+        Vincular(TCampos::CpfCnpj(cpf, [this] { return dados.Cpf; }, [this](const std::string& v) { dados.Cpf = v; },
+                                  cpfValido, {.AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
+        // Checked on every exit, an empty number refused too (the spouse's CPF).
+        Vincular(TCampos::CpfCnpj(conjuge, [this] { return dados.Conjuge; },
+                                  [this](const std::string& v) { dados.Conjuge = v; }, cpfValido,
+                                  {.AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true, .SempreGravar = true}));
+        Vincular(TCampos::Data(data, [this] { return dados.Data; }, [this](double v) { dados.Data = v; },
+                               ate2004,
+                               {.AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
+        Vincular(TCampos::Data(nascimento, [this] { return dados.Nascimento; },
+                               [this](double v) { dados.Nascimento = v; }, ate2004,
+                               {.AoErrar = TAoErrar::ManterTexto}));
+        Vincular(TCampos::Valor(valor, [this] { return dados.Valor; }, [this](double v) { dados.Valor = v; },
+                                {.AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}, ate1000));
+        Vincular(TCampos::Valor(limite, [this] { return dados.Limite; }, [this](double v) { dados.Limite = v; },
+                                {.AoErrar = TAoErrar::ManterTexto}, ate1000));
+        Vincular(TCampos::Texto(nome, [this] { return dados.Nome; }, [this](const std::string& v) { dados.Nome = v; },
+                                [](const std::string& n) {
+                                    if (n.size() < 3)
+                                        throw EErroKiru("Nome curto");
+                                },
+                                {.AoErrar = TAoErrar::Restaurar, .GravarAntesDeChecar = true}));
+        grade->Ler = [this](int, int) { return dados.Celula; };
+        grade->Gravar = [this](int, int, double v) {
+            if (v > 1000)
+                throw EErroKiru("Valor acima do limite");
+            dados.Celula = v;
+        };
+        Vincular(TCampos::Grade(grade));
+    }
+    void CarregarFicha(const IdDeclaracaoPtr&) override { ExibirCampos(); }
+    void Salvar() override { salvo = dados; }
+
+    TEditMascara* cpf;
+    TEditMascara* conjuge;
+    TEditMascara* data;
+    TEditMascara* nascimento;
+    TCurrencyEdit* valor;
+    TCurrencyEdit* limite;
+    QLineEdit* nome;
+    TGradeValores* grade;
+    Declarados dados;
+    Declarados salvo;
+};
+
+// A refused value keeps its field every time it is typed, by Tab or by a click elsewhere, and is
+// neither kept in the model nor saved; what the model held before lets the focus go.
+TEST(CamposRecusados, ORecusadoPrendeOCampoACadaVez)
+{
+    BancadaFicha bancada;
+    FichaRecusas ficha;
+    bancada.Ativar(ficha);
+    const GradeTeste g(ficha.grade);
+    const auto tab = [](QWidget* campo) { BancadaFicha::Tab(campo); };
+    const auto clique = [&](QWidget*) {
+        QTest::mouseClick(bancada.fora, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    const auto naGrade = [&](const QString& texto, const std::function<void(QWidget*)>& sair) {
+        g.Ir(1, 1);
+        g.Teclar(texto);
+        if (sair)
+            sair(ficha.grade);
+        else
+            g.Tecla(Qt::Key_Tab, Qt::ControlModifier);
+        QApplication::processEvents();
+    };
+    const auto datado = [](double data) { return Datas::ParaTexto(data); };
+    const struct Caso {
+        const char* nome;
+        QWidget* campo;
+        const char* recusado;
+        const char* anterior;  // what the model holds, typed back
+        std::function<std::string()> guardado;
+        std::function<std::string()> salvo;
+        const char* mensagem;
+    } casos[] = {
+        {"CPF com máscara", ficha.cpf, "12345678900", "", [&] { return ficha.dados.Cpf; },
+         [&] { return ficha.salvo.Cpf; }, "CPF inválido."},
+        {"CPF conferido a cada saída", ficha.conjuge, "12345678900", "", [&] { return ficha.dados.Conjuge; },
+         [&] { return ficha.salvo.Conjuge; }, "CPF inválido."},
+        {"data guardada antes de conferida", ficha.data, "15032005", "", [&] { return datado(ficha.dados.Data); },
+         [&] { return datado(ficha.salvo.Data); }, "Data posterior a 2004."},
+        {"data conferida antes", ficha.nascimento, "15032005", "", [&] { return datado(ficha.dados.Nascimento); },
+         [&] { return datado(ficha.salvo.Nascimento); }, "Data posterior a 2004."},
+        {"valor guardado antes de conferido", ficha.valor, "2000", "10,00",
+         [&] { return std::to_string(ficha.dados.Valor); }, [&] { return std::to_string(ficha.salvo.Valor); },
+         "Valor acima do limite."},
+        {"valor conferido antes", ficha.limite, "2000", "10,00", [&] { return std::to_string(ficha.dados.Limite); },
+         [&] { return std::to_string(ficha.salvo.Limite); }, "Valor acima do limite."},
+        {"nome mostrado de novo como guardado", ficha.nome, "AB", "ANA", [&] { return ficha.dados.Nome; },
+         [&] { return ficha.salvo.Nome; }, "Nome curto."},
+        {"célula da grade", ficha.grade, "2000", "1", [&] { return std::to_string(ficha.dados.Celula); },
+         [&] { return std::to_string(ficha.salvo.Celula); }, "Valor acima do limite."},
+    };
+    for (const Caso& caso : casos) {
+        for (const bool porClique : {false, true}) {
+            SCOPED_TRACE(std::string(caso.nome) + (porClique ? ", left by a click" : ", left by Tab"));
+            const std::function<void(QWidget*)> sair = porClique ? std::function<void(QWidget*)>(clique) : tab;
+            const auto digitar = [&](const char* texto) {
+                if (caso.campo == ficha.grade)
+                    naGrade(texto, porClique ? sair : nullptr);
+                else {
+                    BancadaFicha::Digitar(caso.campo, texto, false);
+                    sair(caso.campo);
+                }
+            };
+            const std::string antes = caso.guardado();
+            bancada.caixas->Limpar();
+            for (int vez = 1; vez <= 3; ++vez) {
+                SCOPED_TRACE(vez);
+                digitar(caso.recusado);
+                EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>(vez, caso.mensagem));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return BancadaFicha::Foco() == caso.campo; }, 2000))
+                    << "the focus is on "
+                    << (BancadaFicha::Foco() ? BancadaFicha::Foco()->metaObject()->className() : "nothing");
+                EXPECT_EQ(caso.guardado(), antes);
+                // A box that shows the stored value again shows the refused one, to be corrected.
+                if (caso.campo == ficha.nome) {
+                    EXPECT_EQ(ficha.nome->text(), caso.recusado);
+                }
+            }
+            // Saved now, the sheet keeps what the model held.
+            ficha.Salvar();
+            EXPECT_EQ(caso.salvo(), antes);
+            // What the model held, typed back, lets the focus go; a spouse-like empty number is still told.
+            bancada.caixas->Limpar();
+            digitar(caso.anterior);
+            QApplication::processEvents();
+            EXPECT_NE(BancadaFicha::Foco(), caso.campo);
+            EXPECT_EQ(caso.guardado(), antes);
+            if (caso.campo != ficha.conjuge) {
+                EXPECT_TRUE(bancada.caixas->Textos().empty());
+            }
+        }
+    }
 }
 
 } // namespace

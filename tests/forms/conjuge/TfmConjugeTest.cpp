@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <map>
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 
 #include "widgets/TEditMascara.h"
 #include "widgets/TGrupoOpcoes.h"
@@ -18,6 +20,7 @@
 namespace {
 
 const char* const kCpfConjuge = "52998224725";
+const char* const kCpfInvalido = "Número de inscrição no CPF do cônjuge inválido.";
 
 class Ficha : public ::testing::Test {
 protected:
@@ -78,6 +81,43 @@ TEST_F(Ficha, CPFInvalidoAvisaETrava)
     EXPECT_EQ(ficha.lAvisoPergunta->text(), "Para preencher esta ficha, responda primeiramente à pergunta abaixo:");
     EXPECT_TRUE(ficha.lAvisoPergunta->isEnabled());
     EXPECT_FALSE(ficha.lAvisoPergunta->isVisible());
+}
+
+// A refused CPF keeps the box every time it is typed, left by Tab or by a click on an amount,
+// whatever the CPF the declaration held; the declaration, in memory and on disk, keeps that one.
+TEST_F(Ficha, CPFRecusadoPrendeACaixaACadaVez)
+{
+    Conjunta(0);
+    for (const char* guardado : {"", kCpfConjuge}) {
+        SCOPED_TRACE(guardado);
+        Conj().SetCPF(guardado);
+        bancada.fachada->SalvarConjuge(bancada.id);
+        bancada.Ativar(ficha);
+        bancada.caixas->Limpar();
+        for (int vez = 1; vez <= 3; ++vez) {
+            SCOPED_TRACE(vez);
+            BancadaFicha::Digitar(ficha.MEcpfConjuge, "12345678900", false);
+            if (vez == 2) {
+                QTest::mouseClick(ficha.ceSimpImpostoRetido, Qt::LeftButton);
+                QApplication::processEvents();
+            } else {
+                BancadaFicha::Tab(ficha.MEcpfConjuge);
+            }
+            EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>(vez, kCpfInvalido));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return BancadaFicha::Foco() == ficha.MEcpfConjuge; }, 2000));
+            EXPECT_EQ(ficha.MEcpfConjuge->Valor(), "123.456.789-00");
+            EXPECT_EQ(Conj().GetCPF(), guardado);
+        }
+        // A command or a click on the tree commits the box first: refused as well.
+        EXPECT_FALSE(ficha.ConfirmarEdicao());
+        QApplication::processEvents();
+        EXPECT_EQ(BancadaFicha::Foco(), ficha.MEcpfConjuge);
+        EXPECT_FALSE(ficha.ConfirmarEdicao());
+        EXPECT_EQ(bancada.caixas->Textos().size(), 5u);
+        ficha.Desativar();
+        bancada.ReabrirDoDisco();
+        EXPECT_EQ(Conj().GetCPF(), guardado);
+    }
 }
 
 TEST_F(Ficha, ModeloDoConjugeTrocaOLayout)

@@ -65,7 +65,8 @@ TEST_F(Dependentes, PrimeiroCampoAceitoIncluiEOTabDaDataComecaOutro)
 }
 
 // The CPF's exit stores and checks it, and never commits the dependant by itself: a new one joins
-// the list with the next accepted field, and a refused CPF reaches the disk when the sheet is left.
+// the list with the next accepted field. A refused CPF is taken back: the CPF held before stays, in
+// the list and on the disk when the sheet is left.
 TEST_F(Dependentes, CpfNaoGravaSozinhoVaiComOProximoCampoOuASaida)
 {
     BancadaFicha::Digitar(ficha.meCPF, "52998224725");
@@ -81,11 +82,12 @@ TEST_F(Dependentes, CpfNaoGravaSozinhoVaiComOProximoCampoOuASaida)
 
     BancadaFicha::Digitar(ficha.meCPF, "11111111112");
     ASSERT_EQ(bancada.caixas->Textos().size(), 1u);
-    EXPECT_EQ(Lista()->Primeiro()->GetCPF(), "11111111112");
+    EXPECT_EQ(Lista()->Primeiro()->GetCPF(), "52998224725");
     EXPECT_EQ(bancada.pasta.Ler(DeclaracaoDisco::Arquivo("DEC", "11144477735")).find("11111111112"), std::string::npos);
     ficha.Desativar();
+    EXPECT_EQ(bancada.pasta.Ler(DeclaracaoDisco::Arquivo("DEC", "11144477735")).find("11111111112"), std::string::npos);
     bancada.ReabrirDoDisco();
-    EXPECT_EQ(Lista()->Primeiro()->GetCPF(), "11111111112");
+    EXPECT_EQ(Lista()->Primeiro()->GetCPF(), "52998224725");
 }
 
 // A typed code outside the table is told once, stored and the dependant kept; the pending items

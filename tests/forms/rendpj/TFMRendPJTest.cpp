@@ -109,7 +109,7 @@ TEST_F(RendPJDependentes, CPFDoDependenteVemPrimeiroEFicaGravado)
     bancada.Reabrir(ficha);
     ASSERT_EQ(Lista(true)->Quantidade(), 1);
     EXPECT_EQ(Lista(true)->Primeiro()->GetCpfBeneficiario(), "52998224725");
-    EXPECT_EQ(Lista(true)->Primeiro()->GetCGCCPF(), "123");
+    EXPECT_EQ(Lista(true)->Primeiro()->GetCGCCPF(), "");  // the refused number is not kept
     EXPECT_TRUE(Lista(true)->Primeiro()->GetEhDependente());
     bancada.AtivarPendencia(ficha, "CPF do dependente");
     EXPECT_EQ(ficha.GetControleFoco(), ficha.leCpfDependente);

@@ -167,7 +167,7 @@ TEST_P(TeclasDoNavegador, EsquerdaDireitaEEspacoPercorremOsRegistros)
             QTest::mouseClick(nav->Botao(TKIRUNavigator::nbInsert), Qt::LeftButton);
             QApplication::processEvents();
         }
-        BancadaFicha::Digitar(campo, QString("REGISTRO %1").arg(i));
+        BancadaFicha::Digitar(campo, QString("REGISTRO ") + QChar('A' + i - 1));  // a name a dependant takes
     }
     ASSERT_EQ(ficha->lNumero->text(), "3");
 
@@ -185,27 +185,27 @@ TEST_P(TeclasDoNavegador, EsquerdaDireitaEEspacoPercorremOsRegistros)
     Teclas({Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left});
     EXPECT_EQ(nav->BotaoFocado(), TKIRUNavigator::nbFirst);
     Teclas({Qt::Key_Right, Qt::Key_Space});
-    exibido("2", "REGISTRO 2");
+    exibido("2", "REGISTRO B");
     Teclas({Qt::Key_Left, Qt::Key_Space});
-    exibido("1", "REGISTRO 1");
+    exibido("1", "REGISTRO A");
     Teclas({Qt::Key_Right, Qt::Key_Right, Qt::Key_Space});
-    exibido("2", "REGISTRO 2");
+    exibido("2", "REGISTRO B");
     Teclas({Qt::Key_Right, Qt::Key_Space});
-    exibido("3", "REGISTRO 3");
+    exibido("3", "REGISTRO C");
     Teclas({Qt::Key_Right, Qt::Key_Space});
     exibido(caso.numeroNovo, "");
 
     // Delete on the first record: the question, then the next record in its place.
     Teclas({Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Space});
-    exibido("1", "REGISTRO 1");
+    exibido("1", "REGISTRO A");
     caixas->Responder(mrYes);
     Teclas({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space});
     EXPECT_EQ(nav->BotaoFocado(), TKIRUNavigator::nbDelete);
     ASSERT_FALSE(caixas->Pedidos().empty());
     EXPECT_EQ(caixas->Ultimo().Texto, caso.pergunta);
-    exibido("1", "REGISTRO 2");
+    exibido("1", "REGISTRO B");
     Teclas({Qt::Key_Left, Qt::Key_Left, Qt::Key_Space});
-    exibido("2", "REGISTRO 3");
+    exibido("2", "REGISTRO C");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fichas, TeclasDoNavegador, ::testing::ValuesIn(kRegistros),

@@ -65,6 +65,25 @@ protected:
         QApplication::processEvents();
     }
 
+    // A press on the node whose release a message box takes: the release lands elsewhere.
+    QTreeWidgetItem* PressionarNo(const QString& rotulo)
+    {
+        TArvoreFichas* arvore = janela->Arvore();
+        QTreeWidgetItem* no = arvore->LocalizarNo(rotulo);
+        if (!no)
+            return nullptr;
+        arvore->scrollToItem(no);
+        QTest::mousePress(arvore->viewport(), Qt::LeftButton, {}, arvore->visualItemRect(no).center());
+        QApplication::processEvents();
+        return no;
+    }
+    void SoltarForaDoNo()
+    {
+        QWidget* vista = janela->Arvore()->viewport();
+        QTest::mouseRelease(vista, Qt::LeftButton, {}, QPoint(1, vista->height() - 1));
+        QApplication::processEvents();
+    }
+
     static TLabelLink* LinhaDoCampo(const std::string& campo)
     {
         for (const auto& [texto, linha] : JanelaPendencias()->PanelLink()->Linhas())
@@ -105,23 +124,25 @@ TEST_F(SaidaDoCampo, CnpjInvalidoAvisadoUmaVezEmCadaSaida)
 
     BancadaFicha::Digitar(ficha->leNIFonte, "11.222.333/0001-82");
     EXPECT_EQ(caixas->Textos(), std::vector<std::string>{kCnpjInvalido});
-    EXPECT_EQ(NumeroGuardado(), "11222333000182");
+    EXPECT_EQ(NumeroGuardado(), "");  // the refused number is not kept
     // Back in the box, which shows the digits alone while it has the focus.
     EXPECT_EQ(BancadaFicha::Foco(), ficha->leNIFonte);
     EXPECT_EQ(ficha->leNIFonte->text(), "11222333000182");
 
-    // Left again unchanged, by Shift+Tab: nothing more to tell.
+    // Left again as it is, by Shift+Tab: still refused, told again, back in the box.
     BancadaFicha::Focar(ficha->leNIFonte);
     QTest::keyClick(ficha->leNIFonte, Qt::Key_Backtab);
     QApplication::processEvents();
-    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{kCnpjInvalido});
+    EXPECT_EQ(caixas->Textos(), (std::vector<std::string>{kCnpjInvalido, kCnpjInvalido}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return BancadaFicha::Foco() == ficha->leNIFonte; }));
 
     // Another invalid number typed, then a command without Tab: told once.
     BancadaFicha::Digitar(ficha->leNIFonte, "11222333000183", false);
     janela->Acao("acProximaFicha")->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(caixas->Textos(), (std::vector<std::string>{kCnpjInvalido, kCnpjInvalido}));
-    EXPECT_EQ(NumeroGuardado(), "11222333000183");
+    EXPECT_EQ(caixas->Textos(), (std::vector<std::string>{kCnpjInvalido, kCnpjInvalido, kCnpjInvalido}));
+    EXPECT_EQ(janela->FichaAtual(), ficha);
+    EXPECT_EQ(NumeroGuardado(), "");
 }
 
 TEST_F(SaidaDoCampo, DataRecusadaMantemAFichaEAArvore)
@@ -181,8 +202,9 @@ TEST_F(SaidaDoCampo, CampoRecusadoVoltaAVista)
     EXPECT_EQ(visivel().size(), data->size());
 }
 
-// A press on the tree whose release a message box takes (the field left tells why the sheet
-// stays): the tree goes back to the node of the sheet shown.
+// A press on the tree whose release a message box takes (the field left refuses its value and
+// tells why the sheet stays): the tree goes back to the node of the sheet shown. Typed back as it
+// was, the field lets the sheet go.
 TEST_F(SaidaDoCampo, ArvoreVoltaAFichaQueNaoFoiDeixada)
 {
     const struct Caso {
@@ -191,8 +213,8 @@ TEST_F(SaidaDoCampo, ArvoreVoltaAFichaQueNaoFoiDeixada)
         const char* digitado;
         const char* mensagem;
     } casos[] = {
-        {"Bens e Direitos", "gbTipobem", "", "Código de bem/direito em branco ou inválido."},
-        {"Identificação do Contribuinte", "LBLEDTTituloEleitoral", "123", nullptr},
+        {"Identificação do Contribuinte", "LBLEDTDataNascimento", "31021970", kDataInvalida},
+        {"Informações do Cônjuge", "MEcpfConjuge", "12345678900", "Número de inscrição no CPF do cônjuge inválido."},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.ficha);
@@ -200,22 +222,60 @@ TEST_F(SaidaDoCampo, ArvoreVoltaAFichaQueNaoFoiDeixada)
         TFrameGenerico* ficha = janela->FichaAtual();
         auto* campo = ficha->findChild<QWidget*>(caso.campo);
         ASSERT_NE(campo, nullptr);
+        const QString antes = qobject_cast<QLineEdit*>(campo)->text();
         BancadaFicha::Digitar(campo, caso.digitado, false);
         caixas->Limpar();
-        TArvoreFichas* arvore = janela->Arvore();
-        QTreeWidgetItem* outro = arvore->LocalizarNo("Dívidas e Ônus Reais");
-        arvore->scrollToItem(outro);
-        QTest::mousePress(arvore->viewport(), Qt::LeftButton, {}, arvore->visualItemRect(outro).center());
-        QApplication::processEvents();
-        ASSERT_EQ(caixas->Textos().size(), 1u);
-        if (caso.mensagem) {
-            EXPECT_EQ(caixas->Textos().front(), caso.mensagem);
-        }
+        ASSERT_NE(PressionarNo("Dívidas e Ônus Reais"), nullptr);
+        ASSERT_EQ(caixas->Textos(), std::vector<std::string>{caso.mensagem});
         EXPECT_EQ(janela->FichaAtual(), ficha);
+        TArvoreFichas* arvore = janela->Arvore();
         ASSERT_NE(arvore->currentItem(), nullptr);
         EXPECT_EQ(arvore->currentItem()->text(0).toStdString(), caso.ficha);
-        QTest::mouseRelease(arvore->viewport(), Qt::LeftButton, {}, QPoint(1, arvore->viewport()->height() - 1));
-        QApplication::processEvents();
+        SoltarForaDoNo();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == campo; }));
+        qobject_cast<QLineEdit*>(campo)->setText(antes);
+    }
+}
+
+// A press on the tree whose release a message box takes, from a field that tells and lets the
+// focus go (a value the declaration holds, checked on every exit: the spouse's empty CPF of an
+// untouched sheet, an asset's empty code, a short voter's title): the sheet pressed is shown, the
+// same way every time.
+TEST_F(SaidaDoCampo, CampoQueAvisaESoltaDeixaAFichaPelaArvore)
+{
+    const struct Caso {
+        const char* ficha;
+        const char* campo;
+        const char* digitado;
+        const char* mensagem;
+    } casos[] = {
+        {"Informações do Cônjuge", "MEcpfConjuge", nullptr, "Número de inscrição no CPF do cônjuge inválido."},
+        {"Bens e Direitos", "gbTipobem", "", "Código de bem/direito em branco ou inválido."},
+        {"Identificação do Contribuinte", "LBLEDTTituloEleitoral", "123", nullptr},
+    };
+    TArvoreFichas* arvore = janela->Arvore();
+    for (const Caso& caso : casos) {
+        for (int vez = 1; vez <= 2; ++vez) {
+            SCOPED_TRACE(std::string(caso.ficha) + ", " + std::to_string(vez));
+            ClicarNo(caso.ficha);
+            TFrameGenerico* ficha = janela->FichaAtual();
+            ASSERT_EQ(ficha->GetTitulo().toStdString(), caso.ficha);
+            auto* campo = ficha->findChild<QWidget*>(caso.campo);
+            ASSERT_NE(campo, nullptr);
+            if (caso.digitado)
+                BancadaFicha::Digitar(campo, caso.digitado, false);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == campo; }));
+            caixas->Limpar();
+            QTreeWidgetItem* outro = PressionarNo("Dívidas e Ônus Reais");
+            ASSERT_NE(outro, nullptr);
+            ASSERT_EQ(caixas->Textos().size(), 1u);
+            if (caso.mensagem) {
+                EXPECT_EQ(caixas->Textos().front(), caso.mensagem);
+            }
+            EXPECT_NE(janela->FichaAtual(), ficha);
+            EXPECT_EQ(arvore->currentItem(), outro);
+            SoltarForaDoNo();
+        }
     }
 }
 

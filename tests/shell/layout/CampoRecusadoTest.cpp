@@ -109,7 +109,6 @@ protected:
             for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Backtab}) {
                 const std::string onde = ficha + ": " + ParadasTab::Nome(caixa) + ", \"" + candidato + "\" and " +
                                          (tecla == Qt::Key_Tab ? "Tab" : "Shift+Tab");
-                const QString antes = Texto(caixa);
                 if (!Digitar(caixa, candidato, tecla)) {
                     if (tecla == Qt::Key_Tab) {
                         aceitos.push_back(candidato);
@@ -118,10 +117,6 @@ protected:
                     continue;
                 }
                 recusado = true;
-                // The same refused value typed again over itself, stored before its check, is the
-                // stored value left as it is: told, not held.
-                if (tecla == Qt::Key_Backtab && antes == digitado_)
-                    continue;
                 if (const Seguem* segue = FocoSegue(ficha, caixa)) {
                     QApplication::processEvents();
                     EXPECT_NE(QApplication::focusWidget(), caixa) << onde << ": the focus moves on";
