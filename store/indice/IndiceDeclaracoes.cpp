@@ -8,7 +8,6 @@
 #include "model/util/ArquivoAtomico.h"
 #include "model/util/TLog.h"
 #include "store/indice/FabricaIdDeclaracao.h"
-#include "store/raiz/InstantaneoDeclaracao.h"
 #include "store/xml/NoXML.h"
 
 namespace {
@@ -24,7 +23,10 @@ IdDeclaracaoPtr DaAberta(const IdDeclaracaoPtr& lida, const IdDeclaracaoPtr& abe
 
 }  // namespace
 
-IndiceDeclaracoes::IndiceDeclaracoes() : caminho_(TArqTools::ObterCaminhoIndice()) {}
+IndiceDeclaracoes::IndiceDeclaracoes(Guardadas guardadas)
+    : caminho_(TArqTools::ObterCaminhoIndice()), guardadas_(std::move(guardadas))
+{
+}
 
 void IndiceDeclaracoes::Verificar()
 {
@@ -66,8 +68,7 @@ void IndiceDeclaracoes::Montar(const DocumentoXML* anterior)
     for (const std::string& pasta : pastas)
         documentos.push_back(TArqTools::ObterDiretorioDados() + pasta + "/DEC" + pasta + ".xml");
     std::error_code erro;
-    for (const std::string& guardada : InstantaneoDeclaracao::Guardadas()) {
-        const std::string documento = InstantaneoDeclaracao::DocumentoGuardado(guardada);
+    for (const auto& [guardada, documento] : guardadas_ ? guardadas_() : std::vector<std::pair<std::string, std::string>>{}) {
         const bool emPasta = std::find(pastas.begin(), pastas.end(), guardada) != pastas.end();
         if (emPasta || !std::filesystem::exists(documento, erro)) continue;
         pastas.push_back(guardada);

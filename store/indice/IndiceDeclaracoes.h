@@ -7,14 +7,15 @@
 // truth: every entry is written again from the key inside its folder's DEC document (the
 // folder's name is the identifier; a document naming another one is reported), entries
 // without a folder go, a second entry for one folder goes, folders without an entry get one. A
-// declaration kept aside (InstantaneoDeclaracao) with nothing at its own name counts as a folder
-// whose DEC document is the kept one.
+// declaration kept aside (the store's `guardadas`) with nothing at its own name counts as a
+// folder whose DEC document is the kept one.
 // A DEC document that cannot be read is left out of the index (or keeps the entry it had) and
 // reported: the message goes to the log and stays in Problemas() for the shell to show. The
 // file is written only when its text changes; a failed write is reported and the index in
 // memory still serves. The index in memory knows whether it holds changes its file lacks
 // (Pendente), so a write the disk refused is made by the next save.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,10 @@
 
 class IndiceDeclaracoes {
 public:
-    IndiceDeclaracoes();
+    // The declarations kept aside: each one's identifier and the path of its kept DEC document.
+    using Guardadas = std::function<std::vector<std::pair<std::string, std::string>>()>;
+
+    explicit IndiceDeclaracoes(Guardadas guardadas = {});
 
     void Verificar();
     void Reconstruir();
@@ -70,6 +74,7 @@ private:
     pugi::xml_node Entrada(const std::string& identificador) const;
 
     std::string caminho_;
+    Guardadas guardadas_;
     DocumentoXML indice_;
     DocumentoXML lido_;  // the last DEC document the check read, as read
     std::vector<std::string> problemas_;

@@ -695,21 +695,16 @@ void InstantaneoDeclaracao::Repor()
     if (!devolvida) throw ERepositorioXMLError(kErroSalvar);
 }
 
-std::vector<std::string> InstantaneoDeclaracao::Guardadas()
+std::vector<std::pair<std::string, std::string>> InstantaneoDeclaracao::Guardadas()
 {
-    std::vector<std::string> identificadores;
+    std::vector<std::pair<std::string, std::string>> guardadas;
     const std::string dados = TArqTools::ObterDiretorioDados();
     for (const std::string& nome : Nomes(SemBarra(dados))) {
         const std::string identificador = Identificador(nome, kAnterior, false);
-        if (!identificador.empty() && EhPasta(dados + nome)) identificadores.push_back(identificador);
+        if (!identificador.empty() && EhPasta(dados + nome))
+            guardadas.emplace_back(identificador, dados + nome + "/" + kDeclaracao + "/DEC" + identificador + ".xml");
     }
-    return identificadores;
-}
-
-std::string InstantaneoDeclaracao::DocumentoGuardado(const std::string& identificador)
-{
-    return TArqTools::ObterDiretorioDados() + identificador + kAnterior + "/" + kDeclaracao + "/DEC" + identificador +
-           ".xml";
+    return guardadas;
 }
 
 int InstantaneoDeclaracao::ArrumarPendentes()

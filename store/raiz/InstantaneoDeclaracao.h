@@ -111,6 +111,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/comum/IdDeclaracao.h"
@@ -153,11 +154,10 @@ public:
     // work and leaves everything.
     void NaPasta(const std::function<void()>& acao) const;
 
-    // The identifiers of the declarations kept aside on the disk ("<id>.anterior" folders), and
-    // the DEC document of one as it was kept (a path; nothing may stand there: none was kept).
-    // Such a declaration is listed even while nothing stands at its own name.
-    static std::vector<std::string> Guardadas();
-    static std::string DocumentoGuardado(const std::string& identificador);
+    // The declarations kept aside on the disk ("<id>.anterior" folders): each one's identifier
+    // and its DEC document as it was kept (a path; nothing may stand there: none was kept). Such
+    // a declaration is listed even while nothing stands at its own name.
+    static std::vector<std::pair<std::string, std::string>> Guardadas();
 
     // At start, before the store is built: the kept states whose owner has ended are put back,
     // staging folders of ended changes and discard folders deleted. Returns how many

@@ -35,7 +35,7 @@ bool Mesma(const IdDeclaracaoPtr& a, const IdDeclaracaoPtr& b)
 
 }  // namespace
 
-RepositorioKIRUXML::RepositorioKIRUXML()
+RepositorioKIRUXML::RepositorioKIRUXML() : indice_(&InstantaneoDeclaracao::Guardadas)
 {
     indice_.Verificar();
 }

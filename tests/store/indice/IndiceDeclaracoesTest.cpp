@@ -11,6 +11,7 @@
 #include "model/util/TLog.h"
 #include "store/indice/FabricaIdDeclaracao.h"
 #include "store/indice/IndiceDeclaracoes.h"
+#include "store/raiz/InstantaneoDeclaracao.h"
 #include "store/xml/NoXML.h"
 #include "tests/apoio/PastaDados.h"
 
@@ -137,7 +138,7 @@ TEST(IndiceDeclaracoes, DeclaracaoGuardadaEhListada)
             pasta.CriarDeclaracao(a, a, caso.naPasta);
         else
             fs::create_directory(pasta.Dados() + a);  // begun, without its DEC document yet
-        IndiceDeclaracoes indice;
+        IndiceDeclaracoes indice(&InstantaneoDeclaracao::Guardadas);
         indice.Verificar();
         EXPECT_EQ(Listados(indice), caso.esperado);
         EXPECT_EQ(NoDisco(), caso.esperado);
