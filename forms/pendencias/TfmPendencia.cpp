@@ -16,6 +16,7 @@
 #include "forms/pendencias/IMostraCampos.h"
 #include "forms/pendencias/TLabelLink.h"
 #include "forms/pendencias/TPanelLink.h"
+#include "exchange/VerificacaoRegistros.h"
 #include "model/declaracao/Declaracao.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TLog.h"
@@ -148,7 +149,11 @@ int TfmPendencia::Verificar()
     notificacao_->setText("Aguarde. Verificando pendências...");
     imprimir_->setEnabled(static_cast<bool>(AoImprimir));
     ListaPendencias pendencias;
-    fachada_->RecuperarDeclaracao(id_)->VerificarPendencias(pendencias);
+    Declaracao& declaracao = *fachada_->RecuperarDeclaracao(id_);
+    declaracao.VerificarPendencias(pendencias);
+    // The delivery file's records, built as the recording builds them: a field they refuse
+    // would stop the recording.
+    VerificacaoRegistros::Verificar(*fachada_, declaracao, pendencias);
     if (!pendencias.empty()) {
         panelLink_->setEnabled(true);
         painelNotificacao_->show();
