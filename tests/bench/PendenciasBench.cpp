@@ -6,6 +6,7 @@
 
 #include "exchange/VerificacaoRegistros.h"
 #include "model/declaracao/Declaracao.h"
+#include "model/declaracao/MemoriaCalculo.h"
 #include "model/fachada/FachadaKIRU.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "tests/bench/BenchGrande.h"
@@ -21,6 +22,7 @@ void BM_VerificarPendenciasComRegistros(benchmark::State& state)
     size_t itens = 0;
     for (auto _ : state) {
         ListaPendencias lista;
+        MemoriaCalculo memoria(declaracao);
         declaracao.VerificarPendencias(lista);
         VerificacaoRegistros::Verificar(*fachada, declaracao, lista);
         itens = lista.size();
