@@ -17,6 +17,7 @@
 #include "forms/pendencias/TLabelLink.h"
 #include "forms/pendencias/TPanelLink.h"
 #include "forms/pendencias/TfmPendencia.h"
+#include "model/ganhocapital/BemImovelGanhoCapital.h"
 #include "model/ganhocapital/BemMovelGanhoCapital.h"
 #include "shell/TFMPrincipal.h"
 #include "tests/apoio/JanelaMantidaAcima.h"
@@ -349,5 +350,32 @@ TEST_F(JanelaDePendencias, SomaDoDemonstrativoAbreSuaFicha)
     EXPECT_TRUE(texto.endsWith("importe-o de novo.")) << texto.toStdString();
     Clicar(*pendencias, texto);
     EXPECT_TRUE(QTest::qWaitFor([&] { return qobject_cast<TfmBensMoveis*>(janela->FichaAtual()) != nullptr; }));
+    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
+}
+
+// A value that only the delivery file's record refuses (no check of the sheets reads it): F5
+// lists it on the sheet the record stands for, and a click opens that sheet.
+TEST_F(JanelaDePendencias, CampoQueORegistroRecusaAbreSuaFicha)
+{
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
+    fachada->RecuperarDeclaracao(id);
+    fachada->RecuperarBensImoveisGanhoCapital(id);
+    auto casa = std::make_unique<BemImovelGanhoCapital>();
+    casa->SetNumeroItem(1);
+    casa->SetAlienacao(100000000000.99);
+    fachada->IncluirBemImovelGanhoCapital(id, std::move(casa));
+    fachada->SalvarBensImoveisGanhoCapital(id);
+    fachada->SalvarDeclaracao(id);
+
+    TfmPendencia* pendencias = ListaDoF5();
+    ASSERT_NE(pendencias, nullptr);
+    QString texto;
+    for (const auto& [t, linha] : pendencias->PanelLink()->Linhas())
+        if (t.startsWith("No registro 63 ("))
+            texto = t;
+    EXPECT_TRUE(texto.contains("o campo VR_ALIEN (100.000.000.000,99) passa do maior valor")) << texto.toStdString();
+    Clicar(*pendencias, texto);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qobject_cast<TfmBensImoveis*>(janela->FichaAtual()) != nullptr; }));
     EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
 }
