@@ -291,7 +291,7 @@ protected:
         SistemaOperacional::Fixar("", "");
     }
 
-        // The check's errors about values the file cannot hold ("... passa do ... valor que a
+    // The check's errors about values the file cannot hold ("... passa do ... valor que a
     // declaração aceita ..."), and the recording's failure ("" when it recorded).
     std::pair<ListaPendencias, std::string> VerificarEGravar(const Caso& caso, double valor)
     {
