@@ -164,6 +164,54 @@ void RepositorioDeclaracaoCentralTXT::CarregarDocumento()
     carregado_ = true;
 }
 
+void RepositorioDeclaracaoCentralTXT::MontarRegistros(IFachadaKIRU& fachada, Declaracao& d,
+                                                      const std::function<void(ListaRegistros)>& adicionar)
+{
+    const IdDeclaracaoPtr& id = d.GetIdDeclaracao();
+    const bool completa = d.GetCompleta();
+    adicionar(F::GerarRegistroKI(d));
+    adicionar(F::GerarRegistro16(d));
+    if (completa) {
+        DeclaracaoCompleta& c = Como<DeclaracaoCompleta>(d);
+        adicionar(F::GerarRegistro19(c));
+        adicionar(F::GerarRegistro20(c));
+        adicionar(F::GerarRegistros21(c));
+        adicionar(F::GerarRegistros22(c, false));
+        adicionar(F::GerarRegistros22(c, true));
+        adicionar(F::GerarRegistro23(c));
+        adicionar(F::GerarRegistro24(c));
+        adicionar(F::GerarRegistros25(c));
+        adicionar(F::GerarRegistros26(c));
+    } else {
+        DeclaracaoSimplificada& s = Como<DeclaracaoSimplificada>(d);
+        adicionar(F::GerarRegistro17(s));
+        adicionar(F::GerarRegistro18(s));
+        adicionar(F::GerarRegistros25Simplificada(s));
+    }
+    adicionar(F::GerarRegistros27(d));
+    adicionar(F::GerarRegistros28(d));
+    adicionar(F::GerarRegistro29(d));
+    adicionar(F::GerarRegistro30(d));
+    if (!completa)
+        adicionar(F::GerarRegistros21(d));
+    adicionar(F::GerarRegistros32(d));
+    if (completa) {
+        DeclaracaoCompleta& c = Como<DeclaracaoCompleta>(d);
+        adicionar(F::GerarRegistros35(c));
+        adicionar(F::GerarRegistros36(c));
+    }
+    adicionar(F::GerarRegistrosRendaVariavel(d));
+    adicionar(F::GerarRegistros50(d));
+    adicionar(F::GerarRegistros51(d));
+    adicionar(F::GerarRegistros52(d));
+    adicionar(F::GerarRegistros53(d));
+    adicionar(F::GerarRegistros54(d));
+    adicionar(F::GerarRegistros55(d));
+    adicionar(F::GerarRegistros56(d));
+    adicionar(FabricaGanhoCapital::GerarRegistros(fachada, id));
+    adicionar(FabricaGravacaoVCambial::GerarRegistros(fachada, id));
+}
+
 void RepositorioDeclaracaoCentralTXT::MontarDocumento(Declaracao& d, bool normalizar)
 {
     // A document counts the records of one file: every recording starts a new one.
@@ -171,49 +219,7 @@ void RepositorioDeclaracaoCentralTXT::MontarDocumento(Declaracao& d, bool normal
     DocumentoAjusteTXT& doc = *documento_;
     if (normalizar)
         doc.NormalizarAoAdicionar();
-    const IdDeclaracaoPtr& id = d.GetIdDeclaracao();
-    const bool completa = d.GetCompleta();
-    doc.AdicionarRegistros(F::GerarRegistroKI(d));
-    doc.AdicionarRegistros(F::GerarRegistro16(d));
-    if (completa) {
-        DeclaracaoCompleta& c = Como<DeclaracaoCompleta>(d);
-        doc.AdicionarRegistros(F::GerarRegistro19(c));
-        doc.AdicionarRegistros(F::GerarRegistro20(c));
-        doc.AdicionarRegistros(F::GerarRegistros21(c));
-        doc.AdicionarRegistros(F::GerarRegistros22(c, false));
-        doc.AdicionarRegistros(F::GerarRegistros22(c, true));
-        doc.AdicionarRegistros(F::GerarRegistro23(c));
-        doc.AdicionarRegistros(F::GerarRegistro24(c));
-        doc.AdicionarRegistros(F::GerarRegistros25(c));
-        doc.AdicionarRegistros(F::GerarRegistros26(c));
-    } else {
-        DeclaracaoSimplificada& s = Como<DeclaracaoSimplificada>(d);
-        doc.AdicionarRegistros(F::GerarRegistro17(s));
-        doc.AdicionarRegistros(F::GerarRegistro18(s));
-        doc.AdicionarRegistros(F::GerarRegistros25Simplificada(s));
-    }
-    doc.AdicionarRegistros(F::GerarRegistros27(d));
-    doc.AdicionarRegistros(F::GerarRegistros28(d));
-    doc.AdicionarRegistros(F::GerarRegistro29(d));
-    doc.AdicionarRegistros(F::GerarRegistro30(d));
-    if (!completa)
-        doc.AdicionarRegistros(F::GerarRegistros21(d));
-    doc.AdicionarRegistros(F::GerarRegistros32(d));
-    if (completa) {
-        DeclaracaoCompleta& c = Como<DeclaracaoCompleta>(d);
-        doc.AdicionarRegistros(F::GerarRegistros35(c));
-        doc.AdicionarRegistros(F::GerarRegistros36(c));
-    }
-    doc.AdicionarRegistros(F::GerarRegistrosRendaVariavel(d));
-    doc.AdicionarRegistros(F::GerarRegistros50(d));
-    doc.AdicionarRegistros(F::GerarRegistros51(d));
-    doc.AdicionarRegistros(F::GerarRegistros52(d));
-    doc.AdicionarRegistros(F::GerarRegistros53(d));
-    doc.AdicionarRegistros(F::GerarRegistros54(d));
-    doc.AdicionarRegistros(F::GerarRegistros55(d));
-    doc.AdicionarRegistros(F::GerarRegistros56(d));
-    doc.AdicionarRegistros(FabricaGanhoCapital::GerarRegistros(*fachada_, id));
-    doc.AdicionarRegistros(FabricaGravacaoVCambial::GerarRegistros(*fachada_, id));
+    MontarRegistros(*fachada_, d, [&](ListaRegistros registros) { doc.AdicionarRegistros(std::move(registros)); });
     doc.AdicionarTrailer(d.GetCPF());
 }
 

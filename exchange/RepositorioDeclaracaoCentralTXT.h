@@ -4,6 +4,7 @@
 // the store through the facade, and the values other flows take from a recorded file or a
 // receipt file. One repository serves one file.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +57,11 @@ public:
     // that does not parse, a missing record 16 or a month outside 1 to 12 is an invalid file
     // ("Arquivo de leitura inválido - " and the path).
     static std::map<std::string, ListaRegistros> LerRegistrosVerificados(const DocumentoTXT& documento);
+
+    // The records of the declaration's body in file order, each type's list handed to
+    // `adicionar` as it is made (the trailer and the receipt section are not made here).
+    static void MontarRegistros(IFachadaKIRU& fachada, Declaracao& declaracao,
+                                const std::function<void(ListaRegistros)>& adicionar);
 
 private:
     // The records the restore reads, then the trailer and the hash.

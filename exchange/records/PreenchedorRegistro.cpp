@@ -1,25 +1,44 @@
 #include "exchange/records/PreenchedorRegistro.h"
 
+#include <utility>
+
 #include "model/erros/Excecoes.h"
 #include "model/util/Formatador.h"
 
-void PreenchedorRegistro::Recusar(const TCampoTXT& c, const std::exception& e) const
+namespace {
+
+thread_local std::vector<PreenchedorRegistro::Recusa>* coletadas = nullptr;
+
+} // namespace
+
+PreenchedorRegistro::Coleta::Coleta(std::vector<Recusa>& recusas) : anterior_(std::exchange(coletadas, &recusas)) {}
+
+PreenchedorRegistro::Coleta::~Coleta()
+{
+    coletadas = anterior_;
+}
+
+void PreenchedorRegistro::Recusar(const TCampoTXT& c, const std::exception& e, std::optional<double> numero) const
 {
     std::string nome = c.GetNome();
     while (!nome.empty() && nome.back() == ' ')
         nome.pop_back();
+    if (coletadas) {
+        coletadas->push_back({&registro_, std::move(nome), c.GetTipo(), c.GetTamanho(), c.GetDecimais(), numero});
+        return;
+    }
     throw EInvalido("Não foi possível gravar o registro " + registro_.GetTipo() + " da declaração: o campo " + nome +
                     " (" + std::to_string(c.GetTamanho()) + " posições) não aceita o valor informado.\r" + e.what());
 }
 
 template <typename Atribuicao>
-PreenchedorRegistro& PreenchedorRegistro::Atribuir(const char* campo, Atribuicao&& atribuir)
+PreenchedorRegistro& PreenchedorRegistro::Atribuir(const char* campo, Atribuicao&& atribuir, std::optional<double> numero)
 {
     registro_.Atribuir(campo, [&](TCampoTXT& c) {
         try {
             atribuir(c);
         } catch (const EInvalido& e) {
-            Recusar(c, e);
+            Recusar(c, e, numero);
         }
     });
     return *this;
@@ -37,7 +56,7 @@ PreenchedorRegistro& PreenchedorRegistro::Normalizado(const char* campo, const s
 
 PreenchedorRegistro& PreenchedorRegistro::Decimal(const char* campo, double valor)
 {
-    return Atribuir(campo, [&](TCampoTXT& c) { c.SetComoDecimal(valor); });
+    return Atribuir(campo, [&](TCampoTXT& c) { c.SetComoDecimal(valor); }, valor);
 }
 
 PreenchedorRegistro& PreenchedorRegistro::Decimais(std::initializer_list<std::pair<const char*, double>> valores)

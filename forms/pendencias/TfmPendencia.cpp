@@ -16,7 +16,9 @@
 #include "forms/pendencias/IMostraCampos.h"
 #include "forms/pendencias/TLabelLink.h"
 #include "forms/pendencias/TPanelLink.h"
+#include "exchange/VerificacaoRegistros.h"
 #include "model/declaracao/Declaracao.h"
+#include "model/declaracao/MemoriaCalculo.h"
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TLog.h"
 #include "widgets/TTratadorExcecoes.h"
@@ -148,7 +150,15 @@ int TfmPendencia::Verificar()
     notificacao_->setText("Aguarde. Verificando pendências...");
     imprimir_->setEnabled(static_cast<bool>(AoImprimir));
     ListaPendencias pendencias;
-    fachada_->RecuperarDeclaracao(id_)->VerificarPendencias(pendencias);
+    {
+        Declaracao& declaracao = *fachada_->RecuperarDeclaracao(id_);
+        // One memory for both checks: the records take the totals the sheets' checks worked out.
+        MemoriaCalculo memoria(declaracao);
+        declaracao.VerificarPendencias(pendencias);
+        // The delivery file's records, built as the recording builds them: a field they refuse
+        // would stop the recording.
+        VerificacaoRegistros::Verificar(*fachada_, declaracao, pendencias);
+    }
     if (!pendencias.empty()) {
         panelLink_->setEnabled(true);
         painelNotificacao_->show();

@@ -26,6 +26,9 @@ double LimitesCampo::Menor(int posicoes)
 
 bool LimitesCampo::Cabe(double valor, int posicoes)
 {
+    // Well inside the field no rounding reaches its edge: no text to make.
+    if (valor > Menor(posicoes) + 0.01 && valor < Maior(posicoes) - 0.01)
+        return true;
     if (!std::isfinite(valor))
         return false;
     // Rounded and counted as the file's writer does: 15 significant digits, then cents.

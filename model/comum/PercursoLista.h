@@ -1,6 +1,8 @@
 #pragma once
 // The walk every family makes over a sheet's list: the first item, then the next while there
-// is one. Works with any iterator interface (IIteratorNavegacao and its children).
+// is one. Works with any iterator interface (IIteratorNavegacao and its children); one that
+// gives positions (IIteratorLista) is walked by position, without looking for each item to
+// find the next. The action does not add or remove items of the list it walks.
 //
 //   PercorrerLista(*iterador, [&](RendPJ* rend) { ... });
 //   double total = SomarLista(*iterador, &RendPJ::GetRendimentoPJ);
@@ -8,12 +10,18 @@
 template <typename Iterador, typename Acao>
 void PercorrerLista(const Iterador& iterador, Acao&& acao)
 {
-    if (iterador.Quantidade() == 0) return;
-    auto item = iterador.Primeiro();
-    acao(item);
-    while (iterador.TemProximo(item)) {
-        item = iterador.Proximo(item);
+    if constexpr (requires { iterador.Obter(0); }) {
+        const int quantidade = iterador.Quantidade();
+        for (int i = 0; i < quantidade; ++i)
+            acao(iterador.Obter(i));
+    } else {
+        if (iterador.Quantidade() == 0) return;
+        auto item = iterador.Primeiro();
         acao(item);
+        while (iterador.TemProximo(item)) {
+            item = iterador.Proximo(item);
+            acao(item);
+        }
     }
 }
 

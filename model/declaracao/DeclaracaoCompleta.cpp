@@ -157,23 +157,35 @@ double DeclaracaoCompleta::CalcularDeducaoInstrucao()
     });
 }
 
+// A group of the payments cut to cents. The walk that works it out gives every group: with a
+// memory open, all are kept from the first one asked for.
+double DeclaracaoCompleta::TotalPagamentos(int grupo)
+{
+    static constexpr MemoriaCalculo::Total Totais[CadastroPagamentos::QuantidadeGrupos] = {
+        MemoriaCalculo::PagamentosInstrucaoTitular, MemoriaCalculo::DespesasMedicas, MemoriaCalculo::PensaoAlimenticia,
+        MemoriaCalculo::PrevidenciaPrivada, MemoriaCalculo::FAPI, MemoriaCalculo::PagamentosCodigo15,
+        MemoriaCalculo::PagamentosCodigo16, MemoriaCalculo::PagamentosCodigo17,
+    };
+    return Lembrar(Totais[grupo], [&] {
+        const auto totais = pagamentos_->CalcularTotaisGruposNaoNegativos(GetIdDeclaracao());
+        for (size_t g = 0; g < totais.size(); ++g) Lembrar(Totais[g], [&] { return Centavos(totais[g]); });
+        return Centavos(totais[static_cast<size_t>(grupo)]);
+    });
+}
+
 double DeclaracaoCompleta::CalcularDespesaInstrucaoTitular()
 {
-    return Centavos(pagamentos_->CalcularTotalInstrucaoTitularNaoNegativo(GetIdDeclaracao()));
+    return TotalPagamentos(CadastroPagamentos::InstrucaoTitular);
 }
 
 double DeclaracaoCompleta::CalcularDeducaoDespesasMedicas()
 {
-    return Lembrar(MemoriaCalculo::DespesasMedicas, [&] {
-        return Centavos(pagamentos_->CalcularTotalDespesasMedicasNaoNegativo(GetIdDeclaracao()));
-    });
+    return TotalPagamentos(CadastroPagamentos::DespesasMedicas);
 }
 
 double DeclaracaoCompleta::CalcularDeducaoPensaoAlimenticia()
 {
-    return Lembrar(MemoriaCalculo::PensaoAlimenticia, [&] {
-        return Centavos(pagamentos_->CalcularTotalPensaoAlimenticiaNaoNegativo(GetIdDeclaracao()));
-    });
+    return TotalPagamentos(CadastroPagamentos::PensaoAlimenticia);
 }
 
 double DeclaracaoCompleta::CalcularTotalLivroCaixa(bool dependentes)
@@ -185,14 +197,12 @@ double DeclaracaoCompleta::CalcularTotalLivroCaixa(bool dependentes)
 
 double DeclaracaoCompleta::CalcularTotalPrevidenciaPrivada()
 {
-    return Lembrar(MemoriaCalculo::PrevidenciaPrivada, [&] {
-        return Centavos(pagamentos_->CalcularTotalPrevidenciaPrivadaNaoNegativo(GetIdDeclaracao()));
-    });
+    return TotalPagamentos(CadastroPagamentos::PrevidenciaPrivada);
 }
 
 double DeclaracaoCompleta::CalcularTotalFAPI()
 {
-    return Lembrar(MemoriaCalculo::FAPI, [&] { return Centavos(pagamentos_->CalcularTotalFAPINaoNegativo(GetIdDeclaracao())); });
+    return TotalPagamentos(CadastroPagamentos::FAPI);
 }
 
 double DeclaracaoCompleta::CalcularDeducaoPrevidenciaPrivada()
@@ -207,17 +217,17 @@ double DeclaracaoCompleta::CalcularDeducaoPrevidenciaPrivada()
 
 double DeclaracaoCompleta::CalcularTotalPagamentosCodigo15()
 {
-    return Centavos(pagamentos_->CalcularTotalCodigo15NaoNegativo(GetIdDeclaracao()));
+    return TotalPagamentos(CadastroPagamentos::Codigo15);
 }
 
 double DeclaracaoCompleta::CalcularTotalPagamentosCodigo16()
 {
-    return Centavos(pagamentos_->CalcularTotalCodigo16NaoNegativo(GetIdDeclaracao()));
+    return TotalPagamentos(CadastroPagamentos::Codigo16);
 }
 
 double DeclaracaoCompleta::CalcularTotalPagamentosCodigo17()
 {
-    return Centavos(pagamentos_->CalcularTotalCodigo17NaoNegativo(GetIdDeclaracao()));
+    return TotalPagamentos(CadastroPagamentos::Codigo17);
 }
 
 double DeclaracaoCompleta::CalcularTotalIncentivos()

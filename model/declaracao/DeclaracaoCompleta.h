@@ -110,6 +110,8 @@ private:
     static double Limitado(double valor, double teto);
     // The number of distinct keys among the payments of the two codes.
     int ContarChaves(const char* codigo1, const char* codigo2);
+    // The total of a CadastroPagamentos::Grupo, cut to cents.
+    double TotalPagamentos(int grupo);
 
     CadastroAlimentandos* alimentandos_ = nullptr;
     CadastroRendimentosPFExterior* rendimentosPF_ = nullptr;

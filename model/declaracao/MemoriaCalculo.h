@@ -54,6 +54,10 @@ public:
         DeducaoIncentivo,
         ImpostoDevidoSemRendimentosExterior,
         LimiteImpostoPagoExterior,
+        PagamentosInstrucaoTitular,
+        PagamentosCodigo15,
+        PagamentosCodigo16,
+        PagamentosCodigo17,
         Quantidade
     };
 

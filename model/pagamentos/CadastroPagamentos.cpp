@@ -1,5 +1,7 @@
 #include "model/pagamentos/CadastroPagamentos.h"
 
+#include <vector>
+
 // The running total of every net amount (ValorPago - ValorDedutivel) the filter accepts, walking
 // the list in its current order.
 template <typename Filtro>
@@ -17,52 +19,67 @@ double CadastroPagamentos::CalcularTotalPorCodigo(const IdDeclaracaoPtr& id, con
     return SomarLiquido(id, [&](const Pagamento& p) { return p.GetCodigo() == codigo; });
 }
 
-double CadastroPagamentos::SomarGrupoNaoNegativo(const IdDeclaracaoPtr& id, std::initializer_list<const char*> codigos)
+std::array<double, CadastroPagamentos::QuantidadeGrupos> CadastroPagamentos::CalcularTotaisGruposNaoNegativos(
+    const IdDeclaracaoPtr& id)
 {
-    // A negative code total offsets the others; only the group's sum is floored.
-    double total = 0;
-    for (const char* codigo : codigos) total += CalcularTotalPorCodigo(id, codigo);
-    return total >= 0 ? total : 0;
+    // Each code's total summed in list order, as CalcularTotalPorCodigo sums it.
+    std::array<double, 18> porCodigo{};
+    Percorrer(*Recuperar(id, Ordem::Atual), [&](const Pagamento* p) {
+        const std::string& c = p->GetCodigo();
+        if (c.size() != 2 || c[0] < '0' || c[0] > '9' || c[1] < '0' || c[1] > '9') return;
+        const size_t codigo = static_cast<size_t>((c[0] - '0') * 10 + (c[1] - '0'));
+        if (codigo >= porCodigo.size()) return;
+        porCodigo[codigo] = porCodigo[codigo] + p->GetValorPago() - p->GetValorDedutivel();
+    });
+    static const std::vector<int> codigos[QuantidadeGrupos] = {{1, 2}, {7, 8, 9, 10, 11}, {12}, {13}, {14}, {15}, {16}, {17}};
+    std::array<double, QuantidadeGrupos> totais{};
+    for (size_t g = 0; g < totais.size(); ++g) {
+        // A negative code total offsets the others; only the group's sum is floored.
+        double total = 0;
+        for (int codigo : codigos[g]) total += porCodigo[static_cast<size_t>(codigo)];
+        totais[g] = total >= 0 ? total : 0;
+    }
+    return totais;
 }
 
 double CadastroPagamentos::CalcularTotalInstrucaoTitularNaoNegativo(const IdDeclaracaoPtr& id)
 {
-    return SomarGrupoNaoNegativo(id, {"01", "02"});
+    return CalcularTotaisGruposNaoNegativos(id)[InstrucaoTitular];
 }
 
 double CadastroPagamentos::CalcularTotalDespesasMedicasNaoNegativo(const IdDeclaracaoPtr& id)
 {
-    return SomarGrupoNaoNegativo(id, {"07", "08", "09", "10", "11"});
+    return CalcularTotaisGruposNaoNegativos(id)[DespesasMedicas];
 }
 
 double CadastroPagamentos::CalcularTotalPensaoAlimenticiaNaoNegativo(const IdDeclaracaoPtr& id)
 {
-    return SomarGrupoNaoNegativo(id, {"12"});
+    return CalcularTotaisGruposNaoNegativos(id)[PensaoAlimenticia];
 }
 
 double CadastroPagamentos::CalcularTotalPrevidenciaPrivadaNaoNegativo(const IdDeclaracaoPtr& id)
 {
-    return SomarGrupoNaoNegativo(id, {"13"});
+    return CalcularTotaisGruposNaoNegativos(id)[PrevidenciaPrivada];
 }
 
 double CadastroPagamentos::CalcularTotalFAPINaoNegativo(const IdDeclaracaoPtr& id)
 {
-    return SomarGrupoNaoNegativo(id, {"14"});
+    return CalcularTotaisGruposNaoNegativos(id)[FAPI];
 }
 
 double CadastroPagamentos::CalcularTotalCodigo15NaoNegativo(const IdDeclaracaoPtr& id)
 {
-    return SomarGrupoNaoNegativo(id, {"15"});
+    return CalcularTotaisGruposNaoNegativos(id)[Codigo15];
 }
 
 double CadastroPagamentos::CalcularTotalCodigo16NaoNegativo(const IdDeclaracaoPtr& id)
 {
-    return SomarGrupoNaoNegativo(id, {"16"});
+    return CalcularTotaisGruposNaoNegativos(id)[Codigo16];
 }
 
 double CadastroPagamentos::CalcularTotalCodigo17NaoNegativo(const IdDeclaracaoPtr& id)
 {
-    return SomarGrupoNaoNegativo(id, {"17"});
+    return CalcularTotaisGruposNaoNegativos(id)[Codigo17];
 }
 
 double CadastroPagamentos::SomarInstrucao(const IdDeclaracaoPtr& id, int32_t chave, const std::string& codigo1,

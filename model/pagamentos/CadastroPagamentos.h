@@ -3,8 +3,8 @@
 // the unlinking of the payments of a deleted dependant or alimentando. Totals are plain sums of
 // ValorPago - ValorDedutivel, not cut to cents; only the group totals are floored at 0.
 
+#include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 #include "model/comum/CadastroLista.h"
@@ -16,6 +16,12 @@ public:
 
     // Over the payments whose code is exactly `codigo`; may be negative.
     double CalcularTotalPorCodigo(const IdDeclaracaoPtr& id, const std::string& codigo);
+
+    // The groups of codes the deductions take, and every group's total from one walk of the
+    // list, each as the function of the group below gives it.
+    enum Grupo { InstrucaoTitular, DespesasMedicas, PensaoAlimenticia, PrevidenciaPrivada, FAPI, Codigo15, Codigo16, Codigo17,
+                 QuantidadeGrupos };
+    std::array<double, QuantidadeGrupos> CalcularTotaisGruposNaoNegativos(const IdDeclaracaoPtr& id);
 
     double CalcularTotalInstrucaoTitularNaoNegativo(const IdDeclaracaoPtr& id);   // 01, 02
     double CalcularTotalDespesasMedicasNaoNegativo(const IdDeclaracaoPtr& id);    // 07 to 11
@@ -39,6 +45,5 @@ public:
 private:
     template <typename Filtro>
     double SomarLiquido(const IdDeclaracaoPtr& id, Filtro&& filtro);
-    double SomarGrupoNaoNegativo(const IdDeclaracaoPtr& id, std::initializer_list<const char*> codigos);
     double SomarInstrucao(const IdDeclaracaoPtr& id, int32_t chave, const std::string& codigo1, const std::string& codigo2);
 };

@@ -44,19 +44,25 @@ double CadastroRendaVariavel::ResultadoNegativo(const IdDeclaracaoPtr& id, int m
 }
 
 // The carried loss enters the base by its magnitude ...
-double CadastroRendaVariavel::BaseCalculo(const IdDeclaracaoPtr& id, int mes, Grupo grupo)
+double CadastroRendaVariavel::BaseCalculo(double resultado, double negativo)
 {
-    const double resultado = ResultadoLiquido(id, mes, grupo);
-    const double negativo = ResultadoNegativo(id, mes, grupo);
     return std::max(0.0, Centavos(resultado - std::fabs(negativo)));
 }
 
 // ... and the loss left to offset as stored.
+double CadastroRendaVariavel::PrejuizoACompensar(double resultado, double negativo)
+{
+    return std::max(0.0, Centavos(negativo - resultado));
+}
+
+double CadastroRendaVariavel::BaseCalculo(const IdDeclaracaoPtr& id, int mes, Grupo grupo)
+{
+    return BaseCalculo(ResultadoLiquido(id, mes, grupo), ResultadoNegativo(id, mes, grupo));
+}
+
 double CadastroRendaVariavel::PrejuizoACompensar(const IdDeclaracaoPtr& id, int mes, Grupo grupo)
 {
-    const double resultado = ResultadoLiquido(id, mes, grupo);
-    const double negativo = ResultadoNegativo(id, mes, grupo);
-    return std::max(0.0, Centavos(negativo - resultado));
+    return PrejuizoACompensar(ResultadoLiquido(id, mes, grupo), ResultadoNegativo(id, mes, grupo));
 }
 
 double CadastroRendaVariavel::ImpostoDevido(const IdDeclaracaoPtr& id, int mes, Grupo grupo)
@@ -181,9 +187,21 @@ double CadastroRendaVariavel::CalcularGanhosLiquidos(const IdDeclaracaoPtr& id)
     return ganhos >= 0 ? ganhos : 0;
 }
 
+// The months in order, each carrying its loss left to the next, rather than each month working
+// out the months before it again.
 double CadastroRendaVariavel::CalcularTotalAnualBaseCalculo(const IdDeclaracaoPtr& id)
 {
-    return SomarMeses([&](int mes) { return BaseCalculo(id, mes, Grupo::Comuns) + BaseCalculo(id, mes, Grupo::DayTrade); });
+    const Grupo grupos[] = {Grupo::Comuns, Grupo::DayTrade};
+    double negativos[] = {ResultadoNegativo(id, 1, Grupo::Comuns), ResultadoNegativo(id, 1, Grupo::DayTrade)};
+    return SomarMeses([&](int mes) {
+        double bases[2];
+        for (int g = 0; g < 2; ++g) {
+            const double resultado = ResultadoLiquido(id, mes, grupos[g]);
+            bases[g] = BaseCalculo(resultado, negativos[g]);
+            negativos[g] = PrejuizoACompensar(resultado, negativos[g]);
+        }
+        return bases[0] + bases[1];
+    });
 }
 
 double CadastroRendaVariavel::CalcularTotalAnualResultadoLiquido(const IdDeclaracaoPtr& id)

@@ -58,6 +58,9 @@ private:
     double ResultadoNegativo(const IdDeclaracaoPtr& id, int mes, Grupo grupo);
     double BaseCalculo(const IdDeclaracaoPtr& id, int mes, Grupo grupo);
     double PrejuizoACompensar(const IdDeclaracaoPtr& id, int mes, Grupo grupo);
+    // The same steps from the month's result and the loss carried into it.
+    static double BaseCalculo(double resultado, double negativo);
+    static double PrejuizoACompensar(double resultado, double negativo);
     double ImpostoDevido(const IdDeclaracaoPtr& id, int mes, Grupo grupo);
     double TotalImpostoDevido(const IdDeclaracaoPtr& id, int mes);
     double IRFonteMesesAnteriores(const IdDeclaracaoPtr& id, int mes);

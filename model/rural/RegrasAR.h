@@ -14,8 +14,9 @@ public:
     // "<ficha> - Brasil" when pais is "Brasil", "<ficha> - Exterior" for any other text.
     static std::string Ficha(const std::string& ficha, const std::string& pais);
 
-    // The value cut to cents must pass the positive money check; its failure is raised as
-    // EErroKiru with the same message.
+    // The value cut to cents must pass the positive money check (its failure is raised as
+    // EErroKiru with the same message), and the value rounded to cents as the file writes it
+    // must fit its field.
     static void ValidarValorEmCentavos(double valor);
     // A country number as its table code: decimal, padded with "0" on the left to three digits
     // (5 gives "005"); a longer number stays whole.

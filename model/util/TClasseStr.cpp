@@ -14,10 +14,28 @@ namespace {
 
 bool EhDigito(char c) { return c >= '0' && c <= '9'; }
 
+// The cents rule without the text, where the text cannot change the result. Below 10^11 the 17
+// digits keep 6 decimals, so the value moves by at most 0.005 units of the 4th decimal before it
+// is rounded there: unless it lies within 0.01 units of a tie, it rounds as the value itself does.
+bool CortarSemTexto(double valor, double& cortado)
+{
+    if (!(std::fabs(valor) < 1e11))
+        return false;
+    const long double unidades = static_cast<long double>(valor) * 10000;  // of the 4th decimal
+    if (std::fabs(unidades - std::floor(unidades) - 0.5L) < 0.01L)
+        return false;
+    const long long centavos = std::llround(unidades) / 100;  // rounded to 4 decimals, then cut
+    cortado = centavos == 0 ? 0.0 : static_cast<double>(centavos) / 100;
+    return true;
+}
+
 } // namespace
 
 double TClasseStr::TruncarDuasCasas(double valor)
 {
+    double cortado;
+    if (CortarSemTexto(valor, cortado))
+        return cortado;
     if (!std::isfinite(valor))
         return valor;
     std::string texto = Numeros::Formatar(valor, 4, false, 17);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "exchange/RepositorioDeclaracaoCentralTXT.h"
+#include "exchange/VerificacaoRegistros.h"
+#include "exchange/imports/ImportarAtividadeRural.h"
 #include "exchange/records/SistemaOperacional.h"
 #include "model/bens/Bem.h"
 #include "model/conjuge/Conjuge.h"
@@ -38,6 +41,8 @@
 #include "store/fabrica/FabricaKIRU.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
+#include "tests/apoio/PastaTemporaria.h"
+#include "tests/exchange/imports/ArquivoExportacao.h"
 
 namespace {
 
@@ -197,6 +202,48 @@ void IsentosDosGanhos(IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor)
     f.SalvarTransportesVariacaoCambial(id, moeda);
 }
 
+// The tax due of an asset below 0 (as an imported statement can bring it) is not added: the
+// movable asset after it still takes the sum past the field.
+void ImpostoDevidoNegativoDosGanhos(IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor)
+{
+    UmImovel(f, id, [](BemImovelGanhoCapital& casa) { casa.SetImpostoDevido(Maximo); });
+    f.RecuperarBensMoveisGanhoCapital(id);
+    for (double imposto : {-1.0, valor}) {
+        auto carro = std::make_unique<BemMovelGanhoCapital>();
+        carro->SetNumeroItem(imposto < 0 ? 1 : 2);
+        carro->SetImpostoDevido(imposto);
+        f.IncluirBemMovelGanhoCapital(id, std::move(carro));
+    }
+    f.SalvarBensMoveisGanhoCapital(id);
+}
+
+// Ten lines of 9.999.999.999,999 and one of `valor` of one kind of amount, imported from the
+// rural cash-book file, which sums them with every decimal kept; the file rounds the sum to cents.
+void LivroCaixaRural(IFachadaKIRU& f, const IdDeclaracaoPtr& id, const std::string& pais, const std::string& tipo,
+                     double valor, const std::vector<std::string>& outras = {})
+{
+    std::vector<std::string> linhas(outras);
+    for (int i = 0; i < 10; ++i)
+        linhas.push_back(ArquivoExportacao::LinhaAtividadeRural(pais, tipo, "01", "9999999999.999"));
+    char resto[32];
+    std::snprintf(resto, sizeof resto, "%.3f", valor);
+    linhas.push_back(ArquivoExportacao::LinhaAtividadeRural(pais, tipo, "01", resto));
+    PastaTemporaria arquivos;
+    ImportarAtividadeRural::ImportarArquivo(
+        f, id, ArquivoExportacao::Gravar(arquivos, ImportarAtividadeRural::NomeArquivo(Cpf), linhas));
+}
+
+// A country's receipts, with an expense that keeps its result within its field.
+void ReceitasImportadasDeUmPais(IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor)
+{
+    LivroCaixaRural(f, id, "249", "01", valor, {ArquivoExportacao::LinhaAtividadeRural("249", "02", "01", "1.00")});
+}
+
+void AdiantamentosImportados(IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor)
+{
+    LivroCaixaRural(f, id, "105", "03", valor);
+}
+
 struct Caso {
     const char* nome;
     bool completa;
@@ -226,6 +273,12 @@ const Caso Casos[] = {
     {"imposto devido dos ganhos", false, ImpostoDevidoDosGanhos, 0.01, 0, "Ganhos de Capital - Bens Móveis",
      "VR_IMPOSTODEVIDO"},
     {"isentos dos ganhos", true, IsentosDosGanhos, 0.01, 0, "Outras informações", "VR_ISENTRIB"},
+    {"imposto devido negativo dos ganhos", false, ImpostoDevidoNegativoDosGanhos, 0.01, 0,
+     "Ganhos de Capital - Bens Móveis", "VR_IMPOSTODEVIDO"},
+    {"receitas importadas de um país", false, ReceitasImportadasDeUmPais, 0.005, 0.004,
+     "Receitas e Despesas - Exterior", "RECEITABRUTA"},
+    {"adiantamentos importados", false, AdiantamentosImportados, 0.005, 0.004, "Apuração do Resultado - Brasil",
+     "VR_ADIANT"},
 };
 
 class LimitesGravacao : public ::testing::Test {
@@ -247,8 +300,11 @@ protected:
         fachada->RecuperarDeclaracao(id);
         caso.preencher(*fachada, id, valor);
         fachada->SalvarDeclaracao(id);
+        // As F5 checks: the sheets, then the records built as the recording builds them.
         ListaPendencias todas;
-        fachada->RecuperarDeclaracao(id)->VerificarPendencias(todas);
+        Declaracao& declaracao = *fachada->RecuperarDeclaracao(id);
+        declaracao.VerificarPendencias(todas);
+        VerificacaoRegistros::Verificar(*fachada, declaracao, todas);
         ListaPendencias limites;
         for (const Pendencia& p : todas)
             if (p.EhErro && p.Mensagem.find("valor que a declaração aceita") != std::string::npos)
@@ -314,4 +370,64 @@ TEST_F(LimitesGravacao, TotalAnualDeRendaVariavelApontaOMesQueOPassa)
         {"O total anual das bases de cálculo", 7},
     };
     EXPECT_EQ(doDemonstrativo, esperadas);
+}
+
+// A loss past its field, offset by a gain of the same month: the month's results fit, so only
+// the line's own check names the line.
+TEST_F(LimitesGravacao, LinhaDeRendaVariavelQuePassaDoCampo)
+{
+    const Caso caso{"linha de renda variável", false,
+                    [](IFachadaKIRU& f, const IdDeclaracaoPtr& id, double) {
+                        GanhosLiquidosPerdas& comuns = f.RecuperarRendaVariavel(id)->RecuperarPorMes(5)->GetGCComuns();
+                        comuns.SetMercVistaAcoes(-Maximo);
+                        comuns.SetMercVistaOuro(Maximo);
+                        f.SalvarRendaVariavel(id);
+                    },
+                    0, 0, "", ""};
+    const auto [limites, falha] = VerificarEGravar(caso, 0);
+    EXPECT_NE(falha.find("o campo COM_MV_ACOES"), std::string::npos) << falha;
+    ASSERT_EQ(limites.size(), 1u);
+    EXPECT_EQ(limites[0].Ficha, "Demonstrativo de Renda Variável");
+    EXPECT_EQ(limites[0].Campo, "Operações Comuns - Mercado à Vista - Ações");
+    EXPECT_EQ(limites[0].Item, 5);
+}
+
+// Values no check of the sheets looks at: the records the check builds refuse them, and the error
+// names the sheet and the line, or, for a record no one sheet shows, the record and its field.
+TEST_F(LimitesGravacao, CampoQueORegistroRecusaEErroDaVerificacao)
+{
+    const Caso alienacao{"valor de alienação", false,
+                         [](IFachadaKIRU& f, const IdDeclaracaoPtr& id, double) {
+                             UmImovel(f, id, [](BemImovelGanhoCapital& casa) {
+                                 casa.SetNumeroItem(3);
+                                 casa.SetAlienacao(Maximo + 1);
+                             });
+                         },
+                         0, 0, "", ""};
+    const auto [limites, falha] = VerificarEGravar(alienacao, 0);
+    EXPECT_NE(falha.find("o campo VR_ALIEN"), std::string::npos) << falha;
+    ASSERT_EQ(limites.size(), 1u);
+    EXPECT_EQ(limites[0].Ficha, "Ganhos de Capital - Bens Imóveis");
+    EXPECT_EQ(limites[0].Item, 3);
+    EXPECT_EQ(limites[0].Mensagem, "No registro 63 (alienação do demonstrativo de ganhos de capital), o campo VR_ALIEN "
+                                   "(100.000.000.000,99) passa do maior valor que a declaração aceita "
+                                   "(99.999.999.999,99).");
+
+    // The statement's reduction alone outgrows its field; the exempt total it goes into fits.
+    const Caso reducao{"total das reduções dos ganhos", false,
+                       [](IFachadaKIRU& f, const IdDeclaracaoPtr& id, double) {
+                           TransportesGanhoCapital ganhos;
+                           ganhos.SetTotalReducao(Maximo + 1);
+                           ganhos.SetTotalPequenoValor(-2);
+                           f.SalvarTransportesGanhoCapital(id, ganhos);
+                           f.SalvarArquivoGanhosCapital(id);
+                           UmImovel(f, id, [](BemImovelGanhoCapital&) {});
+                       },
+                       0, 0, "", ""};
+    const auto [doTotal, falhaDoTotal] = VerificarEGravar(reducao, 0);
+    EXPECT_NE(falhaDoTotal.find("o campo VR_REDUCAO"), std::string::npos) << falhaDoTotal;
+    ASSERT_EQ(doTotal.size(), 1u);
+    EXPECT_EQ(doTotal[0].Ficha, "");
+    EXPECT_EQ(doTotal[0].Mensagem.substr(0, doTotal[0].Mensagem.find(" (1")),
+              "No registro 67 (totais do demonstrativo de ganhos de capital), o campo VR_REDUCAO");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "model/comum/Validador.h"
 #include "model/rendexclusiva/RendTribExclusiva.h"
@@ -101,6 +102,41 @@ TEST(DeclaracaoCompleta, OutrasDeducoes)
     EXPECT_DOUBLE_EQ(d->CalcularTotalLivroCaixa(false), 300.00);
     EXPECT_DOUBLE_EQ(d->CalcularTotalLivroCaixa(true), 200.00);
     EXPECT_DOUBLE_EQ(d->CalcularDeducoes(), 1300.10 + 1200.00 + 500.00);
+}
+
+// Within a computation memory the first group of payments asked for keeps all the others from
+// the same walk: each keeps its own total, whichever is asked first.
+TEST(DeclaracaoCompleta, GruposDePagamentosNaMemoria)
+{
+    Completa d;
+    d.Rendimento(100000);
+    const struct {
+        const char* codigo;
+        double pago, dedutivel;
+    } pagamentos[] = {{"01", 410}, {"02", 20}, {"07", 1000.10}, {"08", 100, 300}, {"11", 500, 200}, {"12", 1200},
+                      {"13", 1300}, {"14", 140}, {"15", 150}, {"16", 160}, {"17", 170, 0.5}};
+    for (const auto& p : pagamentos) d.Pagar(p.codigo, p.pago, 0, p.dedutivel);
+    using Total = double (DeclaracaoCompleta::*)();
+    const Total totais[] = {&DeclaracaoCompleta::CalcularDespesaInstrucaoTitular,
+                            &DeclaracaoCompleta::CalcularDeducaoDespesasMedicas,
+                            &DeclaracaoCompleta::CalcularDeducaoPensaoAlimenticia,
+                            &DeclaracaoCompleta::CalcularTotalPrevidenciaPrivada,
+                            &DeclaracaoCompleta::CalcularTotalFAPI,
+                            &DeclaracaoCompleta::CalcularTotalPagamentosCodigo15,
+                            &DeclaracaoCompleta::CalcularTotalPagamentosCodigo16,
+                            &DeclaracaoCompleta::CalcularTotalPagamentosCodigo17};
+    const auto todos = [&] {
+        std::vector<double> valores;
+        for (Total total : totais) valores.push_back((d.declaracao.*total)());
+        return valores;
+    };
+    const std::vector<double> semMemoria = todos();
+    EXPECT_EQ(semMemoria, (std::vector<double>{430, 1100.10, 1200, 1300, 140, 150, 160, 169.5}));
+    for (Total primeiro : totais) {
+        MemoriaCalculo memoria(d.declaracao);
+        (d.declaracao.*primeiro)();
+        EXPECT_EQ(todos(), semMemoria);
+    }
 }
 
 TEST(DeclaracaoCompleta, IncentivosLimitadosA6PorCentoDoImposto)

@@ -85,6 +85,9 @@ TEST_F(CadastroPagamentosTest, TotaisPorGrupo)
     Incluir("16", 16);
     Incluir("17", 17, 1);
     Incluir("18", 1000);  // in no group
+    Incluir(" 07", 1000);  // codes are compared exactly
+    Incluir("7", 1000);
+    Incluir("007", 1000);
 
     struct Caso {
         const char* grupo;
@@ -102,6 +105,9 @@ TEST_F(CadastroPagamentosTest, TotaisPorGrupo)
         {"codigo 17", &CadastroPagamentos::CalcularTotalCodigo17NaoNegativo, 16},
     };
     for (const Caso& caso : casos) EXPECT_DOUBLE_EQ((cadastro.*caso.total)(id), caso.esperado) << caso.grupo;
+    // One walk gives every group, in the order of CadastroPagamentos::Grupo.
+    const auto grupos = cadastro.CalcularTotaisGruposNaoNegativos(id);
+    for (size_t g = 0; g < grupos.size(); ++g) EXPECT_EQ(grupos[g], (cadastro.*casos[g].total)(id)) << casos[g].grupo;
     // Not cut to cents: the plain sum of the amounts.
     EXPECT_EQ(cadastro.CalcularTotalPorCodigo(id, "11"), 0.0 + 0.10 + 0.20);
 }

@@ -293,3 +293,23 @@ TEST_F(CadastroRendaVariavelTest, SalvarGravaOsDozeMeses)
     auto outra = std::make_shared<IdDeclaracao>("52998224725");
     EXPECT_THROW(controlador.SalvarRendaVariavel(outra), ERepositorioXMLError);
 }
+
+// The year's base, worked out month after month with each loss carried, is the sum of the months'
+// own bases to the last bit, whatever the gains and losses of each group.
+TEST_F(CadastroRendaVariavelTest, BaseDoAnoSomaAsBasesDosMeses)
+{
+    const double resultados[] = {-120.333, 75.5, 0.017, 310.08, -0.5, 44.449, -1000, 999.995, 12.3, -7.77, 250, 0.1};
+    for (int inicio = 0; inicio < 12; ++inicio) {
+        Reiniciar();
+        PrejuizoJaneiro(false, 33.33 * inicio);
+        PrejuizoJaneiro(true, -10.0 * inicio);
+        for (int mes = 1; mes <= 12; ++mes) {
+            Resultado(mes, false, resultados[(mes + inicio) % 12]);
+            Resultado(mes, true, -resultados[(mes * 5 + inicio) % 12]);
+        }
+        double soma = 0;
+        for (int mes = 1; mes <= 12; ++mes)
+            soma += controlador.CalcularBaseCalculoComuns(id, mes) + controlador.CalcularBaseCalculoDayTrade(id, mes);
+        EXPECT_EQ(cadastro->CalcularTotalAnualBaseCalculo(id), soma) << inicio;
+    }
+}

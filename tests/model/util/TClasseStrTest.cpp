@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
+#include <random>
 #include <string>
 
 #include "model/erros/Excecoes.h"
+#include "model/texto/Numeros.h"
 #include "model/util/TClasseStr.h"
 
 TEST(TClasseStr, RegraDosCentavos)
@@ -24,6 +27,39 @@ TEST(TClasseStr, RegraDosCentavos)
         EXPECT_FALSE(std::signbit(r)) << v;
     }
     EXPECT_TRUE(std::isnan(TClasseStr::TruncarDuasCasas(NAN)));
+}
+
+// Most values are cut without writing them: the result is the one of the text, near the ties of
+// the 4th decimal, at whole cents, both signs, every size up to the field's and past it.
+TEST(TClasseStr, RegraDosCentavosComoOTexto)
+{
+    const auto pelaRegra = [](double valor) {
+        std::string texto = Numeros::Formatar(valor, 4, false, 17);
+        if (texto.find('E') == std::string::npos)
+            texto.resize(texto.find(',') + 3);
+        double r = 0;
+        Numeros::Ler(texto, r);
+        return r == 0 ? 0.0 : r;
+    };
+    std::mt19937_64 gerador(2005);
+    std::uniform_real_distribution<double> fracao(0, 1);
+    std::uniform_int_distribution<long long> inteiro(0, 99999999999);
+    for (int i = 0; i < 20000; ++i) {
+        const double escala = std::pow(10.0, i % 16 - 4);  // 0,0001 to 10^11
+        const long long unidades = inteiro(gerador) % static_cast<long long>(escala * 10000 + 1);
+        const double sinal = i % 2 ? -1 : 1;
+        const double valores[] = {
+            sinal * fracao(gerador) * escala,
+            sinal * static_cast<double>(unidades / 100) / 100,              // whole cents
+            sinal * (static_cast<double>(unidades) + 0.5) / 10000,          // a tie of the 4th decimal
+            sinal * (static_cast<double>(unidades) + 0.5 + (fracao(gerador) - 0.5) / 50) / 10000,
+        };
+        for (double v : valores)
+            ASSERT_EQ(TClasseStr::TruncarDuasCasas(v), pelaRegra(v)) << std::setprecision(17) << v;
+    }
+    for (double v : {99999999999.99, 99999999999.995, 1e11, -1e11 - 0.015, 123456789012345.678, 1e300})
+        EXPECT_EQ(TClasseStr::TruncarDuasCasas(v), pelaRegra(v)) << v;
+    EXPECT_TRUE(std::isinf(TClasseStr::TruncarDuasCasas(-INFINITY)));
 }
 
 TEST(TClasseStr, TextoParaValor)

@@ -20,6 +20,7 @@
 #include "forms/pendencias/TPanelLink.h"
 #include "forms/pendencias/TfmPendencia.h"
 #include "forms/rendpf/TfmRendPF.h"
+#include "model/ganhocapital/BemImovelGanhoCapital.h"
 #include "model/ganhocapital/BemMovelGanhoCapital.h"
 #include "model/rendpf/ColecaoRendimentosPF.h"
 #include "shell/TFMPrincipal.h"
@@ -388,5 +389,32 @@ TEST_F(JanelaDePendencias, BaseMensalDosDependentesAbreSuaFicha)
     EXPECT_EQ(grade->LinhaAtual(), 3);
     EXPECT_EQ(grade->ColunaAtual(), 1);
     EXPECT_EQ(grade->item(3, 1)->text(), "1.000.000.000.000,00");
+    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
+}
+
+// A value that only the delivery file's record refuses (no check of the sheets reads it): F5
+// lists it on the sheet the record stands for, and a click opens that sheet.
+TEST_F(JanelaDePendencias, CampoQueORegistroRecusaAbreSuaFicha)
+{
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
+    fachada->RecuperarDeclaracao(id);
+    fachada->RecuperarBensImoveisGanhoCapital(id);
+    auto casa = std::make_unique<BemImovelGanhoCapital>();
+    casa->SetNumeroItem(1);
+    casa->SetAlienacao(100000000000.99);
+    fachada->IncluirBemImovelGanhoCapital(id, std::move(casa));
+    fachada->SalvarBensImoveisGanhoCapital(id);
+    fachada->SalvarDeclaracao(id);
+
+    TfmPendencia* pendencias = ListaDoF5();
+    ASSERT_NE(pendencias, nullptr);
+    QString texto;
+    for (const auto& [t, linha] : pendencias->PanelLink()->Linhas())
+        if (t.startsWith("No registro 63 ("))
+            texto = t;
+    EXPECT_TRUE(texto.contains("o campo VR_ALIEN (100.000.000.000,99) passa do maior valor")) << texto.toStdString();
+    Clicar(*pendencias, texto);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qobject_cast<TfmBensImoveis*>(janela->FichaAtual()) != nullptr; }));
     EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
 }
