@@ -112,7 +112,8 @@ TEST(DeclaracaoCompleta, GruposDePagamentosNaMemoria)
     d.Rendimento(100000);
     const struct {
         const char* codigo;
-        double pago, dedutivel;
+        double pago;
+        double dedutivel = 0;
     } pagamentos[] = {{"01", 410}, {"02", 20}, {"07", 1000.10}, {"08", 100, 300}, {"11", 500, 200}, {"12", 1200},
                       {"13", 1300}, {"14", 140}, {"15", 150}, {"16", 160}, {"17", 170, 0.5}};
     for (const auto& p : pagamentos) d.Pagar(p.codigo, p.pago, 0, p.dedutivel);
