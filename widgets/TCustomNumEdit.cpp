@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -307,6 +308,12 @@ void TCustomNumEdit::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (e->key() == Qt::Key_Escape) {
+        // In a dialog Esc is the dialog's key, as in any of its boxes; elsewhere it takes back
+        // what was typed.
+        if (qobject_cast<QDialog*>(window())) {
+            e->ignore();
+            return;
+        }
         ExibirValor();
         selectAll();
         return;
