@@ -1,5 +1,7 @@
 #include "widgets/TBevelLabel.h"
 
+#include "widgets/TAcessibilidade.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QVariant>
@@ -8,6 +10,7 @@
 
 TBevelLabel::TBevelLabel(QWidget* parent) : QFrame(parent)
 {
+    TAcessibilidade::Instalar();
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     rotulo_ = new QLabel(this);

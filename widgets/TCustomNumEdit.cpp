@@ -1,12 +1,14 @@
 #include "widgets/TCustomNumEdit.h"
 
 #include "model/erros/Excecoes.h"
+#include "widgets/TAcessibilidade.h"
 #include "widgets/TFormatoNumerico.h"
 #include "widgets/TMenuEdicao.h"
 #include "widgets/TTratadorExcecoes.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -50,6 +52,7 @@ std::string PadraoDecimais(unsigned casas, char digito)
 
 TCustomNumEdit::TCustomNumEdit(QWidget* parent) : QLineEdit(parent)
 {
+    TAcessibilidade::Instalar();
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QLineEdit::setMaxLength(32767);
     connect(this, &QLineEdit::textChanged, this, [this] { Mudou(); });
@@ -307,6 +310,12 @@ void TCustomNumEdit::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (e->key() == Qt::Key_Escape) {
+        // In a dialog Esc is the dialog's key, as in any of its boxes; elsewhere it takes back
+        // what was typed.
+        if (qobject_cast<QDialog*>(window())) {
+            e->ignore();
+            return;
+        }
         ExibirValor();
         selectAll();
         return;
@@ -551,10 +560,26 @@ void TCustomNumEdit::SairSemVerificar()
 
 // --- painting ------------------------------------------------------------------------
 
+QRect TCustomNumEdit::AreaExibicao() const
+{
+    QStyleOptionFrame opcao;
+    initStyleOption(&opcao);
+    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &opcao, this);
+    const QMargins margens = textMargins();
+    return area.adjusted(margens.left() + 2, margens.top(), -margens.right() - 2, -margens.bottom());
+}
+
+// A value wider than the box is cut with "…" (the focus shows it whole), never clipped so that
+// it reads as another.
+QString TCustomNumEdit::TextoPintado(const QRect& area) const
+{
+    return fontMetrics().elidedText(QString::fromStdString(FormatarTextoExibicao()), Qt::ElideRight, area.width());
+}
+
 void TCustomNumEdit::paintEvent(QPaintEvent* e)
 {
     // A read-only box shows its formatted value even with the focus, aligned as the others.
-    if (focado_ && !isReadOnly()) {
+    if (MostraTextoEdicao()) {
         QLineEdit::paintEvent(e);
         return;
     }
@@ -562,13 +587,51 @@ void TCustomNumEdit::paintEvent(QPaintEvent* e)
     QStyleOptionFrame opcao;
     initStyleOption(&opcao);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opcao, &p, this);
-    QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &opcao, this);
-    const QMargins margens = textMargins();
-    area = area.adjusted(margens.left() + 2, margens.top(), -margens.right() - 2, -margens.bottom());
+    const QRect area = AreaExibicao();
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    // A value wider than the box is cut with "…" (the focus shows it whole), never clipped so
-    // that it reads as another.
-    const QString texto = fontMetrics().elidedText(QString::fromStdString(FormatarTextoExibicao()), Qt::ElideRight,
-                                                   area.width());
-    p.drawText(area, static_cast<int>(alignment_ | Qt::AlignVCenter), texto);
+    p.drawText(area, static_cast<int>(alignment_ | Qt::AlignVCenter), TextoPintado(area));
+}
+
+// --- what assistive technology reads -------------------------------------------------
+
+QString TCustomNumEdit::TextoMostrado() const
+{
+    return MostraTextoEdicao() ? text() : QString::fromStdString(FormatarTextoExibicao());
+}
+
+QRect TCustomNumEdit::RetanguloCaractere(int posicao) const
+{
+    const QString texto = TextoMostrado();
+    if (posicao < 0 || posicao >= texto.size())
+        return {};
+    const QFontMetrics medidas = fontMetrics();
+    const int largura = medidas.horizontalAdvance(texto.at(posicao));
+    if (MostraTextoEdicao()) {
+        // From the caret, which knows how far the text has scrolled; it stands in the middle of
+        // its rectangle.
+        const QRect cursor = inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = cursor.x() + (cursor.width() + 1) / 2 + medidas.horizontalAdvance(texto.left(posicao)) -
+                      medidas.horizontalAdvance(texto.left(cursorPosition()));
+        return {x, cursor.y(), largura, cursor.height()};
+    }
+    const QRect area = AreaExibicao();
+    const int larguraTexto = medidas.horizontalAdvance(TextoPintado(area));
+    int inicio = area.left();
+    if (alignment_ & Qt::AlignRight)
+        inicio = area.right() + 1 - larguraTexto;
+    else if (alignment_ & Qt::AlignHCenter)
+        inicio = area.left() + (area.width() - larguraTexto) / 2;
+    const int x = std::min(inicio + medidas.horizontalAdvance(texto.left(posicao)), area.right());
+    return {x, area.top() + (area.height() - medidas.height()) / 2, largura, medidas.height()};
+}
+
+int TCustomNumEdit::CaractereNoPonto(const QPoint& ponto)
+{
+    if (MostraTextoEdicao())
+        return cursorPositionAt(ponto);
+    const QString texto = TextoMostrado();
+    for (int i = 0; i < texto.size(); ++i)
+        if (RetanguloCaractere(i).contains(ponto))
+            return i;
+    return -1;
 }

@@ -48,8 +48,15 @@ public:
 
     // The text painted without the focus.
     std::string TextoExibicao() const { return FormatarTextoExibicao(); }
+    // What the box shows: the text being typed while it is edited, else the display text. It is
+    // what the box tells assistive technology, with where each of its characters stands.
+    QString TextoMostrado() const;
+    QRect RetanguloCaractere(int posicao) const;
+    int CaractereNoPonto(const QPoint& ponto);
     // Whether the box is in its editing state (entered and not yet left).
     bool Editando() const { return focado_; }
+    // Whether it shows its edit text: being edited and not read-only.
+    bool MostraTextoEdicao() const { return focado_ && !isReadOnly(); }
 
     // A number dragged onto the box (the calculator's display, another field): digits,
     // "-" and "," are kept, separators and blanks dropped; a text without a number is
@@ -97,6 +104,9 @@ private:
     void Sair();
     void SairSemVerificar();
     void Recusar();
+    // Where the display text is painted, and the text painted there (cut with "…" when wider).
+    QRect AreaExibicao() const;
+    QString TextoPintado(const QRect& area) const;
     void ReescreverTexto(const QString& texto);
     QString TextoValor(double valor) const;
 

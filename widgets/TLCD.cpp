@@ -1,5 +1,7 @@
 #include "widgets/TLCD.h"
 
+#include "widgets/TAcessibilidade.h"
+
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -18,6 +20,7 @@ int Arredondar(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 TLCD::TLCD(QWidget* parent) : QWidget(parent)
 {
+    TAcessibilidade::Instalar();
     setAttribute(Qt::WA_OpaquePaintEvent);
     relogio_ = new QTimer(this);
     connect(relogio_, &QTimer::timeout, this, [this] {
@@ -137,7 +140,6 @@ void TLCD::SetValue(const std::string& valor)
         return;
     const std::string anterior = valor_;
     valor_ = novo;
-    setAccessibleName(QString::fromStdString(valor_));
     if (OnChange)
         OnChange(anterior, valor_);
     if (animation_ != anNone) {

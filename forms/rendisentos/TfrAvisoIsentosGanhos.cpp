@@ -98,10 +98,7 @@ TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis& rend, co
 
     for (TCurrencyEdit* e : {ceAvisoPequeno, ceAvisoUnico, ceAvisoOutros, ceAvisoMoeda})
         e->OnExit = [this] { Gravar(); };
-    connect(ok, &QPushButton::clicked, this, [this] {
-        if (Gravar())
-            accept();
-    });
+    connect(ok, &QPushButton::clicked, this, &TfrAvisoIsentosGanhos::Fechar);
     connect(calculadora, &QPushButton::clicked, this, [this] {
         TTratadorExcecoes::Executar([this] {
             if (TfrmCalculadora* janela = TfrmCalculadora::Janela())
@@ -159,6 +156,12 @@ bool TfrAvisoIsentosGanhos::Gravar()
     }
     AtualizarTotais();
     return true;
+}
+
+void TfrAvisoIsentosGanhos::Fechar()
+{
+    if (Gravar())
+        accept();
 }
 
 void TfrAvisoIsentosGanhos::AtualizarTotais()

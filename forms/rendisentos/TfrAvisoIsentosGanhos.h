@@ -30,10 +30,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    // Its one button is "OK": Esc and the close box do what it does.
+    void reject() override { Fechar(); }
 
 private:
     // Stores every typed box; false (after the message) when one holds no number.
     bool Gravar();
+    void Fechar();
     void Exibir();
     void AtualizarTotais();
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
@@ -166,6 +167,22 @@ TEST_F(TCurrencyEditTest, EscRestauraOValorGuardado)
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_EQ(edit->Text(), "42,5");
     EXPECT_EQ(edit->selectedText(), "42,5");
+}
+
+// In a dialog Esc belongs to the dialog, as in its other boxes: it closes it, whatever was typed.
+TEST(TCurrencyEditDialogo, EscFechaODialogo)
+{
+    QDialog dialogo;
+    auto* edit = new TCurrencyEdit(&dialogo);
+    (new QVBoxLayout(&dialogo))->addWidget(edit);
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    edit->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+    QTest::keyClicks(edit, "12");
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_FALSE(dialogo.isVisible());
+    EXPECT_EQ(dialogo.result(), QDialog::Rejected);
 }
 
 // The editing keys work with the control character X11 puts in their event, and none of them

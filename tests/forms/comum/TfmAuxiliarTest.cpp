@@ -17,16 +17,25 @@ namespace {
 using Dialogo = TfmAuxiliarRendimentosTribExclusiva;
 using Editor = TFmEditarEspecificacaoRendimentos;
 
-// Fills the line editor that the next click opens.
-void Preencher(const QString& nome, const QString& valor, bool ok = true)
+enum class Fecho { Ok, Cancelar, Esc };
+
+// Fills the line editor that the next click opens and closes it.
+void Preencher(const QString& nome, const QString& valor, Fecho fecho = Fecho::Ok)
 {
-    BancadaFicha::QuandoAbrir<Editor>([nome, valor, ok](Editor& e) {
+    BancadaFicha::QuandoAbrir<Editor>([nome, valor, fecho](Editor& e) {
         e.eNome->selectAll();
         QTest::keyClicks(e.eNome, nome);
         e.ceValorPago->setFocus();
         e.ceValorPago->selectAll();
         QTest::keyClicks(e.ceValorPago, valor);
-        QTest::mouseClick(ok ? e.btOk : e.btCancelar, Qt::LeftButton);
+        if (fecho == Fecho::Esc)
+            QTest::keyClick(e.ceValorPago, Qt::Key_Escape);
+        else
+            QTest::mouseClick(fecho == Fecho::Ok ? e.btOk : e.btCancelar, Qt::LeftButton);
+        if (e.isVisible()) {
+            ADD_FAILURE() << "the editor stayed open";
+            e.reject();
+        }
     });
 }
 
@@ -88,6 +97,29 @@ TEST_F(QuadroAuxiliar, EditarEExcluirAgemSobreALinhaDaChave)
     const RendEspecificacao* linha = bancada.fachada->RecuperarRendEspecificacoes(bancada.id, "RendIsenOutros")->Obter(0);
     EXPECT_EQ(linha->GetNome(), "X");
     EXPECT_DOUBLE_EQ(linha->GetValor(), 5);
+}
+
+// Esc in the value box cancels the editor as "&Cancelar" does: no line added, none changed.
+TEST_F(QuadroAuxiliar, EscNaCaixaDeValorCancelaOEditor)
+{
+    Transportar([](Dialogo& d) {
+        Adicionar(d, "A", "10");
+        for (const Fecho fecho : {Fecho::Cancelar, Fecho::Esc}) {
+            Preencher("B", "20", fecho);
+            QTest::mouseClick(d.btAdicionar, Qt::LeftButton);
+            d.gridEspecificacao->setCurrentCell(0, 1);
+            Preencher("X", "5", fecho);
+            QTest::mouseClick(d.btEditar, Qt::LeftButton);
+            EXPECT_EQ(d.gridEspecificacao->rowCount(), 1);
+            EXPECT_EQ(d.gridEspecificacao->item(0, 1)->text(), "A");
+            EXPECT_EQ(d.PanTotal->text(), "10,00");
+        }
+        EXPECT_TRUE(d.isVisible());
+        QTest::mouseClick(d.bOk, Qt::LeftButton);
+    });
+    bancada.ReabrirDoDisco();
+    ASSERT_EQ(Linhas(), 1);
+    EXPECT_DOUBLE_EQ(bancada.fachada->RecuperarRendEspecificacoes(bancada.id, "RendIsenOutros")->Obter(0)->GetValor(), 10);
 }
 
 // An empty table enables Editar and Excluir after a discarded line; they do nothing then.

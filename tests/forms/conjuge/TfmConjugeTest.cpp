@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -162,6 +163,33 @@ TEST_F(Ficha, SairDeUmValorSemMudarGuardaSalvaEMostraOResultado)
     bancada.ReabrirDoDisco();
     EXPECT_DOUBLE_EQ(Conj().GetBaseCalculo(), 1000);
     EXPECT_DOUBLE_EQ(Conj().GetRendIsentos(), 300);
+}
+
+// Assistive technology reads the amounts and the result as the sheet shows them: formatted, and
+// the plain number while an amount is being typed.
+TEST_F(Ficha, ValoresLidosComoMostrados)
+{
+    const auto lido = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Value).toStdString();
+    };
+    Conjunta(0);
+    bancada.Ativar(ficha);
+    BancadaFicha::Digitar(ficha.MEcpfConjuge, kCpfConjuge);
+    BancadaFicha::Clicar(ficha.rgPerguntaModelo->Botao(1));
+    BancadaFicha::Digitar(ficha.ceSimpBaseCalculo, "50958");
+    BancadaFicha::Digitar(ficha.ceSimpRendIsento, "5000");
+    EXPECT_EQ(lido(ficha.ceSimpBaseCalculo), "50.958,00");
+    EXPECT_EQ(lido(ficha.ceSimpRendIsento), "5.000,00");
+    EXPECT_EQ(lido(ficha.blResultado), "55.958,00");
+    EXPECT_EQ(ficha.blResultado->BLabel()->text(), "55.958,00");
+    BancadaFicha::Focar(ficha.ceSimpBaseCalculo);
+    EXPECT_EQ(lido(ficha.ceSimpBaseCalculo), "50958");
+    BancadaFicha::Tab(ficha.ceSimpBaseCalculo);
+    EXPECT_EQ(lido(ficha.ceSimpBaseCalculo), "50.958,00");
+    bancada.Reabrir(ficha);
+    EXPECT_EQ(lido(ficha.ceSimpBaseCalculo), "50.958,00");
+    EXPECT_EQ(lido(ficha.ceSimpRendIsento), "5.000,00");
+    EXPECT_EQ(lido(ficha.blResultado), "55.958,00");
 }
 
 class Importacao : public Ficha, public ::testing::WithParamInterface<bool> {};

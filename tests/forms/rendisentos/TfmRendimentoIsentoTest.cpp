@@ -2,6 +2,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
 
 #include "forms/rendisentos/TfmRendimentoIsento.h"
 #include "forms/rendisentos/TfrAvisoIsentosGanhos.h"
@@ -95,6 +98,58 @@ TEST_F(Isentos, Linha04PeloDialogoDeGanhosDeCapital)
     bancada.Reabrir(ficha);
     EXPECT_DOUBLE_EQ(Rend().CalcularGCIsento(), 120.5);
     EXPECT_EQ(ficha.ceIsentoGanhos->TextoExibicao(), "120,50");
+}
+
+// The dialog has only "OK": Esc, wherever the focus stands, closes it as "OK" does, the row being
+// typed included.
+TEST_F(Isentos, EscFechaODialogoDeGanhosComoOK)
+{
+    const auto clicarOK = [](TfrAvisoIsentosGanhos& d) {
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == "&OK")
+                QTest::mouseClick(b, Qt::LeftButton);
+    };
+    const auto esc = [](TfrAvisoIsentosGanhos& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Escape); };
+    const struct {
+        const char* nome;
+        QString pequeno;  // typed in row A, then Tab
+        QString unico;    // typed in row B, left with the focus in it
+        std::function<void(TfrAvisoIsentosGanhos&)> fechar;
+        double total;
+    } casos[] = {
+        {"OK", "100", "20,5", clicarOK, 120.5},
+        {"Esc", "200", "30,5", esc, 230.5},
+        {"Esc sem digitar", "", "", esc, 230.5},
+    };
+    BancadaFicha::Digitar(ficha.Linhas[2], "1", false);
+    for (const auto& c : casos) {
+        bool fechou = false;
+        BancadaFicha::QuandoAbrir<TfrAvisoIsentosGanhos>([&](TfrAvisoIsentosGanhos& d) {
+            QApplication::setActiveWindow(&d);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.focusWidget() == d.ceAvisoPequeno && d.ceAvisoPequeno->hasFocus(); }));
+            if (!c.pequeno.isEmpty()) {
+                BancadaFicha::Digitar(d.ceAvisoPequeno, c.pequeno);
+                BancadaFicha::Digitar(d.ceAvisoUnico, c.unico, false);
+            }
+            c.fechar(d);
+            fechou = QTest::qWaitFor([&] { return !d.isVisible(); }, 2000);
+            if (!fechou)
+                d.accept();
+        });
+        BancadaFicha::Tab(ficha.Linhas[2]);
+        EXPECT_TRUE(fechou) << c.nome;
+        EXPECT_DOUBLE_EQ(Rend().CalcularGCIsento(), c.total) << c.nome;
+        EXPECT_DOUBLE_EQ(ficha.ceIsentoGanhos->Value(), c.total) << c.nome;
+        EXPECT_EQ(ficha.blIsentoTotal->BLabel()->text().toStdString(),
+                  QString::number(c.total + 1, 'f', 2).replace('.', ',').toStdString())
+            << c.nome;
+        QApplication::setActiveWindow(&bancada.janela);
+        BancadaFicha::Digitar(ficha.Linhas[2], "1", false);
+    }
+    bancada.Reabrir(ficha);
+    EXPECT_DOUBLE_EQ(Rend().GetAvisoPequeno(), 200);
+    EXPECT_DOUBLE_EQ(Rend().GetAvisoUnico(), 30.5);
+    EXPECT_EQ(ficha.ceIsentoGanhos->TextoExibicao(), "230,50");
 }
 
 TEST_F(Isentos, PendenciasFocamSeusCampos)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -39,6 +40,18 @@ QString Texto(QWidget& ficha, const char* nome)
     return rotulo ? rotulo->BLabel()->text() : QString("?");
 }
 
+// Every figure of the sheet, as assistive technology reads it, is the text it shows.
+void FigurasLidasComoMostradas(QWidget& ficha)
+{
+    for (TBevelLabel* figura : ficha.findChildren<TBevelLabel*>()) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(figura);
+        EXPECT_EQ(a->text(QAccessible::Value).toStdString(), figura->BLabel()->text().toStdString())
+            << figura->objectName().toStdString();
+        EXPECT_EQ(a->text(QAccessible::Name).toStdString(), figura->BLabel()->text().toStdString())
+            << figura->objectName().toStdString();
+    }
+}
+
 std::vector<QString> Banco(const TBlocoBanco& b)
 {
     return {b.gbBanco->text(), b.eAgencia->text(), b.eDVAgencia->text(), b.eConta->text(), b.eDVConta->text()};
@@ -56,12 +69,14 @@ TEST(ResumoCompleta, FigurasSaoAsDoModelo)
     EXPECT_EQ(Texto(rendimentos, "blTotalRendimentos"), QString::fromStdString(Formatador::FormatarValor(c.GetTotalRendTributaveis())));
     EXPECT_EQ(Texto(rendimentos, "blTotalDeducoes"), QString::fromStdString(Formatador::FormatarValor(c.GetTotalDeducoes())));
     EXPECT_EQ(Texto(rendimentos, "blRendExterior"), "0,00");
+    FigurasLidasComoMostradas(rendimentos);
 
     TfmResumoCalculo calculo;
     bancada.Ativar(calculo);
     EXPECT_EQ(Texto(calculo, "blImpostoDevido"), QString::fromStdString(Formatador::FormatarValor(c.GetImpostoDevido())));
     EXPECT_EQ(Texto(calculo, "blRetidoTitular"), "2.500,00");
     EXPECT_EQ(Texto(calculo, "blImpostoRestituir"), QString::fromStdString(Formatador::FormatarValor(c.GetImpostoRestituir())));
+    FigurasLidasComoMostradas(calculo);
     calculo.Desativar();
 
     TfmResumoOutras outras;
