@@ -280,9 +280,10 @@ protected:
     }
 
     // The operation in a process of a PID namespace of its own, with its own /proc (as a sandbox
-    // runs it), killed at the file call numbered `morrerNaChamada`; the sandbox ends with it.
-    // False when such a namespace cannot be made here.
-    bool EmSandbox(Operacao operacao, int morrerNaChamada)
+    // runs it), killed at the file call numbered `morrerNaChamada`; the sandbox ends with it, and
+    // `retido` keeps its namespace's number from another one. False when such a namespace cannot
+    // be made here.
+    bool EmSandbox(Operacao operacao, int morrerNaChamada, EspacoRetido& retido)
     {
         FachadaKIRU::LiberarInstancia();
         const int saida = EmOutroEspacoDePids([&] {
@@ -295,7 +296,7 @@ protected:
                                     },
                                     std::chrono::microseconds(-1), &situacao);
             return ProcessoFilho::Morto(situacao) ? 0 : 1;
-        });
+        }, ProcDoSandbox::Proprio, &retido);
         EXPECT_NE(saida, 1) << "o processo no sandbox não morreu";
         return saida >= 0;
     }
@@ -411,7 +412,9 @@ TEST_P(SubstituicaoInterrompidaFlock, ProcessoMortoEmCadaChamadaDeArquivo)
 
 // The same in a sandbox of this machine that ends with the killed process, where the file system
 // refuses flock (with flock the lock tells, in any namespace): seen from the host's namespace, the
-// next start settles what it left.
+// next start settles what it left. The sandbox's namespace is kept meanwhile (with no process in
+// it), so its number is not given to a sandbox made beside this test, of which no start could
+// tell that its owner has ended.
 TEST_F(SubstituicaoInterrompida, ProcessoMortoNumSandboxSemFlockEmCadaChamadaDeArquivo)
 {
     struct stat proprio {};
@@ -420,10 +423,12 @@ TEST_F(SubstituicaoInterrompida, ProcessoMortoNumSandboxSemFlockEmCadaChamadaDeA
     TravaRecusada semFlock;
     bool sandbox = true;
     EmCadaChamada(true, [&](const Limpa& limpa, int qual) {
-        if (!sandbox || !EmSandbox(limpa.operacao, qual)) {
+        EspacoRetido retido;
+        if (!sandbox || !EmSandbox(limpa.operacao, qual, retido)) {
             sandbox = false;
             return;
         }
+        ASSERT_TRUE(retido.Retido());
         ListadasAntesDeArrumar();
         const Estado estado = Ler();
         EXPECT_TRUE(estado == antes_ || estado == limpa.depois) << estado;

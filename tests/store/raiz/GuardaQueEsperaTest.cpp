@@ -362,15 +362,18 @@ TEST_F(GuardaQueEspera, RestauracaoDeUmSandboxQueTerminou)
         Voltar();
         fachada.reset();
         FachadaKIRU::LiberarInstancia();
+        // Its number is not given to a sandbox made beside this test meanwhile.
+        EspacoRetido retido;
         const int saida = EmOutroEspacoDePids([] {
             auto f = FabricaKIRU::ObterFachada();
             // Kept to the end: the process ends without putting A back.
             IGuardaDeclaracao* guarda = f->GuardarDeclaracao(DeclaracaoDisco::Chave(A)).release();
             f->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
             return guarda ? 0 : 1;
-        });
+        }, ProcDoSandbox::Proprio, &retido);
         if (saida < 0) GTEST_SKIP() << "sem permissão para criar um espaço de PIDs";
         ASSERT_EQ(saida, 0);
+        ASSERT_TRUE(retido.Retido());
         ASSERT_TRUE(fs::exists(Guardada() + "/dono"));
         EsperaAProximaPartida();
     }
