@@ -35,6 +35,7 @@
 #include "model/fachada/FachadaKIRU.h"
 #include "model/identificacao/Contribuinte.h"
 #include "store/fabrica/FabricaKIRU.h"
+#include "store/raiz/InstantaneoDeclaracao.h"
 #include "tests/apoio/ApresentadorGravador.h"
 #include "tests/apoio/ChamadasArquivo.h"
 #include "tests/apoio/ComESemFlock.h"
@@ -489,6 +490,48 @@ TEST_P(SubstituicaoInterrompidaFlock, PartidaDeOutroProgramaEmCadaChamadaDeArqui
         EXPECT_TRUE(relato.sucesso) << ::testing::PrintToString(relato.textos);
         EXPECT_EQ(Ler(), limpa.depois);
     });
+}
+
+// The same where the file system refuses flock, the start made in a sandbox whose /proc is covered
+// by an empty file system or unmounted: it cannot read its PID namespace, so it cannot tell whether
+// the operation, paused on this machine, has ended. It leaves the change alone (A, while kept aside,
+// waits for an owner it cannot see), and the operation ends as it does alone.
+TEST_F(SubstituicaoInterrompida, PartidaNumSandboxSemProcSemFlockEmCadaChamadaDeArquivo)
+{
+    TravaRecusada semFlock;
+    for (const ProcDoSandbox proc : {ProcDoSandbox::Coberto, ProcDoSandbox::Ausente}) {
+        SCOPED_TRACE(proc == ProcDoSandbox::Coberto ? "/proc coberto" : "sem /proc");
+        bool sandbox = true;
+        EmCadaChamada(true, [&](const Limpa& limpa, int qual) {
+            const std::string& alvo = limpa.chamadas[static_cast<size_t>(qual)].alvo;
+            if (!sandbox || (alvo.find(".anterior") == std::string::npos && alvo.find(".preparo") == std::string::npos &&
+                             alvo.find(".descarte") == std::string::npos))
+                return;
+            Relato relato;
+            int partida = 0;
+            {
+                ChamadasArquivo pausa(qual, [&] {
+                    partida = EmOutroEspacoDePids(
+                        [&] {
+                            FabricaKIRU::ArrumarPartida();
+                            const bool guardada = fs::exists(pasta.Dados() + A + ".anterior");
+                            const auto situacao = InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A));
+                            return guardada == (situacao == InstantaneoDeclaracao::Guarda::Incerta) ? 0 : 1;
+                        },
+                        proc);
+                });
+                relato = Executar(limpa.operacao);
+            }
+            if (partida < 0) {
+                sandbox = false;
+                return;
+            }
+            EXPECT_EQ(partida, 0) << "a declaração guardada não espera por um dono que o sandbox não vê";
+            EXPECT_TRUE(relato.sucesso) << ::testing::PrintToString(relato.textos);
+            EXPECT_EQ(Ler(), limpa.depois);
+        });
+        if (!sandbox) GTEST_SKIP() << "sem permissão para criar um espaço de PIDs";
+    }
 }
 
 // By hand, not in CI: KIRU_RODADAS=<n> runs n unpaused restores beside three programs that start
