@@ -463,3 +463,22 @@ TEST_F(GuardaQueEspera, PartidaNumSandboxSemProcNaoDesfazNada)
         }
     }
 }
+
+// A's kept state, with nothing at A's own name and no index, whose kept document cannot be checked
+// (what was kept is a link to itself): a store opened before any start settles it still lists
+// A, and opening A says why it waits.
+TEST_F(GuardaQueEspera, GuardadaQueNaoSeVerificaEhListadaEDizPorQueEspera)
+{
+    Base();
+    Montar("dono", "");
+    fachada.reset();
+    FachadaKIRU::LiberarInstancia();
+    fs::remove_all(pasta.Dados() + A);
+    fs::remove_all(Guardada() + "/declaracao");
+    fs::create_directory_symlink("declaracao", Guardada() + "/declaracao");
+    fs::remove(pasta.Dados() + "declaracoes.xml");
+    fachada = FabricaKIRU::ObterFachada();
+    ASSERT_TRUE(fachada->RecuperarIdDeclaracao(A));
+    const std::string mensagem = MensagemAoAbrir();
+    EXPECT_NE(mensagem.find(kReiniciar), std::string::npos) << mensagem;
+}
