@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "model/util/ArquivoAtomico.h"
 #include "model/util/DonoProcesso.h"
 #include "model/util/TravaArquivo.h"
 #include "tests/apoio/EspacoDePids.h"
@@ -135,8 +137,9 @@ TEST(DonoVisivel, DonoDeOutroEspacoDePidsTerminaComEle)
 // A process that cannot read its own PID namespace (a sandbox whose /proc is covered by an empty
 // file system, or unmounted) cannot tell whether any owner has ended: one of the host that runs,
 // one that has ended, one of a sandbox that has ended, itself. Without flock the look fails then
-// as for an owner it cannot see. It names its own namespace as unknown, and a reader here cannot
-// tell whether that owner has ended either, even once the sandbox has. With flock the lock tells.
+// as for an owner it cannot see, and the temporary files they name stay. It names its own
+// namespace as unknown, and a reader here cannot tell whether that owner has ended either, even
+// once the sandbox has. With flock the lock tells.
 TEST(DonoVisivel, SemLerOProprioEspacoDePidsNenhumDonoSeVe)
 {
     PastaTemporaria pasta;
@@ -159,8 +162,11 @@ TEST(DonoVisivel, SemLerOProprioEspacoDePidsNenhumDonoSeVe)
                     if (dono.Visivel() || !dono.Executando() || SemFlock(pasta, dono, &erro) != R::Falhou ||
                         !TravaArquivo::SemFlock(erro))
                         return qual;
+                    // A save's temporary file it names is left as it is too.
+                    pasta.Gravar("salvo.tmp" + dono.Texto() + "-1", "");
                 }
-                return 0;
+                TravaRecusada semFlock;
+                return ArquivoAtomico::RemoverTemporarios(pasta.Caminho()) == 0 ? 0 : 9;
             },
             proc);
         if (saida < 0) GTEST_SKIP() << "sem permissão para criar um espaço de PIDs";
@@ -173,6 +179,11 @@ TEST(DonoVisivel, SemLerOProprioEspacoDePidsNenhumDonoSeVe)
         int erro = 0;
         EXPECT_EQ(SemFlock(pasta, sandbox, &erro), R::Falhou);
         EXPECT_TRUE(TravaArquivo::SemFlock(erro)) << erro;
+        {
+            TravaRecusada semFlock;
+            ArquivoAtomico::RemoverTemporarios(pasta.Caminho());
+        }
+        EXPECT_TRUE(std::filesystem::exists(pasta.Arquivo("salvo.tmp" + sandbox.Texto() + "-1")));
         pasta.Gravar("dono", sandbox.Texto() + "\n");
         TravaArquivo trava;
         EXPECT_EQ(trava.Tomar(pasta.Arquivo("dono"), TravaArquivo::Nomeado::PeloConteudo()), R::Obtida);
