@@ -17,8 +17,10 @@ bool Digitos(std::string_view texto)
     return !texto.empty() && texto.size() <= 19 && texto.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The first PID namespace, the host's, has this fixed number.
-constexpr unsigned long long kEspacoInicial = DonoProcesso::kEspacoDesconhecido;
+// The first PID namespace, the host's, has this fixed number. Written in an owner's text (where
+// the host's is written as none) it names an unknown namespace.
+constexpr unsigned long long kEspacoInicial = 0xEFFFFFFCULL;
+static_assert(kEspacoInicial == DonoProcesso::kEspacoDesconhecido);
 
 // The state letter and the start time of a process from /proc ("self" for this one, whatever
 // number /proc gives it); false when it has no entry. `numero` gets the number /proc shows.
