@@ -30,7 +30,7 @@ struct ChamadasSistema {
     // Empties a file open for writing (an owner file whose change has ended).
     int (*truncar)(int fd, off_t tamanho) = ::ftruncate;
     // /proc: the namespace a process is in ("/proc/<pid>/ns/pid", followed), the folder of
-    // processes, and a process's "status".
+    // processes, and a process's "status". `estado` also looks at a kept declaration's document.
     int (*estado)(const char* caminho, struct stat* info) = ::stat;
     DIR* (*abrirPasta)(const char* caminho) = ::opendir;
     ssize_t (*ler)(const char* caminho, char* dados, size_t tamanho) = LerInicio;

@@ -17,8 +17,10 @@ bool Digitos(std::string_view texto)
     return !texto.empty() && texto.size() <= 19 && texto.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The first PID namespace, the host's, has this fixed number.
+// The first PID namespace, the host's, has this fixed number. Written in an owner's text (where
+// the host's is written as none) it names an unknown namespace.
 constexpr unsigned long long kEspacoInicial = 0xEFFFFFFCULL;
+static_assert(kEspacoInicial == DonoProcesso::kEspacoDesconhecido);
 
 // The state letter and the start time of a process from /proc ("self" for this one, whatever
 // number /proc gives it); false when it has no entry. `numero` gets the number /proc shows.
@@ -47,9 +49,11 @@ bool LerStat(const std::string& pid, char& estado, unsigned long long& inicio, s
 
 // This process's PID namespace (0 for the first one), and whether its /proc is that namespace's
 // own: mounted for another one (a sandbox that kept the host's), it shows this process under
-// another number, and the entries of every other number are other processes.
+// another number, and the entries of every other number are other processes. A namespace that
+// cannot be read (/proc missing or covered, as a sandbox may leave it) is unknown, and its /proc
+// is not its own: no owner's end can be told from here.
 struct Espaco {
-    unsigned long long numero = 0;
+    unsigned long long numero = DonoProcesso::kEspacoDesconhecido;
     bool procProprio = false;
 };
 
@@ -57,11 +61,12 @@ Espaco LerEspaco(pid_t pid)
 {
     Espaco espaco;
     struct stat info {};
-    if (::stat("/proc/self/ns/pid", &info) == 0 && info.st_ino != kEspacoInicial) espaco.numero = info.st_ino;
+    if (::stat("/proc/self/ns/pid", &info) != 0 || info.st_ino == 0) return espaco;
+    espaco.numero = info.st_ino == kEspacoInicial ? 0 : info.st_ino;
     char estado = 0;
     unsigned long long inicio = 0;
     std::string numero;
-    espaco.procProprio = !LerStat("self", estado, inicio, &numero) || numero == std::to_string(pid);
+    espaco.procProprio = LerStat("self", estado, inicio, &numero) && numero == std::to_string(pid);
     return espaco;
 }
 
@@ -113,7 +118,7 @@ bool EspacoEncerrado(unsigned long long espaco)
 {
     ChamadasSistema& sistema = SistemaArquivos();
     struct stat info {};
-    if (espaco == 0 || espaco == kEspacoInicial || !Propria().espaco.procProprio ||
+    if (espaco == 0 || espaco == DonoProcesso::kEspacoDesconhecido || !Propria().espaco.procProprio ||
         sistema.estado("/proc/self/ns/pid", &info) != 0 || info.st_ino != kEspacoInicial)
         return false;
     DIR* pasta = sistema.abrirPasta("/proc");

@@ -36,7 +36,8 @@ public:
     // Ninguem: the file may be held by a process it does not name, so without flock the answer
     // is Falhou (errno from the refused lock); so it is when the file names a process whose end
     // cannot be told from here (DonoProcesso::Visivel: another PID namespace, a sandbox's, that
-    // has not been seen to end).
+    // has not been seen to end, or an unknown one; any process, when this one cannot read its own
+    // namespace).
     struct Nomeado {
         enum class Onde { Ninguem, Conteudo, Nome };
         Onde onde;

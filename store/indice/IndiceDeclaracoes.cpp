@@ -1,11 +1,14 @@
 #include "store/indice/IndiceDeclaracoes.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "model/comum/TArqTools.h"
 #include "model/declaracao/ColecaoIdDeclaracoes.h"
 #include "model/util/ArquivoAtomico.h"
+#include "model/util/ChamadasSistema.h"
 #include "model/util/TLog.h"
 #include "store/indice/FabricaIdDeclaracao.h"
 #include "store/xml/NoXML.h"
@@ -67,10 +70,13 @@ void IndiceDeclaracoes::Montar(const DocumentoXML* anterior)
     std::vector<std::string> documentos;
     for (const std::string& pasta : pastas)
         documentos.push_back(TArqTools::ObterDiretorioDados() + pasta + "/DEC" + pasta + ".xml");
-    std::error_code erro;
+    const size_t guardadas = pastas.size();  // the ones from here on are kept aside
     for (const auto& [guardada, documento] : guardadas_ ? guardadas_() : std::vector<std::pair<std::string, std::string>>{}) {
-        const bool emPasta = std::find(pastas.begin(), pastas.end(), guardada) != pastas.end();
-        if (emPasta || !std::filesystem::exists(documento, erro)) continue;
+        if (std::find(pastas.begin(), pastas.end(), guardada) != pastas.end()) continue;
+        // None kept (a declaration that did not exist). One that cannot be checked is listed
+        // all the same: reading it tells why it cannot be opened.
+        struct stat info {};
+        if (SistemaArquivos().estado(documento.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) continue;
         pastas.push_back(guardada);
         documentos.push_back(documento);
     }
@@ -82,15 +88,15 @@ void IndiceDeclaracoes::Montar(const DocumentoXML* anterior)
             const size_t i = static_cast<size_t>(pasta - pastas.begin());
             if (pasta == pastas.end() || listada[i]) continue;
             listada[i] = true;
-            AcrescentarDaPasta(*pasta, documentos[i], entrada);
+            AcrescentarDaPasta(*pasta, documentos[i], entrada, i >= guardadas);
         }
     }
     for (size_t i = 0; i < pastas.size(); ++i)
-        if (!listada[i]) AcrescentarDaPasta(pastas[i], documentos[i], pugi::xml_node());
+        if (!listada[i]) AcrescentarDaPasta(pastas[i], documentos[i], pugi::xml_node(), i >= guardadas);
 }
 
 void IndiceDeclaracoes::AcrescentarDaPasta(const std::string& pasta, const std::string& caminho,
-                                           const pugi::xml_node& entradaAnterior)
+                                           const pugi::xml_node& entradaAnterior, bool guardada)
 {
     std::string motivo;
     try {
@@ -109,6 +115,20 @@ void IndiceDeclaracoes::AcrescentarDaPasta(const std::string& pasta, const std::
         motivo = "o documento não tem a identificação da declaração";
     } catch (const std::exception& e) {
         motivo = e.what();
+    }
+    // A declaration kept aside stays listed (it is the user's, and opening it says why it waits),
+    // by its entry or by its identifier.
+    if (guardada) {
+        if (entradaAnterior)
+            indice_.Raiz().append_copy(entradaAnterior);
+        else {
+            IdDeclaracao id(pasta);
+            id.SetCPF(pasta);
+            Incluir(id);
+        }
+        Relatar("A declaração " + pasta + ", guardada antes de uma restauração ou importação que não terminou, não "
+                "pode ser aberta: o arquivo " + caminho + " não pôde ser lido (" + motivo + ").");
+        return;
     }
     // An entry for a document that cannot be read now stays as it was.
     if (entradaAnterior) {

@@ -10,10 +10,12 @@
 // declaration kept aside (the store's `guardadas`) with nothing at its own name counts as a
 // folder whose DEC document is the kept one.
 // A DEC document that cannot be read is left out of the index (or keeps the entry it had) and
-// reported: the message goes to the log and stays in Problemas() for the shell to show. The
-// file is written only when its text changes; a failed write is reported and the index in
-// memory still serves. The index in memory knows whether it holds changes its file lacks
-// (Pendente), so a write the disk refused is made by the next save.
+// reported: the message goes to the log and stays in Problemas() for the shell to show. A kept
+// one that cannot be read, or whose existence cannot even be checked, stays listed all the same,
+// by its entry or its identifier (opening it says why it waits), and the report says why it
+// cannot be opened. The file is written only when its text changes; a failed write is reported
+// and the index in memory still serves. The index in memory knows whether it holds changes its
+// file lacks (Pendente), so a write the disk refused is made by the next save.
 
 #include <functional>
 #include <memory>
@@ -67,8 +69,10 @@ public:
 private:
     // The index in memory from the previous one (none: a rebuild) and the folders.
     void Montar(const DocumentoXML* anterior);
-    // Appends the key read from the DEC document at `caminho`, of the declaration `pasta`.
-    void AcrescentarDaPasta(const std::string& pasta, const std::string& caminho, const pugi::xml_node& entradaAnterior);
+    // Appends the key read from the DEC document at `caminho`, of the declaration `pasta`
+    // (`guardada`: kept aside).
+    void AcrescentarDaPasta(const std::string& pasta, const std::string& caminho, const pugi::xml_node& entradaAnterior,
+                            bool guardada);
     void Relatar(const std::string& mensagem);
     void SalvarNaPartida();
     pugi::xml_node Entrada(const std::string& identificador) const;

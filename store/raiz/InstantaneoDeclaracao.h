@@ -66,10 +66,10 @@
 //  without flock, dono (or a     | -                             | -                         | leaves it, logged
 //   claim) of a process of       |                               |                           | (Incerta: a start in
 //   another PID namespace that   |                               |                           | that namespace does,
-//   has not been seen to end     |                               |                           | or any once that file
-//                                |                               |                           | is removed); one whose
-//                                |                               |                           | namespace has ended:
-//                                |                               |                           | as an ended owner's
+//   has not been seen to end (or |                               |                           | or any once that file
+//   of an unknown one; any, to a |                               |                           | is removed); one whose
+//   start that cannot read its   |                               |                           | namespace has ended:
+//   own)                         |                               |                           | as an ended owner's
 //  "<id>.anterior" not a folder  | -                             | -                         | leaves it, logged (*)
 //  "<id>.preparo<n>"             | makes it, its owner file,     | -                         | owner file held: leaves
 //                                | then renames it into place    |                           | it; free: removed, then
@@ -98,10 +98,13 @@
 // ("alteracao.tmp<pid>.<start>-<n>"), by their names; any other file (the declaration's own)
 // names no process and is never held. Process numbers do not hold across machines; a process of
 // another PID namespace (a sandbox's) has ended once no process of this machine is in that
-// namespace, which only the host's namespace can tell (DonoProcesso). A change that ends leaving
-// its kept state (its put-back failed) empties its owner file first, so that the file names no
-// process; when it cannot, the file still names this process, which no longer holds it open: this
-// process takes it for ended too (TravaArquivo::Nomeado). A claim is then exclusive because it is a
+// namespace, which only the host's namespace can tell (DonoProcesso). A process that cannot read
+// its own namespace (its /proc missing or covered) tells no owner's end: every one is Incerta to
+// it; and the owners it writes name an unknown namespace, Incerta to every reader. A change that
+// ends leaving its kept state (its put-back failed) empties its owner file first, so that the file
+// names no process; when it cannot, the file still names this process, which no longer holds it
+// open: this process takes it for ended too (TravaArquivo::Nomeado), unless it cannot read its own
+// namespace. A claim is then exclusive because it is a
 // rename of the ended owner's file to "dono.<claimer>" (one rename of one name succeeds once).
 // The claim stands for "dono" in the table: it is removed last, a claimer that leaves the kept
 // state unsettled (a write runs, or its put-back stops) renames it back, so the owner file keeps
@@ -140,8 +143,9 @@ public:
         EmAndamento,  // its change (or a claimer) runs, in another program or another store
         Incerta,      // without flock, its change (or a claimer) is named by a process this one
                       // cannot see (another PID namespace that has not been seen to end, as
-                      // from a sandbox or for another machine's): a start where it ran settles
-                      // it, and so does any start once that owner file is removed
+                      // from a sandbox or for another machine's, or an unknown one; any, when
+                      // this process cannot read its own): a start where it ran settles it, and
+                      // so does any start once that owner file is removed
         Parada,       // its change ended without putting it back: the next start will
         Bloqueada,    // no start puts it back: someone must look at the folder "<id>.anterior"
     };

@@ -35,6 +35,7 @@
 #include "model/fachada/FachadaKIRU.h"
 #include "model/identificacao/Contribuinte.h"
 #include "store/fabrica/FabricaKIRU.h"
+#include "store/raiz/InstantaneoDeclaracao.h"
 #include "tests/apoio/ApresentadorGravador.h"
 #include "tests/apoio/ChamadasArquivo.h"
 #include "tests/apoio/ComESemFlock.h"
@@ -280,9 +281,10 @@ protected:
     }
 
     // The operation in a process of a PID namespace of its own, with its own /proc (as a sandbox
-    // runs it), killed at the file call numbered `morrerNaChamada`; the sandbox ends with it.
-    // False when such a namespace cannot be made here.
-    bool EmSandbox(Operacao operacao, int morrerNaChamada)
+    // runs it), killed at the file call numbered `morrerNaChamada`; the sandbox ends with it, and
+    // `retido` keeps its namespace's number from another one. False when such a namespace cannot
+    // be made here.
+    bool EmSandbox(Operacao operacao, int morrerNaChamada, EspacoRetido& retido)
     {
         FachadaKIRU::LiberarInstancia();
         const int saida = EmOutroEspacoDePids([&] {
@@ -295,7 +297,7 @@ protected:
                                     },
                                     std::chrono::microseconds(-1), &situacao);
             return ProcessoFilho::Morto(situacao) ? 0 : 1;
-        });
+        }, ProcDoSandbox::Proprio, &retido);
         EXPECT_NE(saida, 1) << "o processo no sandbox não morreu";
         return saida >= 0;
     }
@@ -411,7 +413,9 @@ TEST_P(SubstituicaoInterrompidaFlock, ProcessoMortoEmCadaChamadaDeArquivo)
 
 // The same in a sandbox of this machine that ends with the killed process, where the file system
 // refuses flock (with flock the lock tells, in any namespace): seen from the host's namespace, the
-// next start settles what it left.
+// next start settles what it left. The sandbox's namespace is kept meanwhile (with no process in
+// it), so its number is not given to a sandbox made beside this test, of which no start could
+// tell that its owner has ended.
 TEST_F(SubstituicaoInterrompida, ProcessoMortoNumSandboxSemFlockEmCadaChamadaDeArquivo)
 {
     struct stat proprio {};
@@ -420,10 +424,12 @@ TEST_F(SubstituicaoInterrompida, ProcessoMortoNumSandboxSemFlockEmCadaChamadaDeA
     TravaRecusada semFlock;
     bool sandbox = true;
     EmCadaChamada(true, [&](const Limpa& limpa, int qual) {
-        if (!sandbox || !EmSandbox(limpa.operacao, qual)) {
+        EspacoRetido retido;
+        if (!sandbox || !EmSandbox(limpa.operacao, qual, retido)) {
             sandbox = false;
             return;
         }
+        ASSERT_TRUE(retido.Retido());
         ListadasAntesDeArrumar();
         const Estado estado = Ler();
         EXPECT_TRUE(estado == antes_ || estado == limpa.depois) << estado;
@@ -484,6 +490,48 @@ TEST_P(SubstituicaoInterrompidaFlock, PartidaDeOutroProgramaEmCadaChamadaDeArqui
         EXPECT_TRUE(relato.sucesso) << ::testing::PrintToString(relato.textos);
         EXPECT_EQ(Ler(), limpa.depois);
     });
+}
+
+// The same where the file system refuses flock, the start made in a sandbox whose /proc is covered
+// by an empty file system or unmounted: it cannot read its PID namespace, so it cannot tell whether
+// the operation, paused on this machine, has ended. It leaves the change alone (A, while kept aside,
+// waits for an owner it cannot see), and the operation ends as it does alone.
+TEST_F(SubstituicaoInterrompida, PartidaNumSandboxSemProcSemFlockEmCadaChamadaDeArquivo)
+{
+    TravaRecusada semFlock;
+    for (const ProcDoSandbox proc : {ProcDoSandbox::Coberto, ProcDoSandbox::Ausente}) {
+        SCOPED_TRACE(proc == ProcDoSandbox::Coberto ? "/proc coberto" : "sem /proc");
+        bool sandbox = true;
+        EmCadaChamada(true, [&](const Limpa& limpa, int qual) {
+            const std::string& alvo = limpa.chamadas[static_cast<size_t>(qual)].alvo;
+            if (!sandbox || (alvo.find(".anterior") == std::string::npos && alvo.find(".preparo") == std::string::npos &&
+                             alvo.find(".descarte") == std::string::npos))
+                return;
+            Relato relato;
+            int partida = 0;
+            {
+                ChamadasArquivo pausa(qual, [&] {
+                    partida = EmOutroEspacoDePids(
+                        [&] {
+                            FabricaKIRU::ArrumarPartida();
+                            const bool guardada = fs::exists(pasta.Dados() + A + ".anterior");
+                            const auto situacao = InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A));
+                            return guardada == (situacao == InstantaneoDeclaracao::Guarda::Incerta) ? 0 : 1;
+                        },
+                        proc);
+                });
+                relato = Executar(limpa.operacao);
+            }
+            if (partida < 0) {
+                sandbox = false;
+                return;
+            }
+            EXPECT_EQ(partida, 0) << "a declaração guardada não espera por um dono que o sandbox não vê";
+            EXPECT_TRUE(relato.sucesso) << ::testing::PrintToString(relato.textos);
+            EXPECT_EQ(Ler(), limpa.depois);
+        });
+        if (!sandbox) GTEST_SKIP() << "sem permissão para criar um espaço de PIDs";
+    }
 }
 
 // By hand, not in CI: KIRU_RODADAS=<n> runs n unpaused restores beside three programs that start

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -13,8 +14,10 @@
 #include <thread>
 #include <unistd.h>
 
+#include "model/util/ArquivoAtomico.h"
 #include "model/util/DonoProcesso.h"
 #include "model/util/TravaArquivo.h"
+#include "tests/apoio/EspacoDePids.h"
 #include "tests/apoio/PastaTemporaria.h"
 #include "tests/apoio/ProcFalso.h"
 #include "tests/apoio/ProcessoTravando.h"
@@ -126,6 +129,62 @@ TEST(DonoVisivel, DonoDeOutroEspacoDePidsTerminaComEle)
         }
         // With flock only the lock tells: no one holds it.
         pasta.Gravar("dono", caso.dono.Texto() + "\n");
+        TravaArquivo trava;
+        EXPECT_EQ(trava.Tomar(pasta.Arquivo("dono"), TravaArquivo::Nomeado::PeloConteudo()), R::Obtida);
+    }
+}
+
+// A process that cannot read its own PID namespace (a sandbox whose /proc is covered by an empty
+// file system, or unmounted) cannot tell whether any owner has ended: one of the host that runs,
+// one that has ended, one of a sandbox that has ended, itself. Without flock the look fails then
+// as for an owner it cannot see, and the temporary files they name stay. It names its own
+// namespace as unknown, and a reader here cannot tell whether that owner has ended either, even
+// once the sandbox has. With flock the lock tells.
+TEST(DonoVisivel, SemLerOProprioEspacoDePidsNenhumDonoSeVe)
+{
+    PastaTemporaria pasta;
+    ProcessoTravando vivo;
+    ProcessoTravando terminado;
+    terminado.Terminar();
+    const DonoProcesso donos[] = {vivo.Dono(), terminado.Dono(), {terminado.Dono().pid, 7, 4026532001ULL}};
+    for (const ProcDoSandbox proc : {ProcDoSandbox::Coberto, ProcDoSandbox::Ausente}) {
+        SCOPED_TRACE(proc == ProcDoSandbox::Coberto ? "/proc coberto" : "sem /proc");
+        // The first owner the sandbox sees, or whose look does not fail as it should (1, 2, ...);
+        // 0 when none.
+        const int saida = EmOutroEspacoDePids(
+            [&] {
+                const DonoProcesso proprio = DonoProcesso::Proprio();
+                pasta.Gravar("sandbox", proprio.Texto());
+                int qual = 0;
+                for (const DonoProcesso& dono : {donos[0], donos[1], donos[2], proprio}) {
+                    ++qual;
+                    int erro = 0;
+                    if (dono.Visivel() || !dono.Executando() || SemFlock(pasta, dono, &erro) != R::Falhou ||
+                        !TravaArquivo::SemFlock(erro))
+                        return qual;
+                    // A save's temporary file it names is left as it is too.
+                    pasta.Gravar("salvo.tmp" + dono.Texto() + "-1", "");
+                }
+                TravaRecusada semFlock;
+                return ArquivoAtomico::RemoverTemporarios(pasta.Caminho()) == 0 ? 0 : 9;
+            },
+            proc);
+        if (saida < 0) GTEST_SKIP() << "sem permissão para criar um espaço de PIDs";
+        EXPECT_EQ(saida, 0);
+        DonoProcesso sandbox;
+        ASSERT_TRUE(DonoProcesso::Ler(pasta.Ler("sandbox"), sandbox)) << pasta.Ler("sandbox");
+        EXPECT_EQ(sandbox.espaco, DonoProcesso::kEspacoDesconhecido);
+        EXPECT_FALSE(sandbox.Visivel());
+        EXPECT_TRUE(sandbox.Executando());
+        int erro = 0;
+        EXPECT_EQ(SemFlock(pasta, sandbox, &erro), R::Falhou);
+        EXPECT_TRUE(TravaArquivo::SemFlock(erro)) << erro;
+        {
+            TravaRecusada semFlock;
+            ArquivoAtomico::RemoverTemporarios(pasta.Caminho());
+        }
+        EXPECT_TRUE(std::filesystem::exists(pasta.Arquivo("salvo.tmp" + sandbox.Texto() + "-1")));
+        pasta.Gravar("dono", sandbox.Texto() + "\n");
         TravaArquivo trava;
         EXPECT_EQ(trava.Tomar(pasta.Arquivo("dono"), TravaArquivo::Nomeado::PeloConteudo()), R::Obtida);
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "store/indice/IndiceDeclaracoes.h"
 #include "store/raiz/InstantaneoDeclaracao.h"
 #include "store/xml/NoXML.h"
+#include "tests/apoio/GuardadaSemVerificacao.h"
 #include "tests/apoio/PastaDados.h"
 
 namespace fs = std::filesystem;
@@ -104,22 +106,34 @@ TEST(IndiceDeclaracoes, PastaSemDocumentoNaoEhDeclaracao)
 
 // A declaration kept aside by a restore or an import cut short, while nothing of it stands at its
 // own name, is still listed, from its kept DEC document, in its place; one that stands at its name
-// is listed from there, once; a kept state of a declaration that did not exist lists nothing.
+// is listed from there, once; a kept state of a declaration that did not exist lists nothing. A
+// kept DEC document whose existence cannot be checked (the look at it fails) is listed all the
+// same, from the document when it can be read; one that cannot be read (damaged, or kept as a
+// link to itself) is listed by its entry or its identifier, and the report says it cannot be
+// opened and why.
 TEST(IndiceDeclaracoes, DeclaracaoGuardadaEhListada)
 {
     const std::string a = kA;
+    enum class Guardado { Nada, Documento, Danificado, Laco };  // Nada: an empty folder
     const struct {
         const char* nome;
         std::vector<std::string> entradas;
-        bool guardada;                    // A's DEC document in its kept state (else an empty folder)
+        Guardado guardado;                // A's DEC document in its kept state
         const char* naPasta;              // the name in the DEC document at A's own name; none when null
         std::vector<std::string> esperado;
         const char* nomeA;
+        bool falha = false;               // the look at the kept document fails
     } casos[] = {
-        {"só guardada, com entrada", {kA, kB}, true, nullptr, {kA, kB}, "ANTES"},
-        {"só guardada, sem índice", {}, true, nullptr, {kB, kA}, "ANTES"},
-        {"guardada e a nova na pasta", {kA, kB}, true, "DEPOIS", {kA, kB}, "DEPOIS"},
-        {"nada guardado, nada na pasta", {kA, kB}, false, nullptr, {kB}, nullptr},
+        {"só guardada, com entrada", {kA, kB}, Guardado::Documento, nullptr, {kA, kB}, "ANTES"},
+        {"só guardada, sem índice", {}, Guardado::Documento, nullptr, {kB, kA}, "ANTES"},
+        {"guardada e a nova na pasta", {kA, kB}, Guardado::Documento, "DEPOIS", {kA, kB}, "DEPOIS"},
+        {"nada guardado, nada na pasta", {kA, kB}, Guardado::Nada, nullptr, {kB}, nullptr},
+        {"verificação que falha", {}, Guardado::Documento, nullptr, {kB, kA}, "ANTES", true},
+        {"verificação que falha, documento ilegível", {}, Guardado::Danificado, nullptr, {kB, kA}, "", true},
+        {"verificação que falha, documento ilegível, com entrada", {kA, kB}, Guardado::Danificado, nullptr, {kA, kB},
+         "NOME 11144477735", true},
+        {"documento ilegível", {}, Guardado::Danificado, nullptr, {kB, kA}, ""},
+        {"ligação em laço", {}, Guardado::Laco, nullptr, {kB, kA}, ""},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -127,11 +141,16 @@ TEST(IndiceDeclaracoes, DeclaracaoGuardadaEhListada)
         if (!caso.entradas.empty()) pasta.Gravar("declaracoes.xml", Indice(caso.entradas));
         pasta.CriarDeclaracao(kB, kB, "NOME B");
         fs::create_directory(pasta.Dados() + a + ".anterior");
-        if (caso.guardada) {
+        const std::string documento = a + ".anterior/declaracao/DEC" + a + ".xml";
+        if (caso.guardado == Guardado::Nada)
+            fs::create_directory(pasta.Dados() + a + ".anterior/declaracao");
+        else if (caso.guardado == Guardado::Laco)
+            fs::create_directory_symlink("declaracao", pasta.Dados() + a + ".anterior/declaracao");
+        else {
             pasta.CriarDeclaracao(a, a, "ANTES");
             fs::rename(pasta.Dados() + a, pasta.Dados() + a + ".anterior/declaracao");
-        } else
-            fs::create_directory(pasta.Dados() + a + ".anterior/declaracao");
+            if (caso.guardado == Guardado::Danificado) pasta.Gravar(documento, "<Declaracao><IdDeclaracao IDDeclaracao=");
+        }
         pasta.Gravar(a + ".anterior/guarda-completa", "");
         pasta.Gravar(a + ".anterior/dono", "");
         if (caso.naPasta)
@@ -139,13 +158,24 @@ TEST(IndiceDeclaracoes, DeclaracaoGuardadaEhListada)
         else
             fs::create_directory(pasta.Dados() + a);  // begun, without its DEC document yet
         IndiceDeclaracoes indice(&InstantaneoDeclaracao::Guardadas);
-        indice.Verificar();
+        {
+            std::optional<GuardadaSemVerificacao> falha;
+            if (caso.falha) falha.emplace();
+            indice.Verificar();
+        }
         EXPECT_EQ(Listados(indice), caso.esperado);
         EXPECT_EQ(NoDisco(), caso.esperado);
-        EXPECT_TRUE(indice.Problemas().empty()) << ::testing::PrintToString(indice.Problemas());
+        if (caso.guardado == Guardado::Danificado || caso.guardado == Guardado::Laco) {
+            ASSERT_EQ(indice.Problemas().size(), 1u);
+            for (const std::string& parte : {std::string("não pode ser aberta"), pasta.Dados() + documento})
+                EXPECT_NE(indice.Problemas()[0].find(parte), std::string::npos) << parte << "\n" << indice.Problemas()[0];
+        } else {
+            EXPECT_TRUE(indice.Problemas().empty()) << ::testing::PrintToString(indice.Problemas());
+        }
         if (caso.nomeA) {
             ASSERT_TRUE(indice.Localizar(a));
             EXPECT_EQ(indice.Localizar(a)->GetNome(), caso.nomeA);
+            EXPECT_EQ(indice.Localizar(a)->GetCPF(), a);
         }
     }
 }

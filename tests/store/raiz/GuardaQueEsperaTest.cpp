@@ -362,16 +362,123 @@ TEST_F(GuardaQueEspera, RestauracaoDeUmSandboxQueTerminou)
         Voltar();
         fachada.reset();
         FachadaKIRU::LiberarInstancia();
+        // Its number is not given to a sandbox made beside this test meanwhile.
+        EspacoRetido retido;
         const int saida = EmOutroEspacoDePids([] {
             auto f = FabricaKIRU::ObterFachada();
             // Kept to the end: the process ends without putting A back.
             IGuardaDeclaracao* guarda = f->GuardarDeclaracao(DeclaracaoDisco::Chave(A)).release();
             f->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
             return guarda ? 0 : 1;
-        });
+        }, ProcDoSandbox::Proprio, &retido);
         if (saida < 0) GTEST_SKIP() << "sem permissão para criar um espaço de PIDs";
         ASSERT_EQ(saida, 0);
+        ASSERT_TRUE(retido.Retido());
         ASSERT_TRUE(fs::exists(Guardada() + "/dono"));
         EsperaAProximaPartida();
     }
+}
+
+// A restore run in a sandbox whose /proc is covered by an empty file system or unmounted, where the
+// file system refuses flock, ends without unwinding after keeping A aside: that program could not
+// read its PID namespace, so its owner file names it as unknown, and no start here can tell that it
+// has ended, whatever the sandbox does: the CPF says who may hold it, the owner file to remove and
+// the folders to look at; removed, the next start puts A back. With flock the lock tells.
+TEST_F(GuardaQueEspera, RestauracaoDeUmSandboxSemProcNaoSeDesfazAqui)
+{
+    Base();
+    for (const ProcDoSandbox proc : {ProcDoSandbox::Coberto, ProcDoSandbox::Ausente}) {
+        for (const bool flock : {false, true}) {
+            SCOPED_TRACE(std::string(proc == ProcDoSandbox::Coberto ? "/proc coberto" : "sem /proc") +
+                         (flock ? ", flock" : ", sem flock"));
+            std::optional<TravaRecusada> semFlock;
+            if (!flock) semFlock.emplace();
+            Voltar();
+            fachada.reset();
+            FachadaKIRU::LiberarInstancia();
+            const int saida = EmOutroEspacoDePids(
+                [] {
+                    auto f = FabricaKIRU::ObterFachada();
+                    IGuardaDeclaracao* guarda = f->GuardarDeclaracao(DeclaracaoDisco::Chave(A)).release();
+                    f->ExcluirDeclaracao(DeclaracaoDisco::Chave(A));
+                    return guarda ? 0 : 1;
+                },
+                proc);
+            if (saida < 0) GTEST_SKIP() << "sem permissão para criar um espaço de PIDs";
+            ASSERT_EQ(saida, 0);
+            DonoProcesso dono;
+            ASSERT_TRUE(DonoProcesso::Ler(pasta.Ler(A + ".anterior/dono"), dono)) << pasta.Ler(A + ".anterior/dono");
+            EXPECT_EQ(dono.espaco, DonoProcesso::kEspacoDesconhecido);
+            if (flock)
+                EsperaAProximaPartida();
+            else
+                NenhumaPartidaAquiResolve("dono");
+            ASSERT_FALSE(HasFailure());
+        }
+    }
+}
+
+// A start in such a sandbox, where the file system refuses flock, cannot tell whether any owner
+// has ended: a kept state whose owner here has ended, and one whose owner here still runs, stay
+// as they are, and the CPF says which owner file waits. Back here, the next start puts A back.
+TEST_F(GuardaQueEspera, PartidaNumSandboxSemProcNaoDesfazNada)
+{
+    Base();
+    ProcessoTravando vivo;
+    ProcessoTravando morto;
+    morto.Terminar();
+    TravaRecusada semFlock;
+    for (const ProcDoSandbox proc : {ProcDoSandbox::Coberto, ProcDoSandbox::Ausente}) {
+        for (const DonoProcesso& dono : {vivo.Dono(), morto.Dono()}) {
+            const bool executando = dono == vivo.Dono();
+            SCOPED_TRACE(std::string(proc == ProcDoSandbox::Coberto ? "/proc coberto" : "sem /proc") +
+                         (executando ? ", dono em execução" : ", dono encerrado"));
+            Montar("dono", dono.Texto() + "\n");
+            fachada.reset();
+            FachadaKIRU::LiberarInstancia();
+            const auto guardado = Disco();
+            // What the sandbox's start left and what the CPF said there: 0 when as expected.
+            const int saida = EmOutroEspacoDePids(
+                [&] {
+                    std::string arquivo;
+                    FabricaKIRU::ArrumarPartida();
+                    if (Disco() != guardado) return 1;
+                    if (InstantaneoDeclaracao::Situacao(*DeclaracaoDisco::Chave(A), &arquivo) != Guarda::Incerta ||
+                        arquivo != Guardada() + "/dono")
+                        return 2;
+                    auto f = FabricaKIRU::ObterFachada();
+                    const std::string mensagem =
+                        DeclaracaoDisco::Mensagem([&] { f->RecuperarDeclaracao(DeclaracaoDisco::Chave(A)); });
+                    return mensagem.find("apague o arquivo " + arquivo) == std::string::npos ||
+                                   mensagem.find(kAguarde) != std::string::npos
+                               ? 3
+                               : 0;
+                },
+                proc);
+            if (saida < 0) GTEST_SKIP() << "sem permissão para criar um espaço de PIDs";
+            EXPECT_EQ(saida, 0);
+            EXPECT_EQ(Disco(), guardado);
+            if (!executando) EsperaAProximaPartida();
+            ASSERT_FALSE(HasFailure());
+        }
+    }
+}
+
+// A's kept state, with nothing at A's own name and no index, whose kept document cannot be checked
+// (what was kept is a link to itself): a store opened before any start settles it still lists
+// A, and opening A says why it waits.
+TEST_F(GuardaQueEspera, GuardadaQueNaoSeVerificaEhListadaEDizPorQueEspera)
+{
+    Base();
+    Montar("dono", "");
+    fachada.reset();
+    FachadaKIRU::LiberarInstancia();
+    fs::remove_all(pasta.Dados() + A);
+    fs::remove_all(Guardada() + "/declaracao");
+    fs::create_directory_symlink("declaracao", Guardada() + "/declaracao");
+    fs::remove(pasta.Dados() + "declaracoes.xml");
+    fachada = FabricaKIRU::ObterFachada();
+    ASSERT_TRUE(fachada->RecuperarIdDeclaracao(A));
+    const std::string mensagem = MensagemAoAbrir();
+    EXPECT_NE(mensagem.find(kReiniciar), std::string::npos) << mensagem;
 }
