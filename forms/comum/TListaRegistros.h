@@ -50,6 +50,9 @@ public:
     virtual void Localizar(const std::string& codigo) = 0;
     // A held new record that is no longer blank joins the list; true when it did.
     virtual bool Confirmar() = 0;
+    // While set, a held new record joins nothing (Confirmar, Atualizar): a field's step that
+    // may still be refused and taken back decides at its end.
+    virtual void Reter(bool reter) = 0;
     // Drops the untouched new record; true when one was dropped.
     virtual bool DescartarNovo() = 0;
     // Saves the list; a new record that is no longer blank becomes an ordinary one. A blank
@@ -225,12 +228,14 @@ public:
 
     bool Confirmar() override
     {
-        if (!retido_ || op_.EmBranco(*retido_))
+        if (reter_ || !retido_ || op_.EmBranco(*retido_))
             return false;
         op_.Incluir(std::move(retido_));
         novo_ = nullptr;
         return true;
     }
+
+    void Reter(bool reter) override { reter_ = reter; }
 
     // The current record was changed by the sheet: a held one that is no longer blank joins
     // the list; one in the list is marked changed. True when the record joined the list.
@@ -325,4 +330,5 @@ private:
     std::unique_ptr<Item> retido_;
     Item* novo_ = nullptr;
     Item* atual_ = nullptr;
+    bool reter_ = false;
 };
