@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include "widgets/TEditMascara.h"
 #include "forms/comum/TFonteTabelasFachada.h"
@@ -171,6 +173,14 @@ TEST_F(Imoveis, NumeroInvalidoNaoEhGravado)
     const std::string documento = bancada.pasta.Ler(DeclaracaoDisco::Arquivo("DEC", "11144477735"));
     EXPECT_NE(documento.find("FAZENDA BOA VISTA"), std::string::npos);
     EXPECT_EQ(documento.find("00000001"), std::string::npos);
+    // Only warned, the number stays in the property: the box, given back once, is left on the
+    // next exit, untold.
+    EXPECT_EQ(Lista(kBrasil)->Obter(0)->GetNumeroKLT(), "00000001");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return BancadaFicha::Foco() == ficha.eNumeroKLT; }, 2000));
+    BancadaFicha::Tab(ficha.eNumeroKLT);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return BancadaFicha::Foco() == ficha.meArea; }, 2000));
+    EXPECT_EQ(bancada.caixas->Textos().size(), 1u);
+    EXPECT_EQ(Lista(kBrasil)->Obter(0)->GetNumeroKLT(), "00000001");
 }
 
 // With the information screens on, the notice comes on the first, third, fifth... load.
