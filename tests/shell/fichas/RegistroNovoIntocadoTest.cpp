@@ -250,13 +250,13 @@ struct Recusa {
 };
 
 const Recusa kRecusas[] = {
-    {"Dependentes", "Dependentes", Dependente::Ficha, "edNome", "ANA", "Nome tem menos de 2 partes.", "gbTipoDep", "21", "",
-     "lbTotal", "0,00", "1.272,00",
+    {"Dependentes", "Dependentes", Dependente::Ficha, "edNome", "ANA", "Nome tem menos de 2 partes.", "gbTipoDep",
+     "21", "", "lbTotal", "0,00", "1.272,00",
      [](IFachadaKIRU& f, const IdDeclaracaoPtr& id) {
          return ContarLista(f.RecuperarDependentes(id, 0), [](const Dependente& d) { return !d.GetNome().empty(); });
      }},
-    {"ImoveisAR", "Dados e Identificação do Imóvel Explorado - Brasil", IdentificacaoAR::Ficha, "meParticipacao", "150",
-     "Percentual de participação não pode ser maior que 100,00.", "meArea", "12", "1", nullptr, nullptr, nullptr,
+    {"ImoveisAR", "Dados e Identificação do Imóvel Explorado - Brasil", IdentificacaoAR::Ficha, "meParticipacao",
+     "150", "Percentual de participação não pode ser maior que 100,00.", "meArea", "12", "1", nullptr, nullptr, nullptr,
      [](IFachadaKIRU& f, const IdDeclaracaoPtr& id) {
          return ContarLista(f.RecuperarIdentificacoesAR(id, false, 0),
                             [](const IdentificacaoAR& i) { return i.GetParticipacao() != 0; });
@@ -264,7 +264,8 @@ const Recusa kRecusas[] = {
     {"RendPJTitular", "pelo Titular", RendPJ::FichaTitular, "leNIFonte", "11111111111111",
      "Número de inscrição no CNPJ/CPF inválido.", "eRendimentos", "1000", "1", nullptr, nullptr, nullptr,
      [](IFachadaKIRU& f, const IdDeclaracaoPtr& id) {
-         return ContarLista(f.RecuperarRendimentosPJ(id, false), [](const RendPJ& r) { return !r.GetCGCCPF().empty(); });
+         return ContarLista(f.RecuperarRendimentosPJ(id, false),
+                            [](const RendPJ& r) { return !r.GetCGCCPF().empty(); });
      }},
     {"RendPJDependentes", "pelos Dependentes", RendPJ::FichaDependentes, "leCpfDependente", "12345678900",
      "Número de inscrição no CPF inválido.", "eRendimentos", "1000", "1", nullptr, nullptr, nullptr,
