@@ -330,6 +330,9 @@ bool TFicha::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::FocusIn && CampoDe(objeto)) {
         campoAtual_ = static_cast<QWidget*>(objeto);
         const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+        // A field entered by Tab or a click ends a way back, from wherever the focus came.
+        if (razao == Qt::TabFocusReason || razao == Qt::MouseFocusReason)
+            recusouAoVoltar_ = false;
         // Going back (Backtab) passes the field without its action: an action that moves the focus
         // on (a chooser) would bring the user back where the key was pressed, every time.
         if (CampoDe(objeto)->AoEntrar && !entrando_ &&

@@ -129,6 +129,7 @@ private:
     bool focoPendente_ = false;
     bool entrando_ = false;
     bool voltando_ = false;         // the exit being run is a Backtab
-    bool recusouAoVoltar_ = false;  // this way back already told a refusal
+    bool recusouAoVoltar_ = false;  // this way back already told a refusal (until a forward exit,
+                                    // a field entered by Tab or a click, the fields shown again)
     int geracao_ = 0;
 };

@@ -142,7 +142,9 @@ TCampo& TFichaRegistros::VincularRegistro(TCampo campo)
         };
     }
     // A field stored before its check is accepted once the check passes (a warning passes); a
-    // field that does not save by itself never commits the record.
+    // field that does not save by itself never commits the record. A held new record joins the
+    // list only once the field's step is over: accepted, or refused with the value kept; a value
+    // refused and taken back leaves it held as it was, so nothing counts it.
     const bool checarDepois = static_cast<bool>(campo.Validar);
     const bool semSalvar = campo.SemSalvar;
     auto aceitar = [this, semSalvar] {
@@ -151,38 +153,34 @@ TCampo& TFichaRegistros::VincularRegistro(TCampo campo)
         else
             Aceitar();
     };
-    if (campo.Validar)
-        campo.Validar = [this, aceitar, validar = std::move(campo.Validar)] {
-            if (!Registros().TemAtual())
-                return;
-            try {
-                validar();
-            } catch (const EAvisoKiru&) {
-                aceitar();
-                throw;
-            }
+    auto passo = [this, aceitar, semSalvar](const std::function<void()>& acao, bool aceitarAoFim) {
+        Registros().Reter(true);
+        try {
+            acao();
+        } catch (const EAvisoKiru&) {
+            Registros().Reter(false);
             aceitar();
+            throw;
+        } catch (...) {
+            Registros().Reter(false);
+            if (!semSalvar)
+                IncluirNovo();  // what stays stored after the refusal is kept
+            throw;
+        }
+        Registros().Reter(false);
+        if (aceitarAoFim)
+            aceitar();
+    };
+    if (campo.Validar)
+        campo.Validar = [this, passo, validar = std::move(campo.Validar)] {
+            if (Registros().TemAtual())
+                passo(validar, true);
         };
-    if (campo.Gravar) {
-        campo.Gravar = [this, aceitar, checarDepois, semSalvar, gravar = std::move(campo.Gravar)] {
-            if (!Registros().TemAtual())
-                return;
-            try {
-                gravar();
-            } catch (const EAvisoKiru&) {
-                aceitar();
-                throw;
-            } catch (...) {
-                if (!semSalvar)
-                    IncluirNovo();  // what was stored before the refusal is kept
-                throw;
-            }
-            if (!checarDepois)
-                aceitar();
-            else if (!semSalvar)
-                IncluirNovo();
+    if (campo.Gravar)
+        campo.Gravar = [this, passo, checarDepois, gravar = std::move(campo.Gravar)] {
+            if (Registros().TemAtual())
+                passo(gravar, !checarDepois);
         };
-    }
     return Vincular(std::move(campo));
 }
 

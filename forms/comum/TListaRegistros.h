@@ -5,10 +5,11 @@
 // record is either added to the list at once or held by the sheet until it is no longer blank
 // (NovoRetido), so the model's pending items and files never see it blank. A held record joins
 // the list when a field of it is accepted (Confirmar), when the sheet marks it changed
-// (Atualizar), on every move and save and when the sheet is left. While it is blank it is
-// "untouched": First, Prior and leaving the sheet drop exactly that record, wherever the
-// current one is after a search or a re-sort; a real record is never dropped. Pending-item
-// positions may be stale: past the end goes to the last record, an empty list starts a new one.
+// (Atualizar), on every move and save and when the sheet is left, but never while the sheet holds
+// it back (Reter) during a field's step. While it is blank it is "untouched": First, Prior and
+// leaving the sheet drop exactly that record, wherever the current one is after a search or a
+// re-sort; a real record is never dropped. Pending-item positions may be stale: past the end goes
+// to the last record, an empty list starts a new one.
 //
 //   TListaRegistros<IIteratorBem> lista({.Criar = ..., .Incluir = ..., .Excluir = ...,
 //                                        .Salvar = ..., .EmBranco = ..., .Atualizar = ...,
@@ -50,6 +51,10 @@ public:
     virtual void Localizar(const std::string& codigo) = 0;
     // A held new record that is no longer blank joins the list; true when it did.
     virtual bool Confirmar() = 0;
+    // Between Reter(true) and its Reter(false) (they nest), a held new record joins nothing
+    // (Confirmar, Atualizar): a field's step that may still be refused and taken back decides
+    // at its end.
+    virtual void Reter(bool reter) = 0;
     // Drops the untouched new record; true when one was dropped.
     virtual bool DescartarNovo() = 0;
     // Saves the list; a new record that is no longer blank becomes an ordinary one. A blank
@@ -225,12 +230,14 @@ public:
 
     bool Confirmar() override
     {
-        if (!retido_ || op_.EmBranco(*retido_))
+        if (retencoes_ > 0 || !retido_ || op_.EmBranco(*retido_))
             return false;
         op_.Incluir(std::move(retido_));
         novo_ = nullptr;
         return true;
     }
+
+    void Reter(bool reter) override { retencoes_ += reter ? 1 : -1; }
 
     // The current record was changed by the sheet: a held one that is no longer blank joins
     // the list; one in the list is marked changed. True when the record joined the list.
@@ -325,4 +332,5 @@ private:
     std::unique_ptr<Item> retido_;
     Item* novo_ = nullptr;
     Item* atual_ = nullptr;
+    int retencoes_ = 0;
 };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -195,6 +199,62 @@ TEST_F(Bens, VoltarDeUmBemNovoEmBrancoDaUmaCaixa)
     }
     EXPECT_EQ(BancadaFicha::Foco(), ficha.KIRUNavigator1);
     EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{"Discriminação do bem não pode ser omitida."});
+}
+
+// Each way back (Shift+Tab) through a blank new asset tells its first blank field once, however
+// the way before it ended: a Tab out of a field or into one, a click on a field, the record shown
+// again.
+TEST_F(Bens, CadaVoltaDeUmBemNovoEmBrancoDaSuaCaixa)
+{
+    const auto voltarAte = [](QWidget* ate) {
+        for (int i = 0; i < 10 && BancadaFicha::Foco() != ate; ++i) {
+            QTest::keyClick(BancadaFicha::Foco(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(BancadaFicha::Foco(), ate);
+    };
+    const std::string descricao = "Discriminação do bem não pode ser omitida.";
+    const std::string codigo = "Código de bem/direito em branco ou inválido.";
+    const struct {
+        const char* nome;
+        QWidget* primeiraAte;  // where the first way back stops
+        std::function<void()> entre;
+        const std::string& avisado;  // the one box of the second way back
+    } casos[] = {
+        {"Tab out of the code box", ficha.gbTipobem, [this] { BancadaFicha::Tab(ficha.gbTipobem); }, codigo},
+        {"Tab into the code box", ficha.KIRUNavigator1,
+         [this] {
+             for (int i = 0; i < 5 && BancadaFicha::Foco() != ficha.gbTipobem; ++i)
+                 BancadaFicha::Tab(BancadaFicha::Foco());
+             EXPECT_EQ(BancadaFicha::Foco(), ficha.gbTipobem);
+         },
+         codigo},
+        {"click on a field", ficha.KIRUNavigator1,
+         [this] {
+             QTest::mouseClick(ficha.ceValorAnoBase, Qt::LeftButton);
+             QApplication::processEvents();
+         },
+         descricao},
+        {"record shown again", ficha.KIRUNavigator1,
+         [this] {
+             ficha.KIRUNavigator1->DispararBeforeBtn(TKIRUNavigator::nbInsert);
+             BancadaFicha::Focar(ficha.ceValorAnoBase);
+         },
+         descricao},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        bancada.Ativar(ficha);
+        BancadaFicha::Focar(ficha.ceValorAnoBase);
+        bancada.caixas->Limpar();
+        voltarAte(caso.primeiraAte);
+        EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{descricao});
+        caso.entre();
+        bancada.caixas->Limpar();
+        voltarAte(ficha.KIRUNavigator1);
+        EXPECT_EQ(bancada.caixas->Textos(), std::vector<std::string>{caso.avisado});
+    }
+    EXPECT_EQ(Lista()->Quantidade(), 0);
 }
 
 TEST_F(Bens, ExcluirOUnicoBemPerguntaEDeixaUmEmBranco)

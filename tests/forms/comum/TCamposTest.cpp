@@ -686,4 +686,24 @@ TEST(CamposRecusados, ORecusadoPrendeOCampoACadaVez)
     }
 }
 
+// A refused value shown as typed is shown once: the sheet shown anew (reloaded, or over another
+// record) shows what the model holds.
+TEST(CamposRecusados, AFichaMostradaDeNovoMostraOGuardado)
+{
+    BancadaFicha bancada;
+    FichaRecusas ficha;
+    bancada.Ativar(ficha);
+    for (const char* guardado : {"ANA", "BEATRIZ"}) {
+        SCOPED_TRACE(guardado);
+        BancadaFicha::Digitar(ficha.nome, "AB");
+        EXPECT_EQ(ficha.nome->text(), "AB");
+        EXPECT_EQ(ficha.dados.Nome, "ANA");
+        ficha.dados.Nome = guardado;
+        bancada.Ativar(ficha);
+        EXPECT_EQ(ficha.nome->text(), guardado);
+        ficha.dados.Nome = "ANA";
+        bancada.Ativar(ficha);
+    }
+}
+
 } // namespace

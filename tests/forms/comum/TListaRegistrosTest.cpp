@@ -190,6 +190,28 @@ TEST(TListaRegistros, BemRetidoEntraAoSerAtualizadoOuAoSairDaFicha)
     EXPECT_EQ(l.Codigos(), (std::vector<std::string>{"11", "41", "42"}));
 }
 
+// Held back (a field's step, nested or not), a filled new record joins nothing until the last
+// hold ends; taken back to blank meanwhile, it stays held.
+TEST(TListaRegistros, BemRetidoNaoEntraDuranteUmPasso)
+{
+    ListaBens l({"11"}, true);
+    l.lista.Inserir();
+    l.lista.Reter(true);
+    l.Preencher("41");
+    l.lista.Reter(true);
+    l.lista.Reter(false);
+    EXPECT_FALSE(l.lista.Atualizar());
+    EXPECT_FALSE(l.lista.Confirmar());
+    l.Preencher("");
+    l.lista.Reter(false);
+    EXPECT_FALSE(l.lista.Confirmar());
+    EXPECT_EQ(l.Codigos(), std::vector<std::string>{"11"});
+    EXPECT_TRUE(l.lista.EhNovo());
+    l.Preencher("41");
+    EXPECT_TRUE(l.lista.Confirmar());
+    EXPECT_EQ(l.Codigos(), (std::vector<std::string>{"11", "41"}));
+}
+
 TEST(TListaRegistros, SaveMakesAFilledNewRecordAnOrdinaryOne)
 {
     ListaBens l({"11"});

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include "widgets/TEditMascara.h"
 #include "forms/comum/TFonteTabelasFachada.h"
@@ -171,6 +173,43 @@ TEST_F(Imoveis, NumeroInvalidoNaoEhGravado)
     const std::string documento = bancada.pasta.Ler(DeclaracaoDisco::Arquivo("DEC", "11144477735"));
     EXPECT_NE(documento.find("FAZENDA BOA VISTA"), std::string::npos);
     EXPECT_EQ(documento.find("00000001"), std::string::npos);
+    // Only warned, the number stays in the property: the box, given back once, is left on the
+    // next exit, untold.
+    EXPECT_EQ(Lista(kBrasil)->Obter(0)->GetNumeroKLT(), "00000001");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return BancadaFicha::Foco() == ficha.eNumeroKLT; }, 2000));
+    BancadaFicha::Tab(ficha.eNumeroKLT);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return BancadaFicha::Foco() == ficha.meArea; }, 2000));
+    EXPECT_EQ(bancada.caixas->Textos().size(), 1u);
+    EXPECT_EQ(Lista(kBrasil)->Obter(0)->GetNumeroKLT(), "00000001");
+}
+
+// Going back (Shift+Tab) through a new property: the empty condition is told, and after it a
+// value typed on the way back is still checked, refused as ever, and stored once it is right.
+TEST_F(Imoveis, NaVoltaODigitadoEhConferidoEGuardado)
+{
+    const auto voltar = [] {
+        QTest::keyClick(BancadaFicha::Foco(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::processEvents();
+    };
+    BancadaFicha::Focar(ficha.gbCondExploracao);
+    voltar();
+    ASSERT_EQ(bancada.caixas->Textos().size(), 1u);
+    EXPECT_EQ(BancadaFicha::Foco(), ficha.meParticipacao);
+
+    BancadaFicha::Digitar(ficha.meParticipacao, "150", false);
+    voltar();
+    EXPECT_EQ(bancada.caixas->Textos().size(), 2u);
+    EXPECT_EQ(bancada.caixas->Textos().back(), "Percentual de participação não pode ser maior que 100,00.");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return BancadaFicha::Foco() == ficha.meParticipacao; }, 2000));
+    EXPECT_EQ(Lista(kBrasil)->Quantidade(), 0);
+
+    BancadaFicha::Digitar(ficha.meParticipacao, "50", false);
+    voltar();
+    EXPECT_EQ(BancadaFicha::Foco(), ficha.meArea);
+    EXPECT_EQ(bancada.caixas->Textos().size(), 2u);
+    ASSERT_EQ(Lista(kBrasil)->Quantidade(), 1);
+    EXPECT_DOUBLE_EQ(Lista(kBrasil)->Obter(0)->GetParticipacao(), 50);
+    EXPECT_EQ(ficha.meParticipacao->TextoExibicao(), "50,00");
 }
 
 // With the information screens on, the notice comes on the first, third, fifth... load.
