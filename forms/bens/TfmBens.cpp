@@ -145,7 +145,7 @@ TfmBens::TfmBens()
             AtualizarBem();
         },
         &Bem::ValidarDiscriminacao,
-        {.Rotulos = {"Descricao do bem ou direito"}, .AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true,
+        {.Rotulos = {Bem::CampoDiscriminacao}, .AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true,
          .SempreGravar = true}));
     const auto totais = [this] { ExibirTotais(); };
     VincularRegistro(TCampos::Valor(

@@ -37,7 +37,7 @@ void Bem::VerificarPendencias(ListaPendencias& lista, int32_t item) const
             ValidarCodigoPais(GetCodigoPais());
         });
     }
-    VerificarCampo(lista, Ficha, "Descricao do bem ou direito", item, [&] { ValidarDiscriminacao(GetDiscriminacao()); });
+    VerificarCampo(lista, Ficha, CampoDiscriminacao, item, [&] { ValidarDiscriminacao(GetDiscriminacao()); });
     if (GetValorAnoAnterior() == 0 && GetValorAnoAtual() == 0)
         lista.push_back(Pendencia::CreateComMensagem(false, Ficha, "Valor do Bem ou Direito no ano anterior",
                                                      "Valor do bem  não informado", item));

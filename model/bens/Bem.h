@@ -10,6 +10,7 @@
 class Bem {
 public:
     static constexpr const char* Ficha = "Bens e Direitos";
+    static constexpr const char* CampoDiscriminacao = "Descricao do bem ou direito";
 
     // The code must be a row of table TipoBens.
     static void ValidarCodigo(const std::string& codigo);

@@ -292,8 +292,10 @@ protected:
     }
 
     // The check's errors about values the file cannot hold ("... passa do ... valor que a
-    // declaração aceita ..."), and the recording's failure ("" when it recorded).
-    std::pair<ListaPendencias, std::string> VerificarEGravar(const Caso& caso, double valor)
+    // declaração aceita ..."), and the recording's failure ("" when it recorded); all the check's
+    // items in `todas` when given.
+    std::pair<ListaPendencias, std::string> VerificarEGravar(const Caso& caso, double valor,
+                                                             ListaPendencias* todasAsPendencias = nullptr)
     {
         const std::string cpf = caso.completa ? "22233344405" : Cpf;
         IdDeclaracaoPtr id = DeclaracaoDisco::Chave(cpf, "JOSE DA SILVA", caso.completa);
@@ -305,6 +307,8 @@ protected:
         Declaracao& declaracao = *fachada->RecuperarDeclaracao(id);
         declaracao.VerificarPendencias(todas);
         VerificacaoRegistros::Verificar(*fachada, declaracao, todas);
+        if (todasAsPendencias)
+            *todasAsPendencias = todas;
         ListaPendencias limites;
         for (const Pendencia& p : todas)
             if (p.EhErro && p.Mensagem.find("valor que a declaração aceita") != std::string::npos)
@@ -430,4 +434,107 @@ TEST_F(LimitesGravacao, CampoQueORegistroRecusaEErroDaVerificacao)
     EXPECT_EQ(doTotal[0].Ficha, "");
     EXPECT_EQ(doTotal[0].Mensagem.substr(0, doTotal[0].Mensagem.find(" (1")),
               "No registro 67 (totais do demonstrativo de ganhos de capital), o campo VR_REDUCAO");
+}
+
+// Two assets: a house abroad, then one in Brazil with the given description and value.
+Preencher BensNoExteriorEnoBrasil(std::string discriminacao)
+{
+    return [=](IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor) {
+        for (int exterior : {1, 0}) {
+            auto bem = std::make_unique<Bem>();
+            bem->SetCodigo("11");
+            bem->SetLocalizacao(exterior);
+            bem->SetCodigoPais(exterior ? 249 : 0);
+            bem->SetDiscriminacao(exterior ? "Casa em Miami" : discriminacao);
+            bem->SetValorAnoAtual(exterior ? 100 : valor);
+            f.IncluirBem(id, std::move(bem));
+        }
+        f.SalvarBens(id);
+    };
+}
+
+// Two payments: one of code 10 with the given name and value, then a valid one of code 01.
+Preencher PagamentosForaDaOrdem(std::string nome)
+{
+    return [=](IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor) {
+        for (bool primeiro : {true, false}) {
+            auto pagamento = std::make_unique<Pagamento>("22233344405");
+            pagamento->SetCodigo(primeiro ? "10" : "01");
+            pagamento->SetNome(primeiro ? nome : "Escola");
+            pagamento->SetNIBeneficiario("12345678000195");
+            pagamento->SetValorPago(primeiro ? valor : 100);
+            f.IncluirPagamento(id, std::move(pagamento));
+        }
+        f.SalvarPagamentos(id);
+    };
+}
+
+// The sheet's lines of the record items: a record stands for the line the sheet numbers, in one
+// list whatever the asset's place, in the order payments were typed whatever the record's order.
+// A record error of a line that has the sheet's own error gives way to it; a text only the record
+// refuses lands on its line and its box.
+TEST_F(LimitesGravacao, ItemDoRegistroEALinhaDaFicha)
+{
+    const std::string longo(600, 'A');
+    const std::string nomeLongo(200, 'B');
+    const struct {
+        const char* nome;
+        bool completa;
+        Preencher preencher;
+        double valor;
+        const char* ficha;
+        int32_t semErro;  // the valid line
+        const char* registro;
+        // (item, box) of each record error left on the sheet.
+        std::vector<std::pair<int32_t, std::string>> doRegistro;
+    } casos[] = {
+        {"valor de um bem no Brasil depois de uma casa no exterior", false, BensNoExteriorEnoBrasil("Terreno"),
+         Maximo + 1, Bem::Ficha, 1, "No registro 27 ", {}},
+        {"texto de um bem no Brasil depois de uma casa no exterior", false, BensNoExteriorEnoBrasil(longo), 100,
+         Bem::Ficha, 1, "No registro 27 ", {{2, Bem::CampoDiscriminacao}}},
+        {"valor de um pagamento de código 10 antes de um de código 01", true, PagamentosForaDaOrdem("Hospital"),
+         Maximo + 1, Pagamento::Ficha, 2, "No registro 26 ", {}},
+        {"nome de um pagamento de código 10 antes de um de código 01", true, PagamentosForaDaOrdem(nomeLongo), 100,
+         Pagamento::Ficha, 2, "No registro 26 ", {{1, Pagamento::CampoNome}}},
+        {"texto de uma dívida", false,
+         [&](IFachadaKIRU& f, const IdDeclaracaoPtr& id, double) {
+             for (const std::string& texto : {std::string("Empréstimo"), longo}) {
+                 auto divida = std::make_unique<Divida>();
+                 divida->SetCodigo("12");
+                 divida->SetDiscriminacao(texto);
+                 divida->SetValorAnoAtual(100);
+                 f.IncluirDivida(id, std::move(divida));
+             }
+             f.SalvarDividas(id);
+         },
+         0, Divida::Ficha, 1, "No registro 28 ", {{2, Divida::CampoDiscriminacao}}},
+        {"nome de uma fonte pagadora", true,
+         [&](IFachadaKIRU& f, const IdDeclaracaoPtr& id, double) {
+             for (const std::string& nome : {std::string("Padaria"), nomeLongo}) {
+                 auto rend = std::make_unique<RendPJ>();
+                 rend->SetCGCCPF("12345678000195");
+                 rend->SetNomeFontePagadora(nome);
+                 rend->SetRendimentoPJ(100);
+                 f.IncluirRendimentoPJ(id, std::move(rend), false);
+             }
+             f.SalvarRendimentosPJ(id, false);
+         },
+         0, RendPJ::FichaTitular, 1, "No registro 21 ", {{2, RendPJ::CampoNomeFonte}}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ListaPendencias todas;
+        const auto [limites, falha] =
+            VerificarEGravar({caso.nome, caso.completa, caso.preencher, 0, 0, "", ""}, caso.valor, &todas);
+        EXPECT_NE(falha, "");
+        std::vector<std::pair<int32_t, std::string>> doRegistro;
+        for (const Pendencia& p : todas) {
+            if (!p.EhErro || p.Ficha != caso.ficha)
+                continue;
+            EXPECT_NE(p.Item, caso.semErro) << p.Mensagem;
+            if (p.Mensagem.starts_with(caso.registro))
+                doRegistro.emplace_back(p.Item, p.Campo);
+        }
+        EXPECT_EQ(doRegistro, caso.doRegistro);
+    }
 }
