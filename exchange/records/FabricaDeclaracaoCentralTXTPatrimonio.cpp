@@ -28,8 +28,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros27(Declaracao& declara
     return UmPorItem(*declaracao.RecuperarBens(), declaracao.GetCPF(), "27", true, {Bem::Ficha, 0, "bens e direitos"},
                      [](PreenchedorRegistro& p, const Bem& bem) {
                          p.Texto("CD_BEM", EmBranco(bem.GetCodigo()) ? std::string("0") : bem.GetCodigo())
-                             .Inteiro("IN_EXTERIOR", bem.GetLocalizacao())
-                             .Inteiro("CD_PAIS", bem.GetCodigoPais())
+                             .Inteiro("IN_EXTERIOR", bem.GetLocalizacao(), Bem::CampoLocalizacao)
+                             .Inteiro("CD_PAIS", bem.GetCodigoPais(), Bem::CampoPais)
                              .Texto("TX_BEM", bem.GetDiscriminacao(), Bem::CampoDiscriminacao)
                              .Decimal("VR_ANTER", bem.GetValorAnoAnterior())
                              .Decimal("VR_ATUAL", bem.GetValorAnoAtual());

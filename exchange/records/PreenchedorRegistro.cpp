@@ -70,9 +70,9 @@ PreenchedorRegistro& PreenchedorRegistro::Decimais(std::initializer_list<std::pa
     return *this;
 }
 
-PreenchedorRegistro& PreenchedorRegistro::Inteiro(const char* campo, int64_t valor)
+PreenchedorRegistro& PreenchedorRegistro::Inteiro(const char* campo, int64_t valor, const char* rotulo)
 {
-    return Atribuir(campo, [&](TCampoTXT& c) { c.SetComoInteiro(valor); });
+    return Atribuir(campo, [&](TCampoTXT& c) { c.SetComoInteiro(valor); }, {}, rotulo);
 }
 
 PreenchedorRegistro& PreenchedorRegistro::Flag(const char* campo, bool valor)

@@ -67,7 +67,7 @@ public:
     PreenchedorRegistro& Normalizado(const char* campo, const std::string& valor);
     PreenchedorRegistro& Decimal(const char* campo, double valor, const char* rotulo = nullptr);
     PreenchedorRegistro& Decimais(std::initializer_list<std::pair<const char*, double>> valores);
-    PreenchedorRegistro& Inteiro(const char* campo, int64_t valor);
+    PreenchedorRegistro& Inteiro(const char* campo, int64_t valor, const char* rotulo = nullptr);
     PreenchedorRegistro& Flag(const char* campo, bool valor);
     PreenchedorRegistro& SimNao(const char* campo, uint8_t valor);
     PreenchedorRegistro& Data(const char* campo, double valor);

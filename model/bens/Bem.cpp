@@ -32,7 +32,7 @@ void Bem::VerificarPendencias(ListaPendencias& lista, int32_t item) const
             throw EErroKiru("Código do bem incompatível com a localização");
     });
     if (exterior) {
-        VerificarCampo(lista, Ficha, "Código do país onde se localiza o bem", item, [&] {
+        VerificarCampo(lista, Ficha, CampoPais, item, [&] {
             if (GetCodigoPais() == 0) throw EErroKiru("Falta informar o país de localização do bem");
             ValidarCodigoPais(GetCodigoPais());
         });

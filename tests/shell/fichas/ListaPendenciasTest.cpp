@@ -5,6 +5,7 @@
 // opens a line on Enter.
 #include <QAction>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -12,6 +13,11 @@
 #include <QTreeWidget>
 
 #include "exchangeui/TfmGravarDeclaracao.h"
+#include "forms/bens/TfmBens.h"
+#include "forms/comum/TFichaRegistros.h"
+#include "forms/dividas/TfmDividas.h"
+#include "forms/pagamentos/TfmPagtos.h"
+#include "forms/rendpj/TFMRendPJ.h"
 #include "forms/comum/TGradeValores.h"
 #include "forms/ganhocapital/TfmBensGanhoCapital.h"
 #include "forms/identificacao/TFMContribuinte.h"
@@ -20,14 +26,19 @@
 #include "forms/pendencias/TPanelLink.h"
 #include "forms/pendencias/TfmPendencia.h"
 #include "forms/rendpf/TfmRendPF.h"
+#include "model/bens/Bem.h"
+#include "model/dividas/Divida.h"
 #include "model/ganhocapital/BemImovelGanhoCapital.h"
 #include "model/ganhocapital/BemMovelGanhoCapital.h"
+#include "model/pagamentos/Pagamento.h"
 #include "model/rendpf/ColecaoRendimentosPF.h"
+#include "model/rendpj/RendPJ.h"
 #include "shell/TFMPrincipal.h"
 #include "tests/apoio/JanelaMantidaAcima.h"
 #include "tests/shell/principal/ShellTeste.h"
 #include "widgets/TEditMascara.h"
 #include "widgets/TGridBox.h"
+#include "widgets/TGrupoOpcoes.h"
 #include "widgets/TfrListaIdDeclaracoes.h"
 
 namespace {
@@ -417,4 +428,88 @@ TEST_F(JanelaDePendencias, CampoQueORegistroRecusaAbreSuaFicha)
     Clicar(*pendencias, texto);
     EXPECT_TRUE(QTest::qWaitFor([&] { return qobject_cast<TfmBensImoveis*>(janela->FichaAtual()) != nullptr; }));
     EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
+}
+
+// Texts only the delivery file's records refuse, on the second record of four record sheets, as
+// an import or a file can bring them: a click on each F5 line opens its sheet at that record, on
+// the value's box, with no message; a value no box shows (the dependant's key of a payment)
+// opens its record on the first box.
+TEST_F(JanelaDePendencias, TextoQueSoORegistroRecusaAbreSeuRegistro)
+{
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
+    fachada->RecuperarDeclaracao(id);
+    const std::string longo(600, 'A');
+    for (const std::string& texto : {std::string("Casa"), longo}) {
+        auto bem = std::make_unique<Bem>();
+        bem->SetCodigo("11");
+        bem->SetDiscriminacao(texto);
+        bem->SetLocalizacao(texto == longo ? 0 : 12);
+        fachada->IncluirBem(id, std::move(bem));
+        auto divida = std::make_unique<Divida>();
+        divida->SetCodigo("12");
+        divida->SetDiscriminacao(texto);
+        fachada->IncluirDivida(id, std::move(divida));
+        auto pagamento = std::make_unique<Pagamento>(kCpf);
+        pagamento->SetCodigo("10");
+        pagamento->SetNome(texto == longo ? longo.substr(0, 200) : "Hospital");
+        pagamento->SetChaveDependente(texto == longo ? 0 : 100000);
+        pagamento->SetNIBeneficiario("12345678000195");
+        pagamento->SetValorPago(100);
+        fachada->IncluirPagamento(id, std::move(pagamento));
+        auto rend = std::make_unique<RendPJ>();
+        rend->SetCGCCPF("12345678000195");
+        rend->SetNomeFontePagadora(texto.substr(0, 200));
+        rend->SetRendimentoPJ(100);
+        fachada->IncluirRendimentoPJ(id, std::move(rend), false);
+    }
+    fachada->SalvarBens(id);
+    fachada->SalvarDividas(id);
+    fachada->SalvarPagamentos(id);
+    fachada->SalvarRendimentosPJ(id, false);
+    fachada->SalvarDeclaracao(id);
+
+    const struct {
+        const char* linha;
+        std::function<QWidget*(TFrameGenerico*)> caixa;  // the value's box on the sheet, none on another
+        const char* numero;
+    } casos[] = {
+        {"No registro 27 (bens e direitos), o campo TX_BEM ",
+         [](TFrameGenerico* f) -> QWidget* { auto* b = qobject_cast<TfmBens*>(f); return b ? b->meDiscriminacao : nullptr; },
+         "2"},
+        {"No registro 28 (",
+         [](TFrameGenerico* f) -> QWidget* { auto* d = qobject_cast<TfmDividas*>(f); return d ? d->meDiscriminacao : nullptr; },
+         "2"},
+        {"No registro 26 (pagamentos e doações), o campo NM_BENEF ",
+         [](TFrameGenerico* f) -> QWidget* { auto* p = qobject_cast<TfmPagtos*>(f); return p ? p->leNomebenef : nullptr; },
+         "2"},
+        {"No registro 26 (pagamentos e doações), o campo NR_CHAVEDEP ",
+         [](TFrameGenerico* f) -> QWidget* { auto* p = qobject_cast<TfmPagtos*>(f); return p ? p->gbTipopagto : nullptr; },
+         "1"},
+        {"No registro 21 (",
+         [](TFrameGenerico* f) -> QWidget* { auto* r = qobject_cast<TFMRendPJ*>(f); return r ? r->leNomeFonte : nullptr; },
+         "2"},
+        {"No registro 27 (bens e direitos), o campo IN_EXTERIOR ",
+         [](TFrameGenerico* f) -> QWidget* { auto* b = qobject_cast<TfmBens*>(f); return b ? b->rbLocalizacao : nullptr; },
+         "1"},
+    };
+    TfmPendencia* pendencias = ListaDoF5();
+    ASSERT_NE(pendencias, nullptr);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        const QString texto = TextoQueComeca(*pendencias, caso.linha);
+        ASSERT_FALSE(texto.isEmpty());
+        Clicar(*pendencias, texto);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return caso.caixa(janela->FichaAtual()) != nullptr; }))
+            << "the sheet shown: " << (janela->FichaAtual() ? janela->FichaAtual()->metaObject()->className() : "none")
+            << " " << (caixas->Textos().empty() ? "" : caixas->Textos().front());
+        auto* ficha = qobject_cast<TFichaRegistros*>(janela->FichaAtual());
+        ASSERT_NE(ficha, nullptr);
+        EXPECT_EQ(ficha->lNumero->text(), caso.numero);
+        QWidget* caixa = caso.caixa(ficha);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return QApplication::focusWidget() == caixa || caixa->isAncestorOf(QApplication::focusWidget());
+        }));
+        EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
+    }
 }
