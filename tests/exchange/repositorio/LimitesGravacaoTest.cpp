@@ -261,7 +261,7 @@ const Caso Casos[] = {
     {"rendimentos PJ", true, RendimentosPJ, 0.01, 0, "Rendimentos Tributáveis e Deduções", "VR_RENDJUR"},
     {"cônjuge", true, Conjuges, 0.01, 0, "Outras informações", "VR_CONJUGE"},
     {"rebanho", false, Rebanho, 0.01, 0, "Movimentação do Rebanho - Brasil", "QT_ESTFINAL"},
-    {"receitas rurais", false, ReceitasRurais, 0.01, 0, "Apuração do Resultado - Brasil", "VR_RECTOTAL"},
+    {"receitas rurais", false, ReceitasRurais, 0.01, 0, "Receitas e Despesas - Brasil", "VR_RECTOTAL"},
     {"despesas no exterior", false, DespesasNoExterior, 10000000000.00, 9999999999.99, "Receitas e Despesas - Exterior",
      "RESORIGINAL"},
     {"mês de rendimentos PF", true, MesDeRendimentosPF, 10000000000.00, 9999999999.99,

@@ -18,6 +18,7 @@
 #include "forms/dividas/TfmDividas.h"
 #include "forms/pagamentos/TfmPagtos.h"
 #include "forms/rendpj/TFMRendPJ.h"
+#include "forms/rural/TfmReceitasDespesasAR.h"
 #include "forms/comum/TGradeValores.h"
 #include "forms/ganhocapital/TfmBensGanhoCapital.h"
 #include "forms/identificacao/TFMContribuinte.h"
@@ -33,6 +34,8 @@
 #include "model/pagamentos/Pagamento.h"
 #include "model/rendpf/ColecaoRendimentosPF.h"
 #include "model/rendpj/RendPJ.h"
+#include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
+#include "model/rural/receitas/ReceitaDespesaAR.h"
 #include "shell/TFMPrincipal.h"
 #include "tests/apoio/JanelaMantidaAcima.h"
 #include "tests/shell/principal/ShellTeste.h"
@@ -512,4 +515,33 @@ TEST_F(JanelaDePendencias, TextoQueSoORegistroRecusaAbreSeuRegistro)
         }));
         EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
     }
+}
+
+// The rural year's gross revenue past what the delivery file holds: its amounts are typed month by
+// month on "Receitas e Despesas - Brasil", and its line opens that sheet at the month that takes
+// the sum past the field, in the revenue column.
+TEST_F(JanelaDePendencias, ReceitaBrutaTotalAbreAsReceitasDoMes)
+{
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
+    fachada->RecuperarDeclaracao(id);
+    auto meses = fachada->RecuperarReceitasDespesasAR(id);
+    meses->Localizar(1)->SetReceitaBrutaMensal(99999999999.99);
+    meses->Localizar(2)->SetDespesaCusteioInvestimento(5);
+    meses->Localizar(3)->SetReceitaBrutaMensal(0.01);
+    fachada->SalvarReceitasDespesasAR(id);
+    fachada->SalvarDeclaracao(id);
+
+    TfmPendencia* pendencias = ListaDoF5();
+    ASSERT_NE(pendencias, nullptr);
+    const QString texto = TextoQueComeca(*pendencias, "A receita bruta total (");
+    ASSERT_FALSE(texto.isEmpty());
+    Clicar(*pendencias, texto);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<TfmReceitasDespesasAR*>(janela->FichaAtual()) != nullptr; }))
+        << "the sheet shown: " << (janela->FichaAtual() ? janela->FichaAtual()->metaObject()->className() : "none");
+    TGradeValores* grade = static_cast<TfmReceitasDespesasAR*>(janela->FichaAtual())->sgARRecDesp;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == grade; }));
+    EXPECT_EQ(grade->LinhaAtual(), 3);
+    EXPECT_EQ(grade->ColunaAtual(), 1);
+    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
 }
