@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -537,4 +538,26 @@ TEST_F(LimitesGravacao, ItemDoRegistroEALinhaDaFicha)
         }
         EXPECT_EQ(doRegistro, caso.doRegistro);
     }
+}
+
+// Records that cannot be built for another reason than a refused field (here a declaration whose
+// key says full model while it is the simplified one): the check lists the failure the recording
+// would stop on, also when the sheets have errors of their own.
+TEST_F(LimitesGravacao, FalhaAoMontarOsRegistrosListadaComErrosDasFichas)
+{
+    IdDeclaracaoPtr id = DeclaracaoDisco::Chave(Cpf, "JOSE DA SILVA", false);
+    Declaracao& declaracao = *fachada->RecuperarDeclaracao(id);
+    auto bem = std::make_unique<Bem>();
+    bem->SetValorAnoAtual(100);
+    fachada->IncluirBem(id, std::move(bem));
+    ListaPendencias lista;
+    declaracao.VerificarPendencias(lista);
+    ASSERT_TRUE(std::any_of(lista.begin(), lista.end(), [](const Pendencia& p) { return p.EhErro && p.Ficha == Bem::Ficha; }));
+
+    declaracao.GetIdDeclaracao()->SetCompleta(true);
+    VerificacaoRegistros::Verificar(*fachada, declaracao, lista);
+    declaracao.GetIdDeclaracao()->SetCompleta(false);
+    const std::string falha = "O modelo da declaração não corresponde à sua opção de declaração completa.";
+    EXPECT_TRUE(std::any_of(lista.begin(), lista.end(),
+                            [&](const Pendencia& p) { return p.EhErro && p.Ficha.empty() && p.Mensagem == falha; }));
 }
