@@ -71,8 +71,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros51(Declaracao& d)
                      [&](PreenchedorRegistro& p, const ReceitaDespesaAR& mes) {
                          p.Na({origem.ficha, mes.GetMes(), origem.descricao})
                              .Inteiro("NR_MES", mes.GetMes())
-                             .Decimal("VR_DESP", mes.GetDespesaCusteioInvestimento())
-                             .Decimal("VR_REC", mes.GetReceitaBrutaMensal());
+                             .Decimal("VR_DESP", mes.GetDespesaCusteioInvestimento(), ReceitaDespesaAR::CampoDespesas)
+                             .Decimal("VR_REC", mes.GetReceitaBrutaMensal(), ReceitaDespesaAR::CampoReceitas);
                      });
 }
 
@@ -89,10 +89,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros52(Declaracao& d)
         if (const ResultadoAR* s = d.RecuperarResultadoAR(exterior)) {
             // The year's receipts and expenses add up the months typed on their own sheet.
             p.Na({exterior ? std::string_view(ficha) : ReceitaDespesaAR::Ficha, 0, descricao})
-                .Decimais({
-                    {"VR_RECTOTAL", exterior ? 0 : s->CalcularReceitaTotal(id, exterior)},
-                    {"VR_DESPTOTAL", exterior ? 0 : s->CalcularDespesaTotal(id, exterior)},
-                });
+                .Decimal("VR_RECTOTAL", exterior ? 0 : s->CalcularReceitaTotal(id, exterior), ReceitaDespesaAR::CampoReceitas)
+                .Decimal("VR_DESPTOTAL", exterior ? 0 : s->CalcularDespesaTotal(id, exterior), ReceitaDespesaAR::CampoDespesas);
             p.Na({ficha, 0, descricao}).Decimais({
                 {"VR_RES1REAL", s->CalcularResultadoIReais(id, exterior)},
                 {"VR_PREJEXERCANT", s->GetPrejuizoExercicioAnterior()},
