@@ -131,7 +131,7 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros54(Declaracao& d)
                    [](PreenchedorRegistro& p, const BemAR& bem) {
                        p.Inteiro("CD_PAIS", bem.GetPaisBem())
                            .Texto("CD_BEMAR", bem.GetCodigo())
-                           .Texto("TX_BEM", bem.GetDiscriminacao())
+                           .Texto("TX_BEM", bem.GetDiscriminacao(), BemAR::CampoDiscriminacao)
                            .Decimal("VR_BEM", bem.GetValorAnoAtual());
                    });
 }
@@ -140,7 +140,7 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros55(Declaracao& d)
 {
     return PorLado(d, "55", DividaAR::Ficha, "dívidas vinculadas à atividade rural", [&](bool e) { return d.RecuperarDividasAR(e); },
                    [](PreenchedorRegistro& p, const DividaAR& divida) {
-                       p.Texto("TX_DIVIDA", divida.GetDiscriminacao())
+                       p.Texto("TX_DIVIDA", divida.GetDiscriminacao(), DividaAR::CampoDiscriminacao)
                            .Decimais({
                                {"VR_DIVATE", divida.GetContraidaAnoAnterior()},
                                {"VR_DIVATU", divida.GetContraidaAnoAtual()},

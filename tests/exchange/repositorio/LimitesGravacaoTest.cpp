@@ -34,6 +34,7 @@
 #include "model/rendpf/ColecaoRendimentosPF.h"
 #include "model/rendpf/RendimentoPFExterior.h"
 #include "model/rendpj/RendPJ.h"
+#include "model/rural/bens/BemAR.h"
 #include "model/rural/rebanho/IIteratorRebanhoAR.h"
 #include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
 #include "model/rural/receitas/ReceitaDespesaAR.h"
@@ -521,6 +522,22 @@ TEST_F(LimitesGravacao, ItemDoRegistroEALinhaDaFicha)
              f.SalvarRendimentosPJ(id, false);
          },
          0, RendPJ::FichaTitular, 1, "No registro 21 ", {{2, RendPJ::CampoNomeFonte}}},
+        // Each side's sheet numbers its own rural assets.
+        {"texto de um bem rural no exterior depois de um no Brasil e outro no exterior", false,
+         [&](IFachadaKIRU& f, const IdDeclaracaoPtr& id, double) {
+             for (const auto& [exterior, texto] : {std::pair{false, std::string("Trator")}, std::pair{true, std::string("Silo")},
+                                                   std::pair{true, longo}}) {
+                 auto bem = std::make_unique<BemAR>();
+                 bem->SetCodigo("01");
+                 bem->SetPaisBem(exterior ? 249 : 0);
+                 bem->SetDiscriminacao(texto);
+                 bem->SetValorAnoAtual(100);
+                 f.IncluirBemAR(id, std::move(bem), exterior);
+             }
+             f.SalvarBensAR(id, false);
+             f.SalvarBensAR(id, true);
+         },
+         0, "Bens da Atividade Rural - Exterior", 1, "No registro 54 ", {{2, BemAR::CampoDiscriminacao}}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
