@@ -57,7 +57,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros21(Declaracao& declara
 {
     const bool completa = declaracao.GetCompleta();
     return UmPorItem(*declaracao.RecuperarRendPJTitular(), declaracao.GetCPF(), completa ? "21" : "31", true,
-                     {RendPJ::FichaTitular, 0, "rendimentos recebidos de pessoas jurídicas pelo titular"}, [&](PreenchedorRegistro& p, const RendPJ& rend) { PreencherRendPJ(p, rend, completa); });
+                     {RendPJ::FichaTitular, 0, "rendimentos recebidos de pessoas jurídicas pelo titular"},
+                     [&](PreenchedorRegistro& p, const RendPJ& rend) { PreencherRendPJ(p, rend, completa); });
 }
 
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros22(DeclaracaoCompleta& d, bool dependentes)
@@ -160,7 +161,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros26(DeclaracaoCompleta&
 {
     // Written in code order; the sheet numbers its payments in the order they were typed.
     std::unordered_map<const Pagamento*, int32_t> linhas;
-    PercorrerLista(*d.RecuperarPagamentos(), [&](const Pagamento* p) { linhas.emplace(p, static_cast<int32_t>(linhas.size()) + 1); });
+    PercorrerLista(*d.RecuperarPagamentos(),
+                   [&](const Pagamento* p) { linhas.emplace(p, static_cast<int32_t>(linhas.size()) + 1); });
     const PreenchedorRegistro::Origem origem{Pagamento::Ficha, 0, "pagamentos e doações"};
     return UmPorItem(*d.RecuperarPagamentosOrdenados(OrdemPorCodigo), d.GetCPF(), "26", true, origem,
                      [&](PreenchedorRegistro& p, const Pagamento& pagamento) {
@@ -179,7 +181,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros26(DeclaracaoCompleta&
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros32(Declaracao& declaracao)
 {
     return UmPorItem(*declaracao.RecuperarRendPJDependentes(), declaracao.GetCPF(), "32", false,
-                     {RendPJ::FichaDependentes, 0, "rendimentos recebidos de pessoas jurídicas pelos dependentes"}, [](PreenchedorRegistro& p, const RendPJ& rend) {
+                     {RendPJ::FichaDependentes, 0, "rendimentos recebidos de pessoas jurídicas pelos dependentes"},
+                     [](PreenchedorRegistro& p, const RendPJ& rend) {
                          p.Texto("CPF_BENEF", rend.GetCpfBeneficiario());
                          PreencherRendPJ(p, rend, true);
                      });
@@ -187,7 +190,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros32(Declaracao& declara
 
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros35(DeclaracaoCompleta& d)
 {
-    return UmPorItem(*d.RecuperarAlimentandos(), d.GetCPF(), "35", true, {"", 0, "alimentandos"}, [](PreenchedorRegistro& p, const Alimentando& alimentando) {
+    return UmPorItem(*d.RecuperarAlimentandos(), d.GetCPF(), "35", true, {"", 0, "alimentandos"},
+                     [](PreenchedorRegistro& p, const Alimentando& alimentando) {
                          p.Inteiro("ALIMENT_NR_CHAVE", alimentando.GetChave())
                              .Texto("ALIMENT_NM_NOME", alimentando.GetNome());
                      });

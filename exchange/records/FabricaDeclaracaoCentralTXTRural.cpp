@@ -52,7 +52,8 @@ ListaRegistros PorLado(Declaracao& d, const char* tipo, const char* ficha, const
 
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros50(Declaracao& d)
 {
-    return PorLado(d, "50", IdentificacaoAR::Ficha, "imóvel rural explorado", [&](bool e) { return d.RecuperarIdentificacaoAR(e); },
+    return PorLado(d, "50", IdentificacaoAR::Ficha, "imóvel rural explorado",
+                   [&](bool e) { return d.RecuperarIdentificacaoAR(e); },
                    [](PreenchedorRegistro& p, const IdentificacaoAR& i) {
                        p.Texto("NR_INCRA", i.GetNumeroKLT())
                            .Texto("NM_IMOVEL", i.GetNomeImovel())
@@ -66,7 +67,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros50(Declaracao& d)
 
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros51(Declaracao& d)
 {
-    const PreenchedorRegistro::Origem origem{ReceitaDespesaAR::Ficha, 0, "receitas e despesas da atividade rural no Brasil"};
+    const PreenchedorRegistro::Origem origem{ReceitaDespesaAR::Ficha, 0,
+                                             "receitas e despesas da atividade rural no Brasil"};
     return UmPorItem(*d.RecuperarReceitasDespesasAR(), d.GetCPF(), "51", true, origem,
                      [&](PreenchedorRegistro& p, const ReceitaDespesaAR& mes) {
                          p.Na({origem.ficha, mes.GetMes(), origem.descricao})
@@ -89,8 +91,10 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros52(Declaracao& d)
         if (const ResultadoAR* s = d.RecuperarResultadoAR(exterior)) {
             // The year's receipts and expenses add up the months typed on their own sheet.
             p.Na({exterior ? std::string_view(ficha) : ReceitaDespesaAR::Ficha, 0, descricao})
-                .Decimal("VR_RECTOTAL", exterior ? 0 : s->CalcularReceitaTotal(id, exterior), ReceitaDespesaAR::CampoReceitas)
-                .Decimal("VR_DESPTOTAL", exterior ? 0 : s->CalcularDespesaTotal(id, exterior), ReceitaDespesaAR::CampoDespesas);
+                .Decimal("VR_RECTOTAL", exterior ? 0 : s->CalcularReceitaTotal(id, exterior),
+                         ReceitaDespesaAR::CampoReceitas)
+                .Decimal("VR_DESPTOTAL", exterior ? 0 : s->CalcularDespesaTotal(id, exterior),
+                         ReceitaDespesaAR::CampoDespesas);
             p.Na({ficha, 0, descricao}).Decimais({
                 {"VR_RES1REAL", s->CalcularResultadoIReais(id, exterior)},
                 {"VR_PREJEXERCANT", s->GetPrejuizoExercicioAnterior()},
@@ -111,7 +115,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros52(Declaracao& d)
 
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros53(Declaracao& d)
 {
-    return PorLado(d, "53", RebanhoAR::Ficha, "movimentação do rebanho", [&](bool e) { return d.RecuperarRebanhoAR(e); },
+    return PorLado(d, "53", RebanhoAR::Ficha, "movimentação do rebanho",
+                   [&](bool e) { return d.RecuperarRebanhoAR(e); },
                    [](PreenchedorRegistro& p, RebanhoAR& rebanho) {
                        p.Inteiro("CD_ESPEC", rebanho.GetCodigo())
                            .Decimais({
@@ -127,7 +132,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros53(Declaracao& d)
 
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros54(Declaracao& d)
 {
-    return PorLado(d, "54", BemAR::Ficha, "bens da atividade rural", [&](bool e) { return d.RecuperarBensAR(e); },
+    return PorLado(d, "54", BemAR::Ficha, "bens da atividade rural",
+                   [&](bool e) { return d.RecuperarBensAR(e); },
                    [](PreenchedorRegistro& p, const BemAR& bem) {
                        p.Inteiro("CD_PAIS", bem.GetPaisBem())
                            .Texto("CD_BEMAR", bem.GetCodigo())
@@ -138,7 +144,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros54(Declaracao& d)
 
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros55(Declaracao& d)
 {
-    return PorLado(d, "55", DividaAR::Ficha, "dívidas vinculadas à atividade rural", [&](bool e) { return d.RecuperarDividasAR(e); },
+    return PorLado(d, "55", DividaAR::Ficha, "dívidas vinculadas à atividade rural",
+                   [&](bool e) { return d.RecuperarDividasAR(e); },
                    [](PreenchedorRegistro& p, const DividaAR& divida) {
                        p.Texto("TX_DIVIDA", divida.GetDiscriminacao(), DividaAR::CampoDiscriminacao)
                            .Decimais({
@@ -152,7 +159,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros55(Declaracao& d)
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros56(Declaracao& d)
 {
     return UmPorItem(*d.RecuperarReceitasDespesasExteriorAR(), d.GetCPF(), "56", true,
-                     {ReceitaDespesaExteriorAR::Ficha, 0, "receitas e despesas da atividade rural no exterior"}, [](PreenchedorRegistro& p, ReceitaDespesaExteriorAR& pais) {
+                     {ReceitaDespesaExteriorAR::Ficha, 0, "receitas e despesas da atividade rural no exterior"},
+                     [](PreenchedorRegistro& p, ReceitaDespesaExteriorAR& pais) {
                          p.Inteiro("CD_PAIS", pais.GetCodigoPais())
                              .Decimais({
                                  {"RECEITABRUTA", pais.GetReceitaBrutaTotal()},

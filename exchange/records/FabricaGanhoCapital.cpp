@@ -116,16 +116,17 @@ void GerarImovel(ListaRegistros& lista, const IdDeclaracaoPtr& id, const BemImov
     lista.push_back(std::move(r));
     Alienacao(lista, id, Natureza::Imovel, b);
     const auto reducao = Item(Natureza::Imovel, b, "reduções do ganho de capital de um imóvel");
-    UmPorItem(lista, reducoes, id->GetCPF(), "64", false, reducao, [&](PreenchedorRegistro& q, const ReducaoImovelGanhoCapital& red) {
-        q.Na(reducao)
-            .Inteiro("NR_ITEM", b.GetNumeroItem())
-            .Decimal("PC_REDUCAO", red.GetPercentualReducao())
-            .Decimal("VR_REDUCAO", red.GetReducao())
-            .Texto("NR_ANO", red.GetAno())
-            .Decimal("VR_PARCELA", red.GetParcela())
-            .Decimal("PC_COEF", red.GetCoeficienteCusto())
-            .Decimal("VR_PASRED", b.GetIndReducaoUnica() ? b.GetResultado1() : red.GetPassivelReducao());
-    });
+    UmPorItem(lista, reducoes, id->GetCPF(), "64", false, reducao,
+              [&](PreenchedorRegistro& q, const ReducaoImovelGanhoCapital& red) {
+                  q.Na(reducao)
+                      .Inteiro("NR_ITEM", b.GetNumeroItem())
+                      .Decimal("PC_REDUCAO", red.GetPercentualReducao())
+                      .Decimal("VR_REDUCAO", red.GetReducao())
+                      .Texto("NR_ANO", red.GetAno())
+                      .Decimal("VR_PARCELA", red.GetParcela())
+                      .Decimal("PC_COEF", red.GetCoeficienteCusto())
+                      .Decimal("VR_PASRED", b.GetIndReducaoUnica() ? b.GetResultado1() : red.GetPassivelReducao());
+              });
     if (b.GetIndFichaPrazo())
         Parcelas(lista, id, Natureza::Imovel, b);
 }
@@ -144,7 +145,8 @@ void GerarMovel(ListaRegistros& lista, const IdDeclaracaoPtr& id, const BemMovel
 void GerarParticipacao(ListaRegistros& lista, const IdDeclaracaoPtr& id, const BemParticipacaoSocietariaGanhoCapital& b)
 {
     auto r = Novo(id, "62");
-    PreenchedorRegistro(*r, Item(Natureza::Participacao, b, "participação societária do demonstrativo de ganhos de capital"))
+    PreenchedorRegistro(*r,
+                        Item(Natureza::Participacao, b, "participação societária do demonstrativo de ganhos de capital"))
         .Inteiro("NR_ITEM", b.GetNumeroItem())
         .Texto("NM_SOC", b.GetNomeSociedade())
         .Texto("NR_SOC", b.GetCNPJSociedade())

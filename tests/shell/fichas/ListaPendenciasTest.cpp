@@ -433,6 +433,16 @@ TEST_F(JanelaDePendencias, CampoQueORegistroRecusaAbreSuaFicha)
     EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
 }
 
+// The box `membro` of the sheet shown when it is a `Ficha`; none on another sheet.
+template <typename Ficha, typename Caixa>
+std::function<QWidget*(TFrameGenerico*)> CaixaDe(Caixa* Ficha::*membro)
+{
+    return [membro](TFrameGenerico* f) -> QWidget* {
+        auto* ficha = qobject_cast<Ficha*>(f);
+        return ficha ? ficha->*membro : nullptr;
+    };
+}
+
 // Texts only the delivery file's records refuse, on the second record of four record sheets, as
 // an import or a file can bring them: a click on each F5 line opens its sheet at that record, on
 // the value's box, with no message; a value no box shows (the dependant's key of a payment)
@@ -477,24 +487,12 @@ TEST_F(JanelaDePendencias, TextoQueSoORegistroRecusaAbreSeuRegistro)
         std::function<QWidget*(TFrameGenerico*)> caixa;  // the value's box on the sheet, none on another
         const char* numero;
     } casos[] = {
-        {"No registro 27 (bens e direitos), o campo TX_BEM ",
-         [](TFrameGenerico* f) -> QWidget* { auto* b = qobject_cast<TfmBens*>(f); return b ? b->meDiscriminacao : nullptr; },
-         "2"},
-        {"No registro 28 (",
-         [](TFrameGenerico* f) -> QWidget* { auto* d = qobject_cast<TfmDividas*>(f); return d ? d->meDiscriminacao : nullptr; },
-         "2"},
-        {"No registro 26 (pagamentos e doações), o campo NM_BENEF ",
-         [](TFrameGenerico* f) -> QWidget* { auto* p = qobject_cast<TfmPagtos*>(f); return p ? p->leNomebenef : nullptr; },
-         "2"},
-        {"No registro 26 (pagamentos e doações), o campo NR_CHAVEDEP ",
-         [](TFrameGenerico* f) -> QWidget* { auto* p = qobject_cast<TfmPagtos*>(f); return p ? p->gbTipopagto : nullptr; },
-         "1"},
-        {"No registro 21 (",
-         [](TFrameGenerico* f) -> QWidget* { auto* r = qobject_cast<TFMRendPJ*>(f); return r ? r->leNomeFonte : nullptr; },
-         "2"},
-        {"No registro 27 (bens e direitos), o campo IN_EXTERIOR ",
-         [](TFrameGenerico* f) -> QWidget* { auto* b = qobject_cast<TfmBens*>(f); return b ? b->rbLocalizacao : nullptr; },
-         "1"},
+        {"No registro 27 (bens e direitos), o campo TX_BEM ", CaixaDe(&TfmBens::meDiscriminacao), "2"},
+        {"No registro 28 (", CaixaDe(&TfmDividas::meDiscriminacao), "2"},
+        {"No registro 26 (pagamentos e doações), o campo NM_BENEF ", CaixaDe(&TfmPagtos::leNomebenef), "2"},
+        {"No registro 26 (pagamentos e doações), o campo NR_CHAVEDEP ", CaixaDe(&TfmPagtos::gbTipopagto), "1"},
+        {"No registro 21 (", CaixaDe(&TFMRendPJ::leNomeFonte), "2"},
+        {"No registro 27 (bens e direitos), o campo IN_EXTERIOR ", CaixaDe(&TfmBens::rbLocalizacao), "1"},
     };
     TfmPendencia* pendencias = ListaDoF5();
     ASSERT_NE(pendencias, nullptr);
