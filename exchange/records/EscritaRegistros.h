@@ -15,14 +15,17 @@ inline ListaRegistros Um(std::unique_ptr<TRegistroTXT> registro)
     return lista;
 }
 
-// A new record of the type for every item, in list order, filled by preencher(p, item).
+// A new record of the type for every item, in list order, filled by preencher(p, item); each
+// stands for the line of the sheet `origem` names that is its place in the list.
 template <typename Iterador, typename Preencher>
 void UmPorItem(ListaRegistros& lista, const Iterador& iterador, const std::string& cpf, const char* tipo,
-               bool opcional, Preencher&& preencher)
+               bool opcional, PreenchedorRegistro::Origem origem, Preencher&& preencher)
 {
+    origem.item = 0;
     auto escrever = [&](auto* item) {
         auto r = FabricaDeclaracaoCentralTXT::NovoRegistro(cpf, tipo, opcional);
-        PreenchedorRegistro p(*r);
+        ++origem.item;
+        PreenchedorRegistro p(*r, origem);
         preencher(p, *item);
         lista.push_back(std::move(r));
     };
@@ -37,9 +40,9 @@ void UmPorItem(ListaRegistros& lista, const Iterador& iterador, const std::strin
 
 template <typename Iterador, typename Preencher>
 ListaRegistros UmPorItem(const Iterador& iterador, const std::string& cpf, const char* tipo, bool opcional,
-                         Preencher&& preencher)
+                         PreenchedorRegistro::Origem origem, Preencher&& preencher)
 {
     ListaRegistros lista;
-    UmPorItem(lista, iterador, cpf, tipo, opcional, preencher);
+    UmPorItem(lista, iterador, cpf, tipo, opcional, origem, preencher);
     return lista;
 }

@@ -50,7 +50,7 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistroKI(Declaracao& declarac
     const ElementoTabela& municipio = endereco.GetMunicipio();
     Conjuge* conjuge = declaracao.RecuperarConjuge();
     const std::string fonte = declaracao.RecuperarFontePagadoraPrincipal();
-    PreenchedorRegistro(*r)
+    PreenchedorRegistro(*r, {"", 0, "cabeçalho da declaração"})
         .Texto("SISTEMA", "KIRU")
         .Texto("EXERCICIO", "2005")
         .Texto("ANO_BASE", "2004")

@@ -44,7 +44,8 @@ public:
     static std::unique_ptr<TRegistroTXT> NovoRegistro(const std::string& cpf, const std::string& tipoRegistro,
                                                       bool opcional = false);
 
-    // Writers: each returns the records of its type for the declaration, in file order.
+    // Writers: each returns the records of its type for the declaration, in file order, each
+    // built with the sheet line it stands for (PreenchedorRegistro::Origem).
     // The header "KI" of the declaration file.
     static ListaRegistros GerarRegistroKI(Declaracao& declaracao);
     // Identification and summaries.

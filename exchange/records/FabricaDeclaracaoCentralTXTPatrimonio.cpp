@@ -25,12 +25,12 @@ bool EmBranco(const std::string& texto)
 
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros27(Declaracao& declaracao)
 {
-    return UmPorItem(*declaracao.RecuperarBens(), declaracao.GetCPF(), "27", true,
+    return UmPorItem(*declaracao.RecuperarBens(), declaracao.GetCPF(), "27", true, {Bem::Ficha, 0, "bens e direitos"},
                      [](PreenchedorRegistro& p, const Bem& bem) {
                          p.Texto("CD_BEM", EmBranco(bem.GetCodigo()) ? std::string("0") : bem.GetCodigo())
-                             .Inteiro("IN_EXTERIOR", bem.GetLocalizacao())
-                             .Inteiro("CD_PAIS", bem.GetCodigoPais())
-                             .Texto("TX_BEM", bem.GetDiscriminacao())
+                             .Inteiro("IN_EXTERIOR", bem.GetLocalizacao(), Bem::CampoLocalizacao)
+                             .Inteiro("CD_PAIS", bem.GetCodigoPais(), Bem::CampoPais)
+                             .Texto("TX_BEM", bem.GetDiscriminacao(), Bem::CampoDiscriminacao)
                              .Decimal("VR_ANTER", bem.GetValorAnoAnterior())
                              .Decimal("VR_ATUAL", bem.GetValorAnoAtual());
                      });
@@ -39,10 +39,10 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros27(Declaracao& declara
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros28(Declaracao& declaracao)
 {
     return UmPorItem(*declaracao.RecuperarDividas(), declaracao.GetCPF(), "28", true,
-                     [](PreenchedorRegistro& p, const Divida& divida) {
+                     {Divida::Ficha, 0, "dívidas e ônus reais"}, [](PreenchedorRegistro& p, const Divida& divida) {
                          if (!EmBranco(divida.GetCodigo()))
                              p.Texto("CD_DIV", divida.GetCodigo());
-                         p.Texto("TX_DIV", divida.GetDiscriminacao())
+                         p.Texto("TX_DIV", divida.GetDiscriminacao(), Divida::CampoDiscriminacao)
                              .Decimal("VR_ANTER", divida.GetValorAnoAnterior())
                              .Decimal("VR_ATUAL", divida.GetValorAnoAtual());
                      });
@@ -54,7 +54,7 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistro29(Declaracao& declarac
     auto r = NovoRegistro(declaracao.GetCPF(), "29", true);
     if (Conjuge* conjuge = declaracao.GetConjuge()) {
         const bool simplificada = conjuge->GetEhSimplificada() == TClasseStr::Sim;
-        PreenchedorRegistro p(*r);
+        PreenchedorRegistro p(*r, {Conjuge::Ficha, 0, "informações do cônjuge"});
         p.Texto("NR_CONJ", conjuge->GetCPF()).Decimal("VR_BASE", conjuge->GetBaseCalculo());
         if (simplificada)
             p.Decimal("VR_RETIDO_S", conjuge->GetImpostoRetidoFonte()).Decimal("VR_LEAO_S", conjuge->GetCarneLeao());
@@ -78,7 +78,7 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistro30(Declaracao& declarac
                            inventariante->GetEndInventariante().empty() && inventariante->GetCPFInventariante().empty()))
         return lista;
     auto r = NovoRegistro(declaracao.GetCPF(), "30", true);
-    PreenchedorRegistro p(*r);
+    PreenchedorRegistro p(*r, {Inventariante::Ficha, 0, "espólio"});
     if (!EmBranco(inventariante->GetCPFInventariante()))
         p.Texto("NR_INVENT", inventariante->GetCPFInventariante());
     p.Texto("NM_INVENT", inventariante->GetNomeInventariante()).Texto("END_INVENT", inventariante->GetEndInventariante());

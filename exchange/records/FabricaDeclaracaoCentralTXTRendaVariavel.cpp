@@ -39,7 +39,7 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistrosRendaVariavel(Declarac
         if (!mes || !mes->EstaPreenchido())
             continue;
         auto r = NovoRegistro(d.GetCPF(), "40", true);
-        PreenchedorRegistro p(*r);
+        PreenchedorRegistro p(*r, {RendaVariavel::Ficha, mes->GetMes(), "renda variável do mês"});
         p.Inteiro("RV_MES", mes->GetMes());
         PreencherMercados(p, "COM_", mes->GetGCComuns());
         PreencherMercados(p, "DTR_", mes->GetGCDayTrade());
@@ -70,7 +70,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistrosRendaVariavel(Declarac
     if (lista.empty())
         return lista;
     auto r41 = NovoRegistro(d.GetCPF(), "41");
-    PreenchedorRegistro(*r41).Decimais({
+    // The year's totals, shown with December.
+    PreenchedorRegistro(*r41, {RendaVariavel::Ficha, 12, "totais anuais da renda variável", true}).Decimais({
         {"RV_VR_TOTALANUALRESULTADOLIQUIDOSRENDAVARIAVEL_COMUNSDT", d.CalcularTotalAnualResultadoLiquidoRendaVariavel()},
         {"RV_VR_TOTALANUALRESULTADONEGATIVOMESANTERIOR_COMUNSDT", d.CalcularTotalAnualResultadoNegativoMesAnterior()},
         {"RV_VR_TOTALANUALBASECALCULOIMPOSTO_COMUNSDT", d.CalcularTotalAnualBaseCalculoRendaVariavel()},

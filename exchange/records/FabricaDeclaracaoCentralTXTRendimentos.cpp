@@ -19,6 +19,8 @@
 #include "model/rendpj/IIteratorRendPJ.h"
 #include "model/rendpj/RendPJ.h"
 
+#include <unordered_map>
+
 namespace {
 
 // The payment order by numeric code.
@@ -26,7 +28,7 @@ constexpr int OrdemPorCodigo = 2;
 
 void PreencherRendPJ(PreenchedorRegistro& p, const RendPJ& rend, bool completo)
 {
-    p.Texto("NR_PAGADOR", rend.GetCGCCPF()).Texto("NM_PAGADOR", rend.GetNomeFontePagadora());
+    p.Texto("NR_PAGADOR", rend.GetCGCCPF()).Texto("NM_PAGADOR", rend.GetNomeFontePagadora(), RendPJ::CampoNomeFonte);
     p.Decimal("VR_RENDTO", rend.GetRendimentoPJ());
     if (completo)
         p.Decimal("VR_CONTRIB", rend.GetPrevidenciaOficial()).Decimal("VR_DECTERC", rend.GetDecimoTerceiro());
@@ -36,7 +38,7 @@ void PreencherRendPJ(PreenchedorRegistro& p, const RendPJ& rend, bool completo)
 ListaRegistros Dependentes(Declaracao& declaracao)
 {
     return UmPorItem(*declaracao.RecuperarDependentes(), declaracao.GetCPF(), "25", true,
-                     [](PreenchedorRegistro& p, const Dependente& dependente) {
+                     {Dependente::Ficha, 0, "dependentes"}, [](PreenchedorRegistro& p, const Dependente& dependente) {
                          p.Inteiro("NR_CHAVE", dependente.GetChaveBeneficiario());
                          try {
                              p.Texto("CD_DEPEND", dependente.GetCodigo());
@@ -55,6 +57,7 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros21(Declaracao& declara
 {
     const bool completa = declaracao.GetCompleta();
     return UmPorItem(*declaracao.RecuperarRendPJTitular(), declaracao.GetCPF(), completa ? "21" : "31", true,
+                     {RendPJ::FichaTitular, 0, "rendimentos recebidos de pessoas jurídicas pelo titular"},
                      [&](PreenchedorRegistro& p, const RendPJ& rend) { PreencherRendPJ(p, rend, completa); });
 }
 
@@ -67,7 +70,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros22(DeclaracaoCompleta&
     for (int mes = 1; mes <= 12; ++mes) {
         const RendimentoPFExterior& m = *meses->RecuperarPorMes(mes);
         auto r = NovoRegistro(d.GetCPF(), "22", true);
-        PreenchedorRegistro(*r)
+        PreenchedorRegistro(*r, {dependentes ? RendimentoPFExterior::FichaDependentes : RendimentoPFExterior::Ficha,
+                                 m.GetMes(), "rendimentos recebidos de pessoas físicas e do exterior"})
             .Flag("E_DEPENDENTE", dependentes)
             .Inteiro("NR_MES", m.GetMes())
             .Decimais({
@@ -89,7 +93,7 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistro23(DeclaracaoCompleta& 
 {
     auto r = NovoRegistro(d.GetCPF(), "23", true);
     RendIsentosNaoTributaveis& s = *d.GetRendIsentosNaoTributaveis();
-    PreenchedorRegistro(*r)
+    PreenchedorRegistro(*r, {RendIsentosNaoTributaveis::Ficha, 0, "rendimentos isentos e não-tributáveis"})
         .Decimais({
             {"VR_BOLSA", s.GetIsentoBolsa()},
             {"VR_PREVID", s.GetIsentoPeculio()},
@@ -125,7 +129,7 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistro24(DeclaracaoCompleta& 
 {
     auto r = NovoRegistro(d.GetCPF(), "24", true);
     RendTribExclusiva& s = *d.GetRendTribExclusiva();
-    PreenchedorRegistro(*r)
+    PreenchedorRegistro(*r, {RendTribExclusiva::Ficha, 0, "rendimentos sujeitos à tributação exclusiva"})
         .Decimais({
             {"VR_13SAL", s.ObterDecimoTerceiroTitular()},
             {"VR_GC", s.ObterGanhoCapital()},
@@ -155,14 +159,20 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros25Simplificada(Declara
 
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros26(DeclaracaoCompleta& d)
 {
-    return UmPorItem(*d.RecuperarPagamentosOrdenados(OrdemPorCodigo), d.GetCPF(), "26", true,
-                     [](PreenchedorRegistro& p, const Pagamento& pagamento) {
+    // Written in code order; the sheet numbers its payments in the order they were typed.
+    std::unordered_map<const Pagamento*, int32_t> linhas;
+    PercorrerLista(*d.RecuperarPagamentos(),
+                   [&](const Pagamento* p) { linhas.emplace(p, static_cast<int32_t>(linhas.size()) + 1); });
+    const PreenchedorRegistro::Origem origem{Pagamento::Ficha, 0, "pagamentos e doações"};
+    return UmPorItem(*d.RecuperarPagamentosOrdenados(OrdemPorCodigo), d.GetCPF(), "26", true, origem,
+                     [&](PreenchedorRegistro& p, const Pagamento& pagamento) {
+                         p.Na({origem.ficha, linhas[&pagamento], origem.descricao});
                          // An empty item (no code, no text, no value) is dropped, not refused.
                          if (!pagamento.GetCodigo().empty())
                              p.Texto("CD_PAGTO", pagamento.GetCodigo());
                          p.Inteiro("NR_CHAVEDEP", pagamento.GetChaveDependente())
                              .Texto("NR_BENEF", pagamento.GetNIBeneficiario())
-                             .Texto("NM_BENEF", pagamento.GetNome())
+                             .Texto("NM_BENEF", pagamento.GetNome(), Pagamento::CampoNome)
                              .Decimal("VR_PAGTO", pagamento.GetValorPago())
                              .Decimal("VR_REDUC", pagamento.GetValorDedutivel());
                      });
@@ -171,6 +181,7 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros26(DeclaracaoCompleta&
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros32(Declaracao& declaracao)
 {
     return UmPorItem(*declaracao.RecuperarRendPJDependentes(), declaracao.GetCPF(), "32", false,
+                     {RendPJ::FichaDependentes, 0, "rendimentos recebidos de pessoas jurídicas pelos dependentes"},
                      [](PreenchedorRegistro& p, const RendPJ& rend) {
                          p.Texto("CPF_BENEF", rend.GetCpfBeneficiario());
                          PreencherRendPJ(p, rend, true);
@@ -179,7 +190,7 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros32(Declaracao& declara
 
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros35(DeclaracaoCompleta& d)
 {
-    return UmPorItem(*d.RecuperarAlimentandos(), d.GetCPF(), "35", true,
+    return UmPorItem(*d.RecuperarAlimentandos(), d.GetCPF(), "35", true, {"", 0, "alimentandos"},
                      [](PreenchedorRegistro& p, const Alimentando& alimentando) {
                          p.Inteiro("ALIMENT_NR_CHAVE", alimentando.GetChave())
                              .Texto("ALIMENT_NM_NOME", alimentando.GetNome());
@@ -191,7 +202,7 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros36(DeclaracaoCompleta&
     ListaRegistros lista;
     for (const std::string& cpf : d.RecuperarRendimentosPFExterior(true)->GetCPFDependentes()) {
         auto r = NovoRegistro(d.GetCPF(), "36");
-        PreenchedorRegistro(*r).Texto("NR_CPF_DEPEND", cpf);
+        PreenchedorRegistro(*r, {"", 0, "dependentes com despesas de instrução"}).Texto("NR_CPF_DEPEND", cpf);
         lista.push_back(std::move(r));
     }
     return lista;

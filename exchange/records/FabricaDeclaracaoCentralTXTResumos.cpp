@@ -36,7 +36,7 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistro16(Declaracao& declarac
     const InformacoesBancarias& banco = Banco(declaracao);
     // Sets the number of quotas to 0 when the balance is a refund.
     declaracao.CalcularValorQuota();
-    PreenchedorRegistro p(*r);
+    PreenchedorRegistro p(*r, {Contribuinte::Ficha, 0, "identificação do contribuinte"});
     p.Texto("NM_NOME", declaracao.GetNome())
         .Texto("TIP_LOGRA", exterior ? std::string() : e.GetTipoLogradouro())
         .Texto("NM_LOGRA", e.GetLogradouro())
@@ -82,7 +82,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistro16(Declaracao& declarac
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistro19(DeclaracaoCompleta& d)
 {
     auto r = NovoRegistro(d.GetCPF(), "19");
-    PreenchedorRegistro(*r)
+    const std::string ficha = d.FichaResumo(Declaracao::ParteResumo::Rendimentos);
+    PreenchedorRegistro(*r, {ficha, 0, "resumo da declaração completa"})
         .Normalizado("NR_FONTE", d.RecuperarFontePagadoraPrincipalTitular())
         .Decimais({
             {"VR_IMPEXT", d.GetImpostoPagoExterior()},
@@ -111,7 +112,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistro20(DeclaracaoCompleta& 
     const double saldo = d.CalcularSaldoImposto();
     RendIsentosNaoTributaveis* isentos = d.GetRendIsentosNaoTributaveis();
     RendTribExclusiva* exclusiva = d.GetRendTribExclusiva();
-    PreenchedorRegistro(*r)
+    const std::string ficha = d.FichaResumo(Declaracao::ParteResumo::Rendimentos);
+    PreenchedorRegistro(*r, {ficha, 0, "resumo da declaração completa"})
         .Decimais({
             {"VR_RENDJUR", d.CalcularTotalRendPJTitular()},
             {"VR_RENDFISIC_TIT", d.CalcularTotalRendimentosPF(false)},
@@ -168,18 +170,23 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistro17(DeclaracaoSimplifica
 {
     auto r = NovoRegistro(d.GetCPF(), "17");
     const RendImpostoPago& s = *d.GetRendImpostoPago();
-    PreenchedorRegistro(*r).Decimais({
-        {"VR_RENDPFEXT", s.GetRendTribPFImpPago()},
-        {"VR_LEAO", s.GetImpComplementarPFImpPago()},
-        {"VR_ISENTOS", s.GetRendTribIsenNTribPFImpPago()},
-        {"VR_EXCLUSIVOS", s.GetRendTribExclPFImpPago()},
-        {"VR_TOTAL13", s.GetRendTribExcl13Titular()},
-        {"VR_TOTAL13DEPEND", s.GetRendTribExcl13Dependentes()},
-        {"VR_ISENTOSDEPEND", s.ObterIsentosDependentes()},
-        {"VR_EXCLUSIVOSDEPEND", s.ObterExclusivosDependentes()},
-        {"VR_RENDPFEXTDEPEND", s.GetRendTribPFImpPagoDependentes()},
-        {"VR_LEAODEPEND", s.GetImpComplementarPFImpPagoDependentes()},
-    });
+    constexpr const char* descricao = "demais rendimentos e imposto pago";
+    PreenchedorRegistro(*r, {RendImpostoPago::FichaTitular, 0, descricao})
+        .Decimais({
+            {"VR_RENDPFEXT", s.GetRendTribPFImpPago()},
+            {"VR_LEAO", s.GetImpComplementarPFImpPago()},
+            {"VR_ISENTOS", s.GetRendTribIsenNTribPFImpPago()},
+            {"VR_EXCLUSIVOS", s.GetRendTribExclPFImpPago()},
+            {"VR_TOTAL13", s.GetRendTribExcl13Titular()},
+        })
+        .Na({RendImpostoPago::FichaDependentes, 0, descricao})
+        .Decimais({
+            {"VR_TOTAL13DEPEND", s.GetRendTribExcl13Dependentes()},
+            {"VR_ISENTOSDEPEND", s.ObterIsentosDependentes()},
+            {"VR_EXCLUSIVOSDEPEND", s.ObterExclusivosDependentes()},
+            {"VR_RENDPFEXTDEPEND", s.GetRendTribPFImpPagoDependentes()},
+            {"VR_LEAODEPEND", s.GetImpComplementarPFImpPagoDependentes()},
+        });
     return Um(std::move(r));
 }
 
@@ -187,7 +194,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistro18(DeclaracaoSimplifica
 {
     auto r = NovoRegistro(d.GetCPF(), "18");
     const double saldo = d.CalcularSaldoImposto();
-    PreenchedorRegistro(*r)
+    const std::string ficha = d.FichaResumo(Declaracao::ParteResumo::Rendimentos);
+    PreenchedorRegistro(*r, {ficha, 0, "resumo da declaração simplificada"})
         .Decimais({
             {"VR_RENDTRIB", d.CalcularTotalRendTributaveis()},
             {"VR_DESCSIMP", d.CalcularDeducoes()},
@@ -237,7 +245,7 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistrosRecibo(Declaracao& dec
     const double saldo = declaracao.CalcularSaldoImposto();
 
     auto dr = NovoRegistro(cpf, "DR");
-    PreenchedorRegistro(*dr)
+    PreenchedorRegistro(*dr, {"", 0, "recibo de entrega"})
         .Flag("IN_COMPLETA", declaracao.GetCompleta())
         .Texto("NM_NOME ", declaracao.GetNome())
         .Texto("NM_LOGRA", e.GetLogradouro())

@@ -6,6 +6,7 @@
 #include "exchange/records/EscritaRegistros.h"
 #include "model/comum/PercursoLista.h"
 #include "model/declaracao/Declaracao.h"
+#include "model/rural/RegrasAR.h"
 #include "model/rural/bens/BemAR.h"
 #include "model/rural/bens/IIteratorBensAR.h"
 #include "model/rural/dividas/DividaAR.h"
@@ -22,17 +23,28 @@
 
 namespace {
 
-// Runs `preencher` on a new optional record of the type for every item of each side's list.
+// The side's sheet of a rural kind ("<ficha> - Brasil", "<ficha> - Exterior").
+std::string FichaDoLado(const char* ficha, bool exterior)
+{
+    return RegrasAR::Ficha(ficha, RegrasAR::Pais(exterior));
+}
+
+// Runs `preencher` on a new optional record of the type for every item of each side's list;
+// each side's sheet numbers its own items.
 template <typename Recuperar, typename Preencher>
-ListaRegistros PorLado(Declaracao& d, const char* tipo, Recuperar recuperar, Preencher preencher)
+ListaRegistros PorLado(Declaracao& d, const char* tipo, const char* ficha, const char* descricao, Recuperar recuperar,
+                       Preencher preencher)
 {
     ListaRegistros lista;
-    for (bool exterior : {false, true})
+    for (bool exterior : {false, true}) {
+        const std::string fichaDoLado = FichaDoLado(ficha, exterior);
         if (auto iterador = recuperar(exterior))
-            UmPorItem(lista, *iterador, d.GetCPF(), tipo, true, [&](PreenchedorRegistro& p, auto& item) {
-                p.Texto("IN_EXTERIOR", exterior ? "1" : "0");
-                preencher(p, item);
-            });
+            UmPorItem(lista, *iterador, d.GetCPF(), tipo, true, {fichaDoLado, 0, descricao},
+                      [&](PreenchedorRegistro& p, auto& item) {
+                          p.Texto("IN_EXTERIOR", exterior ? "1" : "0");
+                          preencher(p, item);
+                      });
+    }
     return lista;
 }
 
@@ -40,7 +52,8 @@ ListaRegistros PorLado(Declaracao& d, const char* tipo, Recuperar recuperar, Pre
 
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros50(Declaracao& d)
 {
-    return PorLado(d, "50", [&](bool e) { return d.RecuperarIdentificacaoAR(e); },
+    return PorLado(d, "50", IdentificacaoAR::Ficha, "imóvel rural explorado",
+                   [&](bool e) { return d.RecuperarIdentificacaoAR(e); },
                    [](PreenchedorRegistro& p, const IdentificacaoAR& i) {
                        p.Texto("NR_INCRA", i.GetNumeroKLT())
                            .Texto("NM_IMOVEL", i.GetNomeImovel())
@@ -54,11 +67,14 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros50(Declaracao& d)
 
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros51(Declaracao& d)
 {
-    return UmPorItem(*d.RecuperarReceitasDespesasAR(), d.GetCPF(), "51", true,
-                     [](PreenchedorRegistro& p, const ReceitaDespesaAR& mes) {
-                         p.Inteiro("NR_MES", mes.GetMes())
-                             .Decimal("VR_DESP", mes.GetDespesaCusteioInvestimento())
-                             .Decimal("VR_REC", mes.GetReceitaBrutaMensal());
+    const PreenchedorRegistro::Origem origem{ReceitaDespesaAR::Ficha, 0,
+                                             "receitas e despesas da atividade rural no Brasil"};
+    return UmPorItem(*d.RecuperarReceitasDespesasAR(), d.GetCPF(), "51", true, origem,
+                     [&](PreenchedorRegistro& p, const ReceitaDespesaAR& mes) {
+                         p.Na({origem.ficha, mes.GetMes(), origem.descricao})
+                             .Inteiro("NR_MES", mes.GetMes())
+                             .Decimal("VR_DESP", mes.GetDespesaCusteioInvestimento(), ReceitaDespesaAR::CampoDespesas)
+                             .Decimal("VR_REC", mes.GetReceitaBrutaMensal(), ReceitaDespesaAR::CampoReceitas);
                      });
 }
 
@@ -68,12 +84,18 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros52(Declaracao& d)
     const IdDeclaracaoPtr& id = d.GetIdDeclaracao();
     for (bool exterior : {false, true}) {
         auto r = NovoRegistro(d.GetCPF(), "52", true);
-        PreenchedorRegistro p(*r);
+        const std::string ficha = FichaDoLado(ResultadoAR::Ficha, exterior);
+        constexpr const char* descricao = "apuração do resultado da atividade rural";
+        PreenchedorRegistro p(*r, {ficha, 0, descricao});
         p.Texto("IN_EXTERIOR", exterior ? "1" : "0");
         if (const ResultadoAR* s = d.RecuperarResultadoAR(exterior)) {
-            p.Decimais({
-                {"VR_RECTOTAL", exterior ? 0 : s->CalcularReceitaTotal(id, exterior)},
-                {"VR_DESPTOTAL", exterior ? 0 : s->CalcularDespesaTotal(id, exterior)},
+            // The year's receipts and expenses add up the months typed on their own sheet.
+            p.Na({exterior ? std::string_view(ficha) : ReceitaDespesaAR::Ficha, 0, descricao})
+                .Decimal("VR_RECTOTAL", exterior ? 0 : s->CalcularReceitaTotal(id, exterior),
+                         ReceitaDespesaAR::CampoReceitas)
+                .Decimal("VR_DESPTOTAL", exterior ? 0 : s->CalcularDespesaTotal(id, exterior),
+                         ReceitaDespesaAR::CampoDespesas);
+            p.Na({ficha, 0, descricao}).Decimais({
                 {"VR_RES1REAL", s->CalcularResultadoIReais(id, exterior)},
                 {"VR_PREJEXERCANT", s->GetPrejuizoExercicioAnterior()},
                 {"VR_RESAPOS", s->CalcularResultadoAposCompensacao(id, exterior)},
@@ -93,7 +115,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros52(Declaracao& d)
 
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros53(Declaracao& d)
 {
-    return PorLado(d, "53", [&](bool e) { return d.RecuperarRebanhoAR(e); },
+    return PorLado(d, "53", RebanhoAR::Ficha, "movimentação do rebanho",
+                   [&](bool e) { return d.RecuperarRebanhoAR(e); },
                    [](PreenchedorRegistro& p, RebanhoAR& rebanho) {
                        p.Inteiro("CD_ESPEC", rebanho.GetCodigo())
                            .Decimais({
@@ -109,20 +132,22 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros53(Declaracao& d)
 
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros54(Declaracao& d)
 {
-    return PorLado(d, "54", [&](bool e) { return d.RecuperarBensAR(e); },
+    return PorLado(d, "54", BemAR::Ficha, "bens da atividade rural",
+                   [&](bool e) { return d.RecuperarBensAR(e); },
                    [](PreenchedorRegistro& p, const BemAR& bem) {
                        p.Inteiro("CD_PAIS", bem.GetPaisBem())
                            .Texto("CD_BEMAR", bem.GetCodigo())
-                           .Texto("TX_BEM", bem.GetDiscriminacao())
+                           .Texto("TX_BEM", bem.GetDiscriminacao(), BemAR::CampoDiscriminacao)
                            .Decimal("VR_BEM", bem.GetValorAnoAtual());
                    });
 }
 
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros55(Declaracao& d)
 {
-    return PorLado(d, "55", [&](bool e) { return d.RecuperarDividasAR(e); },
+    return PorLado(d, "55", DividaAR::Ficha, "dívidas vinculadas à atividade rural",
+                   [&](bool e) { return d.RecuperarDividasAR(e); },
                    [](PreenchedorRegistro& p, const DividaAR& divida) {
-                       p.Texto("TX_DIVIDA", divida.GetDiscriminacao())
+                       p.Texto("TX_DIVIDA", divida.GetDiscriminacao(), DividaAR::CampoDiscriminacao)
                            .Decimais({
                                {"VR_DIVATE", divida.GetContraidaAnoAnterior()},
                                {"VR_DIVATU", divida.GetContraidaAnoAtual()},
@@ -134,6 +159,7 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros55(Declaracao& d)
 ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros56(Declaracao& d)
 {
     return UmPorItem(*d.RecuperarReceitasDespesasExteriorAR(), d.GetCPF(), "56", true,
+                     {ReceitaDespesaExteriorAR::Ficha, 0, "receitas e despesas da atividade rural no exterior"},
                      [](PreenchedorRegistro& p, ReceitaDespesaExteriorAR& pais) {
                          p.Inteiro("CD_PAIS", pais.GetCodigoPais())
                              .Decimais({

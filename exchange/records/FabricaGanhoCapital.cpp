@@ -20,10 +20,16 @@ std::unique_ptr<TRegistroTXT> Novo(const IdDeclaracaoPtr& id, const char* tipo)
     return FabricaDeclaracaoCentralTXT::NovoRegistro(id->GetCPF(), tipo);
 }
 
+// The asset's line on the sheet of its kind.
+PreenchedorRegistro::Origem Item(Natureza natureza, const BemGanhoCapital& b, const char* descricao)
+{
+    return {FichasGanhoCapital[static_cast<int>(natureza) - 1], b.GetNumeroItem(), descricao};
+}
+
 void Alienacao(ListaRegistros& lista, const IdDeclaracaoPtr& id, Natureza natureza, const BemGanhoCapital& b)
 {
     auto r = Novo(id, "63");
-    PreenchedorRegistro(*r)
+    PreenchedorRegistro(*r, Item(natureza, b, "alienação do demonstrativo de ganhos de capital"))
         .Inteiro("CD_NATUR", static_cast<int>(natureza))
         .Inteiro("NR_ITEM", b.GetNumeroItem())
         .Texto("NM_ADQUIR", b.GetNomeAdquirente())
@@ -55,7 +61,7 @@ void Parcelas(ListaRegistros& lista, const IdDeclaracaoPtr& id, Natureza naturez
     for (int mes = 1; mes <= 12; ++mes) {
         const CalculoPrazoGanhoCapital& c = b.GetColecaoCPGC().RecuperarPorMes(mes);
         auto r = Novo(id, "66");
-        PreenchedorRegistro(*r)
+        PreenchedorRegistro(*r, Item(natureza, b, "parcelas recebidas a prazo do demonstrativo de ganhos de capital"))
             .Inteiro("CD_NATUR", static_cast<int>(natureza))
             .Inteiro("NR_ITEM", b.GetNumeroItem())
             .Inteiro("NR_MES", c.GetMesRecebimento())
@@ -85,7 +91,7 @@ void GerarImovel(ListaRegistros& lista, const IdDeclaracaoPtr& id, const BemImov
                                 : reducoes.Quantidade() > 0 ? reducoes.Obter(0)->GetReducao()
                                                             : 0;
     auto r = Novo(id, "60");
-    PreenchedorRegistro p(*r);
+    PreenchedorRegistro p(*r, Item(Natureza::Imovel, b, "bem imóvel do demonstrativo de ganhos de capital"));
     BemComum(p, b);
     p.Texto("NM_LOGRA", b.GetEnderecoLogradouro())
         .Texto("NR_NUMERO", b.GetEnderecoNumero())
@@ -109,15 +115,18 @@ void GerarImovel(ListaRegistros& lista, const IdDeclaracaoPtr& id, const BemImov
         .Flag("IN_FICHAREDUCAO", b.GetIndFichaReducao());
     lista.push_back(std::move(r));
     Alienacao(lista, id, Natureza::Imovel, b);
-    UmPorItem(lista, reducoes, id->GetCPF(), "64", false, [&](PreenchedorRegistro& q, const ReducaoImovelGanhoCapital& red) {
-        q.Inteiro("NR_ITEM", b.GetNumeroItem())
-            .Decimal("PC_REDUCAO", red.GetPercentualReducao())
-            .Decimal("VR_REDUCAO", red.GetReducao())
-            .Texto("NR_ANO", red.GetAno())
-            .Decimal("VR_PARCELA", red.GetParcela())
-            .Decimal("PC_COEF", red.GetCoeficienteCusto())
-            .Decimal("VR_PASRED", b.GetIndReducaoUnica() ? b.GetResultado1() : red.GetPassivelReducao());
-    });
+    const auto reducao = Item(Natureza::Imovel, b, "reduções do ganho de capital de um imóvel");
+    UmPorItem(lista, reducoes, id->GetCPF(), "64", false, reducao,
+              [&](PreenchedorRegistro& q, const ReducaoImovelGanhoCapital& red) {
+                  q.Na(reducao)
+                      .Inteiro("NR_ITEM", b.GetNumeroItem())
+                      .Decimal("PC_REDUCAO", red.GetPercentualReducao())
+                      .Decimal("VR_REDUCAO", red.GetReducao())
+                      .Texto("NR_ANO", red.GetAno())
+                      .Decimal("VR_PARCELA", red.GetParcela())
+                      .Decimal("PC_COEF", red.GetCoeficienteCusto())
+                      .Decimal("VR_PASRED", b.GetIndReducaoUnica() ? b.GetResultado1() : red.GetPassivelReducao());
+              });
     if (b.GetIndFichaPrazo())
         Parcelas(lista, id, Natureza::Imovel, b);
 }
@@ -125,7 +134,7 @@ void GerarImovel(ListaRegistros& lista, const IdDeclaracaoPtr& id, const BemImov
 void GerarMovel(ListaRegistros& lista, const IdDeclaracaoPtr& id, const BemMovelGanhoCapital& b)
 {
     auto r = Novo(id, "61");
-    PreenchedorRegistro p(*r);
+    PreenchedorRegistro p(*r, Item(Natureza::Movel, b, "bem móvel do demonstrativo de ganhos de capital"));
     BemComum(p, b);
     lista.push_back(std::move(r));
     Alienacao(lista, id, Natureza::Movel, b);
@@ -136,7 +145,8 @@ void GerarMovel(ListaRegistros& lista, const IdDeclaracaoPtr& id, const BemMovel
 void GerarParticipacao(ListaRegistros& lista, const IdDeclaracaoPtr& id, const BemParticipacaoSocietariaGanhoCapital& b)
 {
     auto r = Novo(id, "62");
-    PreenchedorRegistro(*r)
+    PreenchedorRegistro(*r,
+                        Item(Natureza::Participacao, b, "participação societária do demonstrativo de ganhos de capital"))
         .Inteiro("NR_ITEM", b.GetNumeroItem())
         .Texto("NM_SOC", b.GetNomeSociedade())
         .Texto("NR_SOC", b.GetCNPJSociedade())
@@ -145,9 +155,11 @@ void GerarParticipacao(ListaRegistros& lista, const IdDeclaracaoPtr& id, const B
         .Flag("IN_CUSTO", b.GetIndFichaCusto());
     lista.push_back(std::move(r));
     Alienacao(lista, id, Natureza::Participacao, b);
-    UmPorItem(lista, b.GetColecaoCAGC(), id->GetCPF(), "65", false,
+    const auto especie = Item(Natureza::Participacao, b, "espécies de ações alienadas");
+    UmPorItem(lista, b.GetColecaoCAGC(), id->GetCPF(), "65", false, especie,
               [&](PreenchedorRegistro& q, const CustoAquisicaoParticipacaoSocietaria& c) {
-                  q.Inteiro("NR_ITEM", b.GetNumeroItem())
+                  q.Na(especie)
+                      .Inteiro("NR_ITEM", b.GetNumeroItem())
                       .Inteiro("CD_ESPECIE", c.GetCodigoEspecie())
                       .Texto("TX_ESPECIE", c.GetDescricaoEspecie())
                       .Inteiro("QT_ALIEN", c.GetQuantidadeAlienada())
@@ -176,7 +188,7 @@ ListaRegistros FabricaGanhoCapital::GerarRegistros(IFachadaKIRU& fachada, const 
         return lista;
     const TransportesGanhoCapital t = fachada.RecuperarTransportesGanhoCapital(id);
     auto r67 = Novo(id, "67");
-    PreenchedorRegistro(*r67).Decimais({
+    PreenchedorRegistro(*r67, {"", 0, "totais do demonstrativo de ganhos de capital"}).Decimais({
         {"VR_EXCLUSIVO", t.GetTotalExclusivo()},
         {"VR_PEQUENO", t.GetTotalPequenoValor()},
         {"VR_UNICOIMOVEL", t.GetTotalUnicoImovel()},

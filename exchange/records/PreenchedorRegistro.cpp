@@ -18,13 +18,16 @@ PreenchedorRegistro::Coleta::~Coleta()
     coletadas = anterior_;
 }
 
-void PreenchedorRegistro::Recusar(const TCampoTXT& c, const std::exception& e, std::optional<double> numero) const
+void PreenchedorRegistro::Recusar(const TCampoTXT& c, const std::exception& e, std::optional<double> numero,
+                                  const char* rotulo) const
 {
     std::string nome = c.GetNome();
     while (!nome.empty() && nome.back() == ' ')
         nome.pop_back();
     if (coletadas) {
-        coletadas->push_back({&registro_, std::move(nome), c.GetTipo(), c.GetTamanho(), c.GetDecimais(), numero});
+        coletadas->push_back({registro_.GetTipo(), std::move(nome), c.GetTipo(), c.GetTamanho(), c.GetDecimais(), numero,
+                              std::string(origem_.ficha), origem_.item, std::string(origem_.descricao),
+                              origem_.daFicha || origem_.item == 0, rotulo ? rotulo : ""});
         return;
     }
     throw EInvalido("Não foi possível gravar o registro " + registro_.GetTipo() + " da declaração: o campo " + nome +
@@ -32,21 +35,22 @@ void PreenchedorRegistro::Recusar(const TCampoTXT& c, const std::exception& e, s
 }
 
 template <typename Atribuicao>
-PreenchedorRegistro& PreenchedorRegistro::Atribuir(const char* campo, Atribuicao&& atribuir, std::optional<double> numero)
+PreenchedorRegistro& PreenchedorRegistro::Atribuir(const char* campo, Atribuicao&& atribuir, std::optional<double> numero,
+                                                   const char* rotulo)
 {
     registro_.Atribuir(campo, [&](TCampoTXT& c) {
         try {
             atribuir(c);
         } catch (const EInvalido& e) {
-            Recusar(c, e, numero);
+            Recusar(c, e, numero, rotulo);
         }
     });
     return *this;
 }
 
-PreenchedorRegistro& PreenchedorRegistro::Texto(const char* campo, const std::string& valor)
+PreenchedorRegistro& PreenchedorRegistro::Texto(const char* campo, const std::string& valor, const char* rotulo)
 {
-    return Atribuir(campo, [&](TCampoTXT& c) { c.SetConteudo(valor); });
+    return Atribuir(campo, [&](TCampoTXT& c) { c.SetConteudo(valor); }, {}, rotulo);
 }
 
 PreenchedorRegistro& PreenchedorRegistro::Normalizado(const char* campo, const std::string& valor)
@@ -54,9 +58,9 @@ PreenchedorRegistro& PreenchedorRegistro::Normalizado(const char* campo, const s
     return Texto(campo, Formatador::NormalizarTexto(valor));
 }
 
-PreenchedorRegistro& PreenchedorRegistro::Decimal(const char* campo, double valor)
+PreenchedorRegistro& PreenchedorRegistro::Decimal(const char* campo, double valor, const char* rotulo)
 {
-    return Atribuir(campo, [&](TCampoTXT& c) { c.SetComoDecimal(valor); }, valor);
+    return Atribuir(campo, [&](TCampoTXT& c) { c.SetComoDecimal(valor); }, valor, rotulo);
 }
 
 PreenchedorRegistro& PreenchedorRegistro::Decimais(std::initializer_list<std::pair<const char*, double>> valores)
@@ -66,9 +70,9 @@ PreenchedorRegistro& PreenchedorRegistro::Decimais(std::initializer_list<std::pa
     return *this;
 }
 
-PreenchedorRegistro& PreenchedorRegistro::Inteiro(const char* campo, int64_t valor)
+PreenchedorRegistro& PreenchedorRegistro::Inteiro(const char* campo, int64_t valor, const char* rotulo)
 {
-    return Atribuir(campo, [&](TCampoTXT& c) { c.SetComoInteiro(valor); });
+    return Atribuir(campo, [&](TCampoTXT& c) { c.SetComoInteiro(valor); }, {}, rotulo);
 }
 
 PreenchedorRegistro& PreenchedorRegistro::Flag(const char* campo, bool valor)

@@ -123,7 +123,7 @@ TfmBens::TfmBens()
             rbLocalizacao->SetItemIndex(Atual().GetLocalizacao() == 1 ? 1 : 0);
             AjustarLocalizacao(Atual().GetCodigo());
         },
-        {"Localizacao do bem ou direito"}));
+        {Bem::CampoLocalizacao}));
     // Stored, then checked, on every exit: a code outside the table is told and kept.
     VincularRegistro(TCampos::Codigo(
         gbPaises, bvPais, [this] { return TClasseStr::PreencherComZeros(std::to_string(Atual().GetCodigoPais()), 3, '0', '0'); },
@@ -134,7 +134,7 @@ TfmBens::TfmBens()
             AtualizarBem();
         },
         kPaisInvalido,
-        {.Rotulos = {"Código do país onde se localiza o bem"}, .AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true,
+        {.Rotulos = {Bem::CampoPais}, .AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true,
          .SempreGravar = true, .Digitos = 3},
         [this](const std::string& codigo) { return ExibirPais(codigo); }));
     // Stored, then checked, on every exit.
@@ -145,7 +145,7 @@ TfmBens::TfmBens()
             AtualizarBem();
         },
         &Bem::ValidarDiscriminacao,
-        {.Rotulos = {"Descricao do bem ou direito"}, .AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true,
+        {.Rotulos = {Bem::CampoDiscriminacao}, .AoErrar = TAoErrar::Seguir, .GravarAntesDeChecar = true,
          .SempreGravar = true}));
     const auto totais = [this] { ExibirTotais(); };
     VincularRegistro(TCampos::Valor(

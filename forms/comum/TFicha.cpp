@@ -65,7 +65,8 @@ void TFicha::CarregarParaPendencia(const IdDeclaracaoPtr& id)
 void TFicha::CarregarPendencia(const IdDeclaracaoPtr& id, const Pendencia& pendencia)
 {
     CarregarParaPendencia(id);
-    bool conhecido = false;
+    // An item of no one box (a value only the delivery file's record holds) keeps the first.
+    bool conhecido = pendencia.GetCampo().empty();
     for (const auto& [rotulo, controle] : rotulos_) {
         if (rotulo == pendencia.GetCampo()) {
             SetControleFoco(controle());

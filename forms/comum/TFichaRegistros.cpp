@@ -226,6 +226,8 @@ void TFichaRegistros::CarregarPendencia(const IdDeclaracaoPtr& id, const Pendenc
 
 QWidget* TFichaRegistros::ControlePendente(const std::string& rotulo)
 {
+    if (rotulo.empty())
+        return PrimeiroCampo();
     QWidget* controle = ControleDoRotulo(rotulo);
     if (!controle)
         CampoPendenteNaoTratado();

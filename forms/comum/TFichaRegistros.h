@@ -78,7 +78,8 @@ protected:
     virtual void AposGravar() {}
     // Asked before every move; false keeps the current record.
     virtual bool PodeNavegar() { return true; }
-    // The control of a pending label; by default an unknown label is refused.
+    // The control of a pending label; by default an unknown label is refused, and an item of no
+    // one box (a value only the delivery file's record holds) goes to the record's first field.
     virtual QWidget* ControlePendente(const std::string& rotulo);
     // The last field a Tab reaches: the last declared one that the record leaves enabled and shown.
     virtual QWidget* UltimoCampo() const;

@@ -95,7 +95,7 @@ TfmDividas::TfmDividas()
             Atual().SetDiscriminacao(texto);
             AtualizarDivida();
         },
-        &Divida::ValidarDiscriminacao, {.Rotulos = {"Descrição da dívida"}, .AoErrar = TAoErrar::Seguir}));
+        &Divida::ValidarDiscriminacao, {.Rotulos = {Divida::CampoDiscriminacao}, .AoErrar = TAoErrar::Seguir}));
     const auto totais = [this] { ExibirTotais(); };
     VincularRegistro(TCampos::Valor(
         ceValorAnoAnt, [this] { return Atual().GetValorAnoAnterior(); },

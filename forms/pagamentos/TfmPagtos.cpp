@@ -145,7 +145,7 @@ TfmPagtos::TfmPagtos()
             AtualizarPagamento();
         },
         &Pagamento::ValidarNome,
-        {.Rotulos = {"Nome do Beneficiário"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
+        {.Rotulos = {Pagamento::CampoNome}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
     // A warning keeps the number; an error (the declarant's own CPF) leaves the stored one.
     VincularRegistro(TCampos::CpfCnpj(
         eCnpjcpf, [this] { return Atual().GetNIBeneficiario(); },

@@ -121,7 +121,7 @@ TFMRendPJ::TFMRendPJ(bool dependentes)
     VincularRegistro(TCampos::Texto(
         leNomeFonte, [this] { return Atual().GetNomeFontePagadora(); },
         [this](const std::string& nome) { Atual().SetNomeFontePagadora(nome); }, {},
-        {.Rotulos = {"Nome da Fonte Pagadora"}, .AoErrar = TAoErrar::ManterTexto}));
+        {.Rotulos = {RendPJ::CampoNomeFonte}, .AoErrar = TAoErrar::ManterTexto}));
     VincularRegistro(TCampos::CpfCnpj(
         leNIFonte, [this] { return Atual().GetCGCCPF(); }, [this](const std::string& numero) { Atual().SetCGCCPF(numero); },
         [](const std::string& numero) {

@@ -106,7 +106,7 @@ TfmBensAR::TfmBensAR()
             AtualizarBem();
         },
         &BemAR::ValidarDiscriminacao,
-        {.Rotulos = {"Descricao do Bem"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
+        {.Rotulos = {BemAR::CampoDiscriminacao}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
     VincularRegistro(TCampos::Valor(
         ceValor, [this] { return Atual().GetValorAnoAtual(); }, [this](double valor) { Atual().SetValorAnoAtual(valor); },
         {.Rotulos = {"Valor do Bem"}}));

@@ -88,7 +88,7 @@ TfmDividasAR::TfmDividasAR()
             AtualizarDivida();
         },
         &DividaAR::ValidarDiscriminacao,
-        {.Rotulos = {"Descricao da Dívida"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
+        {.Rotulos = {DividaAR::CampoDiscriminacao}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
     const TMembro<DividaAR, TCurrencyEdit, double> valores[] = {
             {ceContraidasAnoAnt, kContraidasAnoAnt, &DividaAR::GetContraidaAnoAnterior, &DividaAR::SetContraidaAnoAnterior},
             {ceContraidasAnoBase, kContraidasAnoBase, &DividaAR::GetContraidaAnoAtual, &DividaAR::SetContraidaAnoAtual},

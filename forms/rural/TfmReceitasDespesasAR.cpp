@@ -123,9 +123,9 @@ void TfmReceitasDespesasAR::CarregarPendencia(const IdDeclaracaoPtr& id, const P
     int coluna = 0;
     if (pendencia.GetCampo() == "Mês")
         throw EErroKiru("Mês inválido. Dados podem estar corrompidos em " + GetTitulo().toStdString());
-    if (pendencia.GetCampo() == "Receitas")
+    if (pendencia.GetCampo() == ReceitaDespesaAR::CampoReceitas)
         coluna = kReceitas;
-    else if (pendencia.GetCampo() == "Despesas")
+    else if (pendencia.GetCampo() == ReceitaDespesaAR::CampoDespesas)
         coluna = kDespesas;
     else
         CampoPendenteNaoTratado();

@@ -32,12 +32,12 @@ void Bem::VerificarPendencias(ListaPendencias& lista, int32_t item) const
             throw EErroKiru("Código do bem incompatível com a localização");
     });
     if (exterior) {
-        VerificarCampo(lista, Ficha, "Código do país onde se localiza o bem", item, [&] {
+        VerificarCampo(lista, Ficha, CampoPais, item, [&] {
             if (GetCodigoPais() == 0) throw EErroKiru("Falta informar o país de localização do bem");
             ValidarCodigoPais(GetCodigoPais());
         });
     }
-    VerificarCampo(lista, Ficha, "Descricao do bem ou direito", item, [&] { ValidarDiscriminacao(GetDiscriminacao()); });
+    VerificarCampo(lista, Ficha, CampoDiscriminacao, item, [&] { ValidarDiscriminacao(GetDiscriminacao()); });
     if (GetValorAnoAnterior() == 0 && GetValorAnoAtual() == 0)
         lista.push_back(Pendencia::CreateComMensagem(false, Ficha, "Valor do Bem ou Direito no ano anterior",
                                                      "Valor do bem  não informado", item));

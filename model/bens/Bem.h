@@ -10,6 +10,9 @@
 class Bem {
 public:
     static constexpr const char* Ficha = "Bens e Direitos";
+    static constexpr const char* CampoDiscriminacao = "Descricao do bem ou direito";
+    static constexpr const char* CampoLocalizacao = "Localizacao do bem ou direito";
+    static constexpr const char* CampoPais = "Código do país onde se localiza o bem";
 
     // The code must be a row of table TipoBens.
     static void ValidarCodigo(const std::string& codigo);

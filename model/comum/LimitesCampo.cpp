@@ -46,6 +46,17 @@ std::string LimitesCampo::Mensagem(std::string_view descricao, double valor, int
            " valor que a declaração aceita (" + Texto(negativo ? Menor(posicoes) : Maior(posicoes)) + ").";
 }
 
+int LimitesCampo::MesQuePassa(const std::function<double(int)>& parte, int posicoes)
+{
+    double soma = 0;
+    for (int mes = 1; mes <= 12; ++mes) {
+        soma += parte(mes);
+        if (!Cabe(soma, posicoes))
+            return mes;
+    }
+    return 12;
+}
+
 void VerificarLimite(ListaPendencias& lista, std::string_view ficha, std::string_view campo, int32_t item,
                      std::string_view descricao, double valor, int posicoes, std::string_view conselho)
 {

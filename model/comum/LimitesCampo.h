@@ -5,6 +5,7 @@
 // digits.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "model/pendencias/Pendencia.h"
@@ -23,6 +24,9 @@ bool Cabe(double valor, int posicoes);
 // "<descricao> (<valor>) passa do maior valor que a declaração aceita (<limite>)." and the
 // same with "menor" for a negative value.
 std::string Mensagem(std::string_view descricao, double valor, int posicoes);
+// For a sum of the year's months, the month whose part takes the sum so far past the field,
+// where the user finds what to change; 12 when no running sum does.
+int MesQuePassa(const std::function<double(int mes)>& parte, int posicoes = Valor);
 
 } // namespace LimitesCampo
 

@@ -9,6 +9,8 @@
 
 class Conjuge {
 public:
+    static constexpr const char* Ficha = "Informações do Cônjuge";
+
     // A CPF blank once trimmed is accepted; otherwise the CPF check, as EErroKiru.
     static void ValidarCPF(const std::string& cpf);
 

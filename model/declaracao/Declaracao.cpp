@@ -288,17 +288,7 @@ void Declaracao::VerificarLimitesRendaVariavel(ListaPendencias& lista)
     };
     for (const auto& total : totais) {
         if (LimitesCampo::Cabe(total.valor, LimitesCampo::Valor)) continue;
-        int mes = 12;
-        if (total.parte) {
-            double soma = 0;
-            for (int m = 1; m <= 12; ++m) {
-                soma += total.parte(m);
-                if (!LimitesCampo::Cabe(soma, LimitesCampo::Valor)) {
-                    mes = m;
-                    break;
-                }
-            }
-        }
+        const int mes = total.parte ? LimitesCampo::MesQuePassa(total.parte) : 12;
         VerificarLimite(lista, RendaVariavel::Ficha, campo, mes, total.nome, total.valor);
     }
 }

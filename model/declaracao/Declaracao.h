@@ -230,6 +230,11 @@ public:
     void SetCadastroResultadoAR(CadastroResultadoAR* cadastro) { resultadoAR_ = cadastro; }
     void SetCadastroRendPJ(CadastroRendPJ* cadastro) { rendPJ_ = cadastro; }
 
+    // The summaries' parts: taxable income and deductions, the tax, the other information;
+    // one sheet shows them all unless the model has one for each.
+    enum class ParteResumo { Rendimentos, Imposto, Outras };
+    virtual std::string FichaResumo(ParteResumo) const { return "Resumo da Declaração"; }
+
 protected:
     // One value of the delivery file that the program computes from many entries, with the
     // sheet that shows it and the words that name it.
@@ -238,10 +243,6 @@ protected:
         const char* nome;
         double valor;
     };
-    // The summaries' parts: taxable income and deductions, the tax, the other information;
-    // one sheet shows them all unless the model has one for each.
-    enum class ParteResumo { Rendimentos, Imposto, Outras };
-    virtual std::string FichaResumo(ParteResumo) const { return "Resumo da Declaração"; }
     // The computed values both models write; each model adds its own.
     virtual std::vector<ValorCalculado> ValoresCalculados();
 

@@ -101,8 +101,9 @@ public:
     KIRU_CAMPO(double, ImpostoPagoExterior)
     KIRU_CAMPO(double, ImpostoComplementar)
 
-protected:
     std::string FichaResumo(ParteResumo parte) const override;
+
+protected:
     std::vector<ValorCalculado> ValoresCalculados() override;
 
 private:

@@ -21,7 +21,7 @@ void Divida::VerificarPendencias(ListaPendencias& lista, int32_t item) const
     VerificarCampoComMensagem(lista, Ficha, "Código do Dívida", item, "Código de dívida/obrigação em branco ou inválido",
                               [&] { ValidarCodigo(Codigo_); });
     // The sweep's text is shorter than the one the sheet shows on data entry.
-    VerificarCampoComMensagem(lista, Ficha, "Descrição da dívida", item, "Discriminação da dívida não pode ser omitida",
+    VerificarCampoComMensagem(lista, Ficha, CampoDiscriminacao, item, "Discriminação da dívida não pode ser omitida",
                               [&] { ValidarDiscriminacao(Discriminacao_); });
     if (ValorAnoAnterior_ == 0 && ValorAnoAtual_ == 0)
         lista.push_back(Pendencia::CreateComMensagem(false, Ficha, "Valor da Dívida no ano anterior",

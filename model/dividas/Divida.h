@@ -10,6 +10,7 @@
 class Divida {
 public:
     static constexpr const char* Ficha = "Dívidas e Ônus Reais";
+    static constexpr const char* CampoDiscriminacao = "Descrição da dívida";
 
     // The code must be a row of table TipoDivida.
     static void ValidarCodigo(const std::string& codigo);

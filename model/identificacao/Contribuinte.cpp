@@ -77,6 +77,6 @@ void Contribuinte::VerificarPendencias(ListaPendencias& lista) const
                        [&] { ValidarNaturezaOcupacao(GetNaturezaOcupacao().GetCodigo()); });
     } catch (const std::exception&) {
     }
-    VerificarCampo(lista, "Informações do Cônjuge", "CPF do Cônjuge", 0, [&] { Conjuge::ValidarCPF(GetConjuge().GetCPF()); });
+    VerificarCampo(lista, Conjuge::Ficha, "CPF do Cônjuge", 0, [&] { Conjuge::ValidarCPF(GetConjuge().GetCPF()); });
     GetEndereco().VerificarPendencias(lista);
 }

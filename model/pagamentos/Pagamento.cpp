@@ -78,7 +78,7 @@ void Pagamento::VerificarPendencias(ListaPendencias& lista, int32_t item) const
                               [&] { ValidarCodigo(Codigo_); });
 
     // One guard for the beneficiary: the first failure ends it, labelled with the field checked.
-    std::string_view campo = "Nome do Beneficiário";
+    std::string_view campo = CampoNome;
     try {
         ValidarBeneficiario();
         ValidarNome(Nome_);

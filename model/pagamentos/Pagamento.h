@@ -12,6 +12,7 @@
 class Pagamento {
 public:
     static constexpr const char* Ficha = "Pagamentos e Doações Efetuados";
+    static constexpr const char* CampoNome = "Nome do Beneficiário";
 
     // A payment always knows the declarant's CPF, to refuse the declarant as beneficiary.
     explicit Pagamento(std::string cpfDeclarante) : CPFDeclarante_(std::move(cpfDeclarante)) {}

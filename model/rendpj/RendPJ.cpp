@@ -57,7 +57,7 @@ void RendPJ::VerificarPendencias(ListaPendencias& lista, int32_t item, bool comp
     }
     if (numeroValido) {
         if (NomeFontePagadora_.empty())
-            lista.push_back(Pendencia::CreateComMensagem(false, ficha, "Nome da Fonte Pagadora",
+            lista.push_back(Pendencia::CreateComMensagem(false, ficha, CampoNomeFonte,
                                                          "Nome da Fonte Pagadora ausente", item));
     } else if (ImpostoRetidoFonte_ != 0) {
         lista.push_back(Pendencia::CreateComMensagem(true, ficha, CampoNumero, NumeroInvalido, item));

@@ -12,6 +12,7 @@ class RendPJ {
 public:
     static constexpr const char* FichaTitular = "Rendimentos Tributáveis Recebidos de PJ pelo Titular";
     static constexpr const char* FichaDependentes = "Rendimentos Tributáveis Recebidos de PJ pelos Dependentes";
+    static constexpr const char* CampoNomeFonte = "Nome da Fonte Pagadora";
 
     // The payer's number must be a valid CPF (11 characters) or CNPJ (14).
     static void ValidarCGCCPF(const std::string& numero);

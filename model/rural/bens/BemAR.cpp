@@ -36,6 +36,6 @@ void BemAR::VerificarPendencias(ListaPendencias& lista, int32_t item) const
     VerificarCampo(lista, ficha, "Tipo do Bem", item, [&] { ValidarCodigo(GetCodigo()); });
     if (GetPais() == RegrasAR::Exterior)
         VerificarCampo(lista, ficha, "Pais do Bem", item, [&] { ValidarPaisBem(RegrasAR::TextoCodigoPais(GetPaisBem())); });
-    VerificarCampo(lista, ficha, "Descricao do Bem", item, [&] { ValidarDiscriminacao(GetDiscriminacao()); });
+    VerificarCampo(lista, ficha, CampoDiscriminacao, item, [&] { ValidarDiscriminacao(GetDiscriminacao()); });
     VerificarValorPositivo(lista, ficha, "Valor do Bem", item, GetValorAnoAtual());
 }

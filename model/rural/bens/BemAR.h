@@ -10,6 +10,7 @@
 class BemAR {
 public:
     static constexpr const char* Ficha = "Bens da Atividade Rural";
+    static constexpr const char* CampoDiscriminacao = "Descricao do Bem";
 
     // The code must be a row of table TipoBensAR. While that table has no rows (its codes are
     // not published), any two-digit code from 01 to 99 passes.

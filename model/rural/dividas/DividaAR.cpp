@@ -12,7 +12,7 @@ void DividaAR::ValidarDiscriminacao(const std::string& discriminacao)
 void DividaAR::VerificarPendencias(ListaPendencias& lista, int32_t item) const
 {
     const std::string ficha = RegrasAR::Ficha(Ficha, GetPais());
-    VerificarCampo(lista, ficha, "Descricao da Dívida", item, [&] { ValidarDiscriminacao(GetDiscriminacao()); });
+    VerificarCampo(lista, ficha, CampoDiscriminacao, item, [&] { ValidarDiscriminacao(GetDiscriminacao()); });
     VerificarValorPositivo(lista, ficha, "Contraídas até 2003 R$:", item, GetContraidaAnoAnterior());
     VerificarValorPositivo(lista, ficha, "Contraídas em 2004 R$:", item, GetContraidaAnoAtual());
     VerificarValorPositivo(lista, ficha, "Efetivamente Pagas em  2004 R$:", item, GetPagaAnoAtual());

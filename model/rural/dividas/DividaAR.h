@@ -10,6 +10,7 @@
 class DividaAR {
 public:
     static constexpr const char* Ficha = "Dívidas Vinculadas à Atividade Rural";
+    static constexpr const char* CampoDiscriminacao = "Descricao da Dívida";
 
     // An empty text fails; blanks count as a description.
     static void ValidarDiscriminacao(const std::string& discriminacao);

@@ -15,6 +15,6 @@ void ReceitaDespesaAR::ValidarValor(double valor)
 void ReceitaDespesaAR::VerificarPendencias(ListaPendencias& lista, int32_t item) const
 {
     VerificarCampo(lista, Ficha, "Mês", item, [&] { ValidarMes(GetMes()); });
-    VerificarCampo(lista, Ficha, "Receitas", item, [&] { ValidarValor(GetReceitaBrutaMensal()); });
-    VerificarCampo(lista, Ficha, "Despesas", item, [&] { ValidarValor(GetDespesaCusteioInvestimento()); });
+    VerificarCampo(lista, Ficha, CampoReceitas, item, [&] { ValidarValor(GetReceitaBrutaMensal()); });
+    VerificarCampo(lista, Ficha, CampoDespesas, item, [&] { ValidarValor(GetDespesaCusteioInvestimento()); });
 }

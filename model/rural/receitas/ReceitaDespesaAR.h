@@ -9,6 +9,8 @@
 class ReceitaDespesaAR {
 public:
     static constexpr const char* Ficha = "Receitas e Despesas - Brasil";
+    static constexpr const char* CampoReceitas = "Receitas";
+    static constexpr const char* CampoDespesas = "Despesas";
 
     static void ValidarMes(int32_t mes);
     // The value cut to cents must pass the positive money check.

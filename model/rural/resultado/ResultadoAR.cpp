@@ -6,6 +6,7 @@
 #include "model/rural/RegrasAR.h"
 #include "model/rural/receitas/CadastroReceitasDespesasAR.h"
 #include "model/rural/receitas/CadastroReceitasDespesasExteriorAR.h"
+#include "model/rural/receitas/ReceitaDespesaAR.h"
 #include "model/util/TClasseStr.h"
 
 double ResultadoAR::CalcularReceitaTotal(const IdDeclaracaoPtr& id, bool exterior) const
@@ -89,12 +90,32 @@ void ResultadoAR::VerificarPendencias(ListaPendencias& lista) const
 void ResultadoAR::VerificarLimites(const IdDeclaracaoPtr& id, bool exterior, ListaPendencias& lista) const
 {
     const std::string ficha = RegrasAR::Ficha(Ficha, RegrasAR::Pais(exterior));
+    if (!exterior) {
+        // The year's receipts and expenses add up the months typed on their own sheet.
+        const struct {
+            const char* nome;
+            const char* campo;
+            const double& (ReceitaDespesaAR::*valor)() const;
+            double total;
+        } totais[] = {
+            {"A receita bruta total", ReceitaDespesaAR::CampoReceitas, &ReceitaDespesaAR::GetReceitaBrutaMensal,
+             CalcularReceitaTotal(id, false)},
+            {"O total das despesas de custeio e investimento", ReceitaDespesaAR::CampoDespesas,
+             &ReceitaDespesaAR::GetDespesaCusteioInvestimento, CalcularDespesaTotal(id, false)},
+        };
+        for (const auto& total : totais) {
+            if (LimitesCampo::Cabe(total.total, LimitesCampo::Valor)) continue;
+            const int mes = LimitesCampo::MesQuePassa([&](int m) {
+                const ReceitaDespesaAR* linha = receitasDespesas_ ? receitasDespesas_->ObterMes(id, m) : nullptr;
+                return linha ? (linha->*total.valor)() : 0.0;
+            });
+            VerificarLimite(lista, ReceitaDespesaAR::Ficha, total.campo, mes, total.nome, total.total);
+        }
+    }
     const struct {
         const char* nome;
         double valor;
     } linhas[] = {
-        {"A receita bruta total", exterior ? 0 : CalcularReceitaTotal(id, false)},
-        {"O total das despesas de custeio e investimento", exterior ? 0 : CalcularDespesaTotal(id, false)},
         {"O resultado I em dólares", exterior ? CalcularTotalResultadoDolar(id) : 0},
         {"O resultado I", CalcularResultadoIReais(id, exterior)},
         {"O resultado após compensação do prejuízo", CalcularResultadoAposCompensacao(id, exterior)},

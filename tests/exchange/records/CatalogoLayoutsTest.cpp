@@ -150,9 +150,16 @@ TEST(CatalogoLayouts, LimitesDoModeloSaoOsDosCamposDoArquivo)
                 double valor;
                 bool cabe;
             } casos[] = {
+                // Past the limit by less than a cent: the amount is rounded to cents first.
                 {LimitesCampo::Maior(largura), true},
+                {LimitesCampo::Maior(largura) + 0.004, true},
+                {LimitesCampo::Maior(largura) + 0.005, false},
+                {LimitesCampo::Maior(largura) + 0.009, false},
                 {LimitesCampo::Maior(largura) + 0.01, false},
                 {LimitesCampo::Menor(largura), true},
+                {LimitesCampo::Menor(largura) - 0.004, true},
+                {LimitesCampo::Menor(largura) - 0.005, false},
+                {LimitesCampo::Menor(largura) - 0.009, false},
                 {LimitesCampo::Menor(largura) - 0.01, false},
             };
             for (const auto& caso : casos) {

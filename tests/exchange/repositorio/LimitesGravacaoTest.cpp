@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -33,6 +34,7 @@
 #include "model/rendpf/ColecaoRendimentosPF.h"
 #include "model/rendpf/RendimentoPFExterior.h"
 #include "model/rendpj/RendPJ.h"
+#include "model/rural/bens/BemAR.h"
 #include "model/rural/rebanho/IIteratorRebanhoAR.h"
 #include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
 #include "model/rural/receitas/ReceitaDespesaAR.h"
@@ -261,7 +263,7 @@ const Caso Casos[] = {
     {"rendimentos PJ", true, RendimentosPJ, 0.01, 0, "Rendimentos Tributáveis e Deduções", "VR_RENDJUR"},
     {"cônjuge", true, Conjuges, 0.01, 0, "Outras informações", "VR_CONJUGE"},
     {"rebanho", false, Rebanho, 0.01, 0, "Movimentação do Rebanho - Brasil", "QT_ESTFINAL"},
-    {"receitas rurais", false, ReceitasRurais, 0.01, 0, "Apuração do Resultado - Brasil", "VR_RECTOTAL"},
+    {"receitas rurais", false, ReceitasRurais, 0.01, 0, "Receitas e Despesas - Brasil", "VR_RECTOTAL"},
     {"despesas no exterior", false, DespesasNoExterior, 10000000000.00, 9999999999.99, "Receitas e Despesas - Exterior",
      "RESORIGINAL"},
     {"mês de rendimentos PF", true, MesDeRendimentosPF, 10000000000.00, 9999999999.99,
@@ -292,8 +294,10 @@ protected:
     }
 
     // The check's errors about values the file cannot hold ("... passa do ... valor que a
-    // declaração aceita ..."), and the recording's failure ("" when it recorded).
-    std::pair<ListaPendencias, std::string> VerificarEGravar(const Caso& caso, double valor)
+    // declaração aceita ..."), and the recording's failure ("" when it recorded); all the check's
+    // items in `todas` when given.
+    std::pair<ListaPendencias, std::string> VerificarEGravar(const Caso& caso, double valor,
+                                                             ListaPendencias* todasAsPendencias = nullptr)
     {
         const std::string cpf = caso.completa ? "22233344405" : Cpf;
         IdDeclaracaoPtr id = DeclaracaoDisco::Chave(cpf, "JOSE DA SILVA", caso.completa);
@@ -305,6 +309,8 @@ protected:
         Declaracao& declaracao = *fachada->RecuperarDeclaracao(id);
         declaracao.VerificarPendencias(todas);
         VerificacaoRegistros::Verificar(*fachada, declaracao, todas);
+        if (todasAsPendencias)
+            *todasAsPendencias = todas;
         ListaPendencias limites;
         for (const Pendencia& p : todas)
             if (p.EhErro && p.Mensagem.find("valor que a declaração aceita") != std::string::npos)
@@ -430,4 +436,145 @@ TEST_F(LimitesGravacao, CampoQueORegistroRecusaEErroDaVerificacao)
     EXPECT_EQ(doTotal[0].Ficha, "");
     EXPECT_EQ(doTotal[0].Mensagem.substr(0, doTotal[0].Mensagem.find(" (1")),
               "No registro 67 (totais do demonstrativo de ganhos de capital), o campo VR_REDUCAO");
+}
+
+// Two assets: a house abroad, then one in Brazil with the given description and value.
+Preencher BensNoExteriorEnoBrasil(std::string discriminacao)
+{
+    return [=](IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor) {
+        for (int exterior : {1, 0}) {
+            auto bem = std::make_unique<Bem>();
+            bem->SetCodigo("11");
+            bem->SetLocalizacao(exterior);
+            bem->SetCodigoPais(exterior ? 249 : 0);
+            bem->SetDiscriminacao(exterior ? "Casa em Miami" : discriminacao);
+            bem->SetValorAnoAtual(exterior ? 100 : valor);
+            f.IncluirBem(id, std::move(bem));
+        }
+        f.SalvarBens(id);
+    };
+}
+
+// Two payments: one of code 10 with the given name and value, then a valid one of code 01.
+Preencher PagamentosForaDaOrdem(std::string nome)
+{
+    return [=](IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor) {
+        for (bool primeiro : {true, false}) {
+            auto pagamento = std::make_unique<Pagamento>("22233344405");
+            pagamento->SetCodigo(primeiro ? "10" : "01");
+            pagamento->SetNome(primeiro ? nome : "Escola");
+            pagamento->SetNIBeneficiario("12345678000195");
+            pagamento->SetValorPago(primeiro ? valor : 100);
+            f.IncluirPagamento(id, std::move(pagamento));
+        }
+        f.SalvarPagamentos(id);
+    };
+}
+
+// The sheet's lines of the record items: a record stands for the line the sheet numbers, in one
+// list whatever the asset's place, in the order payments were typed whatever the record's order.
+// A record error of a line that has the sheet's own error gives way to it; a text only the record
+// refuses lands on its line and its box.
+TEST_F(LimitesGravacao, ItemDoRegistroEALinhaDaFicha)
+{
+    const std::string longo(600, 'A');
+    const std::string nomeLongo(200, 'B');
+    const struct {
+        const char* nome;
+        bool completa;
+        Preencher preencher;
+        double valor;
+        const char* ficha;
+        int32_t semErro;  // the valid line
+        const char* registro;
+        // (item, box) of each record error left on the sheet.
+        std::vector<std::pair<int32_t, std::string>> doRegistro;
+    } casos[] = {
+        {"valor de um bem no Brasil depois de uma casa no exterior", false, BensNoExteriorEnoBrasil("Terreno"),
+         Maximo + 1, Bem::Ficha, 1, "No registro 27 ", {}},
+        {"texto de um bem no Brasil depois de uma casa no exterior", false, BensNoExteriorEnoBrasil(longo), 100,
+         Bem::Ficha, 1, "No registro 27 ", {{2, Bem::CampoDiscriminacao}}},
+        {"valor de um pagamento de código 10 antes de um de código 01", true, PagamentosForaDaOrdem("Hospital"),
+         Maximo + 1, Pagamento::Ficha, 2, "No registro 26 ", {}},
+        {"nome de um pagamento de código 10 antes de um de código 01", true, PagamentosForaDaOrdem(nomeLongo), 100,
+         Pagamento::Ficha, 2, "No registro 26 ", {{1, Pagamento::CampoNome}}},
+        {"texto de uma dívida", false,
+         [&](IFachadaKIRU& f, const IdDeclaracaoPtr& id, double) {
+             for (const std::string& texto : {std::string("Empréstimo"), longo}) {
+                 auto divida = std::make_unique<Divida>();
+                 divida->SetCodigo("12");
+                 divida->SetDiscriminacao(texto);
+                 divida->SetValorAnoAtual(100);
+                 f.IncluirDivida(id, std::move(divida));
+             }
+             f.SalvarDividas(id);
+         },
+         0, Divida::Ficha, 1, "No registro 28 ", {{2, Divida::CampoDiscriminacao}}},
+        {"nome de uma fonte pagadora", true,
+         [&](IFachadaKIRU& f, const IdDeclaracaoPtr& id, double) {
+             for (const std::string& nome : {std::string("Padaria"), nomeLongo}) {
+                 auto rend = std::make_unique<RendPJ>();
+                 rend->SetCGCCPF("12345678000195");
+                 rend->SetNomeFontePagadora(nome);
+                 rend->SetRendimentoPJ(100);
+                 f.IncluirRendimentoPJ(id, std::move(rend), false);
+             }
+             f.SalvarRendimentosPJ(id, false);
+         },
+         0, RendPJ::FichaTitular, 1, "No registro 21 ", {{2, RendPJ::CampoNomeFonte}}},
+        // Each side's sheet numbers its own rural assets.
+        {"texto de um bem rural no exterior depois de um no Brasil e outro no exterior", false,
+         [&](IFachadaKIRU& f, const IdDeclaracaoPtr& id, double) {
+             for (const auto& [exterior, texto] : {std::pair{false, std::string("Trator")}, std::pair{true, std::string("Silo")},
+                                                   std::pair{true, longo}}) {
+                 auto bem = std::make_unique<BemAR>();
+                 bem->SetCodigo("01");
+                 bem->SetPaisBem(exterior ? 249 : 0);
+                 bem->SetDiscriminacao(texto);
+                 bem->SetValorAnoAtual(100);
+                 f.IncluirBemAR(id, std::move(bem), exterior);
+             }
+             f.SalvarBensAR(id, false);
+             f.SalvarBensAR(id, true);
+         },
+         0, "Bens da Atividade Rural - Exterior", 1, "No registro 54 ", {{2, BemAR::CampoDiscriminacao}}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ListaPendencias todas;
+        const auto [limites, falha] =
+            VerificarEGravar({caso.nome, caso.completa, caso.preencher, 0, 0, "", ""}, caso.valor, &todas);
+        EXPECT_NE(falha, "");
+        std::vector<std::pair<int32_t, std::string>> doRegistro;
+        for (const Pendencia& p : todas) {
+            if (!p.EhErro || p.Ficha != caso.ficha)
+                continue;
+            EXPECT_NE(p.Item, caso.semErro) << p.Mensagem;
+            if (p.Mensagem.starts_with(caso.registro))
+                doRegistro.emplace_back(p.Item, p.Campo);
+        }
+        EXPECT_EQ(doRegistro, caso.doRegistro);
+    }
+}
+
+// Records that cannot be built for another reason than a refused field (here a declaration whose
+// key says full model while it is the simplified one): the check lists the failure the recording
+// would stop on, also when the sheets have errors of their own.
+TEST_F(LimitesGravacao, FalhaAoMontarOsRegistrosListadaComErrosDasFichas)
+{
+    IdDeclaracaoPtr id = DeclaracaoDisco::Chave(Cpf, "JOSE DA SILVA", false);
+    Declaracao& declaracao = *fachada->RecuperarDeclaracao(id);
+    auto bem = std::make_unique<Bem>();
+    bem->SetValorAnoAtual(100);
+    fachada->IncluirBem(id, std::move(bem));
+    ListaPendencias lista;
+    declaracao.VerificarPendencias(lista);
+    ASSERT_TRUE(std::any_of(lista.begin(), lista.end(), [](const Pendencia& p) { return p.EhErro && p.Ficha == Bem::Ficha; }));
+
+    declaracao.GetIdDeclaracao()->SetCompleta(true);
+    VerificacaoRegistros::Verificar(*fachada, declaracao, lista);
+    declaracao.GetIdDeclaracao()->SetCompleta(false);
+    const std::string falha = "O modelo da declaração não corresponde à sua opção de declaração completa.";
+    EXPECT_TRUE(std::any_of(lista.begin(), lista.end(),
+                            [&](const Pendencia& p) { return p.EhErro && p.Ficha.empty() && p.Mensagem == falha; }));
 }

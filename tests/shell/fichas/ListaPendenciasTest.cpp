@@ -5,6 +5,7 @@
 // opens a line on Enter.
 #include <QAction>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -12,6 +13,12 @@
 #include <QTreeWidget>
 
 #include "exchangeui/TfmGravarDeclaracao.h"
+#include "forms/bens/TfmBens.h"
+#include "forms/comum/TFichaRegistros.h"
+#include "forms/dividas/TfmDividas.h"
+#include "forms/pagamentos/TfmPagtos.h"
+#include "forms/rendpj/TFMRendPJ.h"
+#include "forms/rural/TfmReceitasDespesasAR.h"
 #include "forms/comum/TGradeValores.h"
 #include "forms/ganhocapital/TfmBensGanhoCapital.h"
 #include "forms/identificacao/TFMContribuinte.h"
@@ -20,14 +27,21 @@
 #include "forms/pendencias/TPanelLink.h"
 #include "forms/pendencias/TfmPendencia.h"
 #include "forms/rendpf/TfmRendPF.h"
+#include "model/bens/Bem.h"
+#include "model/dividas/Divida.h"
 #include "model/ganhocapital/BemImovelGanhoCapital.h"
 #include "model/ganhocapital/BemMovelGanhoCapital.h"
+#include "model/pagamentos/Pagamento.h"
 #include "model/rendpf/ColecaoRendimentosPF.h"
+#include "model/rendpj/RendPJ.h"
+#include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
+#include "model/rural/receitas/ReceitaDespesaAR.h"
 #include "shell/TFMPrincipal.h"
 #include "tests/apoio/JanelaMantidaAcima.h"
 #include "tests/shell/principal/ShellTeste.h"
 #include "widgets/TEditMascara.h"
 #include "widgets/TGridBox.h"
+#include "widgets/TGrupoOpcoes.h"
 #include "widgets/TfrListaIdDeclaracoes.h"
 
 namespace {
@@ -416,5 +430,116 @@ TEST_F(JanelaDePendencias, CampoQueORegistroRecusaAbreSuaFicha)
     EXPECT_TRUE(texto.contains("o campo VR_ALIEN (100.000.000.000,99) passa do maior valor")) << texto.toStdString();
     Clicar(*pendencias, texto);
     EXPECT_TRUE(QTest::qWaitFor([&] { return qobject_cast<TfmBensImoveis*>(janela->FichaAtual()) != nullptr; }));
+    EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
+}
+
+// The box `membro` of the sheet shown when it is a `Ficha`; none on another sheet.
+template <typename Ficha, typename Caixa>
+std::function<QWidget*(TFrameGenerico*)> CaixaDe(Caixa* Ficha::*membro)
+{
+    return [membro](TFrameGenerico* f) -> QWidget* {
+        auto* ficha = qobject_cast<Ficha*>(f);
+        return ficha ? ficha->*membro : nullptr;
+    };
+}
+
+// Texts only the delivery file's records refuse, on the second record of four record sheets, as
+// an import or a file can bring them: a click on each F5 line opens its sheet at that record, on
+// the value's box, with no message; a value no box shows (the dependant's key of a payment)
+// opens its record on the first box.
+TEST_F(JanelaDePendencias, TextoQueSoORegistroRecusaAbreSeuRegistro)
+{
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
+    fachada->RecuperarDeclaracao(id);
+    const std::string longo(600, 'A');
+    for (const std::string& texto : {std::string("Casa"), longo}) {
+        auto bem = std::make_unique<Bem>();
+        bem->SetCodigo("11");
+        bem->SetDiscriminacao(texto);
+        bem->SetLocalizacao(texto == longo ? 0 : 12);
+        fachada->IncluirBem(id, std::move(bem));
+        auto divida = std::make_unique<Divida>();
+        divida->SetCodigo("12");
+        divida->SetDiscriminacao(texto);
+        fachada->IncluirDivida(id, std::move(divida));
+        auto pagamento = std::make_unique<Pagamento>(kCpf);
+        pagamento->SetCodigo("10");
+        pagamento->SetNome(texto == longo ? longo.substr(0, 200) : "Hospital");
+        pagamento->SetChaveDependente(texto == longo ? 0 : 100000);
+        pagamento->SetNIBeneficiario("12345678000195");
+        pagamento->SetValorPago(100);
+        fachada->IncluirPagamento(id, std::move(pagamento));
+        auto rend = std::make_unique<RendPJ>();
+        rend->SetCGCCPF("12345678000195");
+        rend->SetNomeFontePagadora(texto.substr(0, 200));
+        rend->SetRendimentoPJ(100);
+        fachada->IncluirRendimentoPJ(id, std::move(rend), false);
+    }
+    fachada->SalvarBens(id);
+    fachada->SalvarDividas(id);
+    fachada->SalvarPagamentos(id);
+    fachada->SalvarRendimentosPJ(id, false);
+    fachada->SalvarDeclaracao(id);
+
+    const struct {
+        const char* linha;
+        std::function<QWidget*(TFrameGenerico*)> caixa;  // the value's box on the sheet, none on another
+        const char* numero;
+    } casos[] = {
+        {"No registro 27 (bens e direitos), o campo TX_BEM ", CaixaDe(&TfmBens::meDiscriminacao), "2"},
+        {"No registro 28 (", CaixaDe(&TfmDividas::meDiscriminacao), "2"},
+        {"No registro 26 (pagamentos e doações), o campo NM_BENEF ", CaixaDe(&TfmPagtos::leNomebenef), "2"},
+        {"No registro 26 (pagamentos e doações), o campo NR_CHAVEDEP ", CaixaDe(&TfmPagtos::gbTipopagto), "1"},
+        {"No registro 21 (", CaixaDe(&TFMRendPJ::leNomeFonte), "2"},
+        {"No registro 27 (bens e direitos), o campo IN_EXTERIOR ", CaixaDe(&TfmBens::rbLocalizacao), "1"},
+    };
+    TfmPendencia* pendencias = ListaDoF5();
+    ASSERT_NE(pendencias, nullptr);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        const QString texto = TextoQueComeca(*pendencias, caso.linha);
+        ASSERT_FALSE(texto.isEmpty());
+        Clicar(*pendencias, texto);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return caso.caixa(janela->FichaAtual()) != nullptr; }))
+            << "the sheet shown: " << (janela->FichaAtual() ? janela->FichaAtual()->metaObject()->className() : "none")
+            << " " << (caixas->Textos().empty() ? "" : caixas->Textos().front());
+        auto* ficha = qobject_cast<TFichaRegistros*>(janela->FichaAtual());
+        ASSERT_NE(ficha, nullptr);
+        EXPECT_EQ(ficha->lNumero->text(), caso.numero);
+        QWidget* caixa = caso.caixa(ficha);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return QApplication::focusWidget() == caixa || caixa->isAncestorOf(QApplication::focusWidget());
+        }));
+        EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
+    }
+}
+
+// The rural year's gross revenue past what the delivery file holds: its amounts are typed month by
+// month on "Receitas e Despesas - Brasil", and its line opens that sheet at the month that takes
+// the sum past the field, in the revenue column.
+TEST_F(JanelaDePendencias, ReceitaBrutaTotalAbreAsReceitasDoMes)
+{
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
+    fachada->RecuperarDeclaracao(id);
+    auto meses = fachada->RecuperarReceitasDespesasAR(id);
+    meses->Localizar(1)->SetReceitaBrutaMensal(99999999999.99);
+    meses->Localizar(2)->SetDespesaCusteioInvestimento(5);
+    meses->Localizar(3)->SetReceitaBrutaMensal(0.01);
+    fachada->SalvarReceitasDespesasAR(id);
+    fachada->SalvarDeclaracao(id);
+
+    TfmPendencia* pendencias = ListaDoF5();
+    ASSERT_NE(pendencias, nullptr);
+    const QString texto = TextoQueComeca(*pendencias, "A receita bruta total (");
+    ASSERT_FALSE(texto.isEmpty());
+    Clicar(*pendencias, texto);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<TfmReceitasDespesasAR*>(janela->FichaAtual()) != nullptr; }))
+        << "the sheet shown: " << (janela->FichaAtual() ? janela->FichaAtual()->metaObject()->className() : "none");
+    TGradeValores* grade = static_cast<TfmReceitasDespesasAR*>(janela->FichaAtual())->sgARRecDesp;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == grade; }));
+    EXPECT_EQ(grade->LinhaAtual(), 3);
+    EXPECT_EQ(grade->ColunaAtual(), 1);
     EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
 }
