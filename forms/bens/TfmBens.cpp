@@ -21,6 +21,7 @@
 #include "forms/comum/TLinhasValor.h"
 #include "widgets/TRegraLayout.h"
 #include "widgets/TTratadorExcecoes.h"
+#include "widgets/TLayoutFluido.h"
 
 using namespace ControlesRegistro;
 
@@ -79,10 +80,10 @@ TfmBens::TfmBens()
     bvlTotalanoant = Bevel(this, "bvlTotalanoant", Qt::AlignRight);
     bvlTotalanobase = Bevel(this, "bvlTotalanobase", Qt::AlignRight);
 
-    auto* grade = new QGridLayout;
+    auto* grade = new TGradeFluida;
     grade->addWidget(new QLabel("Código", this), 0, 0);
     grade->addLayout(LinhaCodigo(gbTipobem, bvlTipobem), 0, 1, 1, 3);
-    auto* localizacao = new QHBoxLayout;
+    auto* localizacao = new TLinhaFluida;
     localizacao->addWidget(rbLocalizacao);
     localizacao->addWidget(new QLabel("País", this));
     localizacao->addWidget(gbPaises);
