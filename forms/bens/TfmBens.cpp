@@ -97,7 +97,7 @@ TfmBens::TfmBens()
     grade->addWidget(TLinhasValor::NovoRotulo("Situação em 31/12/2004 (R$)", this), 4, 2);
     grade->addWidget(ceValorAnoAnt, 5, 0, 1, 2);
     grade->addWidget(ceValorAnoBase, 5, 2);
-    grade->addWidget(bRepetir, 5, 3);
+    grade->addWidget(bRepetir, 5, 3, Qt::AlignLeft);
     lRepetir = TLinhasValor::NovoRotulo(QString(), this);
     lRepetir->setObjectName("lRepetir");
     grade->addWidget(lRepetir, 6, 2, 1, 2);

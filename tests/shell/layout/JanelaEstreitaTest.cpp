@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -573,6 +574,24 @@ TEST_F(FichaNaLargura, TabMantemCaixaDeTextoNaVista)
         }
         EXPECT_TRUE(vistas.count("LBLEDTEndereco") && vistas.count("LBLEDTComplemento")) << largura;
         EXPECT_TRUE(faltas.empty()) << "at " << largura << " px:" << faltas;
+        janela_.reset();
+        Reiniciar();
+    }
+}
+
+// The "Repetir" button of the assets sheet is as wide as its caption, and it and its note stand
+// in a narrow view.
+TEST_F(FichaNaLargura, BotaoRepetirDosBens)
+{
+    for (const int largura : {480, 1280}) {
+        QScrollArea& area = Abrir("Bens e Direitos", largura);
+        auto* botao = area.widget()->findChild<QPushButton*>("bRepetir");
+        auto* nota = area.widget()->findChild<QLabel*>("lRepetir");
+        ASSERT_TRUE(botao && nota);
+        EXPECT_LE(botao->width(), botao->sizeHint().width()) << largura;
+        EXPECT_TRUE(InteiroNaVista(*botao, *area.viewport())) << largura;
+        EXPECT_TRUE(InteiroNaVista(*nota, *area.viewport())) << largura;
+        EXPECT_EQ(ConferirLayout::Faltas(nota), std::vector<std::string>()) << largura;
         janela_.reset();
         Reiniciar();
     }
