@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include <QFormLayout>
 #include <QLabel>
@@ -23,10 +24,10 @@ int Preferida(const QLayoutItem& item, int livre)
     return std::min(std::clamp(item.sizeHint().width(), minimo, maximo), livre);
 }
 
-int Altura(const QLayoutItem& item, int largura)
+int AlturaDoItem(const QLayoutItem& item, int largura)
 {
     if (item.hasHeightForWidth())
-        return std::max(item.heightForWidth(largura), item.minimumSize().height());
+        return item.heightForWidth(largura);
     return item.sizeHint().height();
 }
 
@@ -50,10 +51,15 @@ bool TLayoutFluido::Estreitar(QWidget* raiz, int largura)
 {
     const bool estreito = largura > 0;
     bool mudou = false;
+    // The captions of a table.
+    std::set<const QWidget*> tabelas;
+    for (const QLayout* layout : raiz->findChildren<QLayout*>())
+        if (const auto* grade = dynamic_cast<const TGradeFluida*>(layout); grade && grade->EhTabela())
+            for (int i = 0; i < grade->count(); ++i) tabelas.insert(grade->itemAt(i)->widget());
     for (QLabel* rotulo : raiz->findChildren<QLabel*>()) {
         const bool quebrada = rotulo->property(kQuebraPropria).isValid();
         if (estreito && !quebrada && !rotulo->wordWrap() && !qobject_cast<TBevelLabel*>(rotulo->parentWidget()) &&
-            !Qt::mightBeRichText(rotulo->text()) && rotulo->sizeHint().width() > largura) {
+            !Qt::mightBeRichText(rotulo->text()) && (rotulo->sizeHint().width() > largura || tabelas.count(rotulo))) {
             rotulo->setProperty(kQuebraPropria, true);
             rotulo->setWordWrap(true);
             mudou = true;
@@ -158,14 +164,14 @@ int TLayoutFluido::Fluir(const QRect& r, bool aplicar) const
             larguras[i] = nova;
         }
         int altura = 0;
-        for (size_t i = 0; i < linha.size(); ++i) altura = std::max(altura, Altura(*linha[i], larguras[i]));
+        for (size_t i = 0; i < linha.size(); ++i) altura = std::max(altura, AlturaDoItem(*linha[i], larguras[i]));
         if (!primeira)
             y += espacoV;
         primeira = false;
         if (aplicar) {
             int x = area.x();
             for (size_t i = 0; i < linha.size(); ++i) {
-                const int h = std::min(altura, std::max(linha[i]->maximumSize().height(), Altura(*linha[i], larguras[i])));
+                const int h = std::min(altura, std::max(linha[i]->maximumSize().height(), AlturaDoItem(*linha[i], larguras[i])));
                 linha[i]->setGeometry(QRect(x, y + (altura - h) / 2, larguras[i], h));
                 x += larguras[i] + espacoH;
             }
@@ -205,27 +211,92 @@ int TLayoutFluido::Fluir(const QRect& r, bool aplicar) const
 
 // TGradeFluida
 
-std::vector<std::vector<QLayoutItem*>> TGradeFluida::Linhas() const
+std::map<int, std::vector<TGradeFluida::Celula>> TGradeFluida::Celulas() const
 {
-    std::map<std::pair<int, int>, QLayoutItem*> lugares;
+    std::map<int, std::vector<Celula>> linhas;
     for (int i = 0; i < count(); ++i) {
         QLayoutItem* item = itemAt(i);
         if (!item || item->isEmpty())
             continue;
-        int linha = 0, coluna = 0, linhas = 0, colunas = 0;
-        getItemPosition(i, &linha, &coluna, &linhas, &colunas);
-        lugares[{linha, coluna}] = item;
+        int linha = 0, coluna = 0, nLinhas = 0, nColunas = 0;
+        getItemPosition(i, &linha, &coluna, &nLinhas, &nColunas);
+        linhas[linha].push_back({item, coluna, nColunas});
     }
+    for (auto& [linha, celulas] : linhas)
+        std::sort(celulas.begin(), celulas.end(), [](const Celula& a, const Celula& b) { return a.coluna < b.coluna; });
+    return linhas;
+}
+
+std::vector<std::vector<QLayoutItem*>> TGradeFluida::Linhas() const
+{
     std::vector<std::vector<QLayoutItem*>> linhas;
-    int atual = -1;
-    for (const auto& [lugar, item] : lugares) {
-        if (lugar.first != atual) {
-            linhas.emplace_back();
-            atual = lugar.first;
-        }
-        linhas.back().push_back(item);
+    for (const auto& [numero, celulas] : Celulas()) {
+        linhas.emplace_back();
+        for (const Celula& c : celulas) linhas.back().push_back(c.item);
     }
     return linhas;
+}
+
+int TGradeFluida::Fluir(const QRect& r, bool aplicar) const
+{
+    if (!tabela_)
+        return TLayoutFluido::Fluir(r, aplicar);
+    const QRect area = r.marginsRemoved(contentsMargins());
+    const int espacoH = std::max(horizontalSpacing(), 0);
+    const int espacoV = std::max(verticalSpacing(), 0);
+    // The rows, and the width of each column of boxes (the first column holds the captions).
+    const std::map<int, std::vector<Celula>> linhas = Celulas();
+    std::map<int, int> larguras;
+    for (const auto& [numero, celulas] : linhas)
+        for (const Celula& c : celulas)
+            if (c.coluna > 0 && c.colunas == 1)
+                larguras[c.coluna] = std::max(larguras[c.coluna], Preferida(*c.item, area.width()));
+    std::map<int, int> inicio;
+    int x = area.x();
+    for (const auto& [coluna, largura] : larguras) {
+        inicio[coluna] = x;
+        x += largura + espacoH;
+    }
+    if (x - espacoH - area.x() > area.width())
+        return TLayoutFluido::Fluir(r, aplicar);
+    int y = area.y();
+    bool primeira = true;
+    const auto linha = [&](const std::vector<Celula>& celulas, bool legendas) {
+        int altura = 0;
+        std::vector<QRect> lugares;
+        for (const Celula& c : celulas) {
+            if ((c.coluna == 0) != legendas)
+                continue;
+            QRect lugar(area.x(), 0, area.width(), 0);
+            if (!legendas) {
+                const auto ultima = larguras.upper_bound(c.coluna + c.colunas - 1);
+                const int fim = ultima == larguras.begin() ? area.right() + 1 : inicio[std::prev(ultima)->first] + std::prev(ultima)->second;
+                lugar = QRect(inicio.count(c.coluna) ? inicio[c.coluna] : area.x(), 0, 0, 0);
+                lugar.setRight(fim - 1);
+            }
+            lugar.setHeight(AlturaDoItem(*c.item, lugar.width()));
+            altura = std::max(altura, lugar.height());
+            lugares.push_back(lugar);
+        }
+        if (lugares.empty())
+            return;
+        if (!primeira)
+            y += espacoV;
+        primeira = false;
+        size_t i = 0;
+        for (const Celula& c : celulas)
+            if ((c.coluna == 0) == legendas && aplicar) {
+                QRect lugar = lugares[i++];
+                lugar.moveTop(y + (altura - lugar.height()) / 2);
+                c.item->setGeometry(lugar);
+            }
+        y += altura;
+    };
+    for (const auto& [numero, celulas] : linhas) {
+        linha(celulas, true);
+        linha(celulas, false);
+    }
+    return y - area.y() + contentsMargins().top() + contentsMargins().bottom();
 }
 
 // TLinhaFluida

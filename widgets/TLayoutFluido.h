@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -39,9 +40,10 @@ protected:
     void ArrumarEstreito(const QRect& r);
     void Esquecer() { alturas_ = {-1, -1}; }
 
-private:
     // Lays the rows in `r` (only measures when `aplicar` is false); the height they take.
-    int Fluir(const QRect& r, bool aplicar) const;
+    virtual int Fluir(const QRect& r, bool aplicar) const;
+
+private:
 
     bool estreito_ = false;
     mutable std::pair<int, int> alturas_{-1, -1};  // the last width asked and its height
@@ -92,10 +94,28 @@ class TGradeFluida : public TFluido<QGridLayout> {
 public:
     using TFluido::TFluido;
 
+    // A table (captions beside columns of boxes under headings): narrowed, its captions wrap, so
+    // that it keeps its columns while they fit; with less room each caption stands above the boxes
+    // of its row, which keep their columns.
+    void Tabela() { tabela_ = true; }
+    bool EhTabela() const { return tabela_; }
+
 protected:
     std::vector<std::vector<QLayoutItem*>> Linhas() const override;
     int EspacoHorizontal() const override { return horizontalSpacing(); }
     int EspacoVertical() const override { return verticalSpacing(); }
+    int Fluir(const QRect& r, bool aplicar) const override;
+
+private:
+    struct Celula {
+        QLayoutItem* item;
+        int coluna;
+        int colunas;
+    };
+    // The items shown, by row, each row in its columns' order.
+    std::map<int, std::vector<Celula>> Celulas() const;
+
+    bool tabela_ = false;
 };
 
 class TLinhaFluida : public TFluido<QHBoxLayout> {

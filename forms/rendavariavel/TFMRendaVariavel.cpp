@@ -92,6 +92,7 @@ TFMRendaVariavel::TFMRendaVariavel() : TFicha(Titulo)
     lbTitulo = Negrito("GANHOS LÍQUIDOS OU PERDAS - JANEIRO", this);
 
     auto* grade = new TGradeFluida;
+    grade->Tabela();
     grade->addWidget(Negrito("Tipo de Mercado/Ativo", this), 0, 0);
     grade->addWidget(Negrito("Operações", this), 0, 1, 1, 2, Qt::AlignHCenter);
     grade->addWidget(Negrito("Comuns", this), 1, 1, Qt::AlignHCenter);

@@ -597,6 +597,28 @@ TEST_F(FichaNaLargura, BotaoRepetirDosBens)
     }
 }
 
+// The variable-income table keeps its columns in a narrow view: the boxes of each month's common
+// and day-trade operations stand one under the other.
+TEST_F(FichaNaLargura, TabelaDaRendaVariavelGuardaAsColunas)
+{
+    for (const int largura : {480, 683}) {
+        QScrollArea& area = Abrir("Renda Variável", largura);
+        std::set<int> comuns;
+        std::set<int> dayTrade;
+        for (QWidget* caixa : area.widget()->findChildren<QWidget*>()) {
+            const QString nome = caixa->objectName();
+            if (caixa->isVisible() && nome.startsWith("meComuns"))
+                comuns.insert(caixa->mapTo(area.widget(), QPoint()).x());
+            else if (caixa->isVisible() && nome.startsWith("meDayTrade"))
+                dayTrade.insert(caixa->mapTo(area.widget(), QPoint()).x());
+        }
+        EXPECT_EQ(comuns.size(), 1u) << largura;
+        EXPECT_EQ(dayTrade.size(), 1u) << largura;
+        janela_.reset();
+        Reiniciar();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modelos, VistaEstreita,
                          ::testing::Combine(::testing::Values(true, false), ::testing::Values(480, 560, 683, 800)),
                          [](const auto& info) {
