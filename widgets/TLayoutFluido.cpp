@@ -28,7 +28,9 @@ int AlturaDoItem(const QLayoutItem& item, int largura)
 {
     if (item.hasHeightForWidth())
         return item.heightForWidth(largura);
-    return item.sizeHint().height();
+    const int altura = std::max(item.sizeHint().height(), item.minimumSize().height());
+    // A widget that asks for no height keeps the one it has.
+    return altura > 0 || !item.widget() ? altura : item.widget()->height();
 }
 
 // Growing items share what their line leaves: the expanding ones, and a text that wraps, which

@@ -488,7 +488,7 @@ std::vector<QWidget*> LegendasDasCaixas(const QWidget& ficha)
 }
 
 // Every sheet of both models opens with every caption in view: none cut by the view's edge or left
-// of it, no value box cut, and a grid's row captions in view.
+// of it, no value box cut, a grid's row captions in view, and the layout rule kept.
 TEST_P(VistaEstreita, LegendasNaVistaAoAbrir)
 {
     std::string faltas;
@@ -516,6 +516,11 @@ TEST_P(VistaEstreita, LegendasNaVistaAoAbrir)
             }
         }
         desta += CaixasCortadas(area);
+        // Reflowed, it keeps the layout rule: whole texts, nothing overlapping (a list narrower than
+        // its columns scrolls them itself).
+        for (const std::string& falta : ConferirLayout::Faltas(area.widget()))
+            if (falta.find("its columns need") == std::string::npos)
+                desta += "\n    " + falta;
         if (!desta.empty())
             faltas += "\n  " + no->text(0).toStdString() + " (" + janela.FichaAtual()->GetTitulo().toStdString() +
                       ", sheet " + std::to_string(area.widget()->width()) + " wide):" + desta;
