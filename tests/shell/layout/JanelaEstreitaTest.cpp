@@ -602,23 +602,30 @@ TEST_F(FichaNaLargura, BotaoRepetirDosBens)
     }
 }
 
-// The variable-income table keeps its columns in a narrow view: the boxes of each month's common
-// and day-trade operations stand one under the other.
-TEST_F(FichaNaLargura, TabelaDaRendaVariavelGuardaAsColunas)
+// A table keeps its columns in a narrow view: the boxes of each column stand one under the other.
+TEST_F(FichaNaLargura, TabelaGuardaAsColunas)
 {
-    for (const int largura : {480, 683}) {
-        QScrollArea& area = Abrir("Renda Variável", largura);
-        std::set<int> comuns;
-        std::set<int> dayTrade;
-        for (QWidget* caixa : area.widget()->findChildren<QWidget*>()) {
-            const QString nome = caixa->objectName();
-            if (caixa->isVisible() && nome.startsWith("meComuns"))
-                comuns.insert(caixa->mapTo(area.widget(), QPoint()).x());
-            else if (caixa->isVisible() && nome.startsWith("meDayTrade"))
-                dayTrade.insert(caixa->mapTo(area.widget(), QPoint()).x());
+    const struct {
+        const char* No;
+        int Largura;
+        std::vector<std::vector<const char*>> Colunas;
+    } casos[] = {
+        {"Renda Variável", 480, {{"meComuns"}, {"meDayTrade"}}},
+        {"Renda Variável", 683, {{"meComuns"}, {"meDayTrade"}}},
+        {"pelo Titular", 683,
+         {{"eRendimentos", "ePrevidenciaOficial", "eImpostoFonte", "eDecimoTerceiro"},
+          {"bvlTotalRendimentos", "bvlTotalPrevidencia", "bvlTotalImposto", "bvlTotalDecimoTerceiro"}}},
+    };
+    for (const auto& caso : casos) {
+        QScrollArea& area = Abrir(caso.No, caso.Largura);
+        for (const auto& nomes : caso.Colunas) {
+            std::set<int> esquerdas;
+            for (QWidget* caixa : area.widget()->findChildren<QWidget*>())
+                for (const char* nome : nomes)
+                    if (caixa->isVisible() && caixa->objectName().startsWith(nome))
+                        esquerdas.insert(caixa->mapTo(area.widget(), QPoint()).x());
+            EXPECT_EQ(esquerdas.size(), 1u) << caso.No << " at " << caso.Largura << ": " << nomes.front();
         }
-        EXPECT_EQ(comuns.size(), 1u) << largura;
-        EXPECT_EQ(dayTrade.size(), 1u) << largura;
         janela_.reset();
         Reiniciar();
     }
