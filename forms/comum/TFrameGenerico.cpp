@@ -252,17 +252,22 @@ void TFrameGenerico::AjustarLargura()
     if (!area || ajustando_ || !TLayoutFluido::Existe(this))
         return;
     const int vista = area->viewport()->width();
-    if (larguraNatural_ > vista)
-        return;
+    // A caption is no wider than the view less the sheet's edges.
+    const int legenda = std::max(vista - 2 * kFolga, 1);
     // Laying the sheet again resizes the view, which asks again.
     ajustando_ = true;
+    if (larguraNatural_ > vista) {
+        // Still narrow: the captions the narrower view cuts wrap too.
+        TLayoutFluido::Estreitar(this, legenda);
+        ajustando_ = false;
+        return;
+    }
     TLayoutFluido::Estreitar(this, 0);
     larguraNatural_ = 0;
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const int natural = minimumSizeHint().width();
     if (natural > vista) {
-        // A caption is no wider than the view less the sheet's edges.
-        TLayoutFluido::Estreitar(this, std::max(vista - 2 * kFolga, 1));
+        TLayoutFluido::Estreitar(this, legenda);
         if (minimumSizeHint().width() < natural)
             larguraNatural_ = natural;
         else

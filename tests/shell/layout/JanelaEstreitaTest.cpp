@@ -631,6 +631,24 @@ TEST_F(FichaNaLargura, TabelaGuardaAsColunas)
     }
 }
 
+// A sheet made narrower while it is shown reflows as one opened in the narrow window: its long
+// captions wrap in the narrower view.
+TEST_F(FichaNaLargura, FichaEstreitadaAbertaGuardaAsLegendas)
+{
+    for (const char* no : {"Receitas e Despesas - Exterior", "Identificação do Contribuinte"}) {
+        QScrollArea& area = Abrir(no, 683);
+        janela_->resize(480, janela_->height());
+        QApplication::processEvents();
+        for (QWidget* legenda : LegendasDasCaixas(*area.widget())) {
+            const QRect texto = TextoNaVista(*legenda, *area.viewport());
+            EXPECT_TRUE(texto.left() >= 0 && texto.right() < area.viewport()->width())
+                << no << ": " << ConferirLayout::Nome(legenda) << Onde(texto, *area.viewport());
+        }
+        janela_.reset();
+        Reiniciar();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modelos, VistaEstreita,
                          ::testing::Combine(::testing::Values(true, false), ::testing::Values(480, 560, 683, 800)),
                          [](const auto& info) {
