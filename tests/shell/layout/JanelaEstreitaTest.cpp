@@ -1,6 +1,6 @@
-// Every sheet of both models in a main window made narrower than the screen (480 and 560 pixels):
-// its boxes come into view by scrolling sideways and by Tab, and its notices stay in the view
-// without widening it.
+// Every sheet of both models in a main window made narrower than the screen (480 and 560 pixels,
+// and half a laptop's screen, 683, for how they open): each reflows to its view, its boxes come
+// into view by scrolling and by Tab, and its notices stay in the view without widening it.
 #include <functional>
 #include <map>
 #include <memory>
