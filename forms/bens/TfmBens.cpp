@@ -21,6 +21,7 @@
 #include "forms/comum/TLinhasValor.h"
 #include "widgets/TRegraLayout.h"
 #include "widgets/TTratadorExcecoes.h"
+#include "widgets/TLayoutFluido.h"
 
 using namespace ControlesRegistro;
 
@@ -79,10 +80,10 @@ TfmBens::TfmBens()
     bvlTotalanoant = Bevel(this, "bvlTotalanoant", Qt::AlignRight);
     bvlTotalanobase = Bevel(this, "bvlTotalanobase", Qt::AlignRight);
 
-    auto* grade = new QGridLayout;
+    auto* grade = new TGradeFluida;
     grade->addWidget(new QLabel("Código", this), 0, 0);
     grade->addLayout(LinhaCodigo(gbTipobem, bvlTipobem), 0, 1, 1, 3);
-    auto* localizacao = new QHBoxLayout;
+    auto* localizacao = new TLinhaFluida;
     localizacao->addWidget(rbLocalizacao);
     localizacao->addWidget(new QLabel("País", this));
     localizacao->addWidget(gbPaises);
@@ -96,7 +97,7 @@ TfmBens::TfmBens()
     grade->addWidget(TLinhasValor::NovoRotulo("Situação em 31/12/2004 (R$)", this), 4, 2);
     grade->addWidget(ceValorAnoAnt, 5, 0, 1, 2);
     grade->addWidget(ceValorAnoBase, 5, 2);
-    grade->addWidget(bRepetir, 5, 3);
+    grade->addWidget(bRepetir, 5, 3, Qt::AlignLeft);
     lRepetir = TLinhasValor::NovoRotulo(QString(), this);
     lRepetir->setObjectName("lRepetir");
     grade->addWidget(lRepetir, 6, 2, 1, 2);

@@ -20,6 +20,7 @@
 #include "widgets/TBevelLabel.h"
 #include "widgets/TCurrencyEdit.h"
 #include "widgets/TGridBox.h"
+#include "widgets/TLayoutFluido.h"
 #include "widgets/TRegraLayout.h"
 
 namespace ControlesRegistro {
@@ -42,9 +43,9 @@ inline TGridBox* Caixa(QWidget* pai, const char* nome, int maximo)
 }
 
 // A code box with its description over the rest of the line (and what follows it, a button).
-inline QHBoxLayout* LinhaCodigo(QWidget* caixa, QWidget* descricao, QWidget* depois = nullptr)
+inline TLinhaFluida* LinhaCodigo(QWidget* caixa, QWidget* descricao, QWidget* depois = nullptr)
 {
-    auto* linha = new QHBoxLayout;
+    auto* linha = new TLinhaFluida;
     linha->addWidget(caixa);
     linha->addWidget(descricao, 1);
     if (depois)

@@ -16,13 +16,14 @@
 #include "widgets/TGridBox.h"
 #include "widgets/TKIRUNavigator.h"
 #include "widgets/TTratadorExcecoes.h"
+#include "widgets/TLayoutFluido.h"
 
 TFichaRegistros::TFichaRegistros(const QString& titulo, TConfigRegistros config)
     : TFicha(titulo), config_(std::move(config))
 {
     auto* layout = new QVBoxLayout(this);
 
-    auto* topo = new QHBoxLayout;
+    auto* topo = new TLinhaFluida;
     auto* rotuloNavegador = new QLabel("Consulta/Atualização", this);
     KIRUNavigator1 = new TKIRUNavigator(this);
     KIRUNavigator1->setObjectName("KIRUNavigator1");
@@ -37,7 +38,7 @@ TFichaRegistros::TFichaRegistros(const QString& titulo, TConfigRegistros config)
     layout->addLayout(topo);
     // The order has a line of its own: beside the navigator it does not fit the sheet's width.
     if (config_.Ordenar) {
-        auto* ordem = new QHBoxLayout;
+        auto* ordem = new TLinhaFluida;
         auto* rotuloOrdem = new QLabel(config_.RotuloOrdem, this);
         rotuloOrdem->setObjectName("lOrdem");
         ordem->addWidget(rotuloOrdem);
@@ -56,7 +57,7 @@ TFichaRegistros::TFichaRegistros(const QString& titulo, TConfigRegistros config)
             });
     }
 
-    auto* cabecalho = new QHBoxLayout;
+    auto* cabecalho = new TLinhaFluida;
     lCabecalho = new QLabel(config_.Cabecalho, this);
     lNumero = new QLabel(this);
     lNumero->setObjectName("lNumero");
@@ -69,7 +70,7 @@ TFichaRegistros::TFichaRegistros(const QString& titulo, TConfigRegistros config)
     layout->addLayout(corpo_);
 
     if (config_.Ordenar) {
-        auto* pesquisa = new QHBoxLayout;
+        auto* pesquisa = new TLinhaFluida;
         pesquisa->addWidget(new QLabel("Pesquisar por ", this));
         lPesquisar = new QLabel(config_.PesquisaItem, this);
         ePesquisar = new QLineEdit("1", this);

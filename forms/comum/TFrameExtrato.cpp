@@ -23,6 +23,7 @@
 #include "widgets/TTratadorExcecoes.h"
 #include "widgets/TDicaTextoCortado.h"
 #include "widgets/TXStringGrid.h"
+#include "widgets/TLayoutFluido.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TFrameExtrato::TFrameExtrato(const QString& titulo, const QString& colunaLista, 
     sgRelacao->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgRelacao->setSelectionMode(QAbstractItemView::SingleSelection);
     layoutRelacao->addWidget(sgRelacao);
-    auto* botoes = new QHBoxLayout;
+    auto* botoes = new TLinhaFluida;
     btnImportar = new QPushButton("&Importar", relacao);
     btnAbrir = new QPushButton(tipoImportacao == ImportacaoGanhoCapital ? "A&brir ..." : "&Abrir ...", relacao);
     btnAjuda = new QPushButton("&Ajuda", relacao);
@@ -84,7 +85,7 @@ TFrameExtrato::TFrameExtrato(const QString& titulo, const QString& colunaLista, 
     auto* bem = new QWidget(paginas_);
     bem->setObjectName("Bem");
     auto* layoutBem = new QVBoxLayout(bem);
-    auto* cabecalho = new QHBoxLayout;
+    auto* cabecalho = new TLinhaFluida;
     lNumItem = new QLabel(bem);
     lDescItem = new QLabel(bem);
     btnSair = new QPushButton("&Sair", bem);

@@ -22,6 +22,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/util/TLog.h"
 #include "widgets/TGUITools.h"
+#include "widgets/TLayoutFluido.h"
 #include "widgets/TRegraLayout.h"
 
 namespace {
@@ -227,6 +228,7 @@ void TFrameGenerico::PrepararRolagem()
     connect(qApp, &QApplication::focusChanged, this, &TFrameGenerico::FocoMudou, Qt::UniqueConnection);
     connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TFrameGenerico::AjustarAvisos,
             Qt::UniqueConnection);
+    AjustarLargura();
     AjustarAvisos();
     // Another sheet shown before may have left the area scrolled. A sheet wider than its view opens
     // at its left edge, or as near it as cuts no value box.
@@ -242,6 +244,37 @@ void TFrameGenerico::PrepararRolagem()
         return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this);
     });
     setFocusPolicy(temCampo ? Qt::NoFocus : Qt::TabFocus);
+}
+
+void TFrameGenerico::AjustarLargura()
+{
+    const QAbstractScrollArea* area = Rolagem();
+    if (!area || ajustando_ || !TLayoutFluido::Existe(this))
+        return;
+    const int vista = area->viewport()->width();
+    // A caption is no wider than the view less the sheet's edges.
+    const int legenda = std::max(vista - 2 * kFolga, 1);
+    // Laying the sheet again resizes the view, which asks again.
+    ajustando_ = true;
+    if (larguraNatural_ > vista) {
+        // Still narrow: the captions the narrower view cuts wrap too.
+        TLayoutFluido::Estreitar(this, legenda);
+        ajustando_ = false;
+        return;
+    }
+    TLayoutFluido::Estreitar(this, 0);
+    larguraNatural_ = 0;
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int natural = minimumSizeHint().width();
+    if (natural > vista) {
+        TLayoutFluido::Estreitar(this, legenda);
+        if (minimumSizeHint().width() < natural)
+            larguraNatural_ = natural;
+        else
+            TLayoutFluido::Estreitar(this, 0);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    ajustando_ = false;
 }
 
 void TFrameGenerico::AjustarAvisos()
@@ -304,8 +337,10 @@ bool TFrameGenerico::eventFilter(QObject* alvo, QEvent* evento)
 {
     if (evento->type() == QEvent::Resize) {
         const QAbstractScrollArea* area = Rolagem();
-        if (area && alvo == area->viewport())
+        if (area && alvo == area->viewport()) {
+            AjustarLargura();
             AjustarAvisos();
+        }
     }
     return QFrame::eventFilter(alvo, evento);
 }

@@ -116,6 +116,9 @@ private:
     // are read without scrolling sideways and stay in view when it scrolls sideways. The sheet's
     // width never depends on the scroll.
     void AjustarAvisos();
+    // A sheet whose layout is wider than its view reflows narrow (see TLayoutFluido), when that
+    // makes it narrower; back in a view as wide as its layout, it is laid as it was.
+    void AjustarLargura();
     // A control of the sheet got the focus: it comes into view.
     void FocoMudou(QWidget* antes, QWidget* agora);
 
@@ -126,4 +129,7 @@ private:
     std::shared_ptr<IFachadaKIRU> fachada_;
     IHospedeFicha* hospede_ = nullptr;
     IdDeclaracaoPtr id_;
+    // The width the sheet's layout asks for when it is not narrowed (0: not narrowed).
+    int larguraNatural_ = 0;
+    bool ajustando_ = false;
 };

@@ -19,6 +19,7 @@
 #include "widgets/TBevelLabel.h"
 #include "widgets/TCurrencyEdit.h"
 #include "widgets/TRegraLayout.h"
+#include "widgets/TLayoutFluido.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TfmConjuge::TfmConjuge() : TFicha(Titulo)
     blResultado->setMinimumHeight(24);
     TRegraLayout::ValorMoeda(blResultado);
 
-    auto* grade = new QGridLayout(this);
+    auto* grade = new TGradeFluida(this);
     int linha = 0;
     QLabel* cabecalho = NovoAviso("Informe o CPF do cônjuge. Os demais dados desta ficha somente devem "
                                   "ser preenchidos se a declaração não for em conjunto com o cônjuge e se os "
@@ -81,7 +82,7 @@ TfmConjuge::TfmConjuge() : TFicha(Titulo)
     lbRetido = new QLabel(this);
     grade->addWidget(lbRetido, linha, 0);
     grade->addWidget(ceSimpImpostoRetido, linha++, 1);
-    auto* carne = new QHBoxLayout(pnCarneLeao);
+    auto* carne = new TLinhaFluida(pnCarneLeao);
     carne->setContentsMargins(0, 0, 0, 0);
     carne->addWidget(new QLabel("Carnê-leão e Imposto Complementar", pnCarneLeao), 1);
     carne->addWidget(ceSimpCarneLeao);

@@ -16,6 +16,7 @@
 #include "model/util/Formatador.h"
 #include "widgets/TGUITools.h"
 #include "widgets/TRegraLayout.h"
+#include "widgets/TLayoutFluido.h"
 
 using namespace ControlesRegistro;
 
@@ -70,7 +71,7 @@ TFMDependentes::TFMDependentes()
                         "R$9.400,00, substitui todas as deduções legais.",
                         this);
 
-    auto* grade = new QGridLayout;
+    auto* grade = new TGradeFluida;
     grade->addWidget(new QLabel("Código", this), 0, 0);
     grade->addLayout(LinhaCodigo(gbTipoDep, bvlTipoDep), 0, 1, 1, 3);
     grade->addWidget(new QLabel("Nome", this), 1, 0);

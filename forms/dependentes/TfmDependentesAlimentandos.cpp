@@ -19,6 +19,7 @@
 #include "widgets/TSelecaoTeclado.h"
 #include "widgets/TTextoQt.h"
 #include "widgets/TTratadorExcecoes.h"
+#include "widgets/TLayoutFluido.h"
 
 TfmDependentesAlimentandos::TfmDependentesAlimentandos(IFachadaKIRU& fachada, IdDeclaracaoPtr id, QWidget* pai)
     : QDialog(pai), fachada_(fachada), id_(std::move(id))
@@ -47,7 +48,7 @@ TfmDependentesAlimentandos::TfmDependentesAlimentandos(IFachadaKIRU& fachada, Id
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(labelTitulo);
-    auto* meio = new QHBoxLayout;
+    auto* meio = new TLinhaFluida;
     meio->addWidget(gridDependentes, 1);
     auto* lado = new QVBoxLayout;
     lado->addWidget(btAdicionar);
@@ -56,7 +57,7 @@ TfmDependentesAlimentandos::TfmDependentesAlimentandos(IFachadaKIRU& fachada, Id
     lado->addStretch();
     meio->addLayout(lado);
     layout->addLayout(meio);
-    auto* baixo = new QHBoxLayout;
+    auto* baixo = new TLinhaFluida;
     baixo->addStretch();
     baixo->addWidget(btOk);
     baixo->addWidget(btCancelar);

@@ -13,6 +13,7 @@
 #include "widgets/TGUITools.h"
 #include "forms/comum/TLinhasValor.h"
 #include "widgets/TRegraLayout.h"
+#include "widgets/TLayoutFluido.h"
 
 using namespace ControlesRegistro;
 
@@ -64,7 +65,7 @@ TfmDividas::TfmDividas()
     bvlTotalanoant = Bevel(this, "bvlTotalanoant", Qt::AlignRight);
     bvlTotalanobase = Bevel(this, "bvlTotalanobase", Qt::AlignRight);
 
-    auto* grade = new QGridLayout;
+    auto* grade = new TGradeFluida;
     grade->addWidget(new QLabel("Código", this), 0, 0);
     grade->addLayout(LinhaCodigo(gbTipoDivida, bvlTipoDivida), 0, 1, 1, 3);
     grade->addWidget(new QLabel("Discriminação", this), 1, 0);

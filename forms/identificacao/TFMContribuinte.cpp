@@ -37,6 +37,7 @@
 #include "widgets/TGridBox.h"
 #include "widgets/TRegraLayout.h"
 #include "widgets/TTratadorExcecoes.h"
+#include "widgets/TLayoutFluido.h"
 
 using namespace ControlesRegistro;
 
@@ -86,7 +87,7 @@ void TFMContribuinte::Montar()
 {
     // One caption and its box on each line: two pairs side by side were wider than a narrow view,
     // which then cut a box.
-    auto* grade = new QGridLayout(this);
+    auto* grade = new TGradeFluida(this);
     int linha = 0;
     auto rotular = [&](const QString& texto, QWidget* campo, int coluna) {
         auto* r = new QLabel(texto, this);
@@ -143,7 +144,7 @@ void TFMContribuinte::Montar()
     ++linha;
 
     pnBrasil = new QWidget(this);
-    auto* brasil = new QGridLayout(pnBrasil);
+    auto* brasil = new TGradeFluida(pnBrasil);
     brasil->setContentsMargins(0, 0, 0, 0);
     GBuf = Caixa(pnBrasil, "GBuf", 2);
     GBuf->setToolTip("Sigla da Unidade da Federação");
@@ -156,7 +157,7 @@ void TFMContribuinte::Montar()
     grade->addWidget(pnBrasil, linha++, 0, 1, 4);
 
     pnExterior = new QWidget(this);
-    auto* exterior = new QGridLayout(pnExterior);
+    auto* exterior = new TGradeFluida(pnExterior);
     exterior->setContentsMargins(0, 0, 0, 0);
     gbPaises = Caixa(pnExterior, "gbPaises", 3);
     BLEnderecoExterior = Bevel(pnExterior, "BLEnderecoExterior");
@@ -226,7 +227,7 @@ void TFMContribuinte::Montar()
         politica.setRetainSizeWhenHidden(true);
         w->setSizePolicy(politica);
     }
-    auto* retificadora = new QHBoxLayout;
+    auto* retificadora = new TLinhaFluida;
     retificadora->addWidget(RGDeclaracaoRetificadora);
     retificadora->addWidget(lbRecibo);
     retificadora->addWidget(MENumeroReciboDeclaracaoAnter);

@@ -22,6 +22,7 @@
 #include "widgets/TGUITools.h"
 #include "widgets/TRegraLayout.h"
 #include "widgets/TTratadorExcecoes.h"
+#include "widgets/TLayoutFluido.h"
 
 using namespace ControlesRegistro;
 
@@ -103,7 +104,7 @@ TfmPagtos::TfmPagtos()
     gbPesquisa->SetStyle(gsDropDownList);
 
     TRegraLayout::Valor(eCnpjcpf, "00.000.000/0000-00");
-    auto* grade = new QGridLayout;
+    auto* grade = new TGradeFluida;
     grade->addWidget(new QLabel("Código", this), 0, 0);
     grade->addLayout(LinhaCodigo(gbTipopagto, bvlTipopagto), 0, 1, 1, 3);
     grade->setColumnStretch(3, 1);

@@ -8,6 +8,7 @@
 
 #include "widgets/TTextoQt.h"
 #include "model/util/Formatador.h"
+#include "widgets/TLayoutFluido.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TfrPagamentosQuadro::TfrPagamentosQuadro(const QString& titulo, const QString& p
     layout->addWidget(Paragrafo(primeiro, this));
     layout->addWidget(Paragrafo(segundo, this));
     layout->addWidget(new QLabel(cabecalho, this));
-    auto* grade = new QGridLayout;
+    auto* grade = new TGradeFluida;
     int linha = 0;
     for (const auto& [texto, valor] : linhas) {
         grade->addWidget(new QLabel(texto, this), linha, 0);
@@ -54,7 +55,7 @@ TfrPagamentosQuadro::TfrPagamentosQuadro(const QString& titulo, const QString& p
     auto* ok = new QPushButton("&OK", this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* botoes = new QHBoxLayout;
+    auto* botoes = new TLinhaFluida;
     botoes->addStretch();
     botoes->addWidget(ok);
     botoes->addStretch();

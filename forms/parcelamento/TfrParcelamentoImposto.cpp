@@ -16,6 +16,7 @@
 #include "widgets/TBevelLabel.h"
 #include "widgets/TRegraLayout.h"
 #include "widgets/TTratadorExcecoes.h"
+#include "widgets/TLayoutFluido.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TfrParcelamentoImposto::TfrParcelamentoImposto() : TFrameGenerico(QString())
     eQuotasCompleta->setRange(-1, 99);
     eQuotasCompleta->findChild<QLineEdit*>()->setReadOnly(true);
 
-    auto* grade = new QGridLayout(this);
+    auto* grade = new TGradeFluida(this);
     grade->addWidget(TLinhasValor::NovoRotulo("SALDO DE IMPOSTO A PAGAR", this), 0, 0, 1, 2);
     grade->addWidget(blSaldo, 1, 1);
     grade->addWidget(TLinhasValor::NovoRotulo("PARCELAMENTO", this), 2, 0, 1, 2);

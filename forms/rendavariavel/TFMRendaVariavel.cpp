@@ -17,6 +17,7 @@
 #include "model/util/TIni.h"
 #include "widgets/TCurrencyEdit.h"
 #include "widgets/TTratadorExcecoes.h"
+#include "widgets/TLayoutFluido.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ QLabel* Negrito(const QString& texto, QWidget* pai)
 TFMRendaVariavel::TFMRendaVariavel() : TFicha(Titulo)
 {
     setProperty("contextoAjuda", 11001);
-    auto* barra = new QHBoxLayout;
+    auto* barra = new TLinhaFluida;
     grupoMeses_ = new QButtonGroup(this);
     for (int i = 0; i < 12; ++i) {
         Meses[i] = new QToolButton(this);
@@ -90,7 +91,8 @@ TFMRendaVariavel::TFMRendaVariavel() : TFicha(Titulo)
             [this](int mes) { TTratadorExcecoes::Executar([&] { MudarMes(mes); }); });
     lbTitulo = Negrito("GANHOS LÍQUIDOS OU PERDAS - JANEIRO", this);
 
-    auto* grade = new QGridLayout;
+    auto* grade = new TGradeFluida;
+    grade->Tabela();
     grade->addWidget(Negrito("Tipo de Mercado/Ativo", this), 0, 0);
     grade->addWidget(Negrito("Operações", this), 0, 1, 1, 2, Qt::AlignHCenter);
     grade->addWidget(Negrito("Comuns", this), 1, 1, Qt::AlignHCenter);
@@ -142,7 +144,7 @@ TFMRendaVariavel::TFMRendaVariavel() : TFicha(Titulo)
     meRendaVarFonteCompensar = Calculada(this, "meRendaVarFonteCompensar");
     MEImpostoPagarRendaVariavel = Calculada(this, "MEImpostoPagarRendaVariavel");
     MEImpostoPagoRendaVariavel = Editar(ImpostoPago, "MEImpostoPagoRendaVariavel", false, {"Imposto Pago"});
-    auto* consolidacao = new QGridLayout;
+    auto* consolidacao = new TGradeFluida;
     consolidacao->addWidget(Negrito("CONSOLIDAÇÃO DO MÊS", this), 0, 0, 1, 2);
     const std::pair<const char*, QWidget*> mes[] = {
         {"Total do Imposto Devido", meRendaVarTotalDevido},

@@ -13,6 +13,7 @@
 #include "widgets/TCurrencyEdit.h"
 #include "widgets/TTratadorExcecoes.h"
 #include "widgets/TfrmCalculadora.h"
+#include "widgets/TLayoutFluido.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis& rend, co
     blAvisoTotalTransportado = rotulo("blAvisoTotalTransportado");
     blAvisoTotalTransporte = rotulo("blAvisoTotalTransporte");
 
-    auto* grade = new QGridLayout;
+    auto* grade = new TGradeFluida;
     grade->addWidget(new QLabel("Ganhos de Capital", this), 0, 1, 1, 2, Qt::AlignHCenter);
     grade->addWidget(new QLabel("Informados pelo Contribuinte", this), 1, 1);
     grade->addWidget(new QLabel("Transportados pelo Programa", this), 1, 2);
@@ -86,7 +87,7 @@ TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis& rend, co
     auto* ok = new QPushButton("&OK", this);
     ok->setDefault(true);
     auto* ajuda = new QPushButton("&Ajuda", this);
-    auto* botoes = new QHBoxLayout;
+    auto* botoes = new TLinhaFluida;
     botoes->addWidget(calculadora);
     botoes->addStretch();
     botoes->addWidget(ok);

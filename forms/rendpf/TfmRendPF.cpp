@@ -20,6 +20,7 @@
 #include "model/util/TIni.h"
 #include "widgets/TGUITools.h"
 #include "widgets/TTratadorExcecoes.h"
+#include "widgets/TLayoutFluido.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ QWidget* NovosGrupos(const TGradeValores& grade, QWidget* pai)
         int Primeira, Ultima;
     } grupos[] = {{"", 0, 0}, {"Rendimentos", 1, 2}, {"Deduções", 3, 6}, {"Carnê-Leão ", 7, 7}};
     auto* faixa = new QWidget(pai);
-    auto* layout = new QHBoxLayout(faixa);
+    auto* layout = new TLinhaFluida(faixa);
     layout->setContentsMargins(grade.frameWidth(), 0, 0, 0);
     layout->setSpacing(0);
     for (const auto& g : grupos) {
@@ -232,7 +233,7 @@ TfmRendPFDependente::TfmRendPFDependente() : TfmRendPF(true)
 {
     btCpfDependentes = new QPushButton("Informe CPF dos dependentes", this);
     btCpfDependentes->setObjectName("btCpfDependentes");
-    auto* linha = new QHBoxLayout;
+    auto* linha = new TLinhaFluida;
     linha->addStretch();
     linha->addWidget(btCpfDependentes);
     Topo()->addLayout(linha);

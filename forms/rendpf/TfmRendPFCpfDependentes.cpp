@@ -16,6 +16,7 @@
 #include "widgets/TAjuda.h"
 #include "widgets/TSelecaoTeclado.h"
 #include "widgets/TTratadorExcecoes.h"
+#include "widgets/TLayoutFluido.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TfmRendPFCpfDependentes::TfmRendPFCpfDependentes(const std::vector<std::string>&
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(texto);
-    auto* meio = new QHBoxLayout;
+    auto* meio = new TLinhaFluida;
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(MEcpf);
     esquerda->addWidget(SGCpf);
@@ -72,7 +73,7 @@ TfmRendPFCpfDependentes::TfmRendPFCpfDependentes(const std::vector<std::string>&
     botoesLista->addStretch();
     meio->addLayout(botoesLista);
     layout->addLayout(meio);
-    auto* botoes = new QHBoxLayout;
+    auto* botoes = new TLinhaFluida;
     botoes->addStretch();
     botoes->addWidget(btOk);
     botoes->addWidget(btCancelar);

@@ -13,6 +13,7 @@
 #include "model/util/Formatador.h"
 #include "model/util/TIni.h"
 #include "widgets/TRegraLayout.h"
+#include "widgets/TLayoutFluido.h"
 
 using namespace ControlesRegistro;
 
@@ -82,7 +83,8 @@ TFMRendPJ::TFMRendPJ(bool dependentes)
 
     TRegraLayout::Valor(leNIFonte, dependentes_ ? QStringLiteral("000.000.000-00") : QStringLiteral("00.000.000/0000-00"));
     TRegraLayout::Valor(bvlPrincipalFonte, QStringLiteral("00.000.000/0000-00"));
-    auto* grade = new QGridLayout;
+    auto* grade = new TGradeFluida;
+    grade->Tabela();
     int linha = 0;
     auto campo = [&](const char* rotulo, QWidget* controle, TBevelLabel* total = nullptr) {
         auto* r = new QLabel(rotulo, this);

@@ -15,6 +15,7 @@
 #include "model/identificacao/InformacoesBancarias.h"
 #include "widgets/TGUITools.h"
 #include "widgets/TGridBox.h"
+#include "widgets/TLayoutFluido.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TBlocoBanco::TBlocoBanco(QWidget* pai) : QWidget(pai)
     eConta = Campo(this, "eConta", 13);
     eDVConta = Campo(this, "eDVConta", 2);
 
-    auto* grade = new QGridLayout(this);
+    auto* grade = new TGradeFluida(this);
     grade->setContentsMargins(0, 0, 0, 0);
     grade->addWidget(TLinhasValor::NovoRotulo("Banco ", this), 0, 0);
     grade->addWidget(gbBanco, 0, 1);

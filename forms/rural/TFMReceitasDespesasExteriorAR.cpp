@@ -21,6 +21,7 @@
 #include "widgets/TGUITools.h"
 #include "widgets/TRegraLayout.h"
 #include "widgets/TTratadorExcecoes.h"
+#include "widgets/TLayoutFluido.h"
 
 using namespace ControlesRegistro;
 
@@ -77,7 +78,7 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR()
     Button1 = new QPushButton("&Importar", this);
     Button1->setObjectName("Button1");
 
-    auto* grade = new QGridLayout;
+    auto* grade = new TGradeFluida;
     grade->addWidget(new QLabel("País", this), 0, 0);
     grade->addLayout(LinhaCodigo(gbPaisesExt, bvPaisExt), 0, 1, 1, 2);
     grade->addWidget(new QLabel("Receita Bruta Anual - Moeda Original", this), 1, 0);

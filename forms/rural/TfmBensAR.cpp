@@ -15,6 +15,7 @@
 #include "model/util/TClasseStr.h"
 #include "widgets/TGUITools.h"
 #include "widgets/TRegraLayout.h"
+#include "widgets/TLayoutFluido.h"
 
 using namespace ControlesRegistro;
 
@@ -74,7 +75,7 @@ TfmBensAR::TfmBensAR()
     meDiscriminacao = Memo(this, "meDiscriminacao", 512);
     ceValor = Moeda(this, "ceValor");
 
-    auto* grade = new QGridLayout;
+    auto* grade = new TGradeFluida;
     grade->addWidget(new QLabel("Código", this), 0, 0);
     grade->addLayout(LinhaCodigo(gbTipobemAR, bvlTipobem), 0, 1, 1, 2);
     grade->addWidget(lPais, 1, 0);

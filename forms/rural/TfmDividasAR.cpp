@@ -10,6 +10,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/rural/RegrasAR.h"
 #include "model/util/TClasseStr.h"
+#include "widgets/TLayoutFluido.h"
 
 using namespace ControlesRegistro;
 
@@ -68,7 +69,7 @@ TfmDividasAR::TfmDividasAR()
     ceContraidasAnoBase = Moeda(this, "ceContraidasAnoBase");
     CEPagasAnoBase = Moeda(this, "CEPagasAnoBase");
 
-    auto* grade = new QGridLayout;
+    auto* grade = new TGradeFluida;
     grade->addWidget(new QLabel("Discriminação", this), 0, 0);
     grade->addWidget(meDiscriminacao, 1, 0, 1, 3);
     grade->addWidget(new QLabel(kContraidasAnoAnt, this), 2, 0);

@@ -17,6 +17,7 @@
 #include "model/util/TIni.h"
 #include "widgets/TGUITools.h"
 #include "widgets/TRegraLayout.h"
+#include "widgets/TLayoutFluido.h"
 
 using namespace ControlesRegistro;
 
@@ -103,7 +104,7 @@ TfmIdentificacaoAR::TfmIdentificacaoAR()
     gbCondExploracao = Caixa(this, "gbCondExploracao", 1);
     bvlCondExploracao = Bevel(this, "bvlCondExploracao");
 
-    auto* grade = new QGridLayout;
+    auto* grade = new TGradeFluida;
     grade->addWidget(new QLabel("Código", this), 0, 0);
     grade->addLayout(LinhaCodigo(gbCodImovel, bvlCodImovel), 0, 1, 1, 4);
     grade->addWidget(new QLabel("Nome do Imóvel", this), 1, 0);

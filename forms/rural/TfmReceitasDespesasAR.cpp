@@ -13,6 +13,7 @@
 #include "model/fachada/IFachadaKIRU.h"
 #include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
 #include "widgets/TTratadorExcecoes.h"
+#include "widgets/TLayoutFluido.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TfmReceitasDespesasAR::TfmReceitasDespesasAR() : TFicha(Titulo)
     connect(Button1, &QPushButton::clicked, this, [this] { TTratadorExcecoes::Executar([this] { Importar(); }); });
 
     auto* layout = new QVBoxLayout(this);
-    auto* botoes = new QHBoxLayout;
+    auto* botoes = new TLinhaFluida;
     botoes->addWidget(Button1);
     botoes->addStretch();
     layout->addLayout(botoes);

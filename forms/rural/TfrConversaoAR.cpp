@@ -1,4 +1,5 @@
 #include "forms/rural/TfrConversaoAR.h"
+#include "widgets/TLayoutFluido.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,7 +29,7 @@ TfrConversaoAR::TfrConversaoAR(QWidget* pai) : QDialog(pai)
     connect(btSim, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(btNao, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
 
-    auto* botoes = new QHBoxLayout;
+    auto* botoes = new TLinhaFluida;
     botoes->addStretch();
     botoes->addWidget(btSim);
     botoes->addWidget(btNao);

@@ -11,6 +11,7 @@
 #include "model/variacaocambial/VariacaoCambialReais.h"
 #include "widgets/TBevelLabel.h"
 #include "widgets/TXStringGrid.h"
+#include "widgets/TLayoutFluido.h"
 
 namespace {
 
@@ -326,7 +327,7 @@ TfmVarCambialAlienacaoEspecie::TfmVarCambialAlienacaoEspecie()
 {
     QWidget* custo = AdicionarPagina("Custo/Alienação");
     auto* consulta = Grupo(custo, "Consulta");
-    auto* botoes = new QHBoxLayout;
+    auto* botoes = new TLinhaFluida;
     btnPrimeiro = new QPushButton("|<", consulta->parentWidget());
     btnAnterior = new QPushButton("<", consulta->parentWidget());
     btnProximo = new QPushButton(">", consulta->parentWidget());

@@ -1,18 +1,24 @@
-// Every sheet of both models in a main window made narrower than the screen (480 and 560 pixels):
-// its boxes come into view by scrolling sideways and by Tab, and its notices stay in the view
-// without widening it.
+// Every sheet of both models in a main window made narrower than the screen (480 and 560 pixels,
+// and half a laptop's screen, 683, for how they open): each reflows to its view, its boxes come
+// into view by scrolling and by Tab, and its notices stay in the view without widening it.
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <tuple>
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
 #include "forms/comum/TGradeValores.h"
+#include "tests/apoio/ConferirLayout.h"
 #include "widgets/TBevelLabel.h"
 #include "widgets/TRegraLayout.h"
 #include "tests/apoio/ParadasTab.h"
@@ -278,12 +284,12 @@ TEST_P(JanelaEstreita, RolarParaADireitaMostraACaixaEOsAvisos)
         comAvisos += !inicio.empty();
         if (const std::string fora = AvisosForaDoLugar(area, inicio); !fora.empty())
             faltas += "\n  " + nome + " at its left edge:" + fora;
+        const auto legendas = Legendas(ficha);
+        for (const auto& [rotulo, lugar] : legendas) legendasQuebradas += rotulo->wordWrap();
         if (barra.maximum() == 0)
             return;
         ++largas;
         const int larguraFicha = ficha.width();
-        const auto legendas = Legendas(ficha);
-        for (const auto& [rotulo, lugar] : legendas) legendasQuebradas += rotulo->wordWrap();
         for (int vez = 1; vez <= 3; ++vez) {
             barra.setValue(barra.maximum());
             QApplication::processEvents();
@@ -381,21 +387,23 @@ TEST_P(JanelaEstreita, InicioNaGradeMostraOsMeses)
     EXPECT_TRUE(faltas.empty()) << "the months out of view after Home:" << faltas;
 }
 
-// The window coming back (after help, another program) keeps the user's own sideways scroll,
-// though the focused box is out of view.
+// The window coming back (after help, another program) keeps the user's own scroll, though the
+// focused box is out of view.
 TEST_P(JanelaEstreita, JanelaQueVoltaGuardaARolagemDoUsuario)
 {
     int conferidas = 0;
     CadaFicha([&](TFMPrincipal& janela, QTreeWidgetItem* no, QScrollArea& area) {
         auto* caixa = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QScrollBar* horizontal = area.horizontalScrollBar();
-        if (conferidas > 0 || !caixa || horizontal->maximum() == 0)
+        // Sideways, or down a sheet that reflows to fit the view's width.
+        QScrollBar* barra = area.horizontalScrollBar()->maximum() > 0 ? area.horizontalScrollBar()
+                                                                       : area.verticalScrollBar();
+        if (conferidas > 0 || !caixa || barra->maximum() == 0)
             return;
-        const int inicio = horizontal->value();
-        const int longe = inicio == horizontal->maximum() ? horizontal->minimum() : horizontal->maximum();
-        horizontal->setValue(longe);
+        const int inicio = barra->value();
+        const int longe = inicio == barra->maximum() ? barra->minimum() : barra->maximum();
+        barra->setValue(longe);
         if (NaVista(NaVista(*caixa, caixa->rect(), *area.viewport()), *area.viewport()))
-            return;  // a sheet barely wider than its view
+            return;  // a sheet barely wider (or higher) than its view
         QWidget outra;
         outra.show();
         outra.activateWindow();
@@ -404,7 +412,7 @@ TEST_P(JanelaEstreita, JanelaQueVoltaGuardaARolagemDoUsuario)
         ASSERT_TRUE(QTest::qWaitFor([&janela] { return janela.isActiveWindow(); }));
         ASSERT_TRUE(QTest::qWaitFor([caixa] { return caixa->hasFocus(); }));
         QTest::qWait(50);
-        EXPECT_EQ(horizontal->value(), longe) << no->text(0).toStdString();
+        EXPECT_EQ(barra->value(), longe) << no->text(0).toStdString();
         ++conferidas;
     });
     EXPECT_EQ(conferidas, 1);
@@ -435,6 +443,218 @@ TEST_P(JanelaEstreita, JanelaFicaNaLarguraPedida)
     EXPECT_GT(cortados, 0);
     EXPECT_TRUE(faltas.empty()) << faltas;
 }
+
+// The same sheets from half a laptop's screen up to the default size, as they open.
+class VistaEstreita : public JanelaEstreita {};
+
+// Where a caption writes its text across the view: a label's text within its room (by its
+// alignment), a radio or check button's mark and text, a code's description box whole.
+QRect TextoNaVista(const QWidget& legenda, const QWidget& vista)
+{
+    QRect texto = legenda.rect();
+    if (const auto* rotulo = qobject_cast<const QLabel*>(&legenda)) {
+        texto = rotulo->contentsRect();
+        if (!rotulo->wordWrap()) {
+            const int largura =
+                std::min(texto.width(), rotulo->fontMetrics().horizontalAdvance(ConferirLayout::Visivel(rotulo->text())));
+            if (rotulo->alignment() & Qt::AlignRight)
+                texto.setLeft(texto.right() + 1 - largura);
+            else if (rotulo->alignment() & Qt::AlignHCenter)
+                texto.setLeft(texto.left() + (texto.width() - largura) / 2);
+            texto.setWidth(largura);
+        }
+    } else if (const auto* botao = qobject_cast<const QAbstractButton*>(&legenda)) {
+        texto.setWidth(std::min(texto.width(), botao->sizeHint().width()));
+    }
+    return NaVista(legenda, texto, vista);
+}
+
+// The captions of a sheet that tell which box is which: labels that are no notice, radio and check
+// buttons, and the descriptions of codes (description boxes that show no figure).
+std::vector<QWidget*> LegendasDasCaixas(const QWidget& ficha)
+{
+    std::vector<QWidget*> legendas;
+    for (QWidget* w : ficha.findChildren<QWidget*>()) {
+        if (!w->isVisible() || ConferirLayout::Dentro(w, "QAbstractItemView") || ConferirLayout::Dentro(w, "TBevelLabel"))
+            continue;
+        const auto* rotulo = qobject_cast<QLabel*>(w);
+        const auto* bevel = qobject_cast<TBevelLabel*>(w);
+        if ((rotulo && !rotulo->text().trimmed().isEmpty() && !rotulo->property(TFrameGenerico::PropriedadeAviso).toBool()) ||
+            qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w) ||
+            (bevel && !TRegraLayout::EhValor(*bevel) && !bevel->BLabel()->text().trimmed().isEmpty()))
+            legendas.push_back(w);
+    }
+    return legendas;
+}
+
+// Every sheet of both models opens with every caption in view: none cut by the view's edge or left
+// of it, no value box cut, a grid's row captions in view, and the layout rule kept.
+TEST_P(VistaEstreita, LegendasNaVistaAoAbrir)
+{
+    std::string faltas;
+    int legendas = 0;
+    int cortadas = 0;
+    const int fichas = CadaFicha([&](TFMPrincipal& janela, QTreeWidgetItem* no, QScrollArea& area) {
+        QWidget& vista = *area.viewport();
+        std::string desta;
+        // A grid wider than the view opens with its row captions, its first column, in view.
+        for (TGradeValores* grade : area.widget()->findChildren<TGradeValores*>()) {
+            const QRect primeira = NaVista(*grade->viewport(), grade->visualRect(grade->model()->index(0, 0)), vista);
+            if (grade->isVisible() && (primeira.left() < 0 || primeira.right() >= vista.width()))
+                desta += "\n    the grid's first column" + Onde(primeira, vista);
+        }
+        for (QWidget* legenda : LegendasDasCaixas(*area.widget())) {
+            ++legendas;
+            const QRect texto = TextoNaVista(*legenda, vista);
+            if (texto.left() < 0 || (texto.left() < vista.width() && texto.right() >= vista.width())) {
+                ++cortadas;
+                const auto* rotulo = qobject_cast<QLabel*>(legenda);
+                const auto* botao = qobject_cast<QAbstractButton*>(legenda);
+                const auto* bevel = qobject_cast<TBevelLabel*>(legenda);
+                const QString nome = rotulo ? rotulo->text() : botao ? botao->text() : bevel->BLabel()->text();
+                desta += "\n    \"" + nome.left(40).toStdString() + "\"" + Onde(texto, vista);
+            }
+        }
+        desta += CaixasCortadas(area);
+        // Reflowed, it keeps the layout rule: whole texts, nothing overlapping (a list narrower than
+        // its columns scrolls them itself).
+        for (const std::string& falta : ConferirLayout::Faltas(area.widget()))
+            if (falta.find("its columns need") == std::string::npos)
+                desta += "\n    " + falta;
+        if (!desta.empty())
+            faltas += "\n  " + no->text(0).toStdString() + " (" + janela.FichaAtual()->GetTitulo().toStdString() +
+                      ", sheet " + std::to_string(area.widget()->width()) + " wide):" + desta;
+    });
+    EXPECT_GT(fichas, 10);
+    EXPECT_GT(legendas, 200);
+    EXPECT_EQ(cortadas, 0);
+    EXPECT_TRUE(faltas.empty()) << faltas;
+}
+
+// A sheet of a complete declaration shown from its tree node in the window `largura` pixels wide.
+class FichaNaLargura : public ShellTeste::Fixture {
+protected:
+    QScrollArea& Abrir(const char* no, int largura)
+    {
+        ShellTeste::CriarDeclaracao("11144477735", "MARIA DA SILVA", true);
+        janela_ = std::make_unique<TFMPrincipal>(FabricaKIRU::ObterFachada());
+        AbrirNaJanela(*janela_, true, largura);
+        janela_->Arvore()->IrParaNo(janela_->Arvore()->LocalizarNo(no));
+        QApplication::processEvents();
+        return *janela_->AreaFichas();
+    }
+    std::unique_ptr<TFMPrincipal> janela_;
+};
+
+// Whether `w` lies wholly in the view from left to right.
+bool InteiroNaVista(const QWidget& w, const QWidget& vista)
+{
+    const QRect r = NaVista(w, w.rect(), vista);
+    return r.left() >= 0 && r.right() < vista.width();
+}
+
+// Tab through the identification sheet in a narrow window: each text box it reaches is wholly in
+// view, the long address boxes among them.
+TEST_F(FichaNaLargura, TabMantemCaixaDeTextoNaVista)
+{
+    for (const int largura : {480, 560}) {
+        QScrollArea& area = Abrir("Identificação do Contribuinte", largura);
+        QWidget& ficha = *area.widget();
+        int abertas = 0;
+        ParadasTab::Vigia vigia(janela_.get(), abertas);
+        std::set<std::string> vistas;
+        std::string faltas;
+        for (int passo = 0; passo < 40; ++passo) {
+            QWidget* atual = QApplication::focusWidget();
+            if (!atual || !ficha.isAncestorOf(atual))
+                break;
+            if (qobject_cast<QLineEdit*>(atual) && atual->isVisible()) {
+                vistas.insert(atual->objectName().toStdString());
+                if (!InteiroNaVista(*atual, *area.viewport()))
+                    faltas += "\n  " + ParadasTab::Nome(atual) +
+                              Onde(NaVista(*atual, atual->rect(), *area.viewport()), *area.viewport());
+            }
+            QTest::keyClick(atual, Qt::Key_Tab);
+            QTest::qWait(5);
+        }
+        EXPECT_TRUE(vistas.count("LBLEDTEndereco") && vistas.count("LBLEDTComplemento")) << largura;
+        EXPECT_TRUE(faltas.empty()) << "at " << largura << " px:" << faltas;
+        janela_.reset();
+        Reiniciar();
+    }
+}
+
+// The "Repetir" button of the assets sheet is as wide as its caption, and it and its note stand
+// in a narrow view.
+TEST_F(FichaNaLargura, BotaoRepetirDosBens)
+{
+    for (const int largura : {480, 1280}) {
+        QScrollArea& area = Abrir("Bens e Direitos", largura);
+        auto* botao = area.widget()->findChild<QPushButton*>("bRepetir");
+        auto* nota = area.widget()->findChild<QLabel*>("lRepetir");
+        ASSERT_TRUE(botao && nota);
+        EXPECT_LE(botao->width(), botao->sizeHint().width()) << largura;
+        EXPECT_TRUE(InteiroNaVista(*botao, *area.viewport())) << largura;
+        EXPECT_TRUE(InteiroNaVista(*nota, *area.viewport())) << largura;
+        EXPECT_EQ(ConferirLayout::Faltas(nota), std::vector<std::string>()) << largura;
+        janela_.reset();
+        Reiniciar();
+    }
+}
+
+// A table keeps its columns in a narrow view: the boxes of each column stand one under the other.
+TEST_F(FichaNaLargura, TabelaGuardaAsColunas)
+{
+    const struct {
+        const char* No;
+        int Largura;
+        std::vector<std::vector<const char*>> Colunas;
+    } casos[] = {
+        {"Renda Variável", 480, {{"meComuns"}, {"meDayTrade"}}},
+        {"Renda Variável", 683, {{"meComuns"}, {"meDayTrade"}}},
+        {"pelo Titular", 683,
+         {{"eRendimentos", "ePrevidenciaOficial", "eImpostoFonte", "eDecimoTerceiro"},
+          {"bvlTotalRendimentos", "bvlTotalPrevidencia", "bvlTotalImposto", "bvlTotalDecimoTerceiro"}}},
+    };
+    for (const auto& caso : casos) {
+        QScrollArea& area = Abrir(caso.No, caso.Largura);
+        for (const auto& nomes : caso.Colunas) {
+            std::set<int> esquerdas;
+            for (QWidget* caixa : area.widget()->findChildren<QWidget*>())
+                for (const char* nome : nomes)
+                    if (caixa->isVisible() && caixa->objectName().startsWith(nome))
+                        esquerdas.insert(caixa->mapTo(area.widget(), QPoint()).x());
+            EXPECT_EQ(esquerdas.size(), 1u) << caso.No << " at " << caso.Largura << ": " << nomes.front();
+        }
+        janela_.reset();
+        Reiniciar();
+    }
+}
+
+// A sheet made narrower while it is shown reflows as one opened in the narrow window: its long
+// captions wrap in the narrower view.
+TEST_F(FichaNaLargura, FichaEstreitadaAbertaGuardaAsLegendas)
+{
+    for (const char* no : {"Receitas e Despesas - Exterior", "Identificação do Contribuinte"}) {
+        QScrollArea& area = Abrir(no, 683);
+        janela_->resize(480, janela_->height());
+        QApplication::processEvents();
+        for (QWidget* legenda : LegendasDasCaixas(*area.widget())) {
+            const QRect texto = TextoNaVista(*legenda, *area.viewport());
+            EXPECT_TRUE(texto.left() >= 0 && texto.right() < area.viewport()->width())
+                << no << ": " << ConferirLayout::Nome(legenda) << Onde(texto, *area.viewport());
+        }
+        janela_.reset();
+        Reiniciar();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modelos, VistaEstreita,
+                         ::testing::Combine(::testing::Values(true, false), ::testing::Values(480, 560, 683, 800)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Completa" : "Simplificada") +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Modelos, JanelaEstreita,
                          ::testing::Combine(::testing::Values(true, false), ::testing::Values(480, 560)),

@@ -1,0 +1,313 @@
+#include "widgets/TLayoutFluido.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QWidget>
+
+#include "widgets/TBevelLabel.h"
+
+namespace {
+
+// A form layout's own wrap policy, kept while it is narrowed; set on a caption that wraps only
+// while narrowed.
+constexpr const char* kQuebraPropria = "kiruQuebraPropria";
+
+// The width an item asks for on a line `livre` wide: its hint, within its limits and the line.
+int Preferida(const QLayoutItem& item, int livre)
+{
+    const int minimo = item.minimumSize().width();
+    const int maximo = std::max(minimo, item.maximumSize().width());
+    return std::min(std::clamp(item.sizeHint().width(), minimo, maximo), livre);
+}
+
+int AlturaDoItem(const QLayoutItem& item, int largura)
+{
+    if (item.hasHeightForWidth())
+        return item.heightForWidth(largura);
+    const int altura = std::max(item.sizeHint().height(), item.minimumSize().height());
+    // A widget that asks for no height keeps the one it has.
+    return altura > 0 || !item.widget() ? altura : item.widget()->height();
+}
+
+// Growing items share what their line leaves: the expanding ones, and a text that wraps, which
+// flows in the room it is given.
+bool Cresce(const QLayoutItem& item)
+{
+    const auto* rotulo = qobject_cast<QLabel*>(item.widget());
+    return (item.expandingDirections() & Qt::Horizontal) || (rotulo && rotulo->wordWrap());
+}
+
+// A caption: it names the item after it, and goes to the next line with it.
+bool Legenda(const QLayoutItem& item)
+{
+    return qobject_cast<QLabel*>(item.widget());
+}
+
+} // namespace
+
+bool TLayoutFluido::Estreitar(QWidget* raiz, int largura)
+{
+    const bool estreito = largura > 0;
+    bool mudou = false;
+    // The captions of a table.
+    std::set<const QWidget*> tabelas;
+    for (const QLayout* layout : raiz->findChildren<QLayout*>())
+        if (const auto* grade = dynamic_cast<const TGradeFluida*>(layout); grade && grade->EhTabela())
+            for (int i = 0; i < grade->count(); ++i) tabelas.insert(grade->itemAt(i)->widget());
+    for (QLabel* rotulo : raiz->findChildren<QLabel*>()) {
+        const bool quebrada = rotulo->property(kQuebraPropria).isValid();
+        if (estreito && !quebrada && !rotulo->wordWrap() && !qobject_cast<TBevelLabel*>(rotulo->parentWidget()) &&
+            !Qt::mightBeRichText(rotulo->text()) && (rotulo->sizeHint().width() > largura || tabelas.count(rotulo))) {
+            rotulo->setProperty(kQuebraPropria, true);
+            rotulo->setWordWrap(true);
+            mudou = true;
+        } else if (!estreito && quebrada) {
+            rotulo->setWordWrap(false);
+            rotulo->setProperty(kQuebraPropria, QVariant());
+            mudou = true;
+        }
+    }
+    for (QLayout* layout : raiz->findChildren<QLayout*>()) {
+        // A form's captions stand above their fields.
+        if (auto* formulario = qobject_cast<QFormLayout*>(layout)) {
+            const QVariant propria = formulario->property(kQuebraPropria);
+            if (estreito && !propria.isValid()) {
+                formulario->setProperty(kQuebraPropria, static_cast<int>(formulario->rowWrapPolicy()));
+                formulario->setRowWrapPolicy(QFormLayout::WrapAllRows);
+                mudou = true;
+            } else if (!estreito && propria.isValid()) {
+                formulario->setRowWrapPolicy(static_cast<QFormLayout::RowWrapPolicy>(propria.toInt()));
+                formulario->setProperty(kQuebraPropria, QVariant());
+                mudou = true;
+            }
+            continue;
+        }
+        auto* fluido = dynamic_cast<TLayoutFluido*>(layout);
+        if (!fluido || fluido->estreito_ == estreito)
+            continue;
+        fluido->estreito_ = estreito;
+        mudou = true;
+    }
+    if (!mudou)
+        return false;
+    // The sizes every layout and widget item keeps are measured again.
+    for (QLayout* layout : raiz->findChildren<QLayout*>()) layout->invalidate();
+    for (QWidget* w : raiz->findChildren<QWidget*>())
+        if (w->layout())
+            w->updateGeometry();
+    if (raiz->layout())
+        raiz->layout()->invalidate();
+    raiz->updateGeometry();
+    return true;
+}
+
+bool TLayoutFluido::Existe(const QWidget* raiz)
+{
+    for (QLayout* layout : raiz->findChildren<QLayout*>())
+        if (dynamic_cast<TLayoutFluido*>(layout) || qobject_cast<QFormLayout*>(layout))
+            return true;
+    return false;
+}
+
+QSize TLayoutFluido::MinimoEstreito() const
+{
+    const QMargins margens = Layout().contentsMargins();
+    int largura = 0;
+    for (const auto& linha : Linhas())
+        for (const QLayoutItem* item : linha) largura = std::max(largura, item->minimumSize().width());
+    largura += margens.left() + margens.right();
+    return {largura, AlturaEstreita(largura)};
+}
+
+int TLayoutFluido::AlturaEstreita(int largura) const
+{
+    if (alturas_.first != largura)
+        alturas_ = {largura, Fluir(QRect(0, 0, largura, 0), false)};
+    return alturas_.second;
+}
+
+void TLayoutFluido::ArrumarEstreito(const QRect& r)
+{
+    Fluir(r, true);
+}
+
+int TLayoutFluido::Fluir(const QRect& r, bool aplicar) const
+{
+    const QRect area = r.marginsRemoved(Layout().contentsMargins());
+    const int livre = std::max(area.width(), 1);
+    const int espacoH = std::max(EspacoHorizontal(), 0);
+    const int espacoV = std::max(EspacoVertical(), 0);
+    int y = area.y();
+    bool primeira = true;
+
+    // Lays one line: each item its width, the growing ones sharing what is left, all as high as
+    // the highest (within their own limits), centred in it.
+    const auto assentar = [&](const std::vector<QLayoutItem*>& linha) {
+        if (linha.empty())
+            return;
+        std::vector<int> larguras;
+        int usada = espacoH * static_cast<int>(linha.size() - 1);
+        int crescem = 0;
+        for (const QLayoutItem* item : linha) {
+            larguras.push_back(Preferida(*item, livre));
+            usada += larguras.back();
+            crescem += Cresce(*item);
+        }
+        for (size_t i = 0; i < linha.size() && usada < livre && crescem > 0; ++i) {
+            if (!Cresce(*linha[i]))
+                continue;
+            const int parte = (livre - usada) / crescem--;
+            const int nova = std::min(larguras[i] + parte, std::max(linha[i]->maximumSize().width(), larguras[i]));
+            usada += nova - larguras[i];
+            larguras[i] = nova;
+        }
+        int altura = 0;
+        for (size_t i = 0; i < linha.size(); ++i) altura = std::max(altura, AlturaDoItem(*linha[i], larguras[i]));
+        if (!primeira)
+            y += espacoV;
+        primeira = false;
+        if (aplicar) {
+            int x = area.x();
+            for (size_t i = 0; i < linha.size(); ++i) {
+                const int h = std::min(altura, std::max(linha[i]->maximumSize().height(), AlturaDoItem(*linha[i], larguras[i])));
+                linha[i]->setGeometry(QRect(x, y + (altura - h) / 2, larguras[i], h));
+                x += larguras[i] + espacoH;
+            }
+        }
+        y += altura;
+    };
+
+    for (const std::vector<QLayoutItem*>& itens : Linhas()) {
+        std::vector<QLayoutItem*> linha;
+        int x = 0;
+        for (QLayoutItem* item : itens) {
+            const int largura = Preferida(*item, livre);
+            if (!linha.empty() && x + espacoH + largura > livre) {
+                // A caption goes on with the item it names, unless it is alone on its line.
+                std::vector<QLayoutItem*> seguinte;
+                if (linha.size() > 1 && Legenda(*linha.back())) {
+                    seguinte.push_back(linha.back());
+                    linha.pop_back();
+                }
+                assentar(linha);
+                linha = seguinte;
+                x = linha.empty() ? 0 : Preferida(*linha.back(), livre);
+                if (!linha.empty() && x + espacoH + largura > livre) {
+                    assentar(linha);
+                    linha.clear();
+                    x = 0;
+                }
+            }
+            x += (linha.empty() ? 0 : espacoH) + largura;
+            linha.push_back(item);
+        }
+        assentar(linha);
+    }
+    const QMargins margens = Layout().contentsMargins();
+    return y - area.y() + margens.top() + margens.bottom();
+}
+
+// TGradeFluida
+
+std::map<int, std::vector<TGradeFluida::Celula>> TGradeFluida::Celulas() const
+{
+    std::map<int, std::vector<Celula>> linhas;
+    for (int i = 0; i < count(); ++i) {
+        QLayoutItem* item = itemAt(i);
+        if (!item || item->isEmpty())
+            continue;
+        int linha = 0, coluna = 0, nLinhas = 0, nColunas = 0;
+        getItemPosition(i, &linha, &coluna, &nLinhas, &nColunas);
+        linhas[linha].push_back({item, coluna, nColunas});
+    }
+    for (auto& [linha, celulas] : linhas)
+        std::sort(celulas.begin(), celulas.end(), [](const Celula& a, const Celula& b) { return a.coluna < b.coluna; });
+    return linhas;
+}
+
+std::vector<std::vector<QLayoutItem*>> TGradeFluida::Linhas() const
+{
+    std::vector<std::vector<QLayoutItem*>> linhas;
+    for (const auto& [numero, celulas] : Celulas()) {
+        linhas.emplace_back();
+        for (const Celula& c : celulas) linhas.back().push_back(c.item);
+    }
+    return linhas;
+}
+
+int TGradeFluida::Fluir(const QRect& r, bool aplicar) const
+{
+    if (!tabela_)
+        return TLayoutFluido::Fluir(r, aplicar);
+    const QRect area = r.marginsRemoved(contentsMargins());
+    const int espacoH = std::max(horizontalSpacing(), 0);
+    const int espacoV = std::max(verticalSpacing(), 0);
+    // The rows, and the width of each column of boxes (the first column holds the captions).
+    const std::map<int, std::vector<Celula>> linhas = Celulas();
+    std::map<int, int> larguras;
+    for (const auto& [numero, celulas] : linhas)
+        for (const Celula& c : celulas)
+            if (c.coluna > 0 && c.colunas == 1)
+                larguras[c.coluna] = std::max(larguras[c.coluna], Preferida(*c.item, area.width()));
+    std::map<int, int> inicio;
+    int x = area.x();
+    for (const auto& [coluna, largura] : larguras) {
+        inicio[coluna] = x;
+        x += largura + espacoH;
+    }
+    if (x - espacoH - area.x() > area.width())
+        return TLayoutFluido::Fluir(r, aplicar);
+    int y = area.y();
+    bool primeira = true;
+    const auto linha = [&](const std::vector<Celula>& celulas, bool legendas) {
+        int altura = 0;
+        std::vector<QRect> lugares;
+        for (const Celula& c : celulas) {
+            if ((c.coluna == 0) != legendas)
+                continue;
+            QRect lugar(area.x(), 0, area.width(), 0);
+            if (!legendas) {
+                const auto ultima = larguras.upper_bound(c.coluna + c.colunas - 1);
+                const int fim = ultima == larguras.begin() ? area.right() + 1 : inicio[std::prev(ultima)->first] + std::prev(ultima)->second;
+                lugar = QRect(inicio.count(c.coluna) ? inicio[c.coluna] : area.x(), 0, 0, 0);
+                lugar.setRight(fim - 1);
+            }
+            lugar.setHeight(AlturaDoItem(*c.item, lugar.width()));
+            altura = std::max(altura, lugar.height());
+            lugares.push_back(lugar);
+        }
+        if (lugares.empty())
+            return;
+        if (!primeira)
+            y += espacoV;
+        primeira = false;
+        size_t i = 0;
+        for (const Celula& c : celulas)
+            if ((c.coluna == 0) == legendas && aplicar) {
+                QRect lugar = lugares[i++];
+                lugar.moveTop(y + (altura - lugar.height()) / 2);
+                c.item->setGeometry(lugar);
+            }
+        y += altura;
+    };
+    for (const auto& [numero, celulas] : linhas) {
+        linha(celulas, true);
+        linha(celulas, false);
+    }
+    return y - area.y() + contentsMargins().top() + contentsMargins().bottom();
+}
+
+// TLinhaFluida
+
+std::vector<std::vector<QLayoutItem*>> TLinhaFluida::Linhas() const
+{
+    std::vector<QLayoutItem*> itens;
+    for (int i = 0; i < count(); ++i)
+        if (QLayoutItem* item = itemAt(i); item && !item->isEmpty() && !item->spacerItem())
+            itens.push_back(item);
+    return {itens};
+}
