@@ -1,6 +1,7 @@
 #include "widgets/TLayoutFluido.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -138,6 +139,13 @@ void TLayoutFluido::ArrumarEstreito(const QRect& r)
 int TLayoutFluido::Fluir(const QRect& r, bool aplicar) const
 {
     const QRect area = r.marginsRemoved(Layout().contentsMargins());
+    const QMargins margens = Layout().contentsMargins();
+    return FluirLinhas(Linhas(), area, aplicar) + margens.top() + margens.bottom();
+}
+
+int TLayoutFluido::FluirLinhas(const std::vector<std::vector<QLayoutItem*>>& linhas, const QRect& area,
+                               bool aplicar) const
+{
     const int livre = std::max(area.width(), 1);
     const int espacoH = std::max(EspacoHorizontal(), 0);
     const int espacoV = std::max(EspacoVertical(), 0);
@@ -181,7 +189,7 @@ int TLayoutFluido::Fluir(const QRect& r, bool aplicar) const
         y += altura;
     };
 
-    for (const std::vector<QLayoutItem*>& itens : Linhas()) {
+    for (const std::vector<QLayoutItem*>& itens : linhas) {
         std::vector<QLayoutItem*> linha;
         int x = 0;
         for (QLayoutItem* item : itens) {
@@ -207,8 +215,7 @@ int TLayoutFluido::Fluir(const QRect& r, bool aplicar) const
         }
         assentar(linha);
     }
-    const QMargins margens = Layout().contentsMargins();
-    return y - area.y() + margens.top() + margens.bottom();
+    return y - area.y();
 }
 
 // TGradeFluida
@@ -239,10 +246,155 @@ std::vector<std::vector<QLayoutItem*>> TGradeFluida::Linhas() const
     return linhas;
 }
 
+// The columns between which no item of the row stands across (1 to `colunas` - 1); any, in a row
+// of captions only, which read as headings of what follows. Empty for a row of captions and boxes.
+std::set<int> TGradeFluida::Divisas(const std::vector<Celula>& celulas, int colunas)
+{
+    const bool legendas = std::all_of(celulas.begin(), celulas.end(), [](const Celula& c) { return Legenda(*c.item); });
+    const bool caixas = std::none_of(celulas.begin(), celulas.end(), [](const Celula& c) { return Legenda(*c.item); });
+    std::set<int> divisas;
+    for (int d = 1; d < colunas && (legendas || caixas); ++d)
+        if (legendas || std::none_of(celulas.begin(), celulas.end(),
+                                     [d](const Celula& c) { return c.coluna < d && d < c.coluna + c.colunas; }))
+            divisas.insert(d);
+    return divisas;
+}
+
+std::vector<TGradeFluida::Trecho> TGradeFluida::Trechos() const
+{
+    std::vector<Trecho> trechos;
+    std::set<int> comuns;
+    for (const auto& [numero, celulas] : Celulas()) {
+        const std::set<int> divisas = Divisas(celulas, columnCount());
+        std::set<int> ambas;
+        std::set_intersection(comuns.begin(), comuns.end(), divisas.begin(), divisas.end(), std::inserter(ambas, ambas.end()));
+        if (trechos.empty() || ambas.empty()) {
+            trechos.push_back({});
+            ambas = divisas;
+        }
+        trechos.back().linhas.push_back(celulas);
+        trechos.back().divisas.assign(ambas.begin(), ambas.end());
+        comuns = ambas;
+    }
+    // A group of columns holds boxes of two rows at least, else it joins the group before it (the
+    // first, the one after it); columns are then rows of boxes, two at least, in more than one group.
+    for (Trecho& trecho : trechos) {
+        std::vector<int>& divisas = trecho.divisas;
+        for (size_t g = divisas.size() + 1; g-- > 0 && !divisas.empty();) {
+            const int inicio = g == 0 ? 0 : divisas[g - 1];
+            const int fim = g == divisas.size() ? columnCount() : divisas[g];
+            const int linhas = static_cast<int>(std::count_if(trecho.linhas.begin(), trecho.linhas.end(), [&](const auto& celulas) {
+                return !Legenda(*celulas.front().item) && std::any_of(celulas.begin(), celulas.end(), [&](const Celula& c) {
+                           return c.coluna >= inicio && c.coluna < fim;
+                       });
+            }));
+            if (linhas < 2)
+                divisas.erase(divisas.begin() + static_cast<std::ptrdiff_t>(g == 0 ? 0 : g - 1));
+        }
+        int repartidas = 0;
+        for (const auto& celulas : trecho.linhas) {
+            std::set<size_t> grupos;
+            for (const Celula& c : celulas)
+                grupos.insert(std::upper_bound(trecho.divisas.begin(), trecho.divisas.end(), c.coluna) - trecho.divisas.begin());
+            repartidas += grupos.size() > 1 && !Legenda(*celulas.front().item);
+        }
+        if (repartidas < 2)
+            trecho.divisas.clear();
+    }
+    return trechos;
+}
+
 int TGradeFluida::Fluir(const QRect& r, bool aplicar) const
 {
-    if (!tabela_)
-        return TLayoutFluido::Fluir(r, aplicar);
+    if (tabela_)
+        return FluirTabela(r, aplicar);
+    // Rows that share groups of columns (a year's caption, box and total) keep them: side by side
+    // while they fit, else each group's items wholly above the next group's; other rows flow.
+    const QRect area = r.marginsRemoved(contentsMargins());
+    const int espacoV = std::max(verticalSpacing(), 0);
+    int y = area.y();
+    bool primeira = true;
+    for (const Trecho& trecho : Trechos()) {
+        const int topo = primeira ? y : y + espacoV;
+        const QRect resto(area.x(), topo, area.width(), 0);
+        int altura = 0;
+        if (trecho.divisas.empty()) {
+            std::vector<std::vector<QLayoutItem*>> linhas;
+            for (const auto& celulas : trecho.linhas) {
+                linhas.emplace_back();
+                for (const Celula& c : celulas) linhas.back().push_back(c.item);
+            }
+            altura = FluirLinhas(linhas, resto, aplicar);
+        } else {
+            altura = FluirColunas(trecho, resto, aplicar);
+        }
+        if (altura > 0) {
+            y = topo + altura;
+            primeira = false;
+        }
+    }
+    return y - area.y() + contentsMargins().top() + contentsMargins().bottom();
+}
+
+int TGradeFluida::FluirColunas(const Trecho& trecho, const QRect& area, bool aplicar) const
+{
+    const int espacoH = std::max(horizontalSpacing(), 0);
+    const int espacoV = std::max(verticalSpacing(), 0);
+    const size_t nGrupos = trecho.divisas.size() + 1;
+    const auto grupo = [&](const Celula& c) {
+        return static_cast<size_t>(std::upper_bound(trecho.divisas.begin(), trecho.divisas.end(), c.coluna) -
+                                   trecho.divisas.begin());
+    };
+    const auto atravessa = [&](const Celula& c) { return grupo(c) != grupo({c.item, c.coluna + c.colunas - 1, 1}); };
+    // Each group as wide as its widest item (a text that wraps, its narrowest).
+    std::vector<int> larguras(nGrupos, 0);
+    for (const auto& celulas : trecho.linhas)
+        for (const Celula& c : celulas)
+            if (!atravessa(c))
+                larguras[grupo(c)] = std::max(larguras[grupo(c)], Cresce(*c.item) ? c.item->minimumSize().width()
+                                                                                  : Preferida(*c.item, area.width()));
+    int precisa = espacoH * static_cast<int>(nGrupos - 1);
+    for (const int largura : larguras) precisa += largura;
+    if (precisa > area.width()) {
+        // One group above the other.
+        std::vector<std::vector<QLayoutItem*>> partes;
+        for (size_t g = 0; g < nGrupos; ++g)
+            for (const auto& celulas : trecho.linhas) {
+                partes.emplace_back();
+                for (const Celula& c : celulas)
+                    if (grupo(c) == g)
+                        partes.back().push_back(c.item);
+            }
+        return FluirLinhas(partes, area, aplicar);
+    }
+    int y = area.y();
+    bool primeira = true;
+    // Side by side, each group from where the ones before it end, the last one to the right edge;
+    // a row that stands across groups takes the whole width.
+    for (const auto& celulas : trecho.linhas) {
+        const bool inteira = std::any_of(celulas.begin(), celulas.end(), atravessa);
+        const int topo = primeira ? y : y + espacoV;
+        int altura = 0;
+        int x = area.x();
+        for (size_t g = 0; g < nGrupos && (!inteira || g == 0); ++g) {
+            std::vector<QLayoutItem*> itens;
+            for (const Celula& c : celulas)
+                if (inteira || grupo(c) == g)
+                    itens.push_back(c.item);
+            const int largura = inteira || g + 1 == nGrupos ? area.right() + 1 - x : larguras[g];
+            altura = std::max(altura, FluirLinhas({itens}, QRect(x, topo, largura, 0), aplicar));
+            x += largura + espacoH;
+        }
+        if (altura > 0) {
+            y = topo + altura;
+            primeira = false;
+        }
+    }
+    return y - area.y();
+}
+
+int TGradeFluida::FluirTabela(const QRect& r, bool aplicar) const
+{
     const QRect area = r.marginsRemoved(contentsMargins());
     const int espacoH = std::max(horizontalSpacing(), 0);
     const int espacoV = std::max(verticalSpacing(), 0);

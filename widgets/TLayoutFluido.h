@@ -6,7 +6,9 @@
 // - their items stand side by side while they fit, then go on to the next line;
 // - a caption stays beside the box that follows it while both fit, else it stands above it;
 // - each item is no wider than the line (a text box scrolls its text, a description wraps) and
-//   the ones that grow share what the line leaves.
+//   the ones that grow share what the line leaves;
+// - in a grid, rows of boxes that share groups of columns (each year's caption, box and total)
+//   keep them: the groups side by side while they fit, else each group wholly above the next.
 // So a narrowed layout is no wider than its widest item. A form layout's captions stand above
 // their fields, and a caption wider than the view wraps its words.
 
@@ -14,6 +16,7 @@
 #include <QHBoxLayout>
 
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -42,6 +45,8 @@ protected:
 
     // Lays the rows in `r` (only measures when `aplicar` is false); the height they take.
     virtual int Fluir(const QRect& r, bool aplicar) const;
+    // Flows `linhas` in `area` (no margins) from its top; the height they take.
+    int FluirLinhas(const std::vector<std::vector<QLayoutItem*>>& linhas, const QRect& area, bool aplicar) const;
 
 private:
 
@@ -114,6 +119,16 @@ private:
     };
     // The items shown, by row, each row in its columns' order.
     std::map<int, std::vector<Celula>> Celulas() const;
+    // A run of rows, and the columns where its groups of columns start after the first (none: rows
+    // that flow each on its own).
+    struct Trecho {
+        std::vector<std::vector<Celula>> linhas;
+        std::vector<int> divisas;
+    };
+    std::vector<Trecho> Trechos() const;
+    static std::set<int> Divisas(const std::vector<Celula>& celulas, int colunas);
+    int FluirTabela(const QRect& r, bool aplicar) const;
+    int FluirColunas(const Trecho& trecho, const QRect& area, bool aplicar) const;
 
     bool tabela_ = false;
 };

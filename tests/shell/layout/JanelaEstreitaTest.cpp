@@ -631,6 +631,38 @@ TEST_F(FichaNaLargura, TabelaGuardaAsColunas)
     }
 }
 
+// Each year's caption, box and total stand in a column of their own: the total under its year's
+// box, left edges aligned as in the wide layout, and wholly in view; the two years side by side
+// while both columns fit, else everything of one year above everything of the other.
+TEST_F(FichaNaLargura, TotalSobACaixaDoSeuAno)
+{
+    for (const char* no : {"Bens e Direitos", "Dívidas e Ônus Reais"})
+        for (const int largura : {480, 560, 683}) {
+            QScrollArea& area = Abrir(no, largura);
+            QWidget& ficha = *area.widget();
+            const auto lugar = [&ficha](const char* nome) {
+                auto* w = ficha.findChild<QWidget*>(nome);
+                EXPECT_TRUE(w && w->isVisible()) << nome;
+                return w ? QRect(w->mapTo(&ficha, QPoint()), w->size()) : QRect();
+            };
+            const std::string caso = std::string(no) + " at " + std::to_string(largura);
+            const QRect anterior = lugar("ceValorAnoAnt"), atual = lugar("ceValorAnoBase");
+            const QRect totalAnterior = lugar("bvlTotalanoant"), totalAtual = lugar("bvlTotalanobase");
+            for (const auto& [caixa, total] : {std::pair{anterior, totalAnterior}, std::pair{atual, totalAtual}}) {
+                EXPECT_GT(total.top(), caixa.bottom()) << caso;
+                EXPECT_EQ(total.left(), caixa.left()) << caso;
+            }
+            for (const char* nome : {"bvlTotalanoant", "bvlTotalanobase"})
+                EXPECT_TRUE(InteiroNaVista(*ficha.findChild<QWidget*>(nome), *area.viewport())) << caso << ": " << nome;
+            if (anterior.top() == atual.top())
+                EXPECT_EQ(totalAnterior.top(), totalAtual.top()) << caso;
+            else
+                EXPECT_GT(atual.top(), totalAnterior.bottom()) << caso;
+            janela_.reset();
+            Reiniciar();
+        }
+}
+
 // A sheet made narrower while it is shown reflows as one opened in the narrow window: its long
 // captions wrap in the narrower view.
 TEST_F(FichaNaLargura, FichaEstreitadaAbertaGuardaAsLegendas)
