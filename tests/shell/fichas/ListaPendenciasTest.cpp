@@ -19,6 +19,7 @@
 #include "forms/pagamentos/TfmPagtos.h"
 #include "forms/rendpj/TFMRendPJ.h"
 #include "forms/rural/TfmReceitasDespesasAR.h"
+#include "forms/rural/TfmRebanhoAR.h"
 #include "forms/comum/TGradeValores.h"
 #include "forms/ganhocapital/TfmBensGanhoCapital.h"
 #include "forms/identificacao/TFMContribuinte.h"
@@ -33,6 +34,8 @@
 #include "model/ganhocapital/BemMovelGanhoCapital.h"
 #include "model/pagamentos/Pagamento.h"
 #include "model/rendpf/ColecaoRendimentosPF.h"
+#include "model/rural/rebanho/IIteratorRebanhoAR.h"
+#include "model/rural/rebanho/RebanhoAR.h"
 #include "model/rendpj/RendPJ.h"
 #include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
 #include "model/rural/receitas/ReceitaDespesaAR.h"
@@ -542,4 +545,49 @@ TEST_F(JanelaDePendencias, ReceitaBrutaTotalAbreAsReceitasDoMes)
     EXPECT_EQ(grade->LinhaAtual(), 3);
     EXPECT_EQ(grade->ColunaAtual(), 1);
     EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
+}
+
+// A value only the delivery file's record refuses on a value grid that opens pending items
+// itself (a herd's kind code from a file, which no box shows): a click on its F5 line opens the
+// side's sheet with the grid on the record's line, at its first column, with no message.
+TEST_F(JanelaDePendencias, RegistroSemCaixaAbreSuaLinhaNaGrade)
+{
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
+    fachada->RecuperarDeclaracao(id);
+    const struct {
+        bool exterior;
+        int linha;
+        const char* ficha;
+    } casos[] = {{false, 4, "Movimentação do Rebanho - Brasil"}, {true, 2, "Movimentação do Rebanho - Exterior"}};
+    for (const auto& caso : casos) {
+        auto rebanhos = fachada->RecuperarRebanhosAR(id, caso.exterior);
+        rebanhos->Localizar(caso.linha)->SetEstoqueInicial(10);
+        rebanhos->Localizar(caso.linha)->SetCodigo(12);
+        fachada->SalvarRebanhosAR(id, caso.exterior);
+    }
+    fachada->SalvarDeclaracao(id);
+
+    TfmPendencia* pendencias = ListaDoF5();
+    ASSERT_NE(pendencias, nullptr);
+    // One line a side, of the same text, under the side's sheet.
+    std::vector<TLabelLink*> linhas;
+    for (const auto& [texto, linha] : pendencias->PanelLink()->Linhas())
+        if (texto.startsWith("No registro 53 (movimentação do rebanho), o campo CD_ESPEC "))
+            linhas.push_back(linha);
+    ASSERT_EQ(linhas.size(), std::size(casos));
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(casos[i].ficha);
+        QApplication::setActiveWindow(pendencias);
+        QTest::mouseClick(linhas[i], Qt::LeftButton);
+        auto* ficha = qobject_cast<TfmRebanhoAR*>(janela->FichaAtual());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            ficha = qobject_cast<TfmRebanhoAR*>(janela->FichaAtual());
+            return ficha && janela->LadoExterior() == casos[i].exterior;
+        })) << (caixas->Textos().empty() ? "" : caixas->Textos().front());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ficha->sgARRebanho; }));
+        EXPECT_EQ(ficha->sgARRebanho->LinhaAtual(), casos[i].linha);
+        EXPECT_EQ(ficha->sgARRebanho->ColunaAtual(), ficha->sgARRebanho->Area().PrimeiraColuna);
+        EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
+    }
 }
