@@ -19,7 +19,9 @@
 #include "forms/pagamentos/TfmPagtos.h"
 #include "forms/rendpj/TFMRendPJ.h"
 #include "forms/rural/TfmReceitasDespesasAR.h"
+#include "forms/rural/TfmIdentificacaoAR.h"
 #include "forms/rural/TfmRebanhoAR.h"
+#include "model/rural/imoveis/IdentificacaoAR.h"
 #include "forms/comum/TGradeValores.h"
 #include "forms/ganhocapital/TfmBensGanhoCapital.h"
 #include "forms/identificacao/TFMContribuinte.h"
@@ -446,7 +448,7 @@ std::function<QWidget*(TFrameGenerico*)> CaixaDe(Caixa* Ficha::*membro)
     };
 }
 
-// Texts only the delivery file's records refuse, on the second record of four record sheets, as
+// Texts only the delivery file's records refuse, on the second record of five record sheets, as
 // an import or a file can bring them: a click on each F5 line opens its sheet at that record, on
 // the value's box, with no message; a value no box shows (the dependant's key of a payment)
 // opens its record on the first box.
@@ -478,7 +480,17 @@ TEST_F(JanelaDePendencias, TextoQueSoORegistroRecusaAbreSeuRegistro)
         rend->SetNomeFontePagadora(texto.substr(0, 200));
         rend->SetRendimentoPJ(100);
         fachada->IncluirRendimentoPJ(id, std::move(rend), false);
+        auto imovel = std::make_unique<IdentificacaoAR>();
+        imovel->SetCodigo("11");
+        imovel->SetNomeImovel(texto == longo ? longo.substr(0, 61) : "Sítio Boa Vista");
+        imovel->SetLocalizacaoImovel(texto == longo ? longo.substr(0, 56) : "Estrada Velha, km 3");
+        imovel->SetArea(12.5);
+        imovel->SetParticipacao(100);
+        imovel->SetCondicaoExploracao("1");
+        imovel->SetNumeroKLT("12345679");
+        fachada->IncluirIdentificacaoAR(id, std::move(imovel), false);
     }
+    fachada->SalvarIdentificacoesAR(id, false);
     fachada->SalvarBens(id);
     fachada->SalvarDividas(id);
     fachada->SalvarPagamentos(id);
@@ -496,6 +508,8 @@ TEST_F(JanelaDePendencias, TextoQueSoORegistroRecusaAbreSeuRegistro)
         {"No registro 26 (pagamentos e doações), o campo NR_CHAVEDEP ", CaixaDe(&TfmPagtos::gbTipopagto), "1"},
         {"No registro 21 (", CaixaDe(&TFMRendPJ::leNomeFonte), "2"},
         {"No registro 27 (bens e direitos), o campo IN_EXTERIOR ", CaixaDe(&TfmBens::rbLocalizacao), "1"},
+        {"No registro 50 (imóvel rural explorado), o campo NM_IMOVEL ", CaixaDe(&TfmIdentificacaoAR::eNomeImovel), "2"},
+        {"No registro 50 (imóvel rural explorado), o campo NM_LOCAL ", CaixaDe(&TfmIdentificacaoAR::eLocalizacao), "2"},
     };
     TfmPendencia* pendencias = ListaDoF5();
     ASSERT_NE(pendencias, nullptr);
