@@ -22,6 +22,9 @@
 #include "forms/rural/TfmIdentificacaoAR.h"
 #include "forms/rural/TfmRebanhoAR.h"
 #include "model/rural/imoveis/IdentificacaoAR.h"
+#include "model/variacaocambial/Especie.h"
+#include "model/variacaocambial/VariacaoCambialMEstrangeira.h"
+#include "model/variacaocambial/VariacaoCambialMista.h"
 #include "forms/comum/TGradeValores.h"
 #include "forms/ganhocapital/TfmBensGanhoCapital.h"
 #include "forms/identificacao/TFMContribuinte.h"
@@ -436,6 +439,54 @@ TEST_F(JanelaDePendencias, CampoQueORegistroRecusaAbreSuaFicha)
     Clicar(*pendencias, texto);
     EXPECT_TRUE(QTest::qWaitFor([&] { return qobject_cast<TfmBensImoveis*>(janela->FichaAtual()) != nullptr; }));
     EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
+}
+
+// Foreign-currency values only the records refuse (as the statement's import can bring them):
+// each F5 line opens the sheet of its operation's kind or of foreign cash.
+TEST_F(JanelaDePendencias, MoedaEstrangeiraQueORegistroRecusaAbreSuaFicha)
+{
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
+    fachada->RecuperarDeclaracao(id);
+    const double demais = 100000000000.99;
+    VariacaoCambialMEstrangeira estrangeira;
+    estrangeira.SetNumeroItem(1);
+    estrangeira.SetAlienacao(demais);
+    fachada->IncluirVariacaoCambialMEstrangeira(id, estrangeira);
+    VariacaoCambialMista mista;
+    mista.SetNumeroItem(2);
+    auto consolidado = std::make_unique<ImpostoConsolidadoMistoVC>();
+    consolidado->SetImpostoConsolidado(demais);
+    mista.GetColecaoICM().Incluir(std::move(consolidado));
+    fachada->IncluirVariacaoCambialMista(id, mista);
+    Especie moeda;
+    moeda.SetNumeroItem(1);
+    moeda.SetNomeMoeda("EURO");
+    moeda.SetImposto(demais);
+    fachada->IncluirVariacaoCambialEspecie(id, moeda);
+    fachada->SalvarArquivoVariacaoCambial(id);
+    fachada->SalvarDeclaracao(id);
+
+    const struct {
+        const char* linha;
+        const char* classe;
+    } casos[] = {
+        {"No registro 73 (", "TfmVarCambialAlienacaoMoedaEstrangeira"},
+        {"No registro 75 (", "TfmVarCambialAmbasMoedas"},
+        {"No registro 77 (", "TfmVarCambialAlienacaoEspecie"},
+    };
+    TfmPendencia* pendencias = ListaDoF5();
+    ASSERT_NE(pendencias, nullptr);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        const QString texto = TextoQueComeca(*pendencias, caso.linha);
+        ASSERT_FALSE(texto.isEmpty());
+        Clicar(*pendencias, texto);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return janela->FichaAtual() && QString(janela->FichaAtual()->metaObject()->className()) == caso.classe;
+        })) << (caixas->Textos().empty() ? "" : caixas->Textos().front());
+        EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
+    }
 }
 
 // The box `membro` of the sheet shown when it is a `Ficha`; none on another sheet.
