@@ -161,6 +161,16 @@ protected:
         QApplication::processEvents();
     }
 
+    // A click on the line that begins so; false when the list has none.
+    static bool ClicarNaLinhaQueComeca(TfmPendencia& pendencias, const QString& inicio)
+    {
+        const QString texto = TextoQueComeca(pendencias, inicio);
+        if (texto.isEmpty())
+            return false;
+        Clicar(pendencias, texto);
+        return true;
+    }
+
     TFMContribuinte* Identificacao() const { return qobject_cast<TFMContribuinte*>(janela->FichaAtual()); }
 
     // The part of the control that the sheet area shows.
@@ -479,9 +489,7 @@ TEST_F(JanelaDePendencias, MoedaEstrangeiraQueORegistroRecusaAbreSuaFicha)
     ASSERT_NE(pendencias, nullptr);
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.linha);
-        const QString texto = TextoQueComeca(*pendencias, caso.linha);
-        ASSERT_FALSE(texto.isEmpty());
-        Clicar(*pendencias, texto);
+        ASSERT_TRUE(ClicarNaLinhaQueComeca(*pendencias, caso.linha));
         EXPECT_TRUE(QTest::qWaitFor([&] {
             return janela->FichaAtual() && QString(janela->FichaAtual()->metaObject()->className()) == caso.classe;
         })) << (caixas->Textos().empty() ? "" : caixas->Textos().front());
@@ -566,9 +574,7 @@ TEST_F(JanelaDePendencias, TextoQueSoORegistroRecusaAbreSeuRegistro)
     ASSERT_NE(pendencias, nullptr);
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.linha);
-        const QString texto = TextoQueComeca(*pendencias, caso.linha);
-        ASSERT_FALSE(texto.isEmpty());
-        Clicar(*pendencias, texto);
+        ASSERT_TRUE(ClicarNaLinhaQueComeca(*pendencias, caso.linha));
         EXPECT_TRUE(QTest::qWaitFor([&] { return caso.caixa(janela->FichaAtual()) != nullptr; }))
             << "the sheet shown: " << (janela->FichaAtual() ? janela->FichaAtual()->metaObject()->className() : "none")
             << " " << (caixas->Textos().empty() ? "" : caixas->Textos().front());
