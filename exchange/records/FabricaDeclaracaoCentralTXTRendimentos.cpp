@@ -45,7 +45,7 @@ ListaRegistros Dependentes(Declaracao& declaracao)
                          } catch (const EKiruExcecao&) {
                              // An unreadable code leaves the field empty.
                          }
-                         p.Texto("NM_DEPEND", dependente.GetNome())
+                         p.Texto("NM_DEPEND", dependente.GetNome(), Dependente::CampoNome)
                              .Data("DT_NASCIM", dependente.GetDataNascimento())
                              .Texto("NI_DEPEND", dependente.GetCPF());
                      });

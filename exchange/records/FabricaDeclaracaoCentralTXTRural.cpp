@@ -56,8 +56,8 @@ ListaRegistros FabricaDeclaracaoCentralTXT::GerarRegistros50(Declaracao& d)
                    [&](bool e) { return d.RecuperarIdentificacaoAR(e); },
                    [](PreenchedorRegistro& p, const IdentificacaoAR& i) {
                        p.Texto("NR_INCRA", i.GetNumeroKLT())
-                           .Texto("NM_IMOVEL", i.GetNomeImovel())
-                           .Texto("NM_LOCAL", i.GetLocalizacaoImovel())
+                           .Texto("NM_IMOVEL", i.GetNomeImovel(), IdentificacaoAR::CampoNomeImovel)
+                           .Texto("NM_LOCAL", i.GetLocalizacaoImovel(), IdentificacaoAR::CampoLocalizacaoImovel)
                            .Decimal("QT_AREA", i.GetArea())
                            .Decimal("PC_PARTIC", i.GetParticipacao())
                            .Texto("CD_EXPLOR", i.GetCondicaoExploracao())

@@ -17,21 +17,35 @@ namespace {
 
 enum class Origem { Reais = 1, Estrangeira = 2, Mista = 3 };
 
+// The sheet that lists the operations of the origin.
+const char* FichaDe(Origem origem)
+{
+    switch (origem) {
+    case Origem::Reais:
+        return VariacaoCambialReais::Ficha;
+    case Origem::Estrangeira:
+        return VariacaoCambialMEstrangeira::Ficha;
+    case Origem::Mista:
+        break;
+    }
+    return VariacaoCambialMista::Ficha;
+}
+
 class Escritor {
 public:
     explicit Escritor(const IdDeclaracaoPtr& id) : cpf_(id->GetCPF()) {}
 
-    PreenchedorRegistro Novo(const char* tipo)
+    PreenchedorRegistro Novo(const char* tipo, PreenchedorRegistro::Origem linha = {})
     {
         lista_.push_back(std::make_unique<TRegistroVCTXT>(1, tipo));
-        PreenchedorRegistro p(*lista_.back());
+        PreenchedorRegistro p(*lista_.back(), linha);
         p.Texto("NR_CPF", cpf_);
         return p;
     }
 
     void Identificacao(Origem origem, int item, const IdentificacaoVC& i)
     {
-        Novo("70")
+        Novo("70", {FichaDe(origem), item, "identificação da operação em moeda estrangeira"})
             .Inteiro("CD_ORIGEM", static_cast<int>(origem))
             .Inteiro("NR_ITEM", item)
             .Texto("NM_ADQUIR", i.GetNomeAdquirente())
@@ -46,7 +60,7 @@ public:
 
     void Reais(Origem origem, const ApuracaoVCReal& a)
     {
-        Novo("71")
+        Novo("71", {FichaDe(origem), a.GetNumeroItem(), "apuração da operação em reais"})
             .Inteiro("CD_ORIGEM", static_cast<int>(origem))
             .Inteiro("NR_ITEM", a.GetNumeroItem())
             .Flag("IN_PARCELA", a.GetIndUltimaParcela())
@@ -84,7 +98,7 @@ public:
 
     void Estrangeira(Origem origem, const ApuracaoVCEstrangeira& a)
     {
-        Novo("73")
+        Novo("73", {FichaDe(origem), a.GetNumeroItem(), "apuração da operação em dólares"})
             .Inteiro("CD_ORIGEM", static_cast<int>(origem))
             .Inteiro("NR_ITEM", a.GetNumeroItem())
             .Decimais({
@@ -119,7 +133,7 @@ public:
     void Consolidado(const VariacaoCambialMista& m)
     {
         PercorrerLista(m.GetColecaoICM(), [&](ImpostoConsolidadoMistoVC* i) {
-            Novo("75")
+            Novo("75", {VariacaoCambialMista::Ficha, m.GetNumeroItem(), "imposto consolidado da operação"})
                 .Inteiro("NR_ITEM", m.GetNumeroItem())
                 .Data("DT_DATA", i->GetData())
                 .Decimais({
@@ -130,10 +144,11 @@ public:
         });
     }
 
-    void Moeda(const Especie& e)
+    // `linha`: the currency's row on its sheet, which numbers the currencies by position.
+    void Moeda(const Especie& e, int linha)
     {
         PercorrerLista(e.GetColecaoCAE(), [&](CustoAlienacaoEspecie* venda) {
-            Novo("76")
+            Novo("76", {Especie::Ficha, linha, "alienação de moeda estrangeira em espécie"})
                 .Texto("PAIS", e.GetNomePais())
                 .Texto("NM_MOEDA", e.GetNomeMoeda())
                 .Inteiro("NR_ITEM", venda->GetNumeroItem())
@@ -148,7 +163,7 @@ public:
                     {"VR_GANHOCAPITAL", venda->GetGanhoCapital()},
                 });
         });
-        Novo("77")
+        Novo("77", {Especie::Ficha, linha, "moeda estrangeira em espécie"})
             .Inteiro("NR_ITEM", e.GetNumeroItem())
             .Texto("NM_MOEDA", e.GetNomeMoeda())
             .Decimal("VR_GANHOCAPITAL", e.GetGanhoCapital())
@@ -160,7 +175,7 @@ public:
 private:
     PreenchedorRegistro Parcela(const char* tipo, Origem origem, int item, const PrazoVC& prazo)
     {
-        PreenchedorRegistro p = Novo(tipo);
+        PreenchedorRegistro p = Novo(tipo, {FichaDe(origem), item, "parcela da operação em moeda estrangeira"});
         p.Inteiro("CD_ORIGEM", static_cast<int>(origem))
             .Inteiro("NR_ITEM", item)
             .Data("DT_RECPARC", prazo.GetDataRecebimentoParcela())
@@ -187,13 +202,19 @@ ListaRegistros FabricaGravacaoVCambial::GerarRegistros(IFachadaKIRU& fachada, co
 
     Escritor e(id);
     const TransportesVariacaoCambial t = fachada.RecuperarTransportesVariacaoCambial(id);
-    e.Novo("78").Decimais({
-        {"VR_BENSISENTO", t.GetIsentoBens()},
-        {"VR_BENSIMPOSTO", t.GetImpostoBens()},
-        {"VR_BENSEXCLUSIVO", t.GetExclusivoBens()},
-        {"VR_ESPECIEIMPOSTO", t.GetImpostoEspecie()},
-        {"VR_ESPECIEEXCLUSIVO", t.GetExclusivoEspecie()},
-    });
+    // The operations' totals add up three sheets; those of foreign cash, its own sheet's.
+    constexpr const char* totais = "totais da moeda estrangeira";
+    e.Novo("78", {"", 0, totais})
+        .Decimais({
+            {"VR_BENSISENTO", t.GetIsentoBens()},
+            {"VR_BENSIMPOSTO", t.GetImpostoBens()},
+            {"VR_BENSEXCLUSIVO", t.GetExclusivoBens()},
+        })
+        .Na({Especie::Ficha, 0, totais, true})
+        .Decimais({
+            {"VR_ESPECIEIMPOSTO", t.GetImpostoEspecie()},
+            {"VR_ESPECIEEXCLUSIVO", t.GetExclusivoEspecie()},
+        });
     PercorrerLista(*reais, [&](VariacaoCambial* v) {
         const auto& o = static_cast<const VariacaoCambialReais&>(*v);
         e.Identificacao(Origem::Reais, o.GetNumeroItem(), o.GetIdentificacaoVC());
@@ -211,7 +232,8 @@ ListaRegistros FabricaGravacaoVCambial::GerarRegistros(IFachadaKIRU& fachada, co
         e.Estrangeira(Origem::Mista, o.GetApuracaoEstrangeira());
     });
     PercorrerLista(*mistas, [&](VariacaoCambial* v) { e.Consolidado(static_cast<const VariacaoCambialMista&>(*v)); });
-    PercorrerLista(*especies, [&](VariacaoCambial* v) { e.Moeda(static_cast<const Especie&>(*v)); });
+    int linha = 0;
+    PercorrerLista(*especies, [&](VariacaoCambial* v) { e.Moeda(static_cast<const Especie&>(*v), ++linha); });
 
     ListaRegistros lista = e.Lista();
     std::stable_sort(lista.begin(), lista.end(),

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "forms/comum/IHospedeFicha.h"
+#include "forms/comum/TGradeValores.h"
 #include "model/erros/Excecoes.h"
 #include "model/erros/TMsgErro.h"
 #include "widgets/TEditMascara.h"
@@ -65,17 +66,31 @@ void TFicha::CarregarParaPendencia(const IdDeclaracaoPtr& id)
 void TFicha::CarregarPendencia(const IdDeclaracaoPtr& id, const Pendencia& pendencia)
 {
     CarregarParaPendencia(id);
-    // An item of no one box (a value only the delivery file's record holds) keeps the first.
-    bool conhecido = pendencia.GetCampo().empty();
-    for (const auto& [rotulo, controle] : rotulos_) {
-        if (rotulo == pendencia.GetCampo()) {
+    FocarPendencia(pendencia.GetCampo());
+}
+
+void TFicha::FocarPendencia(const std::string& rotulo)
+{
+    if (rotulo.empty())
+        return;
+    for (const auto& [r, controle] : rotulos_) {
+        if (r == rotulo) {
             SetControleFoco(controle());
-            conhecido = true;
-            break;
+            return;
         }
     }
-    if (!conhecido)
-        CampoPendenteNaoTratado();
+    CampoPendenteNaoTratado();
+}
+
+void TFicha::FocarPendencia(TGradeValores& grade, const Pendencia& pendencia, int coluna)
+{
+    if (coluna == 0) {
+        if (!pendencia.GetCampo().empty())
+            CampoPendenteNaoTratado();
+        coluna = grade.Area().PrimeiraColuna;
+    }
+    grade.Selecionar(coluna, pendencia.GetTipo());
+    SetControleFoco(&grade);
 }
 
 QWidget* TFicha::ControleDoRotulo(const std::string& rotulo) const

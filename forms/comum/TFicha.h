@@ -18,6 +18,7 @@
 #include "forms/comum/TFrameGenerico.h"
 
 class IHospedeFicha;
+class TGradeValores;
 
 // What a refused value leaves in its field. The focus returns to the field, with the cursor where
 // the value is typed again, unless the sheet's rule lets it move on.
@@ -92,6 +93,13 @@ protected:
     virtual void CarregarFicha(const IdDeclaracaoPtr& id) = 0;
     // Carregar for a pending item.
     void CarregarParaPendencia(const IdDeclaracaoPtr& id);
+    // Focuses the control a pending item's label names. An item of no one box (a value only the
+    // delivery file's record holds) keeps the control the load focused; any other label the
+    // sheet does not know is refused.
+    void FocarPendencia(const std::string& rotulo);
+    // The same in a value grid, at the item's line (its kind): in `coluna`, the column its label
+    // names (0 for none); an item of no one box opens its line at the grid's first column.
+    void FocarPendencia(TGradeValores& grade, const Pendencia& pendencia, int coluna);
 
     TCampo& Vincular(TCampo campo);
     // A pending-item label whose control depends on the sheet's state.

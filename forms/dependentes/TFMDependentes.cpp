@@ -100,7 +100,7 @@ TFMDependentes::TFMDependentes()
     // The name is stored, then checked: a refused name is taken back, and the dependant is not committed.
     VincularRegistro(TCampos::Texto(
         edNome, [this] { return Atual().GetNome(); }, [this](const std::string& nome) { Atual().SetNome(nome); },
-        &Dependente::ValidarNome, {.Rotulos = {"Nome do Dependente"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
+        &Dependente::ValidarNome, {.Rotulos = {Dependente::CampoNome}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
     // The CPF is stored, then checked; it reaches the disk with the next accepted field, a move or
     // the save on leaving, never by itself.
     VincularRegistro(TCampos::CpfCnpj(

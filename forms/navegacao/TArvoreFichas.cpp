@@ -37,6 +37,10 @@
 #include "forms/resumos/TfmResumoCompleta.h"
 #include "forms/resumos/TfmResumoSimples.h"
 #include "model/util/TClasseStr.h"
+#include "model/variacaocambial/Especie.h"
+#include "model/variacaocambial/VariacaoCambialMEstrangeira.h"
+#include "model/variacaocambial/VariacaoCambialMista.h"
+#include "model/variacaocambial/VariacaoCambialReais.h"
 #include "widgets/TDicaTextoCortado.h"
 #include "widgets/TTratadorExcecoes.h"
 
@@ -114,12 +118,11 @@ const No kComum[] = {
      "Ganhos de Capital - Participações Societárias"},
     {0, "Moeda Estrangeira", nullptr, nullptr},
     {1, "Bens, Direitos ou Aplicações Financeiras", nullptr, nullptr},
-    {2, "Rend. Auferidos em Reais", "TfmVarCambialAlienacaoReais", "Rend. Auferidos em Reais"},
+    {2, "Rend. Auferidos em Reais", "TfmVarCambialAlienacaoReais", VariacaoCambialReais::Ficha},
     {2, "Rend. Auferidos em Moeda Estrangeira", "TfmVarCambialAlienacaoMoedaEstrangeira",
-     "Rend. Auferidos em Moeda Estrangeira"},
-    {2, "Rend. Auferidos em Reais e em Moeda Estrangeira", "TfmVarCambialAmbasMoedas",
-     "Rend. Auferidos em Reais e em Moeda Estrangeira"},
-    {1, "Espécie", "TfmVarCambialAlienacaoEspecie", "Espécie"},
+     VariacaoCambialMEstrangeira::Ficha},
+    {2, "Rend. Auferidos em Reais e em Moeda Estrangeira", "TfmVarCambialAmbasMoedas", VariacaoCambialMista::Ficha},
+    {1, "Espécie", "TfmVarCambialAlienacaoEspecie", Especie::Ficha},
     {0, "Renda Variável", "TFMRendaVariavel", "Demonstrativo de Renda Variável"},
 };
 

@@ -240,10 +240,7 @@ void TFMRendaVariavel::CarregarPendencia(const IdDeclaracaoPtr& id, const Penden
     const int mes = pendencia.GetTipo();
     if (mes >= 1 && mes <= 12)
         CarregarMes(mes);
-    QWidget* controle = ControleDoRotulo(pendencia.GetCampo());
-    if (!controle)
-        CampoPendenteNaoTratado();
-    SetControleFoco(controle);
+    FocarPendencia(pendencia.GetCampo());
 }
 
 bool TFMRendaVariavel::MudarMes(int mes)

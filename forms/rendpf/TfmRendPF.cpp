@@ -195,10 +195,7 @@ void TfmRendPF::CarregarPendencia(const IdDeclaracaoPtr& id, const Pendencia& pe
     for (int c = 1; c <= kUltimaColuna; ++c)
         if (pendencia.GetCampo() == ColunaDe(c).Pendencia)
             coluna = c;
-    if (coluna == 0)
-        CampoPendenteNaoTratado();
-    SGRendimentos->Selecionar(coluna, pendencia.GetTipo());
-    SetControleFoco(SGRendimentos);
+    FocarPendencia(*SGRendimentos, pendencia, coluna);
 }
 
 void TfmRendPF::Salvar()

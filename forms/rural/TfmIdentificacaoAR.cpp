@@ -107,9 +107,9 @@ TfmIdentificacaoAR::TfmIdentificacaoAR()
     auto* grade = new TGradeFluida;
     grade->addWidget(new QLabel("Código", this), 0, 0);
     grade->addLayout(LinhaCodigo(gbCodImovel, bvlCodImovel), 0, 1, 1, 4);
-    grade->addWidget(new QLabel("Nome do Imóvel", this), 1, 0);
+    grade->addWidget(new QLabel(IdentificacaoAR::CampoNomeImovel, this), 1, 0);
     grade->addWidget(eNomeImovel, 1, 1, 1, 4);
-    grade->addWidget(new QLabel("Localização do Imóvel", this), 2, 0);
+    grade->addWidget(new QLabel(IdentificacaoAR::CampoLocalizacaoImovel, this), 2, 0);
     grade->addWidget(eLocalizacao, 2, 1, 1, 4);
     grade->addWidget(lNumeroKLT, 3, 0);
     grade->addWidget(eNumeroKLT, 3, 1);
@@ -148,7 +148,7 @@ TfmIdentificacaoAR::TfmIdentificacaoAR()
             Exigir([&] { Atual().ValidarNomeImovel(nome); },
                    "Para códigos 10,11 ou 12, é obrigatória a informação do nome do imóvel.");
         },
-        {.Rotulos = {"Nome do Imóvel"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true,
+        {.Rotulos = {IdentificacaoAR::CampoNomeImovel}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true,
          .SempreQue = [this] { return ExigeDados() || GetModificado(); }}));
     VincularRegistro(TCampos::Texto(
         eLocalizacao, [this] { return Atual().GetLocalizacaoImovel(); },
@@ -160,7 +160,7 @@ TfmIdentificacaoAR::TfmIdentificacaoAR()
             Exigir([&] { Atual().ValidarLocalizacaoImovel(localizacao); },
                    "Para códigos 10,11 ou 12, é obrigatória a informação de localização do imóvel.");
         },
-        {.Rotulos = {"Localização do Imóvel"}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
+        {.Rotulos = {IdentificacaoAR::CampoLocalizacaoImovel}, .AoErrar = TAoErrar::ManterTexto, .GravarAntesDeChecar = true}));
     VincularRegistro(TCampos::Texto(
         eNumeroKLT, [this] { return TClasseStr::NormalizarEspacos(Atual().GetNumeroKLT()); },
         [this](const std::string& numero) {

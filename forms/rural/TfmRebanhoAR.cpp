@@ -149,10 +149,7 @@ void TfmRebanhoAR::CarregarPendencia(const IdDeclaracaoPtr& id, const Pendencia&
     for (int c = kPrimeiraColuna; c < kEstoqueFinal; ++c)
         if (pendencia.GetCampo() == ColunaDe(c).Cabecalho)
             coluna = c;
-    if (coluna == 0)
-        CampoPendenteNaoTratado();
-    sgARRebanho->Selecionar(coluna, pendencia.GetTipo());
-    SetControleFoco(sgARRebanho);
+    FocarPendencia(*sgARRebanho, pendencia, coluna);
 }
 
 // Figures changed elsewhere are shown again; a value being typed is stored first.

@@ -128,10 +128,7 @@ void TfmReceitasDespesasAR::CarregarPendencia(const IdDeclaracaoPtr& id, const P
         coluna = kReceitas;
     else if (pendencia.GetCampo() == ReceitaDespesaAR::CampoDespesas)
         coluna = kDespesas;
-    else
-        CampoPendenteNaoTratado();
-    sgARRecDesp->Selecionar(coluna, pendencia.GetTipo());
-    SetControleFoco(sgARRecDesp);
+    FocarPendencia(*sgARRecDesp, pendencia, coluna);
 }
 
 void TfmReceitasDespesasAR::Salvar()

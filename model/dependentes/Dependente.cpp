@@ -29,7 +29,7 @@ void Dependente::VerificarPendencias(ListaPendencias& lista, int32_t item) const
     VerificarCampo(lista, Ficha, "Código do Dependente", item, [&] { ValidarCodigo(Codigo_); });
     // The two commonest failures are reported without raising: a sweep meets them by the hundred.
     if (const char* erro = Nome_.empty() ? "Falta nome do dependente" : Validador::ErroNome(Nome_))
-        lista.push_back(Pendencia::CreateComMensagem(true, Ficha, "Nome do Dependente", erro, item));
+        lista.push_back(Pendencia::CreateComMensagem(true, Ficha, CampoNome, erro, item));
     if (DataNascimento_ != DataVazia)
         VerificarCampo(lista, Ficha, "Data de Nascimento", item, [&] { ValidarDataNascimento(Datas::ParaTexto(DataNascimento_)); });
     else if (!Nome_.empty() || !Codigo_.empty())

@@ -12,6 +12,7 @@
 class Dependente {
 public:
     static constexpr const char* Ficha = "Dependentes";
+    static constexpr const char* CampoNome = "Nome do Dependente";
 
     // The code must be a row of table Dependencias.
     static void ValidarCodigo(const std::string& codigo);

@@ -8,6 +8,7 @@
 
 class Especie : public VariacaoCambial {
 public:
+    static constexpr const char* Ficha = "Espécie";
     KIRU_CAMPO(std::string, NomePais)
     KIRU_CAMPO(std::string, NomeMoeda)
     KIRU_CAMPO(double, GanhoCapital)

@@ -6,5 +6,6 @@
 
 class VariacaoCambialMEstrangeira : public ApuracaoVCEstrangeira {
 public:
+    static constexpr const char* Ficha = "Rend. Auferidos em Moeda Estrangeira";
     KIRU_PARTE(IdentificacaoVC, IdentificacaoVC)
 };

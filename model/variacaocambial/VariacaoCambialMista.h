@@ -9,6 +9,7 @@
 
 class VariacaoCambialMista : public VariacaoCambial {
 public:
+    static constexpr const char* Ficha = "Rend. Auferidos em Reais e em Moeda Estrangeira";
     KIRU_PARTE(ApuracaoVCReal, ApuracaoReal)
     KIRU_PARTE(ApuracaoVCEstrangeira, ApuracaoEstrangeira)
     KIRU_PARTE(IdentificacaoVC, IdentificacaoVC)

@@ -6,5 +6,6 @@
 
 class VariacaoCambialReais : public ApuracaoVCReal {
 public:
+    static constexpr const char* Ficha = "Rend. Auferidos em Reais";
     KIRU_PARTE(IdentificacaoVC, IdentificacaoVC)
 };

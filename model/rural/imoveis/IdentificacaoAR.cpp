@@ -53,8 +53,8 @@ void IdentificacaoAR::VerificarPendencias(ListaPendencias& lista, int32_t item) 
 {
     const std::string ficha = RegrasAR::Ficha(Ficha, GetPais());
     VerificarCampo(lista, ficha, "Código da Atividade", item, [&] { ValidarCodigo(); });
-    VerificarCampo(lista, ficha, "Nome do Imóvel", item, [&] { ValidarNomeImovel(GetNomeImovel()); });
-    VerificarCampo(lista, ficha, "Localização do Imóvel", item, [&] { ValidarLocalizacaoImovel(GetLocalizacaoImovel()); });
+    VerificarCampo(lista, ficha, CampoNomeImovel, item, [&] { ValidarNomeImovel(GetNomeImovel()); });
+    VerificarCampo(lista, ficha, CampoLocalizacaoImovel, item, [&] { ValidarLocalizacaoImovel(GetLocalizacaoImovel()); });
     VerificarCampo(lista, ficha, "Área do Imóvel", item, [&] { ValidarArea(GetArea()); });
     VerificarCampo(lista, ficha, "Percentual de Participação", item, [&] { ValidarParticipacao(GetParticipacao()); });
     VerificarCampo(lista, ficha, "Condição de Exploração", item, [&] { ValidarCondicaoExploracao(GetCondicaoExploracao()); });

@@ -10,6 +10,8 @@
 class IdentificacaoAR {
 public:
     static constexpr const char* Ficha = "Dados e Identificação do Imóvel Explorado";
+    static constexpr const char* CampoNomeImovel = "Nome do Imóvel";
+    static constexpr const char* CampoLocalizacaoImovel = "Localização do Imóvel";
 
     // The checks that depend on the activity read the stored Codigo.
     void ValidarCodigo() const;

@@ -5,6 +5,10 @@
 
 #include "exchange/records/DocumentoAjusteTXT.h"
 #include "exchange/records/FabricaDeclaracaoCentralTXT.h"
+#include "exchange/records/PreenchedorRegistro.h"
+#include "model/comum/PercursoLista.h"
+#include "model/dependentes/Dependente.h"
+#include "model/dependentes/IIteratorDependentes.h"
 #include "model/bens/Bem.h"
 #include "model/conjuge/Conjuge.h"
 #include "model/dividas/Divida.h"
@@ -129,4 +133,27 @@ TEST(RegistrosFichas, RuralBrasilAntesDoExterior)
     EXPECT_EQ(r50[0].substr(137, 10), "0000000123"); // QT_AREA N10,1 rounded half away from zero
     EXPECT_TRUE(Linhas(F::GerarRegistros53(d.declaracao)).empty());
     EXPECT_TRUE(Linhas(F::GerarRegistros56(d.declaracao)).empty());
+}
+
+// A dependant's name that only the record refuses is kept for the pending items on the
+// dependant's line of its sheet, at the name's box.
+TEST(RegistrosFichas, NomeDeDependenteRecusadoNomeiaSuaCaixa)
+{
+    DeclaracaoTeste<DeclaracaoCompleta> d;
+    d.Dependentes(2);
+    int linha = 0;
+    PercorrerLista(*d.declaracao.RecuperarDependentes(), [&](Dependente* dependente) {
+        if (++linha == 2)
+            dependente->SetNome(std::string(61, 'A'));
+    });
+    std::vector<PreenchedorRegistro::Recusa> recusas;
+    {
+        PreenchedorRegistro::Coleta coleta(recusas);
+        FabricaDeclaracaoCentralTXT::GerarRegistros25(d.declaracao);
+    }
+    ASSERT_EQ(recusas.size(), 1u);
+    EXPECT_EQ(recusas[0].campo, "NM_DEPEND");
+    EXPECT_EQ(recusas[0].ficha, Dependente::Ficha);
+    EXPECT_EQ(recusas[0].item, 2);
+    EXPECT_EQ(recusas[0].rotulo, Dependente::CampoNome);
 }

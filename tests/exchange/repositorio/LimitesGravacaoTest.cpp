@@ -39,7 +39,10 @@
 #include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
 #include "model/rural/receitas/ReceitaDespesaAR.h"
 #include "model/rural/receitas/ReceitaDespesaExteriorAR.h"
+#include "model/variacaocambial/Especie.h"
 #include "model/variacaocambial/TransportesVariacaoCambial.h"
+#include "model/variacaocambial/VariacaoCambialMista.h"
+#include "model/variacaocambial/VariacaoCambialReais.h"
 #include "store/fabrica/FabricaKIRU.h"
 #include "tests/apoio/DeclaracaoDisco.h"
 #include "tests/apoio/PastaDados.h"
@@ -538,6 +541,46 @@ TEST_F(LimitesGravacao, ItemDoRegistroEALinhaDaFicha)
              f.SalvarBensAR(id, true);
          },
          0, "Bens da Atividade Rural - Exterior", 1, "No registro 54 ", {{2, BemAR::CampoDiscriminacao}}},
+        // The foreign-currency sheets list operations by item number and currencies by position.
+        {"valor da operação em reais de item 2", false,
+         [&](IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor) {
+             for (int item : {1, 2}) {
+                 VariacaoCambialReais reais;
+                 reais.SetNumeroItem(item);
+                 reais.SetAlienacao(item == 2 ? valor : 100);
+                 f.IncluirVariacaoCambialReais(id, reais);
+             }
+             f.SalvarArquivoVariacaoCambial(id);
+         },
+         Maximo + 1, VariacaoCambialReais::Ficha, 1, "No registro 71 ", {{2, ""}}},
+        {"imposto consolidado da operação mista de item 3", false,
+         [&](IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor) {
+             VariacaoCambialMista mista;
+             mista.SetNumeroItem(3);
+             mista.GetApuracaoReal().SetNumeroItem(3);
+             mista.GetApuracaoEstrangeira().SetNumeroItem(3);
+             auto consolidado = std::make_unique<ImpostoConsolidadoMistoVC>();
+             consolidado->SetImpostoConsolidado(valor);
+             mista.GetColecaoICM().Incluir(std::move(consolidado));
+             f.IncluirVariacaoCambialMista(id, mista);
+             f.SalvarArquivoVariacaoCambial(id);
+         },
+         Maximo + 1, VariacaoCambialMista::Ficha, 1, "No registro 75 ", {{3, ""}}},
+        {"venda da segunda moeda em espécie", false,
+         [&](IFachadaKIRU& f, const IdDeclaracaoPtr& id, double valor) {
+             for (int item : {5, 7}) {
+                 Especie moeda;
+                 moeda.SetNumeroItem(item);
+                 moeda.SetNomeMoeda(item == 5 ? "DOLAR" : "EURO");
+                 auto venda = std::make_unique<CustoAlienacaoEspecie>();
+                 venda->SetNumeroItem(1);
+                 venda->SetAlienacao(item == 7 ? valor : 100);
+                 moeda.GetColecaoCAE().Incluir(std::move(venda));
+                 f.IncluirVariacaoCambialEspecie(id, moeda);
+             }
+             f.SalvarArquivoVariacaoCambial(id);
+         },
+         Maximo + 1, Especie::Ficha, 1, "No registro 76 ", {{2, ""}}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);

@@ -19,6 +19,12 @@
 #include "forms/pagamentos/TfmPagtos.h"
 #include "forms/rendpj/TFMRendPJ.h"
 #include "forms/rural/TfmReceitasDespesasAR.h"
+#include "forms/rural/TfmIdentificacaoAR.h"
+#include "forms/rural/TfmRebanhoAR.h"
+#include "model/rural/imoveis/IdentificacaoAR.h"
+#include "model/variacaocambial/Especie.h"
+#include "model/variacaocambial/VariacaoCambialMEstrangeira.h"
+#include "model/variacaocambial/VariacaoCambialMista.h"
 #include "forms/comum/TGradeValores.h"
 #include "forms/ganhocapital/TfmBensGanhoCapital.h"
 #include "forms/identificacao/TFMContribuinte.h"
@@ -33,6 +39,8 @@
 #include "model/ganhocapital/BemMovelGanhoCapital.h"
 #include "model/pagamentos/Pagamento.h"
 #include "model/rendpf/ColecaoRendimentosPF.h"
+#include "model/rural/rebanho/IIteratorRebanhoAR.h"
+#include "model/rural/rebanho/RebanhoAR.h"
 #include "model/rendpj/RendPJ.h"
 #include "model/rural/receitas/IIteratorReceitasDespesasAR.h"
 #include "model/rural/receitas/ReceitaDespesaAR.h"
@@ -151,6 +159,16 @@ protected:
         if (TLabelLink* linha = Linha(*pendencias.PanelLink(), texto))
             QTest::mouseClick(linha, Qt::LeftButton);
         QApplication::processEvents();
+    }
+
+    // A click on the line that begins so; false when the list has none.
+    static bool ClicarNaLinhaQueComeca(TfmPendencia& pendencias, const QString& inicio)
+    {
+        const QString texto = TextoQueComeca(pendencias, inicio);
+        if (texto.isEmpty())
+            return false;
+        Clicar(pendencias, texto);
+        return true;
     }
 
     TFMContribuinte* Identificacao() const { return qobject_cast<TFMContribuinte*>(janela->FichaAtual()); }
@@ -433,6 +451,52 @@ TEST_F(JanelaDePendencias, CampoQueORegistroRecusaAbreSuaFicha)
     EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
 }
 
+// Foreign-currency values only the records refuse (as the statement's import can bring them):
+// each F5 line opens the sheet of its operation's kind or of foreign cash.
+TEST_F(JanelaDePendencias, MoedaEstrangeiraQueORegistroRecusaAbreSuaFicha)
+{
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
+    fachada->RecuperarDeclaracao(id);
+    const double demais = 100000000000.99;
+    VariacaoCambialMEstrangeira estrangeira;
+    estrangeira.SetNumeroItem(1);
+    estrangeira.SetAlienacao(demais);
+    fachada->IncluirVariacaoCambialMEstrangeira(id, estrangeira);
+    VariacaoCambialMista mista;
+    mista.SetNumeroItem(2);
+    auto consolidado = std::make_unique<ImpostoConsolidadoMistoVC>();
+    consolidado->SetImpostoConsolidado(demais);
+    mista.GetColecaoICM().Incluir(std::move(consolidado));
+    fachada->IncluirVariacaoCambialMista(id, mista);
+    Especie moeda;
+    moeda.SetNumeroItem(1);
+    moeda.SetNomeMoeda("EURO");
+    moeda.SetImposto(demais);
+    fachada->IncluirVariacaoCambialEspecie(id, moeda);
+    fachada->SalvarArquivoVariacaoCambial(id);
+    fachada->SalvarDeclaracao(id);
+
+    const struct {
+        const char* linha;
+        const char* classe;
+    } casos[] = {
+        {"No registro 73 (", "TfmVarCambialAlienacaoMoedaEstrangeira"},
+        {"No registro 75 (", "TfmVarCambialAmbasMoedas"},
+        {"No registro 77 (", "TfmVarCambialAlienacaoEspecie"},
+    };
+    TfmPendencia* pendencias = ListaDoF5();
+    ASSERT_NE(pendencias, nullptr);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        ASSERT_TRUE(ClicarNaLinhaQueComeca(*pendencias, caso.linha));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return janela->FichaAtual() && QString(janela->FichaAtual()->metaObject()->className()) == caso.classe;
+        })) << (caixas->Textos().empty() ? "" : caixas->Textos().front());
+        EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
+    }
+}
+
 // The box `membro` of the sheet shown when it is a `Ficha`; none on another sheet.
 template <typename Ficha, typename Caixa>
 std::function<QWidget*(TFrameGenerico*)> CaixaDe(Caixa* Ficha::*membro)
@@ -443,7 +507,7 @@ std::function<QWidget*(TFrameGenerico*)> CaixaDe(Caixa* Ficha::*membro)
     };
 }
 
-// Texts only the delivery file's records refuse, on the second record of four record sheets, as
+// Texts only the delivery file's records refuse, on the second record of five record sheets, as
 // an import or a file can bring them: a click on each F5 line opens its sheet at that record, on
 // the value's box, with no message; a value no box shows (the dependant's key of a payment)
 // opens its record on the first box.
@@ -475,7 +539,17 @@ TEST_F(JanelaDePendencias, TextoQueSoORegistroRecusaAbreSeuRegistro)
         rend->SetNomeFontePagadora(texto.substr(0, 200));
         rend->SetRendimentoPJ(100);
         fachada->IncluirRendimentoPJ(id, std::move(rend), false);
+        auto imovel = std::make_unique<IdentificacaoAR>();
+        imovel->SetCodigo("11");
+        imovel->SetNomeImovel(texto == longo ? longo.substr(0, 61) : "Sítio Boa Vista");
+        imovel->SetLocalizacaoImovel(texto == longo ? longo.substr(0, 56) : "Estrada Velha, km 3");
+        imovel->SetArea(12.5);
+        imovel->SetParticipacao(100);
+        imovel->SetCondicaoExploracao("1");
+        imovel->SetNumeroKLT("12345679");
+        fachada->IncluirIdentificacaoAR(id, std::move(imovel), false);
     }
+    fachada->SalvarIdentificacoesAR(id, false);
     fachada->SalvarBens(id);
     fachada->SalvarDividas(id);
     fachada->SalvarPagamentos(id);
@@ -493,14 +567,14 @@ TEST_F(JanelaDePendencias, TextoQueSoORegistroRecusaAbreSeuRegistro)
         {"No registro 26 (pagamentos e doações), o campo NR_CHAVEDEP ", CaixaDe(&TfmPagtos::gbTipopagto), "1"},
         {"No registro 21 (", CaixaDe(&TFMRendPJ::leNomeFonte), "2"},
         {"No registro 27 (bens e direitos), o campo IN_EXTERIOR ", CaixaDe(&TfmBens::rbLocalizacao), "1"},
+        {"No registro 50 (imóvel rural explorado), o campo NM_IMOVEL ", CaixaDe(&TfmIdentificacaoAR::eNomeImovel), "2"},
+        {"No registro 50 (imóvel rural explorado), o campo NM_LOCAL ", CaixaDe(&TfmIdentificacaoAR::eLocalizacao), "2"},
     };
     TfmPendencia* pendencias = ListaDoF5();
     ASSERT_NE(pendencias, nullptr);
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.linha);
-        const QString texto = TextoQueComeca(*pendencias, caso.linha);
-        ASSERT_FALSE(texto.isEmpty());
-        Clicar(*pendencias, texto);
+        ASSERT_TRUE(ClicarNaLinhaQueComeca(*pendencias, caso.linha));
         EXPECT_TRUE(QTest::qWaitFor([&] { return caso.caixa(janela->FichaAtual()) != nullptr; }))
             << "the sheet shown: " << (janela->FichaAtual() ? janela->FichaAtual()->metaObject()->className() : "none")
             << " " << (caixas->Textos().empty() ? "" : caixas->Textos().front());
@@ -542,4 +616,49 @@ TEST_F(JanelaDePendencias, ReceitaBrutaTotalAbreAsReceitasDoMes)
     EXPECT_EQ(grade->LinhaAtual(), 3);
     EXPECT_EQ(grade->ColunaAtual(), 1);
     EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
+}
+
+// A value only the delivery file's record refuses on a value grid that opens pending items
+// itself (a herd's kind code from a file, which no box shows): a click on its F5 line opens the
+// side's sheet with the grid on the record's line, at its first column, with no message.
+TEST_F(JanelaDePendencias, RegistroSemCaixaAbreSuaLinhaNaGrade)
+{
+    auto fachada = FabricaKIRU::ObterFachada();
+    IdDeclaracaoPtr id = fachada->RecuperarIdDeclaracao(kCpf);
+    fachada->RecuperarDeclaracao(id);
+    const struct {
+        bool exterior;
+        int linha;
+        const char* ficha;
+    } casos[] = {{false, 4, "Movimentação do Rebanho - Brasil"}, {true, 2, "Movimentação do Rebanho - Exterior"}};
+    for (const auto& caso : casos) {
+        auto rebanhos = fachada->RecuperarRebanhosAR(id, caso.exterior);
+        rebanhos->Localizar(caso.linha)->SetEstoqueInicial(10);
+        rebanhos->Localizar(caso.linha)->SetCodigo(12);
+        fachada->SalvarRebanhosAR(id, caso.exterior);
+    }
+    fachada->SalvarDeclaracao(id);
+
+    TfmPendencia* pendencias = ListaDoF5();
+    ASSERT_NE(pendencias, nullptr);
+    // One line a side, of the same text, under the side's sheet.
+    std::vector<TLabelLink*> linhas;
+    for (const auto& [texto, linha] : pendencias->PanelLink()->Linhas())
+        if (texto.startsWith("No registro 53 (movimentação do rebanho), o campo CD_ESPEC "))
+            linhas.push_back(linha);
+    ASSERT_EQ(linhas.size(), std::size(casos));
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(casos[i].ficha);
+        QApplication::setActiveWindow(pendencias);
+        QTest::mouseClick(linhas[i], Qt::LeftButton);
+        auto* ficha = qobject_cast<TfmRebanhoAR*>(janela->FichaAtual());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            ficha = qobject_cast<TfmRebanhoAR*>(janela->FichaAtual());
+            return ficha && janela->LadoExterior() == casos[i].exterior;
+        })) << (caixas->Textos().empty() ? "" : caixas->Textos().front());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ficha->sgARRebanho; }));
+        EXPECT_EQ(ficha->sgARRebanho->LinhaAtual(), casos[i].linha);
+        EXPECT_EQ(ficha->sgARRebanho->ColunaAtual(), ficha->sgARRebanho->Area().PrimeiraColuna);
+        EXPECT_EQ(caixas->Textos(), std::vector<std::string>{});
+    }
 }
