@@ -314,26 +314,105 @@ int TGradeFluida::Fluir(const QRect& r, bool aplicar) const
     const int espacoV = std::max(verticalSpacing(), 0);
     int y = area.y();
     bool primeira = true;
-    for (const Trecho& trecho : Trechos()) {
+    // Consecutive runs of rows that flow each on its own flow together.
+    std::vector<Trecho> trechos;
+    for (Trecho& trecho : Trechos())
+        if (trecho.divisas.empty() && !trechos.empty() && trechos.back().divisas.empty())
+            trechos.back().linhas.insert(trechos.back().linhas.end(), trecho.linhas.begin(), trecho.linhas.end());
+        else
+            trechos.push_back(std::move(trecho));
+    for (const Trecho& trecho : trechos) {
         const int topo = primeira ? y : y + espacoV;
         const QRect resto(area.x(), topo, area.width(), 0);
-        int altura = 0;
-        if (trecho.divisas.empty()) {
-            std::vector<std::vector<QLayoutItem*>> linhas;
-            for (const auto& celulas : trecho.linhas) {
-                linhas.emplace_back();
-                for (const Celula& c : celulas) linhas.back().push_back(c.item);
-            }
-            altura = FluirLinhas(linhas, resto, aplicar);
-        } else {
-            altura = FluirColunas(trecho, resto, aplicar);
-        }
+        const int altura =
+            trecho.divisas.empty() ? FluirAlinhadas(trecho.linhas, resto, aplicar) : FluirColunas(trecho, resto, aplicar);
         if (altura > 0) {
             y = topo + altura;
             primeira = false;
         }
     }
     return y - area.y() + contentsMargins().top() + contentsMargins().bottom();
+}
+
+// Whether a row is a caption (one that does not wrap) with its box after it, in the grid's first
+// columns.
+bool TGradeFluida::LegendaECaixa(const std::vector<Celula>& celulas)
+{
+    return celulas.size() > 1 && celulas[0].coluna == 0 && Legenda(*celulas[0].item) && !Cresce(*celulas[0].item) &&
+           celulas[1].coluna == celulas[0].colunas && !Legenda(*celulas[1].item);
+}
+
+int TGradeFluida::FluirAlinhadas(const std::vector<std::vector<Celula>>& linhas, const QRect& area, bool aplicar) const
+{
+    const int livre = std::max(area.width(), 1);
+    const int espacoH = std::max(horizontalSpacing(), 0);
+    const int espacoV = std::max(verticalSpacing(), 0);
+    // The items of cells `de` on.
+    const auto itens = [](const std::vector<Celula>& celulas, size_t de) {
+        std::vector<QLayoutItem*> resto;
+        for (size_t i = de; i < celulas.size(); ++i) resto.push_back(celulas[i].item);
+        return resto;
+    };
+    // The rows of a caption and its box put their boxes on one edge: the one, of those their
+    // captions need, that the most of them fit beside, the widest among equals.
+    const auto cabe = [&](const std::vector<Celula>& celulas, int borda) {
+        return LegendaECaixa(celulas) && Preferida(*celulas[0].item, livre) + espacoH <= borda &&
+               borda + Preferida(*celulas[1].item, livre) <= livre;
+    };
+    int borda = 0;
+    size_t alinhadas = 0;
+    for (const auto& celulas : linhas) {
+        if (!LegendaECaixa(celulas))
+            continue;
+        const int candidata = Preferida(*celulas[0].item, livre) + espacoH;
+        const auto quantas = static_cast<size_t>(
+            std::count_if(linhas.begin(), linhas.end(), [&](const auto& l) { return cabe(l, candidata); }));
+        if (quantas > alinhadas || (quantas == alinhadas && candidata > borda)) {
+            borda = candidata;
+            alinhadas = quantas;
+        }
+    }
+    // A row left out of the edge flows as it would alone, as do all with one such row at most.
+    const bool alinhar = alinhadas > 1;
+    int y = area.y();
+    bool primeira = true;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const std::vector<Celula>& celulas = linhas[i];
+        const int topo = primeira ? y : y + espacoV;
+        const QRect resto(area.x(), topo, area.width(), 0);
+        int altura = 0;
+        if (!alinhar || !cabe(celulas, borda)) {
+            altura = FluirLinhas({itens(celulas, 0)}, resto, aplicar);
+        } else {
+            // The caption beside the first line of its boxes, which flow from the edge.
+            QLayoutItem& legenda = *celulas[0].item;
+            const int largura = Preferida(legenda, livre);
+            const QRect caixas = resto.adjusted(borda, 0, 0, 0);
+            int larguraCaixas = -espacoH;
+            for (size_t c = 1; c < celulas.size(); ++c) larguraCaixas += espacoH + Preferida(*celulas[c].item, caixas.width());
+            const int alturaLegenda = AlturaDoItem(legenda, largura);
+            const int alturaCaixas = FluirLinhas({itens(celulas, 1)}, caixas, false);
+            // On one line both are centred in it; else the caption is centred on the first box.
+            const int alturaPrimeira = larguraCaixas <= caixas.width()
+                                     ? std::max(alturaLegenda, alturaCaixas)
+                                     : AlturaDoItem(*celulas[1].item, Preferida(*celulas[1].item, caixas.width()));
+            const int topoLegenda = std::max(0, (alturaPrimeira - alturaLegenda) / 2);
+            const int topoCaixas = larguraCaixas <= caixas.width() ? (alturaPrimeira - alturaCaixas) / 2
+                                                                    : std::max(0, (alturaLegenda - alturaPrimeira) / 2);
+            altura = std::max(topoLegenda + alturaLegenda, topoCaixas + alturaCaixas);
+            if (aplicar) {
+                // As high as its line, as a caption flowed on its line is, within its own limit.
+                const int h = std::max(alturaLegenda, std::min(alturaPrimeira, legenda.maximumSize().height()));
+                legenda.setGeometry(QRect(area.x(), topo + std::max(0, (alturaPrimeira - h) / 2), largura, h));
+                FluirLinhas({itens(celulas, 1)}, caixas.translated(0, topoCaixas), true);
+            }
+        }
+        if (altura > 0) {
+            y = topo + altura;
+            primeira = false;
+        }
+    }
+    return y - area.y();
 }
 
 int TGradeFluida::FluirColunas(const Trecho& trecho, const QRect& area, bool aplicar) const

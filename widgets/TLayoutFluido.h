@@ -4,7 +4,9 @@
 // QHBoxLayout, untouched. Narrowed (Estreitar), each keeps its own arrangement while it has the
 // room that arrangement needs with its inner layouts narrowed; with less, its rows flow:
 // - their items stand side by side while they fit, then go on to the next line;
-// - a caption stays beside the box that follows it while both fit, else it stands above it;
+// - a caption stays beside the box that follows it while both fit, else it stands above it; in a
+//   grid, the rows of a caption and its box put their boxes on one edge, the one the widest of
+//   those captions needs, and a row whose box does not fit beside that edge flows on its own;
 // - each item is no wider than the line (a text box scrolls its text, a description wraps) and
 //   the ones that grow share what the line leaves;
 // - in a grid, rows of boxes that share groups of columns (each year's caption, box and total)
@@ -129,6 +131,9 @@ private:
     static std::set<int> Divisas(const std::vector<Celula>& celulas, int colunas);
     int FluirTabela(const QRect& r, bool aplicar) const;
     int FluirColunas(const Trecho& trecho, const QRect& area, bool aplicar) const;
+    static bool LegendaECaixa(const std::vector<Celula>& celulas);
+    // Flows `linhas` each on its own, the boxes beside their captions on one edge.
+    int FluirAlinhadas(const std::vector<std::vector<Celula>>& linhas, const QRect& area, bool aplicar) const;
 
     bool tabela_ = false;
 };

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -582,6 +583,67 @@ TEST_F(FichaNaLargura, TabMantemCaixaDeTextoNaVista)
         janela_.reset();
         Reiniciar();
     }
+}
+
+// In a flowed grid, consecutive rows whose caption stands beside its box put their boxes on one
+// left edge, each box wholly in view.
+TEST_F(FichaNaLargura, CaixasDasLegendasAoLadoAlinhadas)
+{
+    const char* fichas[] = {"Identificação do Contribuinte", "Informações do Cônjuge", "Pagamentos e Doações Efetuados"};
+    for (const char* no : fichas)
+        for (const int largura : {480, 560}) {
+            QScrollArea& area = Abrir(no, largura);
+            QWidget& vista = *area.viewport();
+            std::string faltas;
+            int alinhadas = 0;
+            for (QLayout* layout : area.widget()->findChildren<QLayout*>()) {
+                auto* grade = qobject_cast<QGridLayout*>(layout);
+                if (!grade || !grade->parentWidget() || !grade->parentWidget()->isVisible())
+                    continue;
+                // Each row's caption in the first column and the item after it, by row.
+                std::map<int, std::pair<QLabel*, QLayoutItem*>> linhas;
+                for (int i = 0; i < grade->count(); ++i) {
+                    int linha = 0, coluna = 0, nLinhas = 0, nColunas = 0;
+                    grade->getItemPosition(i, &linha, &coluna, &nLinhas, &nColunas);
+                    QLayoutItem* item = grade->itemAt(i);
+                    if (item->isEmpty())
+                        continue;
+                    auto& [legenda, caixa] = linhas[linha];
+                    if (coluna == 0)
+                        legenda = qobject_cast<QLabel*>(item->widget());
+                    else if (coluna == 1)
+                        caixa = item;
+                }
+                // Runs of rows whose caption stands beside its box.
+                std::vector<std::vector<std::pair<QLabel*, QRect>>> trechos(1);
+                int anterior = -2;
+                for (const auto& [linha, par] : linhas) {
+                    const auto [legenda, caixa] = par;
+                    const QRect r = caixa ? NaVista(*grade->parentWidget(), caixa->geometry(), vista) : QRect();
+                    const QRect l = legenda ? NaVista(*legenda, legenda->rect(), vista) : QRect();
+                    const bool aoLado = legenda && caixa && l.right() < r.left() && r.top() <= l.center().y() &&
+                                        l.center().y() <= r.bottom();
+                    if (!aoLado || linha != anterior + 1)
+                        trechos.emplace_back();
+                    if (aoLado)
+                        trechos.back().emplace_back(legenda, r);
+                    anterior = linha;
+                }
+                for (const auto& trecho : trechos) {
+                    if (trecho.size() < 2)
+                        continue;
+                    ++alinhadas;
+                    for (const auto& [legenda, r] : trecho)
+                        if (r.left() != trecho.front().second.left() || r.left() < 0 || r.right() >= vista.width())
+                            faltas += "\n  \"" + legenda->text().toStdString() + "\"'s box" + Onde(r, vista) +
+                                      ", the first of its run at " + std::to_string(trecho.front().second.left());
+                }
+            }
+            EXPECT_GT(alinhadas, 0) << no << " at " << largura << " px";
+            EXPECT_TRUE(faltas.empty()) << no << " at " << largura << " px:" << faltas;
+            janela_.reset();
+            Reiniciar();
+        }
 }
 
 // The "Repetir" button of the assets sheet is as wide as its caption, and it and its note stand
