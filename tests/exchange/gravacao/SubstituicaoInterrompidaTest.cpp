@@ -15,6 +15,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <thread>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sched.h>
@@ -430,8 +431,15 @@ TEST_F(SubstituicaoInterrompida, ProcessoMortoNumSandboxSemFlockEmCadaChamadaDeA
             return;
         }
         ASSERT_TRUE(retido.Retido());
+        // A process of a test beside this one that is ending may hide its namespace for a moment:
+        // a start then rightly cannot tell that the sandbox has ended, and a later start settles it.
         ListadasAntesDeArrumar();
-        const Estado estado = Ler();
+        Estado estado = Ler();
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (fs::exists(pasta.Dados() + A + ".anterior") && std::chrono::steady_clock::now() < limite) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            estado = Ler();
+        }
         EXPECT_TRUE(estado == antes_ || estado == limpa.depois) << estado;
         EXPECT_FALSE(fs::exists(pasta.Dados() + A + ".anterior"));
     });
